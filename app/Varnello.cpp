@@ -1,0 +1,33 @@
+#include "Varnello.h"
+
+#include <QVBoxLayout>
+
+#include "ClockPage.h"
+#include "MainWindow.h"
+#include "SetupController.h"
+#include "SetupPage.h"
+#include "TourneyController.h"
+#include "ui_MainWindow.h"
+
+Varnello::Varnello(QObject* parent)
+    : QObject(parent)
+    , m_mainWindow(std::make_unique<MainWindow>())
+{
+    Ui::MainWindow* ui = m_mainWindow->ui();
+    m_setupPage = new SetupPage(ui->editorTab);
+    ui->editorTabLayout->addWidget(m_setupPage);
+    m_clockPage = new ClockPage(ui->clockTab);
+    ui->clockTabLayout->addWidget(m_clockPage);
+
+    m_setupController = std::make_unique<SetupController>(*m_setupPage, m_mainWindow.get());
+    m_tourneyController = std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController);
+    m_mainWindow->setDelegate(m_tourneyController.get());
+
+    m_setupController->awakeFromNib();
+    m_tourneyController->awakeFromNib();
+}
+
+Varnello::~Varnello()
+{
+    m_mainWindow->setDelegate(nullptr);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class ClockPage;
+class MainWindow;
+class SetupController;
+class SetupPage;
+class TourneyController;
+
+// The assembled application: the main window with its two tabs and the two controllers wired.
+class Varnello final : public QObject {
+    Q_OBJECT
+public:
+    explicit Varnello(QObject* parent = nullptr);
+    ~Varnello() override;
+
+    MainWindow& mainWindow() const { return *m_mainWindow; }
+    SetupPage& setupPage() const { return *m_setupPage; }
+    ClockPage& clockPage() const { return *m_clockPage; }
+    SetupController& setupController() const { return *m_setupController; }
+    TourneyController& tourneyController() const { return *m_tourneyController; }
+
+private:
+    std::unique_ptr<MainWindow> m_mainWindow;
+    SetupPage* m_setupPage = nullptr; // owned by the main window
+    ClockPage* m_clockPage = nullptr; // owned by the main window
+    std::unique_ptr<SetupController> m_setupController;
+    std::unique_ptr<TourneyController> m_tourneyController;
+};

@@ -1,0 +1,6 @@
+#include "DisplayController.h"
+
+DisplayController::DisplayController(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "PropertyList.h"
+
+// The keys of the SettingsDictionary.
+namespace settings {
+inline const QString BreakLength = QStringLiteral("BreakLength");
+inline const QString PlaySounds = QStringLiteral("PlaySounds");
+inline const QString RoundVolume = QStringLiteral("RoundVolume");
+inline const QString BreakVolume = QStringLiteral("BreakVolume");
+inline const QString RoundSound = QStringLiteral("RoundSound");
+inline const QString BreakSound = QStringLiteral("BreakSound");
+inline const QString TimerVersion = QStringLiteral("TimerVersion");
+inline const QString CurrentTimerVersion = QStringLiteral("0.17");
+
+// The settings used when no readable settings file exists.
+platform::PlistDict defaults();
+} // namespace settings

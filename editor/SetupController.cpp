@@ -1,0 +1,44 @@
+#include "SetupController.h"
+
+#include <QComboBox>
+
+#include "Settings.h"
+#include "SetupPage.h"
+#include "ui_SetupPage.h"
+
+SetupController::SetupController(SetupPage& page, QWidget* window, QObject* parent)
+    : QObject(parent)
+    , m_page(page)
+    , m_window(window)
+{
+    connect(m_page.ui()->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
+}
+
+SetupController::~SetupController() = default;
+
+void SetupController::awakeFromNib()
+{
+    LevelPresetsArray = {LevelDataContainer::builtin2550(), LevelDataContainer::builtinT1000()};
+    myLevels = LevelPresetsArray.first();
+    refillPresetSelector();
+    settingsDict = settings::defaults();
+}
+
+void SetupController::refillPresetSelector()
+{
+    QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    selector->clear();
+    for (const LevelDataContainer& preset : LevelPresetsArray)
+        selector->addItem(preset.getName());
+    selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
+}
+
+void SetupController::levelPresetSelect()
+{
+    const int s = m_page.ui()->PresetLevelSelector->currentIndex();
+    if (s < 0 || s >= LevelPresetsArray.size())
+        return;
+    m_presetsAltered = 0;
+    m_previousSelectedItemIndex = s;
+    myLevels.setEqualTo(LevelPresetsArray[s]);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include "LevelDataContainer.h"
+#include "PropertyList.h"
+
+class SetupPage;
+
+// The setup editor: owns the list of presets, the current structure and the settings.
+class SetupController final : public QObject {
+    Q_OBJECT
+public:
+    SetupController(SetupPage& page, QWidget* window, QObject* parent = nullptr);
+    ~SetupController() override;
+
+    void awakeFromNib();
+
+    // The current structure: one object for the whole run, read live by the clock.
+    LevelDataContainer& getMyLevels() { return myLevels; }
+    // The current settings; handed out as they are, read at once by the caller.
+    const platform::PlistDict& getSettings() const { return settingsDict; }
+
+    SetupPage& page() const { return m_page; }
+    int presetsAltered() const { return m_presetsAltered; }
+    int previousSelectedItemIndex() const { return m_previousSelectedItemIndex; }
+    const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
+
+    void levelPresetSelect();
+
+    // Preset commands, reachable from the presets menu.
+    void addNewPreset() {}
+    void savePreset() {}
+    void savePresetAs() {}
+    void renamePreset() {}
+    void deletePreset() {}
+    void importPreset() {}
+    void exportPreset() {}
+
+private:
+    void refillPresetSelector();
+
+    SetupPage& m_page;
+    QWidget* m_window;
+    QList<LevelDataContainer> LevelPresetsArray;
+    LevelDataContainer myLevels;
+    platform::PlistDict settingsDict;
+    int m_presetsAltered = 0;
+    int m_previousSelectedItemIndex = 0;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "PropertyList.h"
+
+// One named blind structure: five parallel arrays (small blind, big blind, ante, break flag,
+// duration in minutes), addressed by a 0-based level index.
+class LevelDataContainer final {
+public:
+    LevelDataContainer() = default;
+    explicit LevelDataContainer(const QString& name);
+    LevelDataContainer(const platform::PlistDict& presetDictionary, const QString& name);
+    LevelDataContainer(const LevelDataContainer& other);
+    LevelDataContainer& operator=(const LevelDataContainer& other);
+
+    static LevelDataContainer builtinT1000();
+    static LevelDataContainer builtin2550();
+
+    void clearData();
+    void setToT1000Builtin();
+    void setTo2550Builtin();
+    void setEqualTo(const LevelDataContainer& other);
+    void setDataFromDictionary(const platform::PlistDict& presetDictionary);
+    // The PresetDictionary form. The container keeps one dictionary and refills it at every call.
+    const platform::PlistDict& packagedDict();
+
+    void addRowWithSmallBlind(int smallBlind, int bigBlind, int ante, qint8 breakAfter, int duration);
+    void addNewRowFromLast(); // needs at least one level
+    void deleteRow(int index);
+
+    void setName(const QString& name);
+    QString getName() const;
+
+    int numberOfLevels() const;
+    int getSmallBlindAt(int index) const;
+    int getBigBlindAt(int index) const;
+    int getAnteAt(int index) const;
+    int getBreakAt(int index) const;
+    int getTimeAt(int index) const;
+
+    bool setSmallBlindAt(int index, int value);
+    bool setBigBlindAt(int index, int value);
+    bool setAnteAt(int index, int value);
+    bool setBreakAt(int index, int value);
+    bool setTimeAt(int index, int value);
+
+    bool setAntesAfter(int index, int value);
+    bool setSmallBlindsAfter(int index, int value); // needs 1 <= index < numberOfLevels
+    void setAllTimesTo(int value);
+
+    static const QString SmallBlindsKey;
+    static const QString BigBlindsKey;
+    static const QString AntesKey;
+    static const QString BreaksKey;
+    static const QString TimesKey;
+
+private:
+    static bool setAt(QList<int>& array, int index, int value);
+    void setToBuiltin(const QString& name, const int* smallBlinds, const int* bigBlinds);
+
+    QList<int> SmallBlinds;
+    QList<int> BigBlinds;
+    QList<int> Antes;
+    QList<int> Breaks;
+    QList<int> Times;
+    QString Name;
+    platform::PlistDict outputDict;
+};

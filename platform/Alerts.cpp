@@ -1,0 +1,105 @@
+#include "Alerts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "Log.h"
+
+namespace platform {
+
+namespace {
+struct ScriptState {
+    bool enabled = false;
+    QList<int> answers;
+    QList<AlertRecord> shown;
+};
+
+ScriptState& script()
+{
+    static ScriptState state;
+    return state;
+}
+
+int runRealAlert(const QString& title, const QString& message, const QString& defaultButton,
+                 const QString& alternateButton, const QString& otherButton)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(title);
+    box.setText(title);
+    box.setInformativeText(message);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* defaultPush = box.addButton(defaultButton, QMessageBox::AcceptRole);
+    QPushButton* alternatePush =
+        alternateButton.isEmpty() ? nullptr : box.addButton(alternateButton, QMessageBox::RejectRole);
+    QPushButton* otherPush = otherButton.isEmpty() ? nullptr : box.addButton(otherButton, QMessageBox::DestructiveRole);
+    box.setDefaultButton(defaultPush);
+    if (otherPush && alternatePush)
+        box.setEscapeButton(otherPush);
+    else if (alternatePush)
+        box.setEscapeButton(alternatePush);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == defaultPush)
+        return 1;
+    if (alternatePush && clicked == alternatePush)
+        return 0;
+    if (otherPush && clicked == otherPush)
+        return -1;
+    return alternatePush ? 0 : 1;
+}
+} // namespace
+
+int runAlertPanel(const QString& title, const QString& message, const QString& defaultButton,
+                  const QString& alternateButton, const QString& otherButton)
+{
+    ScriptState& state = script();
+    if (!state.enabled)
+        return runRealAlert(title, message, defaultButton, alternateButton, otherButton);
+
+    QStringList buttons{defaultButton};
+    if (!alternateButton.isEmpty())
+        buttons << alternateButton;
+    if (!otherButton.isEmpty())
+        buttons << otherButton;
+    state.shown.append({title, message, buttons});
+    if (state.answers.isEmpty()) {
+        qCWarning(lcVarnello).noquote() << "unscripted alert answered with its default button:" << title;
+        return 1;
+    }
+    return state.answers.takeFirst();
+}
+
+void AlertScript::enable()
+{
+    script().enabled = true;
+}
+
+void AlertScript::disable()
+{
+    script() = ScriptState{};
+}
+
+void AlertScript::answer(QList<int> answers)
+{
+    script().answers.append(answers);
+}
+
+QList<AlertRecord> AlertScript::shown()
+{
+    return script().shown;
+}
+
+int AlertScript::pendingAnswers()
+{
+    return int(script().answers.size());
+}
+
+void AlertScript::clear()
+{
+    script().answers.clear();
+    script().shown.clear();
+}
+
+} // namespace platform

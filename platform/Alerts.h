@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// A modal alert with up to three buttons. Returns 1 for the default button, 0 for the alternate
+// button and -1 for the other button. Empty button texts are not shown.
+int runAlertPanel(const QString& title, const QString& message, const QString& defaultButton,
+                  const QString& alternateButton = {}, const QString& otherButton = {});
+
+// The test form: answers come from a queue and every alert shown is recorded.
+struct AlertRecord {
+    QString title;
+    QString message;
+    QStringList buttons;
+};
+
+class AlertScript final {
+public:
+    static void enable();  // from now on no real alert is shown
+    static void disable(); // back to real alerts
+    static void answer(QList<int> answers);
+    static QList<AlertRecord> shown();
+    static int pendingAnswers();
+    static void clear(); // forgets both queue and record
+};
+
+} // namespace platform

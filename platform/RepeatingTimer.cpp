@@ -1,0 +1,15 @@
+#include "RepeatingTimer.h"
+
+namespace platform {
+
+QTimer* startRepeatingTimer(QObject* context, int intervalMs, std::function<void()> onTick)
+{
+    auto* timer = new QTimer(context);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, context, std::move(onTick));
+    timer->start();
+    return timer;
+}
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace platform {
+
+// A repeating timer on the main loop, started at once. The caller owns it (parented to context).
+QTimer* startRepeatingTimer(QObject* context, int intervalMs, std::function<void()> onTick);
+
+} // namespace platform

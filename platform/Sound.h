@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Starts playing a sound file and returns at once. volume: 0 to 100.
+// A file that cannot be played plays nothing and reports nothing.
+void playSound(const QString& path, int volume = 100);
+
+// The file name filters of the sound formats the player can decode, for a file chooser.
+QStringList playableSoundFilters();
+
+// The test form: nothing is played; every request is recorded.
+struct PlayedSound {
+    QString path;
+    int volume = 100;
+    bool operator==(const PlayedSound&) const = default;
+};
+
+class SoundRecorder final {
+public:
+    static void enable();
+    static void disable();
+    static QList<PlayedSound> played();
+    static void clear();
+};
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMainWindow>
+
+// What a MyWindow asks of its delegate: the clock controller, or a display window's controller
+// for a display shown full screen.
+class MyWindowDelegate {
+public:
+    virtual ~MyWindowDelegate() = default;
+    // fromControl false: only leave full screen (the Escape key).
+    virtual void gofull(bool fromControl) = 0;
+    virtual bool inSitu() const { return false; }
+    virtual void pauseResumeTournament() {}
+    virtual void windowResized(QWidget* /*window*/, const QSize& /*size*/) {}
+};
+
+// The main window and every full-screen window: Escape asks the delegate to leave full screen,
+// Space pauses or resumes a running tournament.
+class MyWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MyWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    void setDelegate(MyWindowDelegate* delegate) { m_delegate = delegate; }
+    MyWindowDelegate* delegate() const { return m_delegate; }
+    int currentFlags() const { return m_currentFlags; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    MyWindowDelegate* m_delegate = nullptr;
+    int m_currentFlags = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QStringList>
+#include <QWidget>
+
+// A row of joined buttons, each a segment; clicking one selects it and emits segmentClicked.
+class SegmentedControl final : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QStringList segments READ segments WRITE setSegments)
+    Q_PROPERTY(QStringList segmentToolTips READ segmentToolTips WRITE setSegmentToolTips)
+public:
+    explicit SegmentedControl(QWidget* parent = nullptr);
+
+    QStringList segments() const { return m_segments; }
+    void setSegments(const QStringList& segments);
+    QStringList segmentToolTips() const;
+    void setSegmentToolTips(const QStringList& tips);
+
+    int selectedSegment() const { return m_selected; }
+    void setSelectedSegment(int segment) { m_selected = segment; }
+    int segmentCount() const { return int(m_segments.size()); }
+    QAbstractButton* segmentButton(int segment) const;
+    // Selects the segment and acts as a click on it.
+    void clickSegment(int segment);
+
+signals:
+    void segmentClicked(int segment);
+
+private:
+    QStringList m_segments;
+    QButtonGroup m_group;
+    int m_selected = -1;
+};
