@@ -1,7 +1,9 @@
 #include "SetupController.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
+#include "LevelAssistant.h"
 #include "Settings.h"
 #include "SetupPage.h"
 #include "ui_SetupPage.h"
@@ -12,6 +14,11 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     , m_window(window)
 {
     connect(m_page.ui()->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
+
+    Ui::SetupPage* ui = m_page.ui();
+    m_levelAssistant = std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers,
+                                                        m_window, [] {});
+    connect(ui->suggestLevelsButton, &QPushButton::clicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
 }
 
 SetupController::~SetupController() = default;

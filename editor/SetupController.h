@@ -3,9 +3,12 @@
 #include <QList>
 #include <QObject>
 
+#include <memory>
+
 #include "LevelDataContainer.h"
 #include "PropertyList.h"
 
+class LevelAssistant;
 class SetupPage;
 
 // The setup editor: owns the list of presets, the current structure and the settings.
@@ -26,6 +29,7 @@ public:
     int presetsAltered() const { return m_presetsAltered; }
     int previousSelectedItemIndex() const { return m_previousSelectedItemIndex; }
     const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
+    LevelAssistant& levelAssistant() const { return *m_levelAssistant; }
 
     void levelPresetSelect();
 
@@ -48,4 +52,5 @@ private:
     platform::PlistDict settingsDict;
     int m_presetsAltered = 0;
     int m_previousSelectedItemIndex = 0;
+    std::unique_ptr<LevelAssistant> m_levelAssistant;
 };

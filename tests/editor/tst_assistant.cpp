@@ -1,0 +1,341 @@
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "Alerts.h"
+#include "LevelAssistant.h"
+#include "Paths.h"
+#include "SetupController.h"
+#include "SetupPage.h"
+#include "SuggestTableModel.h"
+#include "ui_SetupPage.h"
+
+using platform::AlertScript;
+
+class TestAssistant : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void suggestion_data();
+    void suggestion();
+    void tooSmallStackWarnsWhenFinishedAndKeepsSuggestion();
+    void switchingModeRecomputesAndSwapsEditableFields();
+    void acceptReplacesLevelsWithFieldDurationNow();
+    void acceptingEmptySuggestionLeavesNoLevels();
+    void degenerateInputsStayBounded_data();
+    void degenerateInputsStayBounded();
+
+private:
+    QDialog* panel() const { return m_window->findChild<QDialog*>(QStringLiteral("SuggestPanel")); }
+    template <typename T> T* field(const char* name) const
+    {
+        T* widget = panel()->findChild<T*>(QLatin1String(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    QLineEdit* line(const char* name) const { return field<QLineEdit>(name); }
+    void open() const { m_page->ui()->suggestLevelsButton->click(); }
+    void chooseMode(int mode) const;
+    // Enters text as the user does, key by key, replacing what the field held.
+    static void type(QLineEdit* edit, const QString& text);
+    QStringList column(int column) const;
+
+    QTemporaryDir m_prefs;
+    std::unique_ptr<QWidget> m_window;
+    SetupPage* m_page = nullptr;
+    std::unique_ptr<SetupController> m_controller;
+};
+
+void TestAssistant::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(m_prefs.isValid());
+    platform::setPreferencesDirectory(m_prefs.path());
+    AlertScript::enable();
+}
+
+void TestAssistant::init()
+{
+    AlertScript::clear();
+    m_window = std::make_unique<QWidget>();
+    m_page = new SetupPage(m_window.get());
+    m_controller = std::make_unique<SetupController>(*m_page, m_window.get());
+    m_controller->awakeFromNib();
+    m_window->show();
+}
+
+void TestAssistant::cleanup()
+{
+    m_controller.reset();
+    m_window.reset();
+    m_page = nullptr;
+}
+
+void TestAssistant::chooseMode(int mode) const
+{
+    field<QRadioButton>(mode == 1 ? "levelsAssistantFromStack" : "levelsAssistantSuggestStack")->click();
+}
+
+void TestAssistant::type(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+QStringList TestAssistant::column(int column) const
+{
+    const QAbstractItemModel* model = field<QTableView>("suggestTable")->model();
+    QStringList texts;
+    for (int r = 0; r < model->rowCount(); ++r)
+        texts << model->index(r, column).data().toString();
+    return texts;
+}
+
+static QStringList numbers(const QList<int>& values)
+{
+    QStringList texts;
+    for (int v : values)
+        texts << QString::number(v);
+    return texts;
+}
+
+void TestAssistant::suggestion_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("stack"); // typed in mode 1
+    QTest::addColumn<QList<int>>("smallBlinds");
+    QTest::addColumn<QString>("stackAfter");
+    QTest::addColumn<QString>("firstTime");
+    QTest::addColumn<QString>("lastTime");
+
+    QTest::newRow("schedule 25/20 min/4 h") << 2 << "25" << "20" << "4" << ""
+                                            << QList<int>{25, 50, 75, 125, 225, 325, 425, 625, 1125, 1625, 2125,
+                                                          2625, 3125, 3625}
+                                            << "2625" << "0:20" << "4:40";
+    QTest::newRow("schedule reads leading numbers")
+        << 2 << "25 chips" << "20min" << "4 hours" << ""
+        << QList<int>{25, 50, 75, 125, 225, 325, 425, 625, 1125, 1625, 2125, 2625, 3125, 3625} << "2625" << "0:20" << "4:40";
+    QTest::newRow("schedule 10/15 min/3 h")
+        << 2 << "10" << "15" << "3" << ""
+        << QList<int>{10, 20, 30, 50, 90, 130, 170, 250, 450, 650, 850, 1050, 1250, 1450} << "1050" << "0:15" << "3:30";
+    QTest::newRow("schedule 1 h of 15 min") << 2 << "25" << "15" << "1" << ""
+                                            << QList<int>{25, 125, 625, 1125, 1625, 2125} << "1125" << "0:15" << "1:30";
+    QTest::newRow("schedule 1 h of 60 min") << 2 << "25" << "60" << "1" << "" << QList<int>{500, 1000, 1500}
+                                            << "500" << "1:00" << "3:00";
+    QTest::newRow("schedule 1 h of 45 min") << 2 << "25" << "45" << "1" << "" << QList<int>{500} << "500" << "0:45" << "0:45";
+    QTest::newRow("schedule level longer than length") << 2 << "25" << "61" << "1" << "" << QList<int>{} << "0" << "" << "";
+    QTest::newRow("schedule duration 0") << 2 << "25" << "0" << "4" << "" << QList<int>{} << "0" << "" << "";
+    QTest::newRow("schedule duration empty") << 2 << "25" << "" << "4" << "" << QList<int>{} << "0" << "" << "";
+
+    QTest::newRow("stack 10000, 20 min, 4 h: period 5")
+        << 1 << "25" << "20" << "4" << "10000" << QList<int>{25, 50, 75, 100, 150, 200, 250, 300, 350, 450, 550, 650}
+        << "10000" << "0:20" << "4:00";
+    QTest::newRow("stack of exactly 50 chips, 15 min, 2 h: period 3")
+        << 1 << "25" << "15" << "2" << "1250" << QList<int>{25, 50, 100, 150, 200, 300, 400, 500} << "1250" << "0:15" << "2:00";
+    QTest::newRow("stack with duration 0 keeps the stack")
+        << 1 << "25" << "0" << "4" << "10000" << QList<int>{} << "10000" << "" << "";
+}
+
+void TestAssistant::suggestion()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, chip);
+    QFETCH(QString, duration);
+    QFETCH(QString, hours);
+    QFETCH(QString, stack);
+    QFETCH(QList<int>, smallBlinds);
+    QFETCH(QString, stackAfter);
+    QFETCH(QString, firstTime);
+    QFETCH(QString, lastTime);
+
+    open();
+    QVERIFY(panel()->isVisible());
+    chooseMode(mode);
+    type(line("levelAssistantChipValue"), chip);
+    type(line("suggestLevelDuration"), duration);
+    type(line("suggestTourneyLength"), hours);
+    if (mode == 1)
+        type(line("suggestStack"), stack);
+    QTest::keyClick(line("suggestTourneyLength"), Qt::Key_Return);
+
+    QList<int> levelNumbers;
+    QList<int> bigBlinds;
+    for (int k = 0; k < smallBlinds.size(); ++k) {
+        levelNumbers << k + 1;
+        bigBlinds << 2 * smallBlinds[k];
+    }
+    QCOMPARE(column(SuggestTableModel::suggestLevelColumn), numbers(levelNumbers));
+    QCOMPARE(column(SuggestTableModel::suggestSmallColumn), numbers(smallBlinds));
+    QCOMPARE(column(SuggestTableModel::suggestBigColumn), numbers(bigBlinds));
+    const QStringList times = column(SuggestTableModel::suggestDurationColumn);
+    QCOMPARE(times.size(), smallBlinds.size());
+    QCOMPARE(times.isEmpty() ? QString() : times.last(), lastTime);
+    QCOMPARE(times.isEmpty() ? QString() : times.first(), firstTime);
+    QCOMPARE(line("suggestStack")->text(), stackAfter);
+    QCOMPARE(AlertScript::shown().size(), 0);
+}
+
+void TestAssistant::tooSmallStackWarnsWhenFinishedAndKeepsSuggestion()
+{
+    open();
+    chooseMode(1);
+    type(line("suggestLevelDuration"), "15");
+    type(line("suggestTourneyLength"), "2");
+    type(line("suggestStack"), "1250");
+    const QStringList before = column(SuggestTableModel::suggestSmallColumn);
+    QCOMPARE(before, numbers({25, 50, 100, 150, 200, 300, 400, 500}));
+
+    // No warning while the number is being typed.
+    type(line("suggestStack"), "1249");
+    QCOMPARE(AlertScript::shown().size(), 0);
+    QCOMPARE(column(SuggestTableModel::suggestSmallColumn), before);
+
+    QTest::keyClick(line("suggestStack"), Qt::Key_Return);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    const platform::AlertRecord alert = AlertScript::shown().first();
+    QCOMPARE(alert.title, QStringLiteral("Initial Stack"));
+    QCOMPARE(alert.message,
+             QStringLiteral("Your initial stack is too small.  Please set it to at least 50 times the smallest chip value"));
+    QCOMPARE(alert.buttons, QStringList{"Ok"});
+    QCOMPARE(column(SuggestTableModel::suggestSmallColumn), before);
+    QCOMPARE(line("suggestStack")->text(), QStringLiteral("1249"));
+    QCOMPARE(column(SuggestTableModel::suggestDurationColumn).last(), QStringLiteral("2:00"));
+}
+
+void TestAssistant::switchingModeRecomputesAndSwapsEditableFields()
+{
+    open();
+    QVERIFY(line("suggestStack")->isReadOnly());
+    QVERIFY(!line("levelAssistantNumPlayers")->isReadOnly());
+    QCOMPARE(column(SuggestTableModel::suggestLevelColumn).size(), 14);
+    QCOMPARE(line("suggestStack")->text(), QStringLiteral("2625"));
+
+    // The suggested 2625 becomes the given stack: the increment doubles every 4 levels.
+    chooseMode(1);
+    QVERIFY(!line("suggestStack")->isReadOnly());
+    QVERIFY(line("levelAssistantNumPlayers")->isReadOnly());
+    QCOMPARE(column(SuggestTableModel::suggestSmallColumn),
+             numbers({25, 50, 75, 125, 175, 225, 275, 375, 475, 575, 675, 875}));
+
+    chooseMode(2);
+    QVERIFY(line("suggestStack")->isReadOnly());
+    QVERIFY(!line("levelAssistantNumPlayers")->isReadOnly());
+    QCOMPARE(column(SuggestTableModel::suggestLevelColumn).size(), 14);
+    QCOMPARE(AlertScript::shown().size(), 0);
+}
+
+void TestAssistant::acceptReplacesLevelsWithFieldDurationNow()
+{
+    Ui::SetupPage* ui = m_page->ui();
+    ui->numberOfPlayers->setText(QStringLiteral("42"));
+    ui->PresetLevelSelector->setCurrentIndex(1);
+    const QString presetName = ui->PresetLevelSelector->currentText();
+    QVERIFY(!presetName.isEmpty());
+    const int alteredBefore = m_controller->presetsAltered();
+
+    open();
+    QCOMPARE(line("levelAssistantNumPlayers")->text(), QStringLiteral("42"));
+    type(line("levelAssistantNumPlayers"), "27");
+    const QStringList shownSmall = column(SuggestTableModel::suggestSmallColumn);
+    const QStringList shownBig = column(SuggestTableModel::suggestBigColumn);
+    QCOMPARE(shownSmall.size(), 14);
+
+    // A value put into the field without an edit does not recompute; accepting still takes it.
+    line("suggestLevelDuration")->setText(QStringLiteral("30"));
+    field<QPushButton>("acceptSuggestLevelsButton")->click();
+
+    const LevelDataContainer& levels = m_controller->getMyLevels();
+    QCOMPARE(levels.numberOfLevels(), 14);
+    for (int k = 0; k < levels.numberOfLevels(); ++k) {
+        QCOMPARE(QString::number(levels.getSmallBlindAt(k)), shownSmall[k]);
+        QCOMPARE(QString::number(levels.getBigBlindAt(k)), shownBig[k]);
+        QCOMPARE(levels.getAnteAt(k), 0);
+        QCOMPARE(levels.getBreakAt(k), 0);
+        QCOMPARE(levels.getTimeAt(k), 30);
+    }
+    QCOMPARE(levels.getName(), presetName);
+    QCOMPARE(ui->numberOfPlayers->text(), QStringLiteral("27"));
+    QCOMPARE(m_controller->presetsAltered(), alteredBefore);
+    QVERIFY(!panel()->isVisible());
+}
+
+void TestAssistant::acceptingEmptySuggestionLeavesNoLevels()
+{
+    QVERIFY(m_controller->getMyLevels().numberOfLevels() > 0);
+    const QString name = m_controller->getMyLevels().getName();
+    open();
+    type(line("suggestTourneyLength"), "1");
+    type(line("suggestLevelDuration"), "61");
+    QCOMPARE(column(SuggestTableModel::suggestLevelColumn).size(), 0);
+    field<QPushButton>("acceptSuggestLevelsButton")->click();
+    QCOMPARE(m_controller->getMyLevels().numberOfLevels(), 0);
+    QCOMPARE(m_controller->getMyLevels().getName(), name);
+}
+
+void TestAssistant::degenerateInputsStayBounded_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("stack");
+    QTest::addColumn<int>("levels");
+
+    QTest::newRow("schedule over a huge length is capped") << 2 << "25" << "1" << "2147483647" << "" << 10000;
+    QTest::newRow("stack over a huge length is capped") << 1 << "25" << "1" << "2147483647" << "10000" << 10000;
+    QTest::newRow("negative duration and length") << 2 << "25" << "-15" << "-1" << "" << 3;
+    QTest::newRow("extreme negatives") << 2 << "-2147483648" << "-1" << "-2147483648" << "" << 3;
+    QTest::newRow("extreme negative duration from stack") << 1 << "0" << "-2147483648" << "-1" << "0" << 0;
+    QTest::newRow("chip 0 from stack never doubles") << 1 << "0" << "20" << "4" << "0" << 12;
+    QTest::newRow("negative chip gives a doubling period of 0") << 1 << "-10" << "15" << "2" << "-15" << 8;
+    QTest::newRow("blinds beyond whole chips") << 2 << "2147483647" << "1" << "24" << "" << 1442;
+    QTest::newRow("doubling beyond float range") << 1 << "1" << "1" << "100000" << "2147483647" << 10000;
+}
+
+void TestAssistant::degenerateInputsStayBounded()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, chip);
+    QFETCH(QString, duration);
+    QFETCH(QString, hours);
+    QFETCH(QString, stack);
+    QFETCH(int, levels);
+
+    open();
+    chooseMode(mode);
+    if (mode == 1)
+        type(line("suggestStack"), stack);
+    type(line("levelAssistantChipValue"), chip);
+    type(line("suggestLevelDuration"), duration);
+    type(line("suggestTourneyLength"), hours);
+    QTest::keyClick(line("suggestTourneyLength"), Qt::Key_Return);
+    QCOMPARE(AlertScript::shown().size(), 0);
+
+    const SuggestTableModel::Suggestion& s = m_controller->levelAssistant().suggestTableModel().suggestion();
+    QCOMPARE(s.suggestLevelArray.size(), levels);
+    QCOMPARE(s.suggestSmallArray.size(), levels);
+    QCOMPARE(s.suggestDurationArray.size(), levels);
+    QCOMPARE(column(SuggestTableModel::suggestBigColumn).size(), levels);
+
+    field<QPushButton>("acceptSuggestLevelsButton")->click();
+    QCOMPARE(m_controller->getMyLevels().numberOfLevels(), levels);
+}
+
+QTEST_MAIN(TestAssistant)
+#include "tst_assistant.moc"
