@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <cmath>
 #include <limits>
@@ -207,6 +208,11 @@ void LevelAssistant::applyModeEditability()
     const bool fromStack = m_ui->levelsAssistantBaseButtons->checkedId() == FromStack;
     m_ui->suggestStack->setReadOnly(!fromStack);
     m_ui->levelAssistantNumPlayers->setReadOnly(fromStack);
+    // The read-only look comes from the panel's style sheet, which reads the property at polish time.
+    for (QLineEdit* edit : {m_ui->suggestStack, m_ui->levelAssistantNumPlayers}) {
+        edit->style()->unpolish(edit);
+        edit->style()->polish(edit);
+    }
     m_ui->modeHint->setText(fromStack ? tr("The blinds double at a pace set by the initial stack, "
                                            "which must be at least 50 times the smallest chip.")
                                       : tr("The blinds follow a fixed schedule over the tournament length, "
