@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

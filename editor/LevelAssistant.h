@@ -37,7 +37,6 @@ public:
     void acceptSuggestLevels();
 
     QDialog* panel() const { return SuggestPanel; }
-    Ui::SuggestPanel* ui() const { return m_ui.get(); }
     const SuggestTableModel& suggestTableModel() const { return *m_model; }
 
 private:

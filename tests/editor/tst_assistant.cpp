@@ -32,6 +32,7 @@ private slots:
     void switchingModeRecomputesAndSwapsEditableFields();
     void acceptReplacesLevelsWithFieldDurationNow();
     void acceptingEmptySuggestionLeavesNoLevels();
+    void closingKeepsStructureAndReopeningKeepsInputs();
     void degenerateInputsStayBounded_data();
     void degenerateInputsStayBounded();
 
@@ -286,6 +287,28 @@ void TestAssistant::acceptingEmptySuggestionLeavesNoLevels()
     field<QPushButton>("acceptSuggestLevelsButton")->click();
     QCOMPARE(m_controller->getMyLevels().numberOfLevels(), 0);
     QCOMPARE(m_controller->getMyLevels().getName(), name);
+}
+
+void TestAssistant::closingKeepsStructureAndReopeningKeepsInputs()
+{
+    const LevelDataContainer before = m_controller->getMyLevels();
+    open();
+    chooseMode(1);
+    type(line("suggestStack"), "1250");
+    type(line("suggestLevelDuration"), "15");
+    type(line("suggestTourneyLength"), "2");
+    field<QPushButton>("closeSuggestPanelButton")->click();
+    QVERIFY(!panel()->isVisible());
+    QCOMPARE(m_controller->getMyLevels().packagedDict(), LevelDataContainer(before).packagedDict());
+    QCOMPARE(m_controller->getMyLevels().getName(), before.getName());
+
+    m_page->ui()->numberOfPlayers->setText(QStringLiteral("63"));
+    open();
+    QVERIFY(panel()->isVisible());
+    QVERIFY(field<QRadioButton>("levelsAssistantFromStack")->isChecked());
+    QCOMPARE(line("suggestStack")->text(), QStringLiteral("1250"));
+    QCOMPARE(line("levelAssistantNumPlayers")->text(), QStringLiteral("63"));
+    QCOMPARE(column(SuggestTableModel::suggestSmallColumn), numbers({25, 50, 100, 150, 200, 300, 400, 500}));
 }
 
 void TestAssistant::degenerateInputsStayBounded_data()
