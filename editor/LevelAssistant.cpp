@@ -2,11 +2,9 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 
 #include <algorithm>
@@ -27,6 +25,9 @@ using Suggestion = SuggestTableModel::Suggestion;
 // such as a million hours from filling memory; normal suggestions never reach it.
 constexpr qint64 MaxSuggestedLevels = 10000;
 
+// Minutes are multiplied and summed in 64 bits, so huge lengths cannot overflow; wherever the
+// 32-bit values do not overflow the results are the same.
+
 // Cuts a blind to whole chips; values outside the 32-bit range are held at its ends.
 int wholeChips(float value)
 {
@@ -43,9 +44,6 @@ QString elapsedText(qint64 minutes)
 {
     return QString::asprintf("%lld:%02lld", minutes / 60, minutes % 60);
 }
-
-// Products and sums of minutes are taken in 64 bits, so huge lengths cannot overflow; for every
-// input whose values fit in 32 bits the results are the same.
 
 // A fixed schedule of increments over the planned length; returns the suggested stack: the small
 // blind of the level that reaches the planned length, or of the last level when none does.

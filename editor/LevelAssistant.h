@@ -10,7 +10,6 @@
 class LevelDataContainer;
 class QComboBox;
 class QLineEdit;
-class QWidget;
 class SuggestTableModel;
 
 namespace Ui {
