@@ -73,8 +73,8 @@ void nativeInhibit(const QString& applicationName, const QString& reason)
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        logFailureOnce(
-            QStringLiteral("Could not keep the screen saver off: no D-Bus session bus: %1").arg(describe(bus.lastError())));
+        logFailureOnce(QStringLiteral("Could not keep the screen saver off: no D-Bus session bus: %1")
+                           .arg(describe(bus.lastError())));
         return;
     }
 

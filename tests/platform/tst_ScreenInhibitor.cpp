@@ -87,8 +87,9 @@ void ScreenInhibitorTest::withoutSessionBusLogsOneLineAndCarriesOn()
 
     qInstallMessageHandler(previous);
     QCOMPARE(capturedLog().size(), 1);
-    QVERIFY2(capturedLog().first().startsWith(QStringLiteral("Could not keep the screen saver off: no D-Bus session bus")),
-             qPrintable(capturedLog().first()));
+    QVERIFY2(
+        capturedLog().first().startsWith(QStringLiteral("Could not keep the screen saver off: no D-Bus session bus")),
+        qPrintable(capturedLog().first()));
 }
 
 QTEST_GUILESS_MAIN(ScreenInhibitorTest)

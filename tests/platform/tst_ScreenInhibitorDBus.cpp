@@ -143,7 +143,10 @@ void ScreenInhibitorDBusTest::releaseBeforeTheAnswerGivesTheCookieBack()
     // A new hold afterwards asks the service again.
     ScreenInhibitor::inhibit(QStringLiteral("Tournament running"));
     QTRY_COMPARE(m_service.inhibitCalls.size(), 2);
+    QTest::qWait(50); // the cookie arrives
     ScreenInhibitor::release();
+    QTRY_COMPARE(m_service.unInhibitCalls.size(), 2);
+    QTest::qWait(50); // nothing left in flight when the buses close
 }
 
 void ScreenInhibitorDBusTest::cleanupTestCase()
