@@ -73,6 +73,9 @@ void ScreenInhibitorTest::scriptedFormRecordsEachChangeOfTheHold()
 
 void ScreenInhibitorTest::withoutSessionBusLogsOneLineAndCarriesOn()
 {
+#ifndef VARNELLO_DBUS_INHIBITOR
+    QSKIP("this system keeps the display awake without D-Bus");
+#endif
     capturedLog().clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureVarnelloLog);
 
