@@ -114,8 +114,8 @@ void doublingFromStack(float chip, qint32 duration, qint32 hours, qint32 stack, 
 
 } // namespace
 
-LevelAssistant::LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLevelSelector,
-                               QLineEdit* numberOfPlayers, QWidget* parent, std::function<void()> levelsReplaced)
+LevelAssistant::LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLevelSelector, QLineEdit* numberOfPlayers,
+                               QWidget* parent, std::function<void()> levelsReplaced)
     : myLevels(myLevels)
     , PresetLevelSelector(PresetLevelSelector)
     , numberOfPlayers(numberOfPlayers)
@@ -133,8 +133,8 @@ LevelAssistant::LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLe
     applyModeEditability();
 
     connect(m_ui->levelsAssistantBaseButtons, &QButtonGroup::idClicked, this, [this] { levelsAssistantBaseClick(); });
-    for (QLineEdit* field : {m_ui->levelAssistantChipValue, m_ui->suggestLevelDuration, m_ui->suggestTourneyLength,
-                             m_ui->suggestStack}) {
+    for (QLineEdit* field :
+         {m_ui->levelAssistantChipValue, m_ui->suggestLevelDuration, m_ui->suggestTourneyLength, m_ui->suggestStack}) {
         // Every keystroke recomputes; the stack warning waits until the user finishes the field, so
         // typing 10000 does not warn at the 1.
         connect(field, &QLineEdit::textEdited, this, [this] { recompute(StackAlert::Quiet); });

@@ -16,8 +16,8 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     connect(m_page.ui()->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
 
     Ui::SetupPage* ui = m_page.ui();
-    m_levelAssistant = std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers,
-                                                        m_window, [] {});
+    m_levelAssistant =
+        std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, m_window, [] {});
     connect(ui->suggestLevelsButton, &QPushButton::clicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
 }
 

@@ -113,6 +113,15 @@ static QStringList numbers(const QList<int>& values)
     return texts;
 }
 
+// One example: the inputs (the stack is typed in mode 1 only) and the suggestion they give.
+static void addSuggestionRow(const char* name, int mode, const char* chip, const char* duration, const char* hours,
+                             const char* stack, const QList<int>& smallBlinds, const char* stackAfter,
+                             const char* firstTime, const char* lastTime)
+{
+    QTest::newRow(name) << mode << QString(chip) << QString(duration) << QString(hours) << QString(stack) << smallBlinds
+                        << QString(stackAfter) << QString(firstTime) << QString(lastTime);
+}
+
 void TestAssistant::suggestion_data()
 {
     QTest::addColumn<int>("mode");
@@ -125,32 +134,24 @@ void TestAssistant::suggestion_data()
     QTest::addColumn<QString>("firstTime");
     QTest::addColumn<QString>("lastTime");
 
-    QTest::newRow("schedule 25/20 min/4 h") << 2 << "25" << "20" << "4" << ""
-                                            << QList<int>{25, 50, 75, 125, 225, 325, 425, 625, 1125, 1625, 2125,
-                                                          2625, 3125, 3625}
-                                            << "2625" << "0:20" << "4:40";
-    QTest::newRow("schedule reads leading numbers")
-        << 2 << "25 chips" << "20min" << "4 hours" << ""
-        << QList<int>{25, 50, 75, 125, 225, 325, 425, 625, 1125, 1625, 2125, 2625, 3125, 3625} << "2625" << "0:20" << "4:40";
-    QTest::newRow("schedule 10/15 min/3 h")
-        << 2 << "10" << "15" << "3" << ""
-        << QList<int>{10, 20, 30, 50, 90, 130, 170, 250, 450, 650, 850, 1050, 1250, 1450} << "1050" << "0:15" << "3:30";
-    QTest::newRow("schedule 1 h of 15 min") << 2 << "25" << "15" << "1" << ""
-                                            << QList<int>{25, 125, 625, 1125, 1625, 2125} << "1125" << "0:15" << "1:30";
-    QTest::newRow("schedule 1 h of 60 min") << 2 << "25" << "60" << "1" << "" << QList<int>{500, 1000, 1500}
-                                            << "500" << "1:00" << "3:00";
-    QTest::newRow("schedule 1 h of 45 min") << 2 << "25" << "45" << "1" << "" << QList<int>{500} << "500" << "0:45" << "0:45";
-    QTest::newRow("schedule level longer than length") << 2 << "25" << "61" << "1" << "" << QList<int>{} << "0" << "" << "";
-    QTest::newRow("schedule duration 0") << 2 << "25" << "0" << "4" << "" << QList<int>{} << "0" << "" << "";
-    QTest::newRow("schedule duration empty") << 2 << "25" << "" << "4" << "" << QList<int>{} << "0" << "" << "";
-
-    QTest::newRow("stack 10000, 20 min, 4 h: period 5")
-        << 1 << "25" << "20" << "4" << "10000" << QList<int>{25, 50, 75, 100, 150, 200, 250, 300, 350, 450, 550, 650}
-        << "10000" << "0:20" << "4:00";
-    QTest::newRow("stack of exactly 50 chips, 15 min, 2 h: period 3")
-        << 1 << "25" << "15" << "2" << "1250" << QList<int>{25, 50, 100, 150, 200, 300, 400, 500} << "1250" << "0:15" << "2:00";
-    QTest::newRow("stack with duration 0 keeps the stack")
-        << 1 << "25" << "0" << "4" << "10000" << QList<int>{} << "10000" << "" << "";
+    addSuggestionRow("schedule 25/20 min/4 h", 2, "25", "20", "4", "",
+                     {25, 50, 75, 125, 225, 325, 425, 625, 1125, 1625, 2125, 2625, 3125, 3625}, "2625", "0:20", "4:40");
+    addSuggestionRow("schedule reads leading numbers", 2, "25 chips", "20min", "4 hours", "",
+                     {25, 50, 75, 125, 225, 325, 425, 625, 1125, 1625, 2125, 2625, 3125, 3625}, "2625", "0:20", "4:40");
+    addSuggestionRow("schedule 10/15 min/3 h", 2, "10", "15", "3", "",
+                     {10, 20, 30, 50, 90, 130, 170, 250, 450, 650, 850, 1050, 1250, 1450}, "1050", "0:15", "3:30");
+    addSuggestionRow("schedule 1 h of 15 min", 2, "25", "15", "1", "", {25, 125, 625, 1125, 1625, 2125}, "1125", "0:15",
+                     "1:30");
+    addSuggestionRow("schedule 1 h of 60 min", 2, "25", "60", "1", "", {500, 1000, 1500}, "500", "1:00", "3:00");
+    addSuggestionRow("schedule 1 h of 45 min", 2, "25", "45", "1", "", {500}, "500", "0:45", "0:45");
+    addSuggestionRow("schedule level longer than length", 2, "25", "61", "1", "", {}, "0", "", "");
+    addSuggestionRow("schedule duration 0", 2, "25", "0", "4", "", {}, "0", "", "");
+    addSuggestionRow("schedule duration empty", 2, "25", "", "4", "", {}, "0", "", "");
+    addSuggestionRow("stack 10000, 20 min, 4 h: period 5", 1, "25", "20", "4", "10000",
+                     {25, 50, 75, 100, 150, 200, 250, 300, 350, 450, 550, 650}, "10000", "0:20", "4:00");
+    addSuggestionRow("stack of exactly 50 chips, 15 min, 2 h: period 3", 1, "25", "15", "2", "1250",
+                     {25, 50, 100, 150, 200, 300, 400, 500}, "1250", "0:15", "2:00");
+    addSuggestionRow("stack with duration 0 keeps the stack", 1, "25", "0", "4", "10000", {}, "10000", "", "");
 }
 
 void TestAssistant::suggestion()
@@ -211,8 +212,9 @@ void TestAssistant::tooSmallStackWarnsWhenFinishedAndKeepsSuggestion()
     QCOMPARE(AlertScript::shown().size(), 1);
     const platform::AlertRecord alert = AlertScript::shown().first();
     QCOMPARE(alert.title, QStringLiteral("Initial Stack"));
-    QCOMPARE(alert.message,
-             QStringLiteral("Your initial stack is too small.  Please set it to at least 50 times the smallest chip value"));
+    QCOMPARE(
+        alert.message,
+        QStringLiteral("Your initial stack is too small.  Please set it to at least 50 times the smallest chip value"));
     QCOMPARE(alert.buttons, QStringList{"Ok"});
     QCOMPARE(column(SuggestTableModel::suggestSmallColumn), before);
     QCOMPARE(line("suggestStack")->text(), QStringLiteral("1249"));
@@ -311,6 +313,12 @@ void TestAssistant::closingKeepsStructureAndReopeningKeepsInputs()
     QCOMPARE(column(SuggestTableModel::suggestSmallColumn), numbers({25, 50, 100, 150, 200, 300, 400, 500}));
 }
 
+static void addBoundedRow(const char* name, int mode, const char* chip, const char* duration, const char* hours,
+                          const char* stack, int levels)
+{
+    QTest::newRow(name) << mode << QString(chip) << QString(duration) << QString(hours) << QString(stack) << levels;
+}
+
 void TestAssistant::degenerateInputsStayBounded_data()
 {
     QTest::addColumn<int>("mode");
@@ -320,15 +328,15 @@ void TestAssistant::degenerateInputsStayBounded_data()
     QTest::addColumn<QString>("stack");
     QTest::addColumn<int>("levels");
 
-    QTest::newRow("schedule over a huge length is capped") << 2 << "25" << "1" << "2147483647" << "" << 10000;
-    QTest::newRow("stack over a huge length is capped") << 1 << "25" << "1" << "2147483647" << "10000" << 10000;
-    QTest::newRow("negative duration and length") << 2 << "25" << "-15" << "-1" << "" << 3;
-    QTest::newRow("extreme negatives") << 2 << "-2147483648" << "-1" << "-2147483648" << "" << 3;
-    QTest::newRow("extreme negative duration from stack") << 1 << "0" << "-2147483648" << "-1" << "0" << 0;
-    QTest::newRow("chip 0 from stack never doubles") << 1 << "0" << "20" << "4" << "0" << 12;
-    QTest::newRow("negative chip gives a doubling period of 0") << 1 << "-10" << "15" << "2" << "-15" << 8;
-    QTest::newRow("blinds beyond whole chips") << 2 << "2147483647" << "1" << "24" << "" << 1442;
-    QTest::newRow("doubling beyond float range") << 1 << "1" << "1" << "100000" << "2147483647" << 10000;
+    addBoundedRow("schedule over a huge length is capped", 2, "25", "1", "2147483647", "", 10000);
+    addBoundedRow("stack over a huge length is capped", 1, "25", "1", "2147483647", "10000", 10000);
+    addBoundedRow("negative duration and length", 2, "25", "-15", "-1", "", 3);
+    addBoundedRow("extreme negatives", 2, "-2147483648", "-1", "-2147483648", "", 3);
+    addBoundedRow("extreme negative duration from stack", 1, "0", "-2147483648", "-1", "0", 0);
+    addBoundedRow("chip 0 from stack never doubles", 1, "0", "20", "4", "0", 12);
+    addBoundedRow("negative chip gives a doubling period of 0", 1, "-10", "15", "2", "-15", 8);
+    addBoundedRow("blinds beyond whole chips", 2, "2147483647", "1", "24", "", 1442);
+    addBoundedRow("doubling beyond float range", 1, "1", "1", "100000", "2147483647", 10000);
 }
 
 void TestAssistant::degenerateInputsStayBounded()
