@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include "Paths.h"
+#include "PresetStore.h"
 #include "Settings.h"
 #include "SetupPage.h"
 #include "ui_SetupPage.h"
@@ -10,7 +12,10 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     : QObject(parent)
     , m_page(page)
     , m_window(window)
+    , m_presetStore(std::make_unique<PresetStore>())
+    , LevelPresetsArray(m_presetStore->LevelPresetsArray())
 {
+    m_presetStore->levelPresetsFile = platform::presetsFilePath();
     connect(m_page.ui()->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
 }
 
@@ -41,4 +46,15 @@ void SetupController::levelPresetSelect()
     m_presetsAltered = 0;
     m_previousSelectedItemIndex = s;
     myLevels.setEqualTo(LevelPresetsArray[s]);
+}
+
+void SetupController::importPreset()
+{
+    // Imported presets go to the end of the list, so the current preset keeps its position.
+    m_presetStore->importPreset(m_window, [this] { refillPresetSelector(); });
+}
+
+void SetupController::exportPreset()
+{
+    m_presetStore->exportPreset(myLevels, m_window);
 }

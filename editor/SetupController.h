@@ -3,9 +3,12 @@
 #include <QList>
 #include <QObject>
 
+#include <memory>
+
 #include "LevelDataContainer.h"
 #include "PropertyList.h"
 
+class PresetStore;
 class SetupPage;
 
 // The setup editor: owns the list of presets, the current structure and the settings.
@@ -35,15 +38,18 @@ public:
     void savePresetAs() {}
     void renamePreset() {}
     void deletePreset() {}
-    void importPreset() {}
-    void exportPreset() {}
+    void importPreset();
+    void exportPreset();
+
+    PresetStore& presetStore() const { return *m_presetStore; }
 
 private:
     void refillPresetSelector();
 
     SetupPage& m_page;
     QWidget* m_window;
-    QList<LevelDataContainer> LevelPresetsArray;
+    std::unique_ptr<PresetStore> m_presetStore;
+    QList<LevelDataContainer>& LevelPresetsArray; // the store's list
     LevelDataContainer myLevels;
     platform::PlistDict settingsDict;
     int m_presetsAltered = 0;
