@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "Paths.h"
+#include "PreferencesController.h"
 #include "PresetStore.h"
 #include "Settings.h"
 #include "SetupPage.h"
@@ -14,6 +15,7 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     , m_window(window)
     , m_presetStore(std::make_unique<PresetStore>())
     , LevelPresetsArray(m_presetStore->LevelPresetsArray())
+    , m_preferences(std::make_unique<PreferencesController>(window))
 {
     m_presetStore->levelPresetsFile = platform::presetsFilePath();
     connect(m_page.ui()->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
@@ -21,12 +23,17 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
 
 SetupController::~SetupController() = default;
 
+const platform::PlistDict& SetupController::getSettings() const
+{
+    return m_preferences->settingsDict();
+}
+
 void SetupController::awakeFromNib()
 {
     LevelPresetsArray = {LevelDataContainer::builtin2550(), LevelDataContainer::builtinT1000()};
     myLevels = LevelPresetsArray.first();
     refillPresetSelector();
-    settingsDict = settings::defaults();
+    m_preferences->loadPrefs();
 }
 
 void SetupController::refillPresetSelector()
