@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "Alerts.h"
 #include "FileDialogs.h"
@@ -87,9 +88,12 @@ void PresetStore::exportPreset(LevelDataContainer& myLevels, QWidget* parent)
 
 void PresetStore::importPreset(QWidget* parent, std::function<void()> onImported)
 {
+    // The chooser outlives this call; the store may be gone by the time it closes.
+    QPointer<PresetStore> self(this);
     platform::chooseOpenFilesLater(parent, QStringLiteral("Import Levels from File"),
-                                   [this, onImported = std::move(onImported)](const QStringList& filenames) {
-                                       openPanelDidEnd(filenames, filenames.isEmpty() ? 0 : 1, onImported);
+                                   [self, onImported = std::move(onImported)](const QStringList& filenames) {
+                                       if (self)
+                                           self->openPanelDidEnd(filenames, filenames.isEmpty() ? 0 : 1, onImported);
                                    });
 }
 
