@@ -78,7 +78,7 @@ const PlistDict& PreferencesController::loadPrefs()
     m_ui->roundVolumeSlider->setValue(dict.find(settings::RoundVolume)->toInt());
     m_ui->volumeAdjustRound->setValue(m_ui->roundVolumeSlider->value());
 
-    // A file that lacks a sound gets the other default sound: older settings files were made that way.
+    // A missing round sound becomes Blow and a missing break sound Glass: the reverse of the defaults.
     const PlistValue* round = dict.find(settings::RoundSound);
     m_roundSound = round && round->isString() ? round->toString() : platform::defaultSoundPath(QStringLiteral("Blow"));
     dict.insert(settings::RoundSound, m_roundSound);
