@@ -21,6 +21,8 @@ public:
     LevelDataContainer& getMyLevels() { return myLevels; }
     // The current settings; handed out as they are, read at once by the caller.
     const platform::PlistDict& getSettings() const { return settingsDict; }
+    // Replaces the settings the clock reads, as closing the preferences panel does.
+    void setSettings(const platform::PlistDict& settings) { settingsDict = settings; }
 
     SetupPage& page() const { return m_page; }
     int presetsAltered() const { return m_presetsAltered; }
