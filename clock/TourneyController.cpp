@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -50,6 +51,16 @@ int settingInt(const PlistDict& settingsDict, const QString& key, int missing)
 {
     const PlistValue* value = settingsDict.find(key);
     return value ? value->toInt() : missing;
+}
+
+// Marks a clock field for the style sheet (paused, on a break), so the state shows across the room.
+void setLook(QWidget* field, const char* state, bool on)
+{
+    if (field->property(state).toBool() == on)
+        return;
+    field->setProperty(state, on);
+    field->style()->unpolish(field);
+    field->style()->polish(field);
 }
 
 // Minutes are never padded, seconds always two digits: 5:07, 14:35, 0:00.
@@ -259,6 +270,7 @@ void TourneyController::endTournament()
 {
     timerStop();
     tourneyBegun = 0;
+    setLook(clockPage.ui()->tabTimeTextField, "paused", false);
     setBeginTitles(QStringLiteral("Begin Tournament"));
     setTournamentControls(false);
     populatePresetsMenu();
@@ -276,6 +288,7 @@ void TourneyController::pauseResumeTournament()
         clock->prevRound->setEnabled(false);
         stopTimer();
         timerActive = 0;
+        setLook(clock->tabTimeTextField, "paused", true);
     } else {
         clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("pause")));
         clock->pauseTourneyButton->setToolTip(tr("Pause the clock (Space)"));
@@ -283,6 +296,7 @@ void TourneyController::pauseResumeTournament()
         clock->prevRound->setEnabled(true);
         startTimer();
         timerActive = 1;
+        setLook(clock->tabTimeTextField, "paused", false);
     }
 }
 
@@ -434,6 +448,8 @@ void TourneyController::updateDisplays()
     const PlistValue* ante = currentData.find(AnteKey);
     clock->tabAnteLevel->setText(QString::number(ante ? ante->toInt64() : 0));
     clock->tabNextBreak->setText(text(BreakKey));
+    setLook(clock->tabRoundInfo, "onBreak", onBreak != 0);
+    setLook(clock->tabTimeTextField, "onBreak", onBreak != 0);
     emit roundDataUpdated(currentData);
 }
 

@@ -44,6 +44,7 @@ private slots:
     void startUpRecordsTheEightClockFonts();
     void resizeScalesFontsByHeight_data();
     void resizeScalesFontsByHeight();
+    void pauseAndBreakShowWithoutLosingTheScale();
     void fullScreenTwiceWithTheControl();
     void escapeWhileWindowedDoesNothing();
     void escapeInFullScreenRestoresWindowAndFonts();
@@ -145,6 +146,34 @@ void TestMainWindow::resizeScalesFontsByHeight()
     window.resize(base);
     QTRY_COMPARE(window.size(), base);
     compareFontsToFactor(1.0);
+}
+
+void TestMainWindow::pauseAndBreakShowWithoutLosingTheScale()
+{
+    showMainWindow();
+    MainWindow& window = f->app().mainWindow();
+    window.resize(window.width(), 2 * window.height());
+    compareFontsToFactor(2.0);
+    QLabel* time = f->clockPage().ui()->tabTimeTextField;
+    const auto colour = [time] { return time->palette().color(QPalette::WindowText); };
+
+    f->setLevels({{100, 200, 25, 1, 15}, {200, 400, 25, 0, 15}});
+    f->begin();
+    const QColor running = colour();
+    f->clock().pauseResumeTournament();
+    QVERIFY(colour() != running);
+    compareFontsToFactor(2.0);
+    f->clock().pauseResumeTournament();
+    QCOMPARE(colour(), running);
+
+    f->clock().skipRoundClick();
+    f->steps(1);
+    QVERIFY(f->clock().isOnBreak());
+    QVERIFY(colour() != running);
+    compareFontsToFactor(2.0);
+    f->clock().skipRoundClick();
+    f->steps(1);
+    QCOMPARE(colour(), running);
 }
 
 void TestMainWindow::fullScreenTwiceWithTheControl()
