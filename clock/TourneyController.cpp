@@ -95,7 +95,7 @@ TourneyController::TourneyController(MainWindow& mainWindow, ClockPage& clockPag
 
 TourneyController::~TourneyController()
 {
-    stopTimer();
+    stopTicking();
     if (m_fullScreenWindow) {
         m_fullScreenWindow->setDelegate(nullptr);
         m_fullScreenWindow->removeEventFilter(this);
@@ -107,9 +107,9 @@ TourneyController::~TourneyController()
 
 const QStringList& TourneyController::fontKeys()
 {
-    static const QStringList keys = {QStringLiteral("Ante"),    QStringLiteral("Round"),      QStringLiteral("CurBlinds"),
-                                     QStringLiteral("Time"),    QStringLiteral("Players"),    QStringLiteral("Stack"),
-                                     QStringLiteral("NextBlinds"), QStringLiteral("NextBreak")};
+    static const QStringList keys = {
+        QStringLiteral("Ante"),    QStringLiteral("Round"), QStringLiteral("CurBlinds"),  QStringLiteral("Time"),
+        QStringLiteral("Players"), QStringLiteral("Stack"), QStringLiteral("NextBlinds"), QStringLiteral("NextBreak")};
     return keys;
 }
 
@@ -145,9 +145,10 @@ void TourneyController::awakeFromNib()
 
     baseHeight = mainWindow.height();
     Ui::ClockPage* clock = clockPage.ui();
-    const QList<QLabel*> fields = {clock->tabAnteLevel,      clock->tabRoundInfo,        clock->tabCurBlindsLevel,
-                                   clock->tabTimeTextField,  clock->tabPlayersRemaining, clock->tabAverageStack,
-                                   clock->tabNextBlinds,     clock->tabNextBreak};
+    // In the order of fontKeys().
+    const QList<QLabel*> fields = {clock->tabAnteLevel,     clock->tabRoundInfo,        clock->tabCurBlindsLevel,
+                                   clock->tabTimeTextField, clock->tabPlayersRemaining, clock->tabAverageStack,
+                                   clock->tabNextBlinds,    clock->tabNextBreak};
     for (qsizetype i = 0; i < fields.size(); ++i) {
         fontSizes.insert(fontKeys()[i], fields[i]->font().pointSizeF());
         fontPointers.insert(fontKeys()[i], fields[i]);
@@ -166,14 +167,14 @@ bool TourneyController::validLevel(int index) const
     return levels && index >= 0 && index < levels->numberOfLevels();
 }
 
-void TourneyController::startTimer()
+void TourneyController::startTicking()
 {
-    stopTimer();
+    stopTicking();
     timer = platform::startRepeatingTimer(this, TickIntervalMs, [this] { updateCountDown(); });
 }
 
 // The timer may be stopped from inside its own tick, so it is deleted later.
-void TourneyController::stopTimer()
+void TourneyController::stopTicking()
 {
     if (!timer)
         return;
@@ -184,7 +185,7 @@ void TourneyController::stopTimer()
 
 void TourneyController::timerStop()
 {
-    stopTimer();
+    stopTicking();
     timerActive = 0;
 }
 
@@ -251,9 +252,10 @@ void TourneyController::beginTournament(EndMode mode)
 
     if (mode == EndMode::Confirm) {
         const int serial = tournamentSerial;
-        const int answer = platform::runAlertPanel(QStringLiteral("End Tournament"),
-                                                   QStringLiteral("Are you sure you want to end the current tournament?"),
-                                                   QStringLiteral("Yes"), QStringLiteral("Cancel"));
+        const int answer =
+            platform::runAlertPanel(QStringLiteral("End Tournament"),
+                                    QStringLiteral("Are you sure you want to end the current tournament?"),
+                                    QStringLiteral("Yes"), QStringLiteral("Cancel"));
         // The clock keeps ticking while the question is open; the tournament may have ended meanwhile.
         if (tourneyBegun == 0 || serial != tournamentSerial)
             return;
@@ -286,7 +288,7 @@ void TourneyController::pauseResumeTournament()
         clock->pauseTourneyButton->setToolTip(tr("Resume the clock (Space)"));
         clock->skipRound->setEnabled(false);
         clock->prevRound->setEnabled(false);
-        stopTimer();
+        stopTicking();
         timerActive = 0;
         setLook(clock->tabTimeTextField, "paused", true);
     } else {
@@ -294,7 +296,7 @@ void TourneyController::pauseResumeTournament()
         clock->pauseTourneyButton->setToolTip(tr("Pause the clock (Space)"));
         clock->skipRound->setEnabled(true);
         clock->prevRound->setEnabled(true);
-        startTimer();
+        startTicking();
         timerActive = 1;
         setLook(clock->tabTimeTextField, "paused", false);
     }
@@ -329,7 +331,7 @@ void TourneyController::updateCountDown()
             const int n = levels->numberOfLevels();
             // The structure may have lost levels during the tournament: the last existing one is the last.
             if (n == 0 || currentRound + 1 >= n) {
-                stopTimer();
+                stopTicking();
                 beginTournament(EndMode::Immediately);
                 return;
             }
@@ -380,7 +382,7 @@ void TourneyController::skipRoundClick()
     seconds = 0;
     // While paused the skip waits for the resume instead of starting the clock behind the user's back.
     if (timerActive)
-        startTimer();
+        startTicking();
 }
 
 void TourneyController::previousRoundClick()
@@ -391,7 +393,7 @@ void TourneyController::previousRoundClick()
     minutes = 0;
     seconds = 0;
     if (timerActive)
-        startTimer();
+        startTicking();
 }
 
 // Nobody is knocked out below one player, nor a count that is already below one.
@@ -528,14 +530,18 @@ QSize TourneyController::windowWillResize(QWidget* /*window*/, const QSize& prop
     const double factor = double(proposedSize.height()) / baseHeight;
     for (auto it = fontSizes.cbegin(); it != fontSizes.cend(); ++it) {
         QLabel* field = fontPointers.value(it.key());
-        const double size = it.value() * factor;
-        if (!field || size <= 0)
-            continue;
-        QFont font = field->font();
-        font.setPointSizeF(size);
-        field->setFont(font);
+        if (field && it.value() * factor > 0)
+            field->setFont(multiplyFont(field->font(), factor, it.value()));
     }
     return proposedSize;
+}
+
+// Always from the start-up size, so any sequence of resizes back to the start-up height restores it exactly.
+QFont TourneyController::multiplyFont(const QFont& font, double factor, double baseSize)
+{
+    QFont scaled = font;
+    scaled.setPointSizeF(factor * baseSize);
+    return scaled;
 }
 
 void TourneyController::windowResized(QWidget* window, const QSize& size)

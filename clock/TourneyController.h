@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -57,6 +58,7 @@ public:
 
     // Scaling and full screen.
     QSize windowWillResize(QWidget* window, const QSize& proposedSize);
+    static QFont multiplyFont(const QFont& font, double factor, double baseSize);
     void windowResized(QWidget* window, const QSize& size) override;
     void gofull(bool fromControl) override;
     bool isFullScreen() const { return m_isFullScreen != 0; }
@@ -88,8 +90,8 @@ protected:
 
 private:
     void connectControls();
-    void startTimer();
-    void stopTimer();
+    void startTicking();
+    void stopTicking();
     void endTournament();
     void playSound(const QString& soundKey, const QString& volumeKey) const;
     void setBeginTitles(const QString& title);
