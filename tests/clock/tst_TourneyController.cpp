@@ -102,6 +102,9 @@ private slots:
     void fieldsUntouchedBeforeTheFirstTournament();
 
 private:
+    // A fresh app that starts from the given settings file.
+    void restartWith(const SettingsOverrides& settings);
+
     std::unique_ptr<ClockFixture> f;
 };
 
@@ -114,6 +117,13 @@ void TestTourneyController::init()
 void TestTourneyController::cleanup()
 {
     f.reset();
+}
+
+void TestTourneyController::restartWith(const SettingsOverrides& settings)
+{
+    f.reset();
+    f = std::make_unique<ClockFixture>(settings);
+    f->setPlayers(10, 1000);
 }
 
 void TestTourneyController::oneLevelOfOneMinuteRunsToTheEndWithoutAsking()
@@ -166,8 +176,8 @@ void TestTourneyController::threeLevelsWithABreak_data()
 void TestTourneyController::threeLevelsWithABreak()
 {
     QFETCH(int, step);
+    restartWith({{settings::BreakLength, "1"}});
     f->setLevels({{10, 20, 0, 0, 1}, {20, 40, 0, 1, 1}, {30, 60, 0, 0, 1}});
-    f->setSettings({{settings::BreakLength, "1"}});
     f->begin();
     f->steps(step);
     QTEST(f->field("tabTimeTextField"), "levelTime");
@@ -494,7 +504,7 @@ void TestTourneyController::breakLength_data()
 void TestTourneyController::breakLength()
 {
     QFETCH(platform::PlistValue, breakLength);
-    f->setSettings({{settings::BreakLength, breakLength}});
+    restartWith({{settings::BreakLength, breakLength}});
     f->setLevels(fifteenMinuteLevels({1, 0}));
     f->begin();
     f->clock().skipRoundClick();
@@ -523,11 +533,11 @@ void TestTourneyController::sounds_data()
 void TestTourneyController::sounds()
 {
     QFETCH(int, playSounds);
-    f->setSettings({{settings::PlaySounds, playSounds},
-                    {settings::RoundSound, "/sounds/round.wav"},
-                    {settings::BreakSound, "/sounds/break.wav"},
-                    {settings::RoundVolume, 40},
-                    {settings::BreakVolume, 70}});
+    restartWith({{settings::PlaySounds, playSounds},
+                 {settings::RoundSound, "/sounds/round.wav"},
+                 {settings::BreakSound, "/sounds/break.wav"},
+                 {settings::RoundVolume, 40},
+                 {settings::BreakVolume, 70}});
     f->setLevels({{10, 20, 0, 1, 1}, {20, 40, 0, 0, 1}});
     f->begin();
     // The round sound once at the beginning, not again until the next level starts.

@@ -18,14 +18,19 @@
 #include "Varnello.h"
 #include "ui_SetupPage.h"
 
-ClockFixture::ClockFixture()
+ClockFixture::ClockFixture(const SettingsOverrides& settings)
 {
     QLocale::setDefault(QLocale::c());
     platform::setPreferencesDirectory(m_preferences.path());
+    platform::PlistDict dict = settings::defaults();
+    dict.insert(settings::PlaySounds, 1);
+    for (const auto& [key, value] : settings)
+        dict.insert(key, value);
+    if (!platform::writePropertyList(platform::settingsFilePath(), platform::PlistValue(dict)).ok)
+        qFatal("cannot write the test settings file");
     platform::AlertScript::enable();
     platform::SoundRecorder::enable();
     m_app = std::make_unique<Varnello>();
-    setSettings({});
     platform::AlertScript::clear();
     platform::SoundRecorder::clear();
 }
@@ -67,15 +72,6 @@ void ClockFixture::setPlayers(int players, int stack)
     Ui::SetupPage* ui = setup().page().ui();
     ui->numberOfPlayers->setText(QString::number(players));
     ui->initialStack->setText(QString::number(stack));
-}
-
-void ClockFixture::setSettings(const QList<QPair<QString, platform::PlistValue>>& overrides)
-{
-    platform::PlistDict dict = settings::defaults();
-    dict.insert(settings::PlaySounds, 1);
-    for (const auto& [key, value] : overrides)
-        dict.insert(key, value);
-    setup().setSettings(dict);
 }
 
 void ClockFixture::begin()

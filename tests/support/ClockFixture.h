@@ -24,11 +24,14 @@ struct TestLevel {
     int minutes = 1;
 };
 
+using SettingsOverrides = QList<QPair<QString, platform::PlistValue>>;
+
 // The whole application, assembled as at start-up, on a temporary preferences directory, with
 // alerts and sounds scripted. The clock is advanced by calling its tick.
 class ClockFixture final {
 public:
-    ClockFixture();
+    // The settings file the app starts from: the defaults with sounds on, then the overrides.
+    explicit ClockFixture(const SettingsOverrides& settings = {});
     ~ClockFixture();
 
     Varnello& app() const { return *m_app; }
@@ -38,8 +41,6 @@ public:
 
     void setLevels(const QList<TestLevel>& levels);
     void setPlayers(int players, int stack);
-    // Settings over the defaults; sounds on unless the test turns them off.
-    void setSettings(const QList<QPair<QString, platform::PlistValue>>& overrides);
     void begin();
     void ticks(int count);
     void steps(int wholeSeconds) { ticks(10 * wholeSeconds); }
