@@ -252,10 +252,9 @@ void TourneyController::beginTournament(EndMode mode)
 
     if (mode == EndMode::Confirm) {
         const int serial = tournamentSerial;
-        const int answer =
-            platform::runAlertPanel(QStringLiteral("End Tournament"),
-                                    QStringLiteral("Are you sure you want to end the current tournament?"),
-                                    QStringLiteral("Yes"), QStringLiteral("Cancel"));
+        const int answer = platform::runAlertPanel(
+            QStringLiteral("End Tournament"), QStringLiteral("Are you sure you want to end the current tournament?"),
+            QStringLiteral("Yes"), QStringLiteral("Cancel"));
         // The clock keeps ticking while the question is open; the tournament may have ended meanwhile.
         if (tourneyBegun == 0 || serial != tournamentSerial)
             return;
@@ -490,9 +489,8 @@ void TourneyController::populatePresetsMenu()
         }
         QAction* action = presetsMenu->addAction(entry.title);
         action->setShortcut(entry.shortcut);
-        connect(action, &QAction::triggered, &setupControl, [this, command = entry.command] {
-            (setupControl.*command)();
-        });
+        connect(action, &QAction::triggered, &setupControl,
+                [this, command = entry.command] { (setupControl.*command)(); });
     }
 }
 

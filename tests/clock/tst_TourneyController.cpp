@@ -161,16 +161,46 @@ void TestTourneyController::threeLevelsWithABreak_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("sounds");
 
-    QTest::newRow("begin") << 0 << "1:00" << "2:01" << "Round 1 Time Remaining" << "R";
-    QTest::newRow("first second") << 1 << "0:59" << "2:00" << "Round 1 Time Remaining" << "R";
-    QTest::newRow("level 0 out") << 60 << "0:00" << "1:01" << "Round 1 Time Remaining" << "R";
-    QTest::newRow("level 1 begins") << 61 << "1:00" << "1:00" << "Round 2 Time Remaining" << "RR";
-    QTest::newRow("level 1 in step") << 91 << "0:30" << "0:30" << "Round 2 Time Remaining" << "RR";
-    QTest::newRow("level 1 out") << 121 << "0:00" << "0:00" << "Round 2 Time Remaining" << "RR";
-    QTest::newRow("break begins") << 122 << "1:00" << "0:00" << "Break Time Remaining" << "RRB";
-    QTest::newRow("break out") << 182 << "0:00" << "0:00" << "Break Time Remaining" << "RRB";
-    QTest::newRow("level 2 begins") << 183 << "1:00" << "1:00" << "Round 3 Time Remaining" << "RRBR";
-    QTest::newRow("level 2 out") << 243 << "0:00" << "0:00" << "Round 3 Time Remaining" << "RRBR";
+    QTest::newRow("begin") << 0 << "1:00"
+                           << "2:01"
+                           << "Round 1 Time Remaining"
+                           << "R";
+    QTest::newRow("first second") << 1 << "0:59"
+                                  << "2:00"
+                                  << "Round 1 Time Remaining"
+                                  << "R";
+    QTest::newRow("level 0 out") << 60 << "0:00"
+                                 << "1:01"
+                                 << "Round 1 Time Remaining"
+                                 << "R";
+    QTest::newRow("level 1 begins") << 61 << "1:00"
+                                    << "1:00"
+                                    << "Round 2 Time Remaining"
+                                    << "RR";
+    QTest::newRow("level 1 in step") << 91 << "0:30"
+                                     << "0:30"
+                                     << "Round 2 Time Remaining"
+                                     << "RR";
+    QTest::newRow("level 1 out") << 121 << "0:00"
+                                 << "0:00"
+                                 << "Round 2 Time Remaining"
+                                 << "RR";
+    QTest::newRow("break begins") << 122 << "1:00"
+                                  << "0:00"
+                                  << "Break Time Remaining"
+                                  << "RRB";
+    QTest::newRow("break out") << 182 << "0:00"
+                               << "0:00"
+                               << "Break Time Remaining"
+                               << "RRB";
+    QTest::newRow("level 2 begins") << 183 << "1:00"
+                                    << "1:00"
+                                    << "Round 3 Time Remaining"
+                                    << "RRBR";
+    QTest::newRow("level 2 out") << 243 << "0:00"
+                                 << "0:00"
+                                 << "Round 3 Time Remaining"
+                                 << "RRBR";
 }
 
 void TestTourneyController::threeLevelsWithABreak()
@@ -322,14 +352,20 @@ void TestTourneyController::skip_data()
     QTest::addColumn<QString>("sounds");
 
     QTest::newRow("level without break flag") << QList<int>{0, 0, 0} << 0 << false << "Round 2 Time Remaining"
-                                              << "15:00" << "RR";
-    QTest::newRow("level with break flag") << QList<int>{1, 0, 0} << 0 << false << "Break Time Remaining" << "5:00"
+                                              << "15:00"
+                                              << "RR";
+    QTest::newRow("level with break flag") << QList<int>{1, 0, 0} << 0 << false << "Break Time Remaining"
+                                           << "5:00"
                                            << "RB";
-    QTest::newRow("during a break") << QList<int>{1, 0, 0} << 1 << false << "Round 2 Time Remaining" << "15:00"
+    QTest::newRow("during a break") << QList<int>{1, 0, 0} << 1 << false << "Round 2 Time Remaining"
+                                    << "15:00"
                                     << "RBR";
-    QTest::newRow("last level") << QList<int>{0, 0, 0} << 2 << true << "Round 3 Time Remaining" << "15:00" << "RRR";
+    QTest::newRow("last level") << QList<int>{0, 0, 0} << 2 << true << "Round 3 Time Remaining"
+                                << "15:00"
+                                << "RRR";
     QTest::newRow("last level with break flag") << QList<int>{0, 1} << 1 << true << "Round 2 Time Remaining"
-                                                << "15:00" << "RR";
+                                                << "15:00"
+                                                << "RR";
 }
 
 void TestTourneyController::skip()
@@ -382,20 +418,34 @@ void TestTourneyController::previous_data()
     QTest::addColumn<QString>("afterNextSkip");
 
     // breakFlags, skips from the beginning, then previous and one step.
-    QTest::newRow("level 0") << QList<int>{0, 0, 0, 0} << 0 << "Round 1 Time Remaining" << "14:59" << ""
+    QTest::newRow("level 0") << QList<int>{0, 0, 0, 0} << 0 << "Round 1 Time Remaining"
+                             << "14:59"
+                             << ""
                              << "Round 2 Time Remaining";
-    QTest::newRow("break after level 0") << QList<int>{1, 0, 0, 0} << 1 << "Break Time Remaining" << "4:59" << ""
+    QTest::newRow("break after level 0") << QList<int>{1, 0, 0, 0} << 1 << "Break Time Remaining"
+                                         << "4:59"
+                                         << ""
                                          << "Round 2 Time Remaining";
-    QTest::newRow("level 1") << QList<int>{0, 0, 0, 0} << 1 << "Round 1 Time Remaining" << "14:59" << ""
+    QTest::newRow("level 1") << QList<int>{0, 0, 0, 0} << 1 << "Round 1 Time Remaining"
+                             << "14:59"
+                             << ""
                              << "Round 2 Time Remaining";
-    QTest::newRow("break after level 1") << QList<int>{0, 1, 0, 0} << 2 << "Round 1 Time Remaining" << "14:59" << ""
+    QTest::newRow("break after level 1") << QList<int>{0, 1, 0, 0} << 2 << "Round 1 Time Remaining"
+                                         << "14:59"
+                                         << ""
                                          << "Round 2 Time Remaining";
     QTest::newRow("level 2, level 0 without break") << QList<int>{0, 0, 0, 0} << 2 << "Round 2 Time Remaining"
-                                                    << "15:00" << "R" << "Round 3 Time Remaining";
-    QTest::newRow("level 2, level 0 with break") << QList<int>{1, 0, 0, 0} << 3 << "Break Time Remaining" << "5:00"
-                                                 << "B" << "Round 2 Time Remaining";
-    QTest::newRow("break after level 2") << QList<int>{0, 0, 1, 0} << 3 << "Round 2 Time Remaining" << "15:00"
-                                         << "R" << "Round 3 Time Remaining";
+                                                    << "15:00"
+                                                    << "R"
+                                                    << "Round 3 Time Remaining";
+    QTest::newRow("level 2, level 0 with break") << QList<int>{1, 0, 0, 0} << 3 << "Break Time Remaining"
+                                                 << "5:00"
+                                                 << "B"
+                                                 << "Round 2 Time Remaining";
+    QTest::newRow("break after level 2") << QList<int>{0, 0, 1, 0} << 3 << "Round 2 Time Remaining"
+                                         << "15:00"
+                                         << "R"
+                                         << "Round 3 Time Remaining";
 }
 
 void TestTourneyController::previous()
@@ -466,11 +516,16 @@ void TestTourneyController::knockOut_data()
     QTest::addColumn<QString>("shownPlayers");
     QTest::addColumn<QString>("shownStack");
 
-    QTest::newRow("ten, three out") << 10 << 3 << "7/10" << "1428";
-    QTest::newRow("ten, seven out") << 10 << 7 << "3/10" << "3333";
-    QTest::newRow("floor at one") << 3 << 5 << "1/3" << "3000";
-    QTest::newRow("one player") << 1 << 1 << "1/1" << "1000";
-    QTest::newRow("no players") << 0 << 1 << "0/0" << "0";
+    QTest::newRow("ten, three out") << 10 << 3 << "7/10"
+                                    << "1428";
+    QTest::newRow("ten, seven out") << 10 << 7 << "3/10"
+                                    << "3333";
+    QTest::newRow("floor at one") << 3 << 5 << "1/3"
+                                  << "3000";
+    QTest::newRow("one player") << 1 << 1 << "1/1"
+                                << "1000";
+    QTest::newRow("no players") << 0 << 1 << "0/0"
+                                << "0";
 }
 
 void TestTourneyController::knockOut()
@@ -525,8 +580,8 @@ void TestTourneyController::sounds_data()
     QTest::addColumn<QList<platform::PlayedSound>>("expected");
 
     QTest::newRow("on") << 1
-                        << QList<platform::PlayedSound>{{"/sounds/round.wav", 40}, {"/sounds/break.wav", 70},
-                                                        {"/sounds/round.wav", 40}};
+                        << QList<platform::PlayedSound>{
+                               {"/sounds/round.wav", 40}, {"/sounds/break.wav", 70}, {"/sounds/round.wav", 40}};
     QTest::newRow("off") << 0 << QList<platform::PlayedSound>{};
 }
 
@@ -555,10 +610,14 @@ void TestTourneyController::editedStructure_data()
     QTest::addColumn<QString>("blinds");
     QTest::addColumn<QString>("nextBlinds");
 
-    QTest::newRow("current level removed") << QList<int>{2, 1} << false << 1 << "10/20" << "";
-    QTest::newRow("next level removed") << QList<int>{2, 1} << false << 0 << "10/20" << "";
-    QTest::newRow("all levels removed") << QList<int>{} << true << 1 << "" << "";
-    QTest::newRow("later level removed") << QList<int>{2} << false << 0 << "10/20" << "20/40";
+    QTest::newRow("current level removed") << QList<int>{2, 1} << false << 1 << "10/20"
+                                           << "";
+    QTest::newRow("next level removed") << QList<int>{2, 1} << false << 0 << "10/20"
+                                        << "";
+    QTest::newRow("all levels removed") << QList<int>{} << true << 1 << ""
+                                        << "";
+    QTest::newRow("later level removed") << QList<int>{2} << false << 0 << "10/20"
+                                         << "20/40";
 }
 
 void TestTourneyController::editedStructure()

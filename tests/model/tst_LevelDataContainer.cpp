@@ -62,8 +62,8 @@ void TestLevelDataContainer::builtinStructures_data()
     QTest::addColumn<QList<int>>("smallBlinds");
 
     QTest::newRow("T1000") << true << "Builtin T1000 Blinds"
-                           << QList<int>{10, 20, 30, 40, 60, 80, 100, 120, 160, 200, 250, 300, 350, 400, 500, 600, 700,
-                                         1000};
+                           << QList<int>{10,  20,  30,  40,  60,  80,  100, 120, 160,
+                                         200, 250, 300, 350, 400, 500, 600, 700, 1000};
     QTest::newRow("25/50") << false << "Builtin 25/50 Blinds"
                            << QList<int>{25,  50,  75,   100,  150,  200,  300,  400,  500,
                                          600, 800, 1000, 1500, 2000, 2500, 3000, 3500, 4000};

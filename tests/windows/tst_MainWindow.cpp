@@ -104,11 +104,10 @@ void TestMainWindow::startUpRecordsTheEightClockFonts()
     const TourneyController& clock = f->clock();
     Ui::ClockPage* ui = f->clockPage().ui();
     QCOMPARE(clock.getBaseHeight(), f->app().mainWindow().height());
-    const QHash<QString, QLabel*> expected = {
-        {"Ante", ui->tabAnteLevel},           {"Round", ui->tabRoundInfo},
-        {"CurBlinds", ui->tabCurBlindsLevel}, {"Time", ui->tabTimeTextField},
-        {"Players", ui->tabPlayersRemaining}, {"Stack", ui->tabAverageStack},
-        {"NextBlinds", ui->tabNextBlinds},    {"NextBreak", ui->tabNextBreak}};
+    const QHash<QString, QLabel*> expected = {{"Ante", ui->tabAnteLevel},           {"Round", ui->tabRoundInfo},
+                                              {"CurBlinds", ui->tabCurBlindsLevel}, {"Time", ui->tabTimeTextField},
+                                              {"Players", ui->tabPlayersRemaining}, {"Stack", ui->tabAverageStack},
+                                              {"NextBlinds", ui->tabNextBlinds},    {"NextBreak", ui->tabNextBreak}};
     QCOMPARE(clock.getFontPointers(), expected);
     QCOMPARE(clock.getFontSizes().size(), 8);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
@@ -352,13 +351,16 @@ void TestMainWindow::presetsMenuEntries()
     QMenu* menu = f->app().mainWindow().ui()->presetsMenu;
     const auto checkEntries = [menu](bool enabled) {
         const QList<QAction*> actions = menu->actions();
-        const QStringList titles = {"New Preset",    "Save Preset", "Save Preset As", "Rename Preset",
-                                    "Delete Preset", "",            "Import Preset",  "Export Preset"};
-        const QList<QKeySequence> shortcuts = {
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_S),
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_R),
-            QKeySequence(Qt::CTRL | Qt::Key_D),             QKeySequence(),
-            QKeySequence(Qt::CTRL | Qt::Key_I),             QKeySequence(Qt::CTRL | Qt::Key_E)};
+        const QStringList titles = {"New Preset", "Save Preset",   "Save Preset As", "Rename Preset", "Delete Preset",
+                                    "",           "Import Preset", "Export Preset"};
+        const QList<QKeySequence> shortcuts = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+                                               QKeySequence(Qt::CTRL | Qt::Key_S),
+                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                               QKeySequence(Qt::CTRL | Qt::Key_R),
+                                               QKeySequence(Qt::CTRL | Qt::Key_D),
+                                               QKeySequence(),
+                                               QKeySequence(Qt::CTRL | Qt::Key_I),
+                                               QKeySequence(Qt::CTRL | Qt::Key_E)};
         QCOMPARE(actions.size(), 8);
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(actions[i]->isSeparator(), i == 5);
@@ -448,7 +450,6 @@ void TestMainWindow::runningClockFitsItsFields()
                  qPrintable(QStringLiteral("%1 \"%2\" is cut").arg(key, field->text())));
         QVERIFY2(metrics.ascent() <= room.height(), qPrintable(QStringLiteral("%1 is too low").arg(key)));
     }
-
 }
 
 QTEST_MAIN(TestMainWindow)
