@@ -7,6 +7,7 @@
 
 #include "Alerts.h"
 #include "ClockPage.h"
+#include "FileDialogs.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
 #include "Paths.h"
@@ -40,6 +41,7 @@ ClockFixture::~ClockFixture()
     m_app.reset();
     platform::AlertScript::disable();
     platform::SoundRecorder::disable();
+    platform::FileDialogScript::disable();
     platform::setPreferencesDirectory(QString());
 }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "ClockFixture.h"
+#include "FileDialogs.h"
 #include "ClockPage.h"
 #include "MainWindow.h"
 #include "SetupController.h"
@@ -21,6 +22,8 @@
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
+
+using platform::FileDialogScript;
 
 namespace {
 // Sends a key through the application, as the window system would: event filters see it first.
@@ -380,6 +383,16 @@ void TestMainWindow::presetsMenuEntries()
     f->begin();
     f->clock().beginTournament(EndMode::Immediately);
     checkEntries(true);
+
+    // The entries reach the editor's commands, and do not while a tournament runs.
+    FileDialogScript::enable();
+    FileDialogScript::answer({QString(), QString()});
+    QAction* exportEntry = menu->actions().last();
+    exportEntry->trigger();
+    QCOMPARE(FileDialogScript::titles(), QStringList{"Export Levels to File"});
+    f->begin();
+    menu->actions().last()->trigger();
+    QCOMPARE(FileDialogScript::titles().size(), 1);
 }
 
 void TestMainWindow::loadPane_data()
