@@ -453,7 +453,7 @@ void TestMainWindow::runningClockFitsItsFields()
     QTest::qWait(0);
     const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
     if (!shots.isEmpty())
-        QVERIFY(f->app().mainWindow().grab().save(QDir(shots).filePath("clock-running.png")));
+        QVERIFY(f->app().mainWindow().grab().save(QDir(shots).filePath("clock.png")));
 
     for (const QString& key : TourneyController::fontKeys()) {
         QLabel* field = f->clock().getFontPointers().value(key);
