@@ -35,8 +35,6 @@ Q_DECLARE_METATYPE(platform::PlistDict)
 Q_DECLARE_METATYPE(QList<platform::PlayedSound>)
 
 namespace {
-const QString Round = QStringLiteral("Round");
-const QString Break = QStringLiteral("Break");
 
 // "R" for a round sound, "B" for a break sound, in the order played.
 QString soundsPlayed()
