@@ -40,9 +40,12 @@ namespace {
 QString soundsPlayed()
 {
     const QString round = settings::defaults().find(settings::RoundSound)->toString();
+    const QString breakSound = settings::defaults().find(settings::BreakSound)->toString();
     QString kinds;
     for (const platform::PlayedSound& sound : SoundRecorder::played())
-        kinds += sound.path == round ? QLatin1Char('R') : QLatin1Char('B');
+        kinds += sound.path == round        ? QLatin1Char('R')
+                 : sound.path == breakSound ? QLatin1Char('B')
+                                            : QLatin1Char('?');
     return kinds;
 }
 
