@@ -2,11 +2,16 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include "LevelDataContainer.h"
+#include "PresetStore.h"
 #include "PropertyList.h"
 
+class LevelTableModel;
+class PresetNamePanel;
 class SetupPage;
+class QWidget;
 
 // The setup editor: owns the list of presets, the current structure and the settings.
 class SetupController final : public QObject {
@@ -25,27 +30,47 @@ public:
     SetupPage& page() const { return m_page; }
     int presetsAltered() const { return m_presetsAltered; }
     int previousSelectedItemIndex() const { return m_previousSelectedItemIndex; }
-    const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
+    const QList<LevelDataContainer>& presets() const { return m_presetStore.LevelPresetsArray; }
+    QString presetsFile() const { return m_presetStore.levelPresetsFile; }
+    LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
+    PresetNamePanel& presetPanel() const;
 
+    // The level table.
+    void updateElapsedTimes();
+    void reloadLevelTable();
+    void addLevel();
+    void deleteLevel();
+    void addDeleteLevelsClick(int segment);
+    void deleteSelectedLevelTableRows(const QList<int>& rows);
+
+    // The preset selector and the preset commands, also reachable from the presets menu.
     void levelPresetSelect();
-
-    // Preset commands, reachable from the presets menu.
-    void addNewPreset() {}
-    void savePreset() {}
-    void savePresetAs() {}
-    void renamePreset() {}
-    void deletePreset() {}
+    void addDeletePresets(int segment);
+    void addNewPreset();
+    void savePreset();
+    void savePresetAs();
+    void renamePreset();
+    void deletePreset();
+    void deleteCurrentPreset();
+    void presetNameOkClick();
+    void presetNameCancelClick();
     void importPreset() {}
     void exportPreset() {}
 
 private:
+    void setUpLevelTable();
+    void loadPresets();
     void refillPresetSelector();
+    void writePresets();
+    QList<int> selectedLevelRows() const;
 
     SetupPage& m_page;
     QWidget* m_window;
-    QList<LevelDataContainer> LevelPresetsArray;
+    PresetStore m_presetStore;
     LevelDataContainer myLevels;
     platform::PlistDict settingsDict;
+    LevelTableModel* m_levelTableModel = nullptr; // child of this
+    QPointer<PresetNamePanel> PresetPanel;
     int m_presetsAltered = 0;
     int m_previousSelectedItemIndex = 0;
 };
