@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "Alerts.h"
+#include "CheckBoxDelegate.h"
 #include "LevelTableModel.h"
 #include "Log.h"
 #include "PresetNamePanel.h"
@@ -60,6 +61,7 @@ void SetupController::setUpLevelTable()
     QTableView* table = m_page.ui()->LevelTable;
     table->setModel(m_levelTableModel);
     table->setItemDelegate(new WholeNumberDelegate(table));
+    table->setItemDelegateForColumn(LevelTableModel::BreakTableColumn, new CheckBoxDelegate(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
