@@ -7,8 +7,8 @@
 #include "PresetsFile.h"
 #include "PropertyList.h"
 
-PresetStore::PresetStore()
-    : levelPresetsFile(platform::presetsFilePath())
+PresetStore::PresetStore(QObject* parent)
+    : QObject(parent)
 {
 }
 
@@ -18,7 +18,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         return 1;
     const std::optional<platform::PlistDict> dict = platform::readDictionary(path);
     if (dict && presets::isValidPresets(&*dict)) {
-        LevelPresetsArray.append(presets::presetsFromDictionary(*dict));
+        m_levelPresetsArray.append(presets::presetsFromDictionary(*dict));
         return 0;
     }
     const QString message = QStringLiteral("The presets data file %1 does not contain a valid set of presets.  "
@@ -32,5 +32,5 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
 
 bool PresetStore::writeLevelsToPresetsFile(const QString& path)
 {
-    return platform::writePropertyList(path, presets::dictionaryFromPresets(LevelPresetsArray)).ok;
+    return platform::writePropertyList(path, presets::dictionaryFromPresets(m_levelPresetsArray)).ok;
 }

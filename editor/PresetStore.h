@@ -1,18 +1,24 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include "LevelDataContainer.h"
 
 // TEMPORARY until the presets file branch lands: the list of presets and the presets file.
-class PresetStore final {
+class PresetStore final : public QObject {
+    Q_OBJECT
 public:
-    PresetStore();
+    explicit PresetStore(QObject* parent = nullptr);
+
+    QList<LevelDataContainer>& LevelPresetsArray() { return m_levelPresetsArray; }
+    const QList<LevelDataContainer>& LevelPresetsArray() const { return m_levelPresetsArray; }
+    QString levelPresetsFile;
 
     int addLevelsFromPresetsFile(const QString& path);
     bool writeLevelsToPresetsFile(const QString& path);
 
-    QList<LevelDataContainer> LevelPresetsArray;
-    QString levelPresetsFile;
+private:
+    QList<LevelDataContainer> m_levelPresetsArray;
 };

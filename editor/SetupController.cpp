@@ -10,7 +10,9 @@
 #include "CheckBoxDelegate.h"
 #include "LevelTableModel.h"
 #include "Log.h"
+#include "Paths.h"
 #include "PresetNamePanel.h"
+#include "PresetStore.h"
 #include "SegmentedControl.h"
 #include "Settings.h"
 #include "SetupPage.h"
@@ -28,6 +30,8 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     : QObject(parent)
     , m_page(page)
     , m_window(window)
+    , m_presetStore(std::make_unique<PresetStore>())
+    , LevelPresetsArray(m_presetStore->LevelPresetsArray())
     , m_levelTableModel(new LevelTableModel(myLevels, this))
     , PresetPanel(new PresetNamePanel(window))
 {
@@ -81,8 +85,9 @@ void SetupController::awakeFromNib()
 
 void SetupController::loadPresets()
 {
-    const int result = m_presetStore.addLevelsFromPresetsFile(m_presetStore.levelPresetsFile);
-    QList<LevelDataContainer>& list = m_presetStore.LevelPresetsArray;
+    m_presetStore->levelPresetsFile = platform::presetsFilePath();
+    const int result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
+    QList<LevelDataContainer>& list = LevelPresetsArray;
     if (result == 1) {
         list.append(LevelDataContainer::builtin2550());
         list.append(LevelDataContainer::builtinT1000());
@@ -98,7 +103,7 @@ void SetupController::loadPresets()
 
 void SetupController::writePresets()
 {
-    m_presetStore.writeLevelsToPresetsFile(m_presetStore.levelPresetsFile);
+    m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
 }
 
 void SetupController::refillPresetSelector()
@@ -106,7 +111,7 @@ void SetupController::refillPresetSelector()
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
     const QSignalBlocker blocker(selector);
     selector->clear();
-    for (const LevelDataContainer& preset : m_presetStore.LevelPresetsArray)
+    for (const LevelDataContainer& preset : LevelPresetsArray)
         selector->addItem(preset.getName());
     selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
 }
@@ -169,7 +174,7 @@ void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
 void SetupController::levelPresetSelect()
 {
     const QComboBox* selector = m_page.ui()->PresetLevelSelector;
-    QList<LevelDataContainer>& list = m_presetStore.LevelPresetsArray;
+    QList<LevelDataContainer>& list = LevelPresetsArray;
     const int s = selector->currentIndex();
     if (s < 0 || s >= list.size()) {
         platform::logLine(QStringLiteral("Preset Level Selector Problem!!"));
@@ -232,7 +237,7 @@ void SetupController::addNewPreset()
         if (answer == 1) {
             // With no preset in the list there is nothing to store into; New goes on.
             const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
-            QList<LevelDataContainer>& list = m_presetStore.LevelPresetsArray;
+            QList<LevelDataContainer>& list = LevelPresetsArray;
             if (selected >= 0 && selected < list.size()) {
                 list[selected].setEqualTo(myLevels);
                 writePresets();
@@ -250,7 +255,7 @@ void SetupController::addNewPreset()
 void SetupController::savePreset()
 {
     const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
-    QList<LevelDataContainer>& list = m_presetStore.LevelPresetsArray;
+    QList<LevelDataContainer>& list = LevelPresetsArray;
     if (selected < 0 || selected >= list.size())
         return;
     list[selected].setEqualTo(myLevels);
@@ -288,7 +293,7 @@ void SetupController::deleteCurrentPreset()
                                 QStringLiteral("Are you sure you want to delete the selected preset?"), Yes, No) == 0)
         return;
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
-    QList<LevelDataContainer>& list = m_presetStore.LevelPresetsArray;
+    QList<LevelDataContainer>& list = LevelPresetsArray;
     const int d = selector->currentIndex();
     if (d >= 0 && d < list.size()) {
         list.removeAt(d);
@@ -312,7 +317,7 @@ void SetupController::deleteCurrentPreset()
 void SetupController::presetNameOkClick()
 {
     const QString name = PresetPanel->PresetNameTitle()->text();
-    QList<LevelDataContainer>& list = m_presetStore.LevelPresetsArray;
+    QList<LevelDataContainer>& list = LevelPresetsArray;
     for (const LevelDataContainer& preset : list) {
         if (preset.getName() == name) {
             platform::runAlertPanel(

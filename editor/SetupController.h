@@ -4,12 +4,14 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 #include "LevelDataContainer.h"
-#include "PresetStore.h"
 #include "PropertyList.h"
 
 class LevelTableModel;
 class PresetNamePanel;
+class PresetStore;
 class SetupPage;
 class QWidget;
 
@@ -30,8 +32,8 @@ public:
     SetupPage& page() const { return m_page; }
     int presetsAltered() const { return m_presetsAltered; }
     int previousSelectedItemIndex() const { return m_previousSelectedItemIndex; }
-    const QList<LevelDataContainer>& presets() const { return m_presetStore.LevelPresetsArray; }
-    QString presetsFile() const { return m_presetStore.levelPresetsFile; }
+    const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
+    PresetStore& presetStore() const { return *m_presetStore; }
     LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
     PresetNamePanel& presetPanel() const;
 
@@ -66,7 +68,8 @@ private:
 
     SetupPage& m_page;
     QWidget* m_window;
-    PresetStore m_presetStore;
+    std::unique_ptr<PresetStore> m_presetStore;
+    QList<LevelDataContainer>& LevelPresetsArray; // the store's list
     LevelDataContainer myLevels;
     platform::PlistDict settingsDict;
     LevelTableModel* m_levelTableModel = nullptr; // child of this
