@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTableView>
 
 #include "Alerts.h"
@@ -73,6 +74,9 @@ void SetupController::setUpLevelTable()
     // A change of the table's width is shared among all columns.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setVisible(false);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, table);
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] { deleteLevel(); });
 }
 
 void SetupController::awakeFromNib()

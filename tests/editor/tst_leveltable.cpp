@@ -235,13 +235,17 @@ void TestLevelTable::deletingLevels_data()
     QTest::addColumn<bool>("prompted");
     QTest::addColumn<QList<int>>("smallBlinds");
     QTest::addColumn<int>("altered");
+    QTest::addColumn<bool>("byKey");
     QTest::newRow("levels 2 and 5, Yes") << QList<int>{1, 4} << QList<int>{1} << true << QList<int>{10, 30, 40, 60}
-                                         << 1;
+                                         << 1 << false;
     QTest::newRow("levels 2 and 5, No") << QList<int>{1, 4} << QList<int>{0} << true
-                                        << QList<int>{10, 20, 30, 40, 50, 60} << 0;
-    QTest::newRow("one level") << QList<int>{2} << QList<int>{} << false << QList<int>{10, 20, 40, 50, 60} << 1;
+                                        << QList<int>{10, 20, 30, 40, 50, 60} << 0 << false;
+    QTest::newRow("one level") << QList<int>{2} << QList<int>{} << false << QList<int>{10, 20, 40, 50, 60} << 1
+                               << false;
+    QTest::newRow("one level, Delete key") << QList<int>{2} << QList<int>{} << false
+                                           << QList<int>{10, 20, 40, 50, 60} << 1 << true;
     QTest::newRow("nothing selected") << QList<int>{} << QList<int>{} << false
-                                      << QList<int>{10, 20, 30, 40, 50, 60} << 1;
+                                      << QList<int>{10, 20, 30, 40, 50, 60} << 1 << false;
 }
 
 void TestLevelTable::deletingLevels()
@@ -251,10 +255,19 @@ void TestLevelTable::deletingLevels()
     QFETCH(bool, prompted);
     QFETCH(QList<int>, smallBlinds);
     QFETCH(int, altered);
+    QFETCH(bool, byKey);
     m_editor->load(structure("Delete", {10, 20, 30, 40, 50, 60}, {10, 15, 20, 25, 30, 35}));
     m_editor->selectRows(selected);
     AlertScript::answer(answers);
-    m_editor->clickLevelSegment(1);
+    if (byKey) {
+        QTableView* table = m_editor->ui()->LevelTable;
+        table->activateWindow();
+        table->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(table->window()));
+        QTest::keyClick(table, Qt::Key_Delete);
+    } else {
+        m_editor->clickLevelSegment(1);
+    }
 
     QCOMPARE(AlertScript::shown().size(), prompted ? 1 : 0);
     if (prompted) {
