@@ -65,7 +65,7 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const
             return flag.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole:
-        if (column == BreakTableColumn || column == LevelTableColumn)
+        if (column == BreakTableColumn)
             return int(Qt::AlignCenter);
         return int(Qt::AlignRight | Qt::AlignVCenter);
     default:
@@ -161,7 +161,7 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::TextAlignmentRole)
-        return int(section == BreakTableColumn || section == LevelTableColumn ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+        return int(section == BreakTableColumn ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
     if (role != Qt::DisplayRole)
         return {};
     switch (section) {
