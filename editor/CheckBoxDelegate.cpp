@@ -14,7 +14,8 @@ QStyle* styleOf(const QStyleOptionViewItem& option)
 
 QRect CheckBoxDelegate::checkRect(const QStyleOptionViewItem& option)
 {
-    const QSize size = styleOf(option)->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, option.widget).size();
+    const QSize size =
+        styleOf(option)->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, option.widget).size();
     return QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
 }
 

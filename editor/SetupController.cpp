@@ -38,7 +38,8 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
 {
     Ui::SetupPage* ui = m_page.ui();
     connect(ui->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
-    connect(ui->levelsSave, &SegmentedControl::segmentClicked, this, [this](int segment) { addDeletePresets(segment); });
+    connect(ui->levelsSave, &SegmentedControl::segmentClicked, this,
+            [this](int segment) { addDeletePresets(segment); });
     connect(ui->AddDeleteLevelButtons, &SegmentedControl::segmentClicked, this,
             [this](int segment) { addDeleteLevelsClick(segment); });
     connect(PresetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });

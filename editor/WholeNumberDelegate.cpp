@@ -9,8 +9,7 @@ QWidget* WholeNumberDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 {
     auto* editor = new QLineEdit(parent);
     editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    editor->setValidator(
-        new QIntValidator(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), editor));
+    editor->setValidator(new QIntValidator(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), editor));
     editor->setFrame(false);
     return editor;
 }

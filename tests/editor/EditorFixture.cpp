@@ -100,8 +100,7 @@ void Editor::selectRows(const QList<int>& rows)
     QTableView* table = ui()->LevelTable;
     table->clearSelection();
     for (int row : rows)
-        table->selectionModel()->select(model().index(row, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->select(model().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void Editor::typePresetName(const QString& name)

@@ -80,10 +80,9 @@ void TestLevelTable::elapsedTimes_data()
     QTest::addColumn<QList<int>>("times");
     QTest::addColumn<int>("breakAt");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("mixed durations") << QList<int>{15, 15, 20, 75} << -1
-                                     << QStringList{"0:15", "0:30", "0:50", "2:05"};
-    QTest::newRow("a break changes nothing") << QList<int>{15, 15, 20, 75} << 1
-                                             << QStringList{"0:15", "0:30", "0:50", "2:05"};
+    QTest::newRow("mixed durations") << QList<int>{15, 15, 20, 75} << -1 << QStringList{"0:15", "0:30", "0:50", "2:05"};
+    QTest::newRow("a break changes nothing")
+        << QList<int>{15, 15, 20, 75} << 1 << QStringList{"0:15", "0:30", "0:50", "2:05"};
     QStringList eighteen;
     for (int k = 1; k <= 18; ++k)
         eighteen << QString::asprintf("%d:%02d", k * 15 / 60, k * 15 % 60);
@@ -113,8 +112,8 @@ void TestLevelTable::smallBlindEdit_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("level 3, cascading") << true << 2 << 50
                                         << "10/20/0/0/15 20/40/0/0/15 50/100/0/0/15 80/160/0/0/15 110/220/0/0/15";
-    QTest::newRow("level 3, not cascading") << false << 2 << 50
-                                            << "10/20/0/0/15 20/40/0/0/15 50/100/0/0/15 40/80/0/0/15 60/120/0/0/15";
+    QTest::newRow("level 3, not cascading")
+        << false << 2 << 50 << "10/20/0/0/15 20/40/0/0/15 50/100/0/0/15 40/80/0/0/15 60/120/0/0/15";
     QTest::newRow("level 1, cascading") << true << 0 << 15
                                         << "15/30/0/0/15 20/40/0/0/15 30/60/0/0/15 40/80/0/0/15 60/120/0/0/15";
 }
@@ -236,16 +235,16 @@ void TestLevelTable::deletingLevels_data()
     QTest::addColumn<QList<int>>("smallBlinds");
     QTest::addColumn<int>("altered");
     QTest::addColumn<bool>("byKey");
-    QTest::newRow("levels 2 and 5, Yes") << QList<int>{1, 4} << QList<int>{1} << true << QList<int>{10, 30, 40, 60}
-                                         << 1 << false;
+    QTest::newRow("levels 2 and 5, Yes") << QList<int>{1, 4} << QList<int>{1} << true << QList<int>{10, 30, 40, 60} << 1
+                                         << false;
     QTest::newRow("levels 2 and 5, No") << QList<int>{1, 4} << QList<int>{0} << true
                                         << QList<int>{10, 20, 30, 40, 50, 60} << 0 << false;
     QTest::newRow("one level") << QList<int>{2} << QList<int>{} << false << QList<int>{10, 20, 40, 50, 60} << 1
                                << false;
-    QTest::newRow("one level, Delete key") << QList<int>{2} << QList<int>{} << false
-                                           << QList<int>{10, 20, 40, 50, 60} << 1 << true;
-    QTest::newRow("nothing selected") << QList<int>{} << QList<int>{} << false
-                                      << QList<int>{10, 20, 30, 40, 50, 60} << 1 << false;
+    QTest::newRow("one level, Delete key")
+        << QList<int>{2} << QList<int>{} << false << QList<int>{10, 20, 40, 50, 60} << 1 << true;
+    QTest::newRow("nothing selected") << QList<int>{} << QList<int>{} << false << QList<int>{10, 20, 30, 40, 50, 60}
+                                      << 1 << false;
 }
 
 void TestLevelTable::deletingLevels()

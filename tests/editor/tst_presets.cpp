@@ -179,7 +179,8 @@ void TestPresets::choosingAnotherPresetAfterAChange()
 
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown().first().title, QString("Save Altered Levels?"));
-    QCOMPARE(AlertScript::shown().first().message, QString("You have altered the current level.  Save before changing?"));
+    QCOMPARE(AlertScript::shown().first().message,
+             QString("You have altered the current level.  Save before changing?"));
     QCOMPARE(AlertScript::shown().first().buttons, (QStringList{"Yes", "No"}));
     QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 10);
     QCOMPARE(editor->controller().getMyLevels().getName(), T1000);
