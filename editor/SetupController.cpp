@@ -12,10 +12,10 @@
 #include "LevelTableModel.h"
 #include "Log.h"
 #include "Paths.h"
+#include "PreferencesController.h"
 #include "PresetNamePanel.h"
 #include "PresetStore.h"
 #include "SegmentedControl.h"
-#include "Settings.h"
 #include "SetupPage.h"
 #include "WholeNumberDelegate.h"
 #include "ui_SetupPage.h"
@@ -33,9 +33,11 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     , m_window(window)
     , m_presetStore(std::make_unique<PresetStore>())
     , LevelPresetsArray(m_presetStore->LevelPresetsArray())
+    , m_preferences(std::make_unique<PreferencesController>(window))
     , m_levelTableModel(new LevelTableModel(myLevels, this))
     , PresetPanel(new PresetNamePanel(window))
 {
+    m_presetStore->levelPresetsFile = platform::presetsFilePath();
     Ui::SetupPage* ui = m_page.ui();
     connect(ui->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
     connect(ui->levelsSave, &SegmentedControl::segmentClicked, this,
@@ -80,17 +82,21 @@ void SetupController::setUpLevelTable()
     connect(deleteKey, &QShortcut::activated, this, [this] { deleteLevel(); });
 }
 
+const platform::PlistDict& SetupController::getSettings() const
+{
+    return m_preferences->settingsDict();
+}
+
 void SetupController::awakeFromNib()
 {
     loadPresets();
-    settingsDict = settings::defaults();
+    m_preferences->loadPrefs();
     updateElapsedTimes();
     reloadLevelTable();
 }
 
 void SetupController::loadPresets()
 {
-    m_presetStore->levelPresetsFile = platform::presetsFilePath();
     const int result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
     QList<LevelDataContainer>& list = LevelPresetsArray;
     if (result == 1) {
@@ -369,4 +375,15 @@ void SetupController::presetNameCancelClick()
 {
     PresetPanel->PresetNameTitle()->clear();
     PresetPanel->hide();
+}
+
+void SetupController::importPreset()
+{
+    // Imported presets go to the end of the list, so the current preset keeps its position.
+    m_presetStore->importPreset(m_window, [this] { refillPresetSelector(); });
+}
+
+void SetupController::exportPreset()
+{
+    m_presetStore->exportPreset(myLevels, m_window);
 }

@@ -10,6 +10,7 @@
 #include "PropertyList.h"
 
 class LevelTableModel;
+class PreferencesController;
 class PresetNamePanel;
 class PresetStore;
 class SetupPage;
@@ -27,13 +28,14 @@ public:
     // The current structure: one object for the whole run, read live by the clock.
     LevelDataContainer& getMyLevels() { return myLevels; }
     // The current settings; handed out as they are, read at once by the caller.
-    const platform::PlistDict& getSettings() const { return settingsDict; }
+    const platform::PlistDict& getSettings() const;
 
     SetupPage& page() const { return m_page; }
     int presetsAltered() const { return m_presetsAltered; }
     int previousSelectedItemIndex() const { return m_previousSelectedItemIndex; }
     const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
     PresetStore& presetStore() const { return *m_presetStore; }
+    PreferencesController& preferences() const { return *m_preferences; }
     LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
     PresetNamePanel& presetPanel() const;
 
@@ -56,8 +58,8 @@ public:
     void deleteCurrentPreset();
     void presetNameOkClick();
     void presetNameCancelClick();
-    void importPreset() {}
-    void exportPreset() {}
+    void importPreset();
+    void exportPreset();
 
 private:
     void setUpLevelTable();
@@ -71,8 +73,8 @@ private:
     std::unique_ptr<PresetStore> m_presetStore;
     QList<LevelDataContainer>& LevelPresetsArray; // the store's list
     LevelDataContainer myLevels;
-    platform::PlistDict settingsDict;
-    LevelTableModel* m_levelTableModel = nullptr; // child of this
+    std::unique_ptr<PreferencesController> m_preferences; // holds the settings
+    LevelTableModel* m_levelTableModel = nullptr;         // child of this
     QPointer<PresetNamePanel> PresetPanel;
     int m_presetsAltered = 0;
     int m_previousSelectedItemIndex = 0;

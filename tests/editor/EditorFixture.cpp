@@ -144,39 +144,6 @@ QString describe(const LevelDataContainer& levels)
     return rows.join(u' ');
 }
 
-namespace {
-QStringList& capturedLines()
-{
-    static QStringList lines;
-    return lines;
-}
-QtMessageHandler previousHandler = nullptr;
-
-void captureHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category && QByteArray(context.category) == "varnello" && type == QtInfoMsg)
-        capturedLines().append(message);
-    else if (previousHandler)
-        previousHandler(type, context, message);
-}
-} // namespace
-
-LogCapture::LogCapture()
-{
-    capturedLines().clear();
-    previousHandler = qInstallMessageHandler(captureHandler);
-}
-
-LogCapture::~LogCapture()
-{
-    qInstallMessageHandler(previousHandler);
-}
-
-QStringList LogCapture::lines() const
-{
-    return capturedLines();
-}
-
 QStringList presetNamesInFile(const QString& path)
 {
     const std::optional<platform::PlistDict> dict = platform::readDictionary(path);

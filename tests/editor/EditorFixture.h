@@ -54,14 +54,6 @@ LevelDataContainer structure(const QString& name, const QList<int>& smallBlinds,
 // The levels as text ("small/big/ante/break/minutes" per level, joined by spaces), for comparisons.
 QString describe(const LevelDataContainer& levels);
 
-// Collects the lines written to the program's log while it lives.
-class LogCapture final {
-public:
-    LogCapture();
-    ~LogCapture();
-    QStringList lines() const;
-};
-
 // The presets stored in a presets file, by name.
 QStringList presetNamesInFile(const QString& path);
 LevelDataContainer presetInFile(const QString& path, const QString& name);

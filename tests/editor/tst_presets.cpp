@@ -8,6 +8,7 @@
 #include "Alerts.h"
 #include "EditorFixture.h"
 #include "LevelTableModel.h"
+#include "LogCapture.h"
 #include "Paths.h"
 #include "PresetNamePanel.h"
 #include "ui_SetupPage.h"
