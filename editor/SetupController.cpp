@@ -117,6 +117,17 @@ void SetupController::writePresets()
     m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
 }
 
+void SetupController::storeCurrentInto(int index)
+{
+    // The preset keeps its name: after New and Cancel the current structure has none, and a nameless
+    // preset would no longer match its item in the selector.
+    LevelDataContainer& preset = LevelPresetsArray[index];
+    const QString name = preset.getName();
+    preset.setEqualTo(myLevels);
+    preset.setName(name);
+    myLevels.setName(name);
+}
+
 void SetupController::refillPresetSelector()
 {
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
@@ -204,7 +215,7 @@ void SetupController::levelPresetSelect()
     }
     if (m_presetsAltered == 1 && s != m_previousSelectedItemIndex && m_previousSelectedItemIndex < list.size() &&
         platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No) == 1) {
-        list[m_previousSelectedItemIndex].setEqualTo(myLevels);
+        storeCurrentInto(m_previousSelectedItemIndex);
         writePresets();
     }
     m_presetsAltered = 0;
@@ -250,7 +261,7 @@ void SetupController::addNewPreset()
             const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
             QList<LevelDataContainer>& list = LevelPresetsArray;
             if (selected >= 0 && selected < list.size()) {
-                list[selected].setEqualTo(myLevels);
+                storeCurrentInto(selected);
                 writePresets();
                 m_presetsAltered = 0;
             }
@@ -269,7 +280,7 @@ void SetupController::savePreset()
     QList<LevelDataContainer>& list = LevelPresetsArray;
     if (selected < 0 || selected >= list.size())
         return;
-    list[selected].setEqualTo(myLevels);
+    storeCurrentInto(selected);
     writePresets();
     m_presetsAltered = 0;
     reloadLevelTable();

@@ -66,6 +66,7 @@ private:
     void loadPresets();
     void refillPresetSelector();
     void writePresets();
+    void storeCurrentInto(int index);
     QList<int> selectedLevelRows() const;
 
     SetupPage& m_page;

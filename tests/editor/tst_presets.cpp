@@ -37,6 +37,7 @@ private slots:
     void newWithUnsavedChanges_data();
     void newWithUnsavedChanges();
     void newThenCancelOnTheNamePanel();
+    void saveAfterNewAndCancelKeepsTheName();
     void saveAsAfterAChange();
     void rename_data();
     void rename();
@@ -267,6 +268,24 @@ void TestPresets::newThenCancelOnTheNamePanel()
     QCOMPARE(editor->controller().presets().size(), 2);
     QCOMPARE(describe(editor->controller().presets()[0]), describe(LevelDataContainer::builtin2550()));
     QCOMPARE(describe(presetInFile(presetsFile(), B2550)), describe(LevelDataContainer::builtin2550()));
+}
+
+void TestPresets::saveAfterNewAndCancelKeepsTheName()
+{
+    auto editor = start();
+    editor->clickPresetSegment(0);
+    editor->clickPanelCancel();
+    editor->clickLevelSegment(0);
+    editor->clickPresetSegment(1);
+    QCOMPARE(editor->controller().presets()[0].getName(), B2550);
+    QCOMPARE(editor->controller().presets()[0].numberOfLevels(), 1);
+    QCOMPARE(editor->controller().getMyLevels().getName(), B2550);
+    QCOMPARE(presetNamesInFile(presetsFile()), (QStringList{B2550, T1000}));
+    // The preset still matches its item, so it can be chosen again.
+    editor->choosePreset(1);
+    editor->choosePreset(0);
+    QCOMPARE(editor->controller().getMyLevels().getName(), B2550);
+    QCOMPARE(editor->model().rowCount(), 1);
 }
 
 void TestPresets::saveAsAfterAChange()
