@@ -350,7 +350,8 @@ void SetupController::presetNameOkClick()
         }
     }
     const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
-    switch (PresetPanel->HiddenRenameOrAdd()) {
+    const int mode = PresetPanel->HiddenRenameOrAdd();
+    switch (mode) {
     case PresetNamePanel::Rename:
         // Every preset may have been deleted while the panel was open: then there is nothing to rename.
         if (selected < 0 || selected >= list.size()) {
@@ -379,7 +380,9 @@ void SetupController::presetNameOkClick()
     PresetPanel->hide();
     writePresets();
     refillPresetSelector();
-    m_presetsAltered = 0;
+    // Rename stores no levels: changes made before it stay unsaved and stay guarded by the prompts.
+    if (mode != PresetNamePanel::Rename)
+        m_presetsAltered = 0;
 }
 
 void SetupController::presetNameCancelClick()

@@ -353,12 +353,18 @@ void TestPresets::rename()
     QCOMPARE(editor->selectorItems(), (QStringList{name, T1000}));
     QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 0);
     QCOMPARE(editor->controller().getMyLevels().getName(), name);
-    // Rename stores the name only: the changed level stays unsaved in the editor.
+    // Rename stores the name only: the changed level stays unsaved and still guarded.
     QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 30);
     QCOMPARE(editor->controller().presets()[0].getSmallBlindAt(0), 25);
-    QCOMPARE(editor->controller().presetsAltered(), 0);
+    QCOMPARE(editor->controller().presetsAltered(), 1);
     QVERIFY(presetNamesInFile(presetsFile()).contains(name));
     QVERIFY(!presetNamesInFile(presetsFile()).contains(B2550));
+    AlertScript::answer({1});
+    editor->choosePreset(1);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown().first().title, QString("Save Altered Levels?"));
+    QCOMPARE(editor->controller().presets()[0].getName(), name);
+    QCOMPARE(presetInFile(presetsFile(), name).getSmallBlindAt(0), 30);
 }
 
 void TestPresets::deleteCurrentPreset_data()
