@@ -22,6 +22,7 @@
 #include "MainWindow.h"
 #include "RepeatingTimer.h"
 #include "Resources.h"
+#include "ScreenInhibitor.h"
 #include "SegmentedControl.h"
 #include "Settings.h"
 #include "SetupController.h"
@@ -187,6 +188,7 @@ void TourneyController::timerStop()
 {
     stopTicking();
     timerActive = 0;
+    platform::ScreenInhibitor::release();
 }
 
 void TourneyController::playSound(const QString& soundKey, const QString& volumeKey) const
@@ -289,6 +291,7 @@ void TourneyController::pauseResumeTournament()
         clock->prevRound->setEnabled(false);
         stopTicking();
         timerActive = 0;
+        platform::ScreenInhibitor::release();
         setLook(clock->tabTimeTextField, "paused", true);
     } else {
         clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("pause")));
@@ -297,6 +300,8 @@ void TourneyController::pauseResumeTournament()
         clock->prevRound->setEnabled(true);
         startTicking();
         timerActive = 1;
+        // The room must see the clock: no screen saver or display sleep while it runs.
+        platform::ScreenInhibitor::inhibit(tr("A tournament clock is running"));
         setLook(clock->tabTimeTextField, "paused", false);
     }
 }

@@ -15,6 +15,7 @@
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
 #include "Resources.h"
+#include "ScreenInhibitor.h"
 #include "SegmentedControl.h"
 #include "Settings.h"
 #include "SetupController.h"
@@ -84,6 +85,7 @@ private slots:
     void previous();
     void pauseCompletesTheSecondUnderWay();
     void pausedSkipWaitsForResume();
+    void screenStaysOnWhileTheClockRuns();
     void knockOut_data();
     void knockOut();
     void breakLength_data();
@@ -494,6 +496,32 @@ void TestTourneyController::pauseCompletesTheSecondUnderWay()
     QCOMPARE(f->field("tabTimeTextField"), "14:59");
     f->ticks(1);
     QCOMPARE(f->field("tabTimeTextField"), "14:58");
+}
+
+void TestTourneyController::screenStaysOnWhileTheClockRuns()
+{
+    using platform::InhibitorCall;
+    using platform::InhibitorScript;
+    const auto kinds = [] {
+        QString result;
+        for (const InhibitorCall& call : InhibitorScript::calls())
+            result += call.kind == InhibitorCall::Inhibit ? QLatin1Char('I') : QLatin1Char('R');
+        return result;
+    };
+    InhibitorScript::clear();
+    f->setLevels(fifteenMinuteLevels({0, 0}));
+    f->begin();
+    QCOMPARE(kinds(), "I");
+    f->clockPage().ui()->skipRound->click();
+    f->steps(1);
+    QCOMPARE(kinds(), "I"); // a skip keeps the hold
+    f->clockPage().ui()->pauseTourneyButton->click();
+    QCOMPARE(kinds(), "IR");
+    f->clockPage().ui()->pauseTourneyButton->click();
+    QCOMPARE(kinds(), "IRI");
+    f->clock().beginTournament(EndMode::Immediately);
+    QCOMPARE(kinds(), "IRIR");
+    QVERIFY(!platform::ScreenInhibitor::isInhibited());
 }
 
 void TestTourneyController::pausedSkipWaitsForResume()

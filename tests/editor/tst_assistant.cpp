@@ -10,10 +10,9 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "EditorFixture.h"
 #include "LevelAssistant.h"
-#include "Paths.h"
-#include "SetupController.h"
-#include "SetupPage.h"
+#include "LevelTableModel.h"
 #include "SuggestTableModel.h"
 #include "ui_SetupPage.h"
 
@@ -30,6 +29,7 @@ private slots:
     void suggestion();
     void tooSmallStackWarnsWhenFinishedAndKeepsSuggestion();
     void switchingModeRecomputesAndSwapsEditableFields();
+    void acceptReplacesLevelsWithFieldDurationNow_data();
     void acceptReplacesLevelsWithFieldDurationNow();
     void acceptingEmptySuggestionLeavesNoLevels();
     void closingKeepsStructureAndReopeningKeepsInputs();
@@ -37,7 +37,8 @@ private slots:
     void degenerateInputsStayBounded();
 
 private:
-    QDialog* panel() const { return m_window->findChild<QDialog*>(QStringLiteral("SuggestPanel")); }
+    SetupController& controller() const { return m_editor->controller(); }
+    QDialog* panel() const { return controller().levelAssistant().panel(); }
     template <typename T> T* field(const char* name) const
     {
         T* widget = panel()->findChild<T*>(QLatin1String(name));
@@ -45,41 +46,31 @@ private:
         return widget;
     }
     QLineEdit* line(const char* name) const { return field<QLineEdit>(name); }
-    void open() const { m_page->ui()->suggestLevelsButton->click(); }
+    void open() const { m_editor->ui()->suggestLevelsButton->click(); }
     void chooseMode(int mode) const;
     // Enters text as the user does, key by key, replacing what the field held.
     static void type(QLineEdit* edit, const QString& text);
     QStringList column(int column) const;
 
     QTemporaryDir m_prefs;
-    std::unique_ptr<QWidget> m_window;
-    SetupPage* m_page = nullptr;
-    std::unique_ptr<SetupController> m_controller;
+    std::unique_ptr<Editor> m_editor;
 };
 
 void TestAssistant::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
     QVERIFY(m_prefs.isValid());
-    platform::setPreferencesDirectory(m_prefs.path());
-    AlertScript::enable();
 }
 
 void TestAssistant::init()
 {
+    m_editor = std::make_unique<Editor>(m_prefs.path());
     AlertScript::clear();
-    m_window = std::make_unique<QWidget>();
-    m_page = new SetupPage(m_window.get());
-    m_controller = std::make_unique<SetupController>(*m_page, m_window.get());
-    m_controller->awakeFromNib();
-    m_window->show();
 }
 
 void TestAssistant::cleanup()
 {
-    m_controller.reset();
-    m_window.reset();
-    m_page = nullptr;
+    m_editor.reset();
 }
 
 void TestAssistant::chooseMode(int mode) const
@@ -243,14 +234,24 @@ void TestAssistant::switchingModeRecomputesAndSwapsEditableFields()
     QCOMPARE(AlertScript::shown().size(), 0);
 }
 
+void TestAssistant::acceptReplacesLevelsWithFieldDurationNow_data()
+{
+    QTest::addColumn<bool>("editedBefore");
+    QTest::newRow("structure unaltered") << false;
+    QTest::newRow("structure altered in the table") << true;
+}
+
 void TestAssistant::acceptReplacesLevelsWithFieldDurationNow()
 {
-    Ui::SetupPage* ui = m_page->ui();
+    QFETCH(bool, editedBefore);
+    Ui::SetupPage* ui = m_editor->ui();
+    if (editedBefore)
+        m_editor->setCell(0, LevelTableModel::AnteTableColumn, 5);
+    QCOMPARE(controller().presetsAltered(), editedBefore ? 1 : 0);
     ui->numberOfPlayers->setText(QStringLiteral("42"));
     ui->PresetLevelSelector->setCurrentIndex(1);
     const QString presetName = ui->PresetLevelSelector->currentText();
     QVERIFY(!presetName.isEmpty());
-    const int alteredBefore = m_controller->presetsAltered();
 
     open();
     QCOMPARE(line("levelAssistantNumPlayers")->text(), QStringLiteral("42"));
@@ -263,7 +264,7 @@ void TestAssistant::acceptReplacesLevelsWithFieldDurationNow()
     line("suggestLevelDuration")->setText(QStringLiteral("30"));
     field<QPushButton>("acceptSuggestLevelsButton")->click();
 
-    const LevelDataContainer& levels = m_controller->getMyLevels();
+    const LevelDataContainer& levels = controller().getMyLevels();
     QCOMPARE(levels.numberOfLevels(), 14);
     for (int k = 0; k < levels.numberOfLevels(); ++k) {
         QCOMPARE(QString::number(levels.getSmallBlindAt(k)), shownSmall[k]);
@@ -274,26 +275,32 @@ void TestAssistant::acceptReplacesLevelsWithFieldDurationNow()
     }
     QCOMPARE(levels.getName(), presetName);
     QCOMPARE(ui->numberOfPlayers->text(), QStringLiteral("27"));
-    QCOMPARE(m_controller->presetsAltered(), alteredBefore);
+    QCOMPARE(controller().presetsAltered(), editedBefore ? 1 : 0);
     QVERIFY(!panel()->isVisible());
+
+    // The level table shows the new levels with their elapsed times.
+    QCOMPARE(ui->LevelTable->model()->rowCount(), 14);
+    QCOMPARE(m_editor->cell(13, LevelTableModel::SmallBlindTableColumn), 3625);
+    QCOMPARE(m_editor->elapsed(0), QStringLiteral("0:30"));
+    QCOMPARE(m_editor->elapsed(13), QStringLiteral("7:00"));
 }
 
 void TestAssistant::acceptingEmptySuggestionLeavesNoLevels()
 {
-    QVERIFY(m_controller->getMyLevels().numberOfLevels() > 0);
-    const QString name = m_controller->getMyLevels().getName();
+    QVERIFY(controller().getMyLevels().numberOfLevels() > 0);
+    const QString name = controller().getMyLevels().getName();
     open();
     type(line("suggestTourneyLength"), "1");
     type(line("suggestLevelDuration"), "61");
     QCOMPARE(column(SuggestTableModel::suggestLevelColumn).size(), 0);
     field<QPushButton>("acceptSuggestLevelsButton")->click();
-    QCOMPARE(m_controller->getMyLevels().numberOfLevels(), 0);
-    QCOMPARE(m_controller->getMyLevels().getName(), name);
+    QCOMPARE(controller().getMyLevels().numberOfLevels(), 0);
+    QCOMPARE(controller().getMyLevels().getName(), name);
 }
 
 void TestAssistant::closingKeepsStructureAndReopeningKeepsInputs()
 {
-    const LevelDataContainer before = m_controller->getMyLevels();
+    const LevelDataContainer before = controller().getMyLevels();
     open();
     chooseMode(1);
     type(line("suggestStack"), "1250");
@@ -301,10 +308,10 @@ void TestAssistant::closingKeepsStructureAndReopeningKeepsInputs()
     type(line("suggestTourneyLength"), "2");
     field<QPushButton>("closeSuggestPanelButton")->click();
     QVERIFY(!panel()->isVisible());
-    QCOMPARE(m_controller->getMyLevels().packagedDict(), LevelDataContainer(before).packagedDict());
-    QCOMPARE(m_controller->getMyLevels().getName(), before.getName());
+    QCOMPARE(controller().getMyLevels().packagedDict(), LevelDataContainer(before).packagedDict());
+    QCOMPARE(controller().getMyLevels().getName(), before.getName());
 
-    m_page->ui()->numberOfPlayers->setText(QStringLiteral("63"));
+    m_editor->ui()->numberOfPlayers->setText(QStringLiteral("63"));
     open();
     QVERIFY(panel()->isVisible());
     QVERIFY(field<QRadioButton>("levelsAssistantFromStack")->isChecked());
@@ -358,14 +365,14 @@ void TestAssistant::degenerateInputsStayBounded()
     QTest::keyClick(line("suggestTourneyLength"), Qt::Key_Return);
     QCOMPARE(AlertScript::shown().size(), 0);
 
-    const SuggestTableModel::Suggestion& s = m_controller->levelAssistant().suggestTableModel().suggestion();
+    const SuggestTableModel::Suggestion& s = controller().levelAssistant().suggestTableModel().suggestion();
     QCOMPARE(s.suggestLevelArray.size(), levels);
     QCOMPARE(s.suggestSmallArray.size(), levels);
     QCOMPARE(s.suggestDurationArray.size(), levels);
     QCOMPARE(column(SuggestTableModel::suggestBigColumn).size(), levels);
 
     field<QPushButton>("acceptSuggestLevelsButton")->click();
-    QCOMPARE(m_controller->getMyLevels().numberOfLevels(), levels);
+    QCOMPARE(controller().getMyLevels().numberOfLevels(), levels);
 }
 
 QTEST_MAIN(TestAssistant)

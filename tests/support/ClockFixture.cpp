@@ -15,6 +15,7 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "ScreenInhibitor.h"
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "ui_SetupPage.h"
@@ -31,6 +32,7 @@ ClockFixture::ClockFixture(const SettingsOverrides& settings)
         qFatal("cannot write the test settings file");
     platform::AlertScript::enable();
     platform::SoundRecorder::enable();
+    platform::InhibitorScript::enable();
     m_app = std::make_unique<Varnello>();
     platform::AlertScript::clear();
     platform::SoundRecorder::clear();
@@ -41,6 +43,7 @@ ClockFixture::~ClockFixture()
     m_app.reset();
     platform::AlertScript::disable();
     platform::SoundRecorder::disable();
+    platform::InhibitorScript::disable();
     platform::FileDialogScript::disable();
     platform::setPreferencesDirectory(QString());
 }
