@@ -64,6 +64,13 @@ void setLook(QWidget* field, const char* state, bool on)
     field->style()->polish(field);
 }
 
+// The field's name stays fixed for a screen reader ("Time left"); the changing text is said as its description.
+void showValue(QLabel* field, const QString& text)
+{
+    field->setText(text);
+    field->setAccessibleDescription(text);
+}
+
 // Minutes are never padded, seconds always two digits: 5:07, 14:35, 0:00.
 QString minutesAndSeconds(int minutes, int seconds)
 {
@@ -125,6 +132,12 @@ void TourneyController::connectControls()
     connect(clock->skipRound, &QPushButton::clicked, this, [this] { skipRoundClick(); });
     connect(clock->prevRound, &QPushButton::clicked, this, [this] { previousRoundClick(); });
     connect(clock->knockoutButton, &QPushButton::clicked, this, [this] { knockoutPlayer(); });
+    connect(main->actionNextLevel, &QAction::triggered, this, [this] { skipRoundClick(); });
+    connect(main->actionPreviousLevel, &QAction::triggered, this, [this] { previousRoundClick(); });
+    connect(main->actionKnockOut, &QAction::triggered, this, [this] { knockoutPlayer(); });
+    // The menu items are usable exactly when their buttons are.
+    for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton})
+        button->installEventFilter(this);
     connect(clock->showDisplayButton, &QPushButton::clicked, this, [this] { showDisplay(); });
     connect(clock->fullScreenButton, &QPushButton::clicked, this, [this] { gofull(true); });
     connect(main->actionFullScreen, &QAction::triggered, this, [this] { gofull(true); });
@@ -153,7 +166,9 @@ void TourneyController::awakeFromNib()
     for (qsizetype i = 0; i < fields.size(); ++i) {
         fontSizes.insert(fontKeys()[i], fields[i]->font().pointSizeF());
         fontPointers.insert(fontKeys()[i], fields[i]);
+        fields[i]->setAccessibleDescription(fields[i]->text());
     }
+    syncClockMenuItems();
 
     clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
     // The menu gets its working entries from the start, not only after the first tournament.
@@ -445,15 +460,15 @@ void TourneyController::updateDisplays()
         return value ? value->toString() : QString();
     };
     Ui::ClockPage* clock = clockPage.ui();
-    clock->tabAverageStack->setText(text(StackKey));
-    clock->tabCurBlindsLevel->setText(text(BlindsKey));
-    clock->tabPlayersRemaining->setText(text(PlayersKey));
-    clock->tabTimeTextField->setText(text(LevelTimeKey));
-    clock->tabRoundInfo->setText(text(LevelKey));
-    clock->tabNextBlinds->setText(text(NextLevelsKey));
+    showValue(clock->tabAverageStack, text(StackKey));
+    showValue(clock->tabCurBlindsLevel, text(BlindsKey));
+    showValue(clock->tabPlayersRemaining, text(PlayersKey));
+    showValue(clock->tabTimeTextField, text(LevelTimeKey));
+    showValue(clock->tabRoundInfo, text(LevelKey));
+    showValue(clock->tabNextBlinds, text(NextLevelsKey));
     const PlistValue* ante = currentData.find(AnteKey);
-    clock->tabAnteLevel->setText(QString::number(ante ? ante->toInt64() : 0));
-    clock->tabNextBreak->setText(text(BreakKey));
+    showValue(clock->tabAnteLevel, QString::number(ante ? ante->toInt64() : 0));
+    showValue(clock->tabNextBreak, text(BreakKey));
     setLook(clock->tabRoundInfo, "onBreak", onBreak != 0);
     setLook(clock->tabTimeTextField, "onBreak", onBreak != 0);
     emit roundDataUpdated(currentData);
@@ -575,6 +590,7 @@ void TourneyController::enterFullScreen()
     auto* window = new MyWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window->setObjectName(QStringLiteral("fullScreenWindow"));
     window->setWindowTitle(mainWindow.windowTitle());
+    window->setAccessibleName(tr("Tournament clock, full screen"));
     window->setDelegate(this);
     window->installEventFilter(this);
     // The menu bar stays behind with the main window; its commands keep their shortcuts here.
@@ -626,8 +642,19 @@ void TourneyController::updateFullScreenControls()
     mainWindow.ui()->actionFullScreen->setText(title);
 }
 
+void TourneyController::syncClockMenuItems()
+{
+    Ui::ClockPage* clock = clockPage.ui();
+    Ui::MainWindow* main = mainWindow.ui();
+    main->actionNextLevel->setEnabled(clock->skipRound->isEnabled());
+    main->actionPreviousLevel->setEnabled(clock->prevRound->isEnabled());
+    main->actionKnockOut->setEnabled(clock->knockoutButton->isEnabled());
+}
+
 bool TourneyController::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::EnabledChange)
+        syncClockMenuItems();
     // Closing the full-screen window by other means gives the content back instead of destroying it.
     if (event->type() == QEvent::Close && m_isFullScreen && watched == m_fullScreenWindow) {
         event->ignore();

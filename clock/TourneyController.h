@@ -101,6 +101,7 @@ private:
     void enterFullScreen();
     void leaveFullScreen();
     void updateFullScreenControls();
+    void syncClockMenuItems();
 
     MainWindow& mainWindow;
     ClockPage& clockPage;

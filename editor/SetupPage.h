@@ -18,5 +18,7 @@ public:
     Ui::SetupPage* ui() const { return m_ui.get(); }
 
 private:
+    void placeSegmentsInTabOrder();
+
     std::unique_ptr<Ui::SetupPage> m_ui;
 };

@@ -46,6 +46,21 @@ void SegmentedControl::setSegmentToolTips(const QStringList& tips)
             button->setToolTip(tips[i]);
 }
 
+QStringList SegmentedControl::segmentAccessibleNames() const
+{
+    QStringList names;
+    for (QAbstractButton* button : m_group.buttons())
+        names << button->accessibleName();
+    return names;
+}
+
+void SegmentedControl::setSegmentAccessibleNames(const QStringList& names)
+{
+    for (int i = 0; i < names.size(); ++i)
+        if (QAbstractButton* button = m_group.button(i))
+            button->setAccessibleName(names[i]);
+}
+
 QAbstractButton* SegmentedControl::segmentButton(int segment) const
 {
     return m_group.button(segment);

@@ -9,6 +9,7 @@ class SegmentedControl final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QStringList segments READ segments WRITE setSegments)
     Q_PROPERTY(QStringList segmentToolTips READ segmentToolTips WRITE setSegmentToolTips)
+    Q_PROPERTY(QStringList segmentAccessibleNames READ segmentAccessibleNames WRITE setSegmentAccessibleNames)
 public:
     explicit SegmentedControl(QWidget* parent = nullptr);
 
@@ -16,6 +17,9 @@ public:
     void setSegments(const QStringList& segments);
     QStringList segmentToolTips() const;
     void setSegmentToolTips(const QStringList& tips);
+    // What a screen reader says for each segment, where its short label ("+", "Save") says too little.
+    QStringList segmentAccessibleNames() const;
+    void setSegmentAccessibleNames(const QStringList& names);
 
     int selectedSegment() const { return m_selected; }
     void setSelectedSegment(int segment) { m_selected = segment; }

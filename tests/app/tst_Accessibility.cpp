@@ -1,0 +1,327 @@
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <functional>
+
+#include "AboutBox.h"
+#include "ClockFixture.h"
+#include "ClockPage.h"
+#include "LevelAssistant.h"
+#include "MainWindow.h"
+#include "PreferencesController.h"
+#include "PresetNamePanel.h"
+#include "SetupController.h"
+#include "SetupPage.h"
+#include "TourneyController.h"
+#include "Varnello.h"
+#include "ui_ClockPage.h"
+#include "ui_MainWindow.h"
+#include "ui_SetupPage.h"
+
+namespace {
+// What a screen reader says for the widget.
+QString spokenName(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The parts a composite control draws for itself (a spin box's editor, a table's headers, scroll bars
+// and cell editors, a combo box's popup) are named through the control, not on their own.
+bool isPartOfAComposite(const QWidget* widget, const QWidget* window)
+{
+    if (qobject_cast<const QTabBar*>(widget) && qobject_cast<const QTabWidget*>(widget->parentWidget()))
+        return true;
+    for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up)
+            || qobject_cast<const QAbstractItemView*>(up))
+            return true;
+    return false;
+}
+
+bool isInteractive(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)
+        || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+        || qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QAbstractItemView*>(widget)
+        || qobject_cast<const QTabWidget*>(widget);
+}
+
+// Every visible control of the window, and the window itself, that has no name to speak.
+QStringList unnamedControls(QWidget* window)
+{
+    QStringList unnamed;
+    if (spokenName(window).isEmpty())
+        unnamed << QStringLiteral("window %1").arg(window->objectName());
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->window() != window || !widget->isVisibleTo(window) || !isInteractive(widget)
+            || isPartOfAComposite(widget, window))
+            continue;
+        const QString name = spokenName(widget);
+        // A bare symbol ("+"), an unstripped mnemonic or a trailing colon is read out literally.
+        static const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
+        if (!name.contains(word) || name.contains(QLatin1Char('&')) || name.endsWith(QLatin1Char(':')))
+            unnamed << QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                         widget->objectName(), name);
+    }
+    return unnamed;
+}
+
+// The focusable widgets inside `root` in the order Tab visits them, starting at `first`.
+QStringList tabOrder(QWidget* root, QWidget* first)
+{
+    QStringList order;
+    QWidget* widget = first;
+    do {
+        if (root->isAncestorOf(widget) && widget->isVisibleTo(root->window()) && widget->isEnabled()
+            && (widget->focusPolicy() & Qt::TabFocus) && !isPartOfAComposite(widget, root->window())) {
+            const QString name = widget->objectName().isEmpty() ? spokenName(widget) : widget->objectName();
+            order << name;
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return order;
+}
+
+// The value fields of the clock, each with the fixed name a screen reader gives it.
+QList<QPair<QString, QString>> clockFields()
+{
+    return {{QStringLiteral("tabRoundInfo"), QStringLiteral("Level")},
+            {QStringLiteral("tabTimeTextField"), QStringLiteral("Time left")},
+            {QStringLiteral("tabCurBlindsLevel"), QStringLiteral("Blinds")},
+            {QStringLiteral("tabAnteLevel"), QStringLiteral("Ante")},
+            {QStringLiteral("tabNextBlinds"), QStringLiteral("Next blinds")},
+            {QStringLiteral("tabPlayersRemaining"), QStringLiteral("Players")},
+            {QStringLiteral("tabAverageStack"), QStringLiteral("Average stack")},
+            {QStringLiteral("tabNextBreak"), QStringLiteral("Next break")}};
+}
+
+using WindowOpener = std::function<QWidget*(ClockFixture&)>;
+} // namespace
+
+Q_DECLARE_METATYPE(WindowOpener)
+
+class AccessibilityTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void clockFieldsKeepTheirNamesAndSayTheirValue();
+    void tabOrderFollowsTheLayout_data();
+    void tabOrderFollowsTheLayout();
+    void clockCommandsInTheMenuWithShortcuts_data();
+    void clockCommandsInTheMenuWithShortcuts();
+    void clockMenuItemsFollowTheirButtons();
+};
+
+void AccessibilityTest::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void AccessibilityTest::everyControlHasAName_data()
+{
+    QTest::addColumn<WindowOpener>("open");
+    const auto mainWindowAt = [](int tab) {
+        return [tab](ClockFixture& f) -> QWidget* {
+            f.app().mainWindow().ui()->tabView->setCurrentIndex(tab);
+            return &f.app().mainWindow();
+        };
+    };
+    QTest::newRow("setup tab") << WindowOpener(mainWindowAt(0));
+    QTest::newRow("clock tab") << WindowOpener(mainWindowAt(1));
+    QTest::newRow("clock tab, running") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setLevels({{}, {}});
+        f.begin();
+        f.steps(2);
+        return &f.app().mainWindow();
+    });
+    QTest::newRow("full screen") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setLevels({{}, {}});
+        f.begin();
+        f.clock().gofull(true);
+        return f.clock().fullScreenWindow();
+    });
+    QTest::newRow("preferences") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setup().preferences().editPrefs();
+        return f.setup().preferences().prefsPanel();
+    });
+    QTest::newRow("preset name") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setup().addNewPreset();
+        return &f.setup().presetPanel();
+    });
+    QTest::newRow("level assistant") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setup().levelAssistant().suggestBlindLevels();
+        return f.setup().levelAssistant().panel();
+    });
+    QTest::newRow("about box") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.app().mainWindow().ui()->actionAbout->trigger();
+        return f.app().mainWindow().findChild<AboutBox*>();
+    });
+}
+
+void AccessibilityTest::everyControlHasAName()
+{
+    QFETCH(WindowOpener, open);
+    ClockFixture f;
+    f.app().mainWindow().show();
+    QWidget* window = open(f);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(unnamedControls(window), QStringList());
+}
+
+void AccessibilityTest::clockFieldsKeepTheirNamesAndSayTheirValue()
+{
+    ClockFixture f;
+    f.setLevels({{25, 50, 5, 0, 1}, {50, 100, 10, 0, 1}});
+    f.setPlayers(9, 1500);
+    f.app().mainWindow().show();
+    f.begin();
+    f.steps(3);
+    for (const auto& [objectName, name] : clockFields()) {
+        QLabel* label = f.label(objectName);
+        QVERIFY2(label, qPrintable(objectName));
+        QCOMPARE(spokenName(label), name);
+        QCOMPARE(label->accessibleDescription(), label->text());
+    }
+    QCOMPARE(f.label(QStringLiteral("tabTimeTextField"))->accessibleDescription(), QStringLiteral("0:57"));
+    f.steps(2);
+    QCOMPARE(spokenName(f.label(QStringLiteral("tabTimeTextField"))), QStringLiteral("Time left"));
+    QCOMPARE(f.label(QStringLiteral("tabTimeTextField"))->accessibleDescription(), QStringLiteral("0:55"));
+    QCOMPARE(f.label(QStringLiteral("tabPlayersRemaining"))->accessibleDescription(), QStringLiteral("9/9"));
+}
+
+void AccessibilityTest::tabOrderFollowsTheLayout_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("order");
+    // Left to right through the preset row, down the tournament fields, into the table, then along
+    // the row beneath it.
+    QTest::newRow("setup") << 0
+                           << QStringList{QStringLiteral("PresetLevelSelector"),
+                                          QStringLiteral("New Preset"),
+                                          QStringLiteral("Save Preset"),
+                                          QStringLiteral("Save Preset As"),
+                                          QStringLiteral("Rename Preset"),
+                                          QStringLiteral("Delete Preset"),
+                                          QStringLiteral("numberOfPlayers"),
+                                          QStringLiteral("initialStack"),
+                                          QStringLiteral("LevelTable"),
+                                          QStringLiteral("Add Level"),
+                                          QStringLiteral("Delete Selected Levels"),
+                                          QStringLiteral("cascadingBlindUpdates"),
+                                          QStringLiteral("cascadingAnteUpdates"),
+                                          QStringLiteral("cascadingTimeUpdates"),
+                                          QStringLiteral("suggestLevelsButton")};
+    QTest::newRow("clock") << 1
+                           << QStringList{QStringLiteral("beginTournamentButton"), QStringLiteral("pauseTourneyButton"),
+                                          QStringLiteral("prevRound"),             QStringLiteral("skipRound"),
+                                          QStringLiteral("knockoutButton"),        QStringLiteral("spawnButton"),
+                                          QStringLiteral("showDisplayButton"),     QStringLiteral("fullScreenButton")};
+}
+
+void AccessibilityTest::tabOrderFollowsTheLayout()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, order);
+    ClockFixture f;
+    MainWindow& window = f.app().mainWindow();
+    window.ui()->tabView->setCurrentIndex(tab);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* page = tab == 0 ? static_cast<QWidget*>(&f.app().setupPage()) : &f.app().clockPage();
+    QCOMPARE(tabOrder(page, window.ui()->tabView), order);
+}
+
+void AccessibilityTest::clockCommandsInTheMenuWithShortcuts_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("begin") << QStringLiteral("beginTournamentMenuItem") << QStringLiteral("Begin Tournament")
+                           << QKeySequence(Qt::CTRL | Qt::Key_B);
+    QTest::newRow("next level") << QStringLiteral("actionNextLevel") << QStringLiteral("Next Level")
+                                << QKeySequence(Qt::CTRL | Qt::Key_BracketRight);
+    QTest::newRow("previous level") << QStringLiteral("actionPreviousLevel") << QStringLiteral("Previous Level")
+                                    << QKeySequence(Qt::CTRL | Qt::Key_BracketLeft);
+    QTest::newRow("knock out") << QStringLiteral("actionKnockOut") << QStringLiteral("Knock Out a Player")
+                               << QKeySequence(Qt::CTRL | Qt::Key_K);
+    // Space belongs to the window (it must not take Space from the text fields), so the menu only shows it.
+    QTest::newRow("pause") << QStringLiteral("actionPauseResume") << QStringLiteral("Pause / Resume\tSpace")
+                           << QKeySequence();
+}
+
+// The clock's commands can be reached from the menu, which shows their keys.
+void AccessibilityTest::clockCommandsInTheMenuWithShortcuts()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+    ClockFixture f;
+    MainWindow& window = f.app().mainWindow();
+    auto* item = window.findChild<QAction*>(action);
+    QVERIFY(item);
+    QVERIFY(window.ui()->tournamentMenu->actions().contains(item));
+    QCOMPARE(item->text(), text);
+    QCOMPARE(item->shortcut(), shortcut);
+}
+
+void AccessibilityTest::clockMenuItemsFollowTheirButtons()
+{
+    ClockFixture f;
+    f.setLevels({{10, 20, 0, 0, 2}, {20, 40, 0, 0, 2}, {40, 80, 0, 0, 2}});
+    f.setPlayers(5, 1000);
+    MainWindow& window = f.app().mainWindow();
+    Ui::MainWindow* ui = window.ui();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(ui->actionKnockOut->isEnabled(), f.clockPage().ui()->knockoutButton->isEnabled());
+    f.begin();
+    ui->actionNextLevel->trigger();
+    f.steps(1);
+    QCOMPARE(f.clock().getCurrentRound(), 1);
+    ui->actionKnockOut->trigger();
+    QCOMPARE(f.clock().getPlayersRemaining(), 4);
+    ui->actionPreviousLevel->trigger();
+    f.steps(1);
+    QCOMPARE(f.clock().getCurrentRound(), 0);
+    // The shortcut works with the focus on a control.
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    f.clockPage().ui()->fullScreenButton->setFocus();
+    QTest::keySequence(&window, ui->actionKnockOut->shortcut());
+    QCOMPARE(f.clock().getPlayersRemaining(), 3);
+
+    // Paused, the level buttons wait for the resume, and so do their menu items.
+    ui->actionPauseResume->trigger();
+    QVERIFY(!f.clockPage().ui()->skipRound->isEnabled());
+    QVERIFY(!ui->actionNextLevel->isEnabled());
+    QVERIFY(!ui->actionPreviousLevel->isEnabled());
+    ui->actionPauseResume->trigger();
+    QVERIFY(ui->actionNextLevel->isEnabled());
+    QVERIFY(ui->actionPreviousLevel->isEnabled());
+
+    f.clock().beginTournament(EndMode::Immediately);
+    QVERIFY(!f.clockPage().ui()->knockoutButton->isEnabled());
+    QVERIFY(!ui->actionKnockOut->isEnabled());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_Accessibility.moc"
