@@ -1,5 +1,6 @@
 #include "MyWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -62,6 +63,15 @@ void MyWindow::keyPressEvent(QKeyEvent* event)
         }
         if (!event->isAutoRepeat())
             m_delegate->pauseResumeTournament();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // During a tournament Space belongs to the clock, so Return works the focused button or check box:
+        // without a mouse every control stays usable.
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+            button && button->isEnabled() && !event->isAutoRepeat()
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            button->click();
         break;
     default:
         break;

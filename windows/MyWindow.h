@@ -15,7 +15,8 @@ public:
 };
 
 // The main window and every full-screen window: Escape asks the delegate to leave full screen,
-// Space pauses or resumes a running tournament, every other key that reaches the window is consumed.
+// Space pauses or resumes a running tournament, Return works the focused button; every other key that
+// reaches the window is consumed.
 class MyWindow : public QMainWindow {
     Q_OBJECT
 public:

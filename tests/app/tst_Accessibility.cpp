@@ -30,9 +30,20 @@
 #include "Varnello.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
+#include "LevelDataContainer.h"
 #include "ui_SetupPage.h"
 
 namespace {
+QWidget* widgetNamed(QWidget* window, const QString& name)
+{
+    if (auto* widget = window->findChild<QWidget*>(name))
+        return widget;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->accessibleName() == name)
+            return button;
+    return nullptr;
+}
+
 // What a screen reader says for the widget.
 QString spokenName(QWidget* widget)
 {
@@ -128,6 +139,10 @@ private slots:
     void clockCommandsInTheMenuWithShortcuts_data();
     void clockCommandsInTheMenuWithShortcuts();
     void clockMenuItemsFollowTheirButtons();
+    void escapeAndSpaceWithTheFocusAnywhere_data();
+    void escapeAndSpaceWithTheFocusAnywhere();
+    void returnWorksTheFocusedControl_data();
+    void returnWorksTheFocusedControl();
 };
 
 void AccessibilityTest::initTestCase()
@@ -325,3 +340,88 @@ void AccessibilityTest::clockMenuItemsFollowTheirButtons()
 
 QTEST_MAIN(AccessibilityTest)
 #include "tst_Accessibility.moc"
+
+void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("spacePauses");
+    QTest::newRow("clock button") << 1 << QStringLiteral("knockoutButton") << true;
+    QTest::newRow("tab bar") << 1 << QStringLiteral("qt_tabwidget_tabbar") << true;
+    QTest::newRow("check box") << 0 << QStringLiteral("cascadingAnteUpdates") << true;
+    QTest::newRow("segment") << 0 << QStringLiteral("Add Level") << true;
+    QTest::newRow("text field") << 0 << QStringLiteral("numberOfPlayers") << false;
+}
+
+// Escape always leaves full screen; Space pauses unless the focused widget takes typed text, and the
+// focused control is not worked by it.
+void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+    QFETCH(bool, spacePauses);
+    ClockFixture f;
+    f.setLevels({{}, {}});
+    f.setPlayers(6, 1000);
+    MainWindow& window = f.app().mainWindow();
+    window.show();
+    f.begin();
+    window.ui()->tabView->setCurrentIndex(tab);
+    QWidget* target = widgetNamed(&window, focus);
+    QVERIFY2(target, qPrintable(focus));
+    const int levels = f.setup().getMyLevels().numberOfLevels();
+    const bool checked = f.setup().page().ui()->cascadingAnteUpdates->isChecked();
+
+    f.clock().gofull(true);
+    QVERIFY(f.clock().isFullScreen());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!f.clock().isFullScreen());
+    QVERIFY(f.clock().isTimerActive());
+
+    QTest::keyClick(target, Qt::Key_Space);
+    QCOMPARE(f.clock().isTimerActive(), !spacePauses);
+    QCOMPARE(f.clock().getPlayersRemaining(), 6);
+    QCOMPARE(f.setup().getMyLevels().numberOfLevels(), levels);
+    QCOMPARE(f.setup().page().ui()->cascadingAnteUpdates->isChecked(), checked);
+    QCOMPARE(window.ui()->tabView->currentIndex(), tab);
+}
+
+void AccessibilityTest::returnWorksTheFocusedControl_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("clock button") << 1 << QStringLiteral("knockoutButton") << 5 << 2 << false;
+    QTest::newRow("check box") << 0 << QStringLiteral("cascadingAnteUpdates") << 6 << 2 << true;
+    QTest::newRow("segment") << 0 << QStringLiteral("Add Level") << 6 << 3 << false;
+    QTest::newRow("text field") << 0 << QStringLiteral("numberOfPlayers") << 6 << 2 << false;
+}
+
+// During a tournament Space pauses the clock, so Return is how the keyboard works a control.
+void AccessibilityTest::returnWorksTheFocusedControl()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+    QFETCH(int, players);
+    QFETCH(int, levels);
+    QFETCH(bool, checked);
+    ClockFixture f;
+    f.setLevels({{}, {}});
+    f.setPlayers(6, 1000);
+    MainWindow& window = f.app().mainWindow();
+    window.show();
+    f.begin();
+    window.ui()->tabView->setCurrentIndex(tab);
+    QWidget* target = widgetNamed(&window, focus);
+    QVERIFY2(target, qPrintable(focus));
+    f.setup().page().ui()->cascadingAnteUpdates->setChecked(false);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(f.clock().getPlayersRemaining(), players);
+    QCOMPARE(f.setup().getMyLevels().numberOfLevels(), levels);
+    QCOMPARE(f.setup().page().ui()->cascadingAnteUpdates->isChecked(), checked);
+    QVERIFY(f.clock().isTimerActive());
+}
