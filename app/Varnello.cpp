@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "AboutBox.h"
 #include "ClockPage.h"
 #include "MainWindow.h"
@@ -37,6 +39,9 @@ Varnello::Varnello(QObject* parent)
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();
+    // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
+    // than the controls' labels need, or their text is cut off.
+    m_mainWindow->setMinimumWidth(std::max(m_mainWindow->minimumWidth(), m_mainWindow->minimumSizeHint().width()));
 }
 
 Varnello::~Varnello()

@@ -1,0 +1,185 @@
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+
+#include "AboutBox.h"
+#include "ClockFixture.h"
+#include "ClockPage.h"
+#include "LevelAssistant.h"
+#include "MainWindow.h"
+#include "PreferencesController.h"
+#include "PresetNamePanel.h"
+#include "Resources.h"
+#include "SetupController.h"
+#include "TourneyController.h"
+#include "Varnello.h"
+#include "ui_ClockPage.h"
+#include "ui_MainWindow.h"
+
+namespace {
+constexpr double Scale = 2.0;
+
+bool insideAComposite(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up)
+            || qobject_cast<const QAbstractItemView*>(up))
+            return true;
+    return false;
+}
+
+QString describe(const QWidget* widget, const QString& text, int need, int have)
+{
+    return QStringLiteral("%1 \"%2\" needs %3, has %4").arg(widget->objectName(), text, QString::number(need),
+                                                             QString::number(have));
+}
+
+// Every visible button, label and group box of the window whose text does not fit into the room it got.
+QStringList clippedTexts(QWidget* window)
+{
+    QStringList clipped;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisibleTo(window) || insideAComposite(widget, window))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->width() < button->sizeHint().width())
+                clipped << describe(button, button->text(), button->sizeHint().width(), button->width());
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            if (box->width() < box->minimumSizeHint().width())
+                clipped << describe(box, box->title(), box->minimumSizeHint().width(), box->width());
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                if (room.height() < label->heightForWidth(label->width()))
+                    clipped << describe(label, label->text(), label->heightForWidth(label->width()), room.height());
+            } else if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) {
+                // The clock's fields are sized by the layout and their fonts follow the window's height.
+                const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+                if (text.width() > room.width() || label->fontMetrics().ascent() > room.height())
+                    clipped << describe(label, label->text(), text.width(), room.width());
+            } else if (label->width() < label->sizeHint().width()) {
+                clipped << describe(label, label->text(), label->sizeHint().width(), label->width());
+            }
+        }
+    }
+    return clipped;
+}
+
+using WindowOpener = std::function<QWidget*(ClockFixture&)>;
+} // namespace
+
+Q_DECLARE_METATYPE(WindowOpener)
+
+// Every window at the smallest size its layout allows, on a screen with twice the pixels per point.
+class MinimumSizesTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nothingIsCutOffAtTheMinimumSize_data();
+    void nothingIsCutOffAtTheMinimumSize();
+    void windowsDrawWithEveryDevicePixel();
+    void iconsAreSharpAtTheScale();
+};
+
+void MinimumSizesTest::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(qApp->devicePixelRatio(), Scale);
+}
+
+void MinimumSizesTest::nothingIsCutOffAtTheMinimumSize_data()
+{
+    QTest::addColumn<WindowOpener>("open");
+    const auto mainWindowAt = [](int tab, bool running) {
+        return [tab, running](ClockFixture& f) -> QWidget* {
+            if (running) {
+                // Values late in a big tournament, as wide as the clock shows them.
+                f.setLevels({{15000, 30000, 5000, 0, 60}, {20000, 40000, 5000, 0, 60}});
+                f.setPlayers(250, 20000);
+                f.begin();
+                f.steps(2);
+            }
+            f.app().mainWindow().ui()->tabView->setCurrentIndex(tab);
+            return &f.app().mainWindow();
+        };
+    };
+    QTest::newRow("setup tab") << WindowOpener(mainWindowAt(0, false));
+    QTest::newRow("setup tab, running") << WindowOpener(mainWindowAt(0, true));
+    QTest::newRow("clock tab") << WindowOpener(mainWindowAt(1, false));
+    QTest::newRow("clock tab, running") << WindowOpener(mainWindowAt(1, true));
+    QTest::newRow("preferences") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setup().preferences().editPrefs();
+        return f.setup().preferences().prefsPanel();
+    });
+    QTest::newRow("preset name") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setup().savePresetAs();
+        return &f.setup().presetPanel();
+    });
+    QTest::newRow("level assistant") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setup().levelAssistant().suggestBlindLevels();
+        return f.setup().levelAssistant().panel();
+    });
+    QTest::newRow("about box") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.app().mainWindow().ui()->actionAbout->trigger();
+        return f.app().mainWindow().findChild<AboutBox*>();
+    });
+}
+
+void MinimumSizesTest::nothingIsCutOffAtTheMinimumSize()
+{
+    QFETCH(WindowOpener, open);
+    ClockFixture f;
+    f.app().mainWindow().show();
+    QWidget* window = open(f);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->resize(window->minimumSize());
+    QCoreApplication::sendPostedEvents();
+    QTRY_COMPARE(window->size(), window->minimumSize());
+    QCOMPARE(clippedTexts(window), QStringList());
+}
+
+void MinimumSizesTest::windowsDrawWithEveryDevicePixel()
+{
+    ClockFixture f;
+    MainWindow& window = f.app().mainWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPixmap shot = window.grab();
+    QCOMPARE(shot.devicePixelRatio(), Scale);
+    QCOMPARE(shot.size(), window.size() * Scale);
+}
+
+void MinimumSizesTest::iconsAreSharpAtTheScale()
+{
+    ClockFixture f;
+    QPushButton* pause = f.clockPage().ui()->pauseTourneyButton;
+    const QPixmap icon = pause->icon().pixmap(pause->iconSize(), Scale);
+    QCOMPARE(icon.size(), pause->iconSize() * Scale);
+    QCOMPARE(icon.devicePixelRatio(), Scale);
+    const QPixmap appIcon = resources::imageNamed(QStringLiteral("varnello")).pixmap(QSize(64, 64), Scale);
+    QCOMPARE(appIcon.size(), QSize(128, 128));
+}
+
+int main(int argc, char* argv[])
+{
+    // Laid out and drawn as on a screen with twice the pixels per point.
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(Scale));
+    QApplication app(argc, argv);
+    MinimumSizesTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_MinimumSizes.moc"
