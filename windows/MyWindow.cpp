@@ -69,8 +69,8 @@ void MyWindow::keyPressEvent(QKeyEvent* event)
         // During a tournament Space belongs to the clock, so Return works the focused button or check box:
         // without a mouse every control stays usable.
         if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-            button && button->isEnabled() && !event->isAutoRepeat()
-            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            button && button->isEnabled() && !event->isAutoRepeat() &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
             button->click();
         break;
     default:

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -21,6 +22,7 @@
 #include "ClockFixture.h"
 #include "ClockPage.h"
 #include "LevelAssistant.h"
+#include "LevelDataContainer.h"
 #include "MainWindow.h"
 #include "PreferencesController.h"
 #include "PresetNamePanel.h"
@@ -30,7 +32,6 @@
 #include "Varnello.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
-#include "LevelDataContainer.h"
 #include "ui_SetupPage.h"
 
 namespace {
@@ -58,18 +59,18 @@ bool isPartOfAComposite(const QWidget* widget, const QWidget* window)
     if (qobject_cast<const QTabBar*>(widget) && qobject_cast<const QTabWidget*>(widget->parentWidget()))
         return true;
     for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
-        if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up)
-            || qobject_cast<const QAbstractItemView*>(up))
+        if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up) ||
+            qobject_cast<const QAbstractItemView*>(up))
             return true;
     return false;
 }
 
 bool isInteractive(const QWidget* widget)
 {
-    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)
-        || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
-        || qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QAbstractItemView*>(widget)
-        || qobject_cast<const QTabWidget*>(widget);
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
+           qobject_cast<const QTabWidget*>(widget);
 }
 
 // Every visible control of the window, and the window itself, that has no name to speak.
@@ -80,15 +81,15 @@ QStringList unnamedControls(QWidget* window)
         unnamed << QStringLiteral("window %1").arg(window->objectName());
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        if (widget->window() != window || !widget->isVisibleTo(window) || !isInteractive(widget)
-            || isPartOfAComposite(widget, window))
+        if (widget->window() != window || !widget->isVisibleTo(window) || !isInteractive(widget) ||
+            isPartOfAComposite(widget, window))
             continue;
         const QString name = spokenName(widget);
         // A bare symbol ("+"), an unstripped mnemonic or a trailing colon is read out literally.
         static const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
         if (!name.contains(word) || name.contains(QLatin1Char('&')) || name.endsWith(QLatin1Char(':')))
-            unnamed << QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(widget->metaObject()->className()),
-                                                         widget->objectName(), name);
+            unnamed << QStringLiteral("%1 %2 \"%3\"")
+                           .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), name);
     }
     return unnamed;
 }
@@ -99,8 +100,10 @@ QStringList tabOrder(QWidget* root, QWidget* first)
     QStringList order;
     QWidget* widget = first;
     do {
-        if (root->isAncestorOf(widget) && widget->isVisibleTo(root->window()) && widget->isEnabled()
-            && (widget->focusPolicy() & Qt::TabFocus) && !isPartOfAComposite(widget, root->window())) {
+        if (root->isAncestorOf(widget) && widget->isVisibleTo(root->window()) && widget->isEnabled() &&
+            !isPartOfAComposite(widget, root->window())
+            // Of a group of radio buttons Tab reaches the checked one, the arrow keys the others.
+            && ((widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton*>(widget))) {
             const QString name = widget->objectName().isEmpty() ? spokenName(widget) : widget->objectName();
             order << name;
         }
@@ -226,11 +229,17 @@ void AccessibilityTest::clockFieldsKeepTheirNamesAndSayTheirValue()
 
 void AccessibilityTest::tabOrderFollowsTheLayout_data()
 {
-    QTest::addColumn<int>("tab");
+    QTest::addColumn<WindowOpener>("open");
     QTest::addColumn<QStringList>("order");
+    const auto page = [](int tab) {
+        return [tab](ClockFixture& f) -> QWidget* {
+            f.app().mainWindow().ui()->tabView->setCurrentIndex(tab);
+            return tab == 0 ? static_cast<QWidget*>(&f.app().setupPage()) : &f.app().clockPage();
+        };
+    };
     // Left to right through the preset row, down the tournament fields, into the table, then along
     // the row beneath it.
-    QTest::newRow("setup") << 0
+    QTest::newRow("setup") << WindowOpener(page(0))
                            << QStringList{QStringLiteral("PresetLevelSelector"),
                                           QStringLiteral("New Preset"),
                                           QStringLiteral("Save Preset"),
@@ -246,24 +255,60 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                           QStringLiteral("cascadingAnteUpdates"),
                                           QStringLiteral("cascadingTimeUpdates"),
                                           QStringLiteral("suggestLevelsButton")};
-    QTest::newRow("clock") << 1
-                           << QStringList{QStringLiteral("beginTournamentButton"), QStringLiteral("pauseTourneyButton"),
-                                          QStringLiteral("prevRound"),             QStringLiteral("skipRound"),
-                                          QStringLiteral("knockoutButton"),        QStringLiteral("spawnButton"),
-                                          QStringLiteral("showDisplayButton"),     QStringLiteral("fullScreenButton")};
+    QTest::newRow("clock") << WindowOpener(page(1))
+                           << QStringList{QStringLiteral("beginTournamentButton"),
+                                          QStringLiteral("pauseTourneyButton"),
+                                          QStringLiteral("prevRound"),
+                                          QStringLiteral("skipRound"),
+                                          QStringLiteral("knockoutButton"),
+                                          QStringLiteral("spawnButton"),
+                                          QStringLiteral("showDisplayButton"),
+                                          QStringLiteral("fullScreenButton")};
+    QTest::newRow("preferences") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setup().preferences().editPrefs();
+        return f.setup().preferences().prefsPanel();
+    })
+                                 << QStringList{QStringLiteral("breakLength"),
+                                                QStringLiteral("playSoundsButton"),
+                                                QStringLiteral("roundSoundText"),
+                                                QStringLiteral("soundForRoundsButton"),
+                                                QStringLiteral("previewRoundButton"),
+                                                QStringLiteral("roundVolumeSlider"),
+                                                QStringLiteral("volumeAdjustRound"),
+                                                QStringLiteral("breakSoundText"),
+                                                QStringLiteral("soundForBreaksButton"),
+                                                QStringLiteral("previewBreakButton"),
+                                                QStringLiteral("breakVolumeSlider"),
+                                                QStringLiteral("volumeAdjustBreak"),
+                                                QStringLiteral("Close")};
+    QTest::newRow("preset name") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setup().addNewPreset();
+        return &f.setup().presetPanel();
+    })
+                                 << QStringList{QStringLiteral("PresetNameTitle"),
+                                                QStringLiteral("presetNameCancelButton"),
+                                                QStringLiteral("presetNameOkButton")};
+    QTest::newRow("level assistant") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setup().levelAssistant().suggestBlindLevels();
+        return f.setup().levelAssistant().panel();
+    }) << QStringList{QStringLiteral("levelsAssistantFromStack"), QStringLiteral("levelsAssistantSuggestStack"),
+                      QStringLiteral("levelAssistantChipValue"),  QStringLiteral("suggestLevelDuration"),
+                      QStringLiteral("suggestTourneyLength"),     QStringLiteral("suggestStack"),
+                      QStringLiteral("levelAssistantNumPlayers"), QStringLiteral("suggestTable"),
+                      QStringLiteral("closeSuggestPanelButton"),  QStringLiteral("acceptSuggestLevelsButton")};
 }
 
 void AccessibilityTest::tabOrderFollowsTheLayout()
 {
-    QFETCH(int, tab);
+    QFETCH(WindowOpener, open);
     QFETCH(QStringList, order);
     ClockFixture f;
-    MainWindow& window = f.app().mainWindow();
-    window.ui()->tabView->setCurrentIndex(tab);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QWidget* page = tab == 0 ? static_cast<QWidget*>(&f.app().setupPage()) : &f.app().clockPage();
-    QCOMPARE(tabOrder(page, window.ui()->tabView), order);
+    f.app().mainWindow().show();
+    QWidget* root = open(f);
+    QVERIFY(root);
+    root->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(root->window()));
+    QCOMPARE(tabOrder(root, root->window()), order);
 }
 
 void AccessibilityTest::clockCommandsInTheMenuWithShortcuts_data()

@@ -32,16 +32,16 @@ constexpr double Scale = 2.0;
 bool insideAComposite(const QWidget* widget, const QWidget* window)
 {
     for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
-        if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up)
-            || qobject_cast<const QAbstractItemView*>(up))
+        if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up) ||
+            qobject_cast<const QAbstractItemView*>(up))
             return true;
     return false;
 }
 
 QString describe(const QWidget* widget, const QString& text, int need, int have)
 {
-    return QStringLiteral("%1 \"%2\" needs %3, has %4").arg(widget->objectName(), text, QString::number(need),
-                                                             QString::number(have));
+    return QStringLiteral("%1 \"%2\" needs %3, has %4")
+        .arg(widget->objectName(), text, QString::number(need), QString::number(have));
 }
 
 // Every visible button, label and group box of the window whose text does not fit into the room it got.
