@@ -1,0 +1,459 @@
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTest>
+
+#include "DisplayController.h"
+#include "DisplayCreator.h"
+#include "MyPanel.h"
+#include "MyWindow.h"
+#include "ui_DisplayWindow.h"
+
+namespace {
+
+// Records what a display asks of its creator, and how the window looked at that moment.
+class RecordingCreator final : public DisplayCreator {
+public:
+    void removeDisplay(DisplayController* display) override
+    {
+        removed.append(display);
+        visibleWhenRemoved = display->displayWindow()->isVisible();
+    }
+    void pauseResumeTournament() override { ++pauses; }
+
+    QList<DisplayController*> removed;
+    bool visibleWhenRemoved = false;
+    int pauses = 0;
+};
+
+// Collects the lines written to the program's log.
+QStringList g_logLines;
+void collectLog(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QByteArray(context.category) == "varnello")
+        g_logLines.append(message);
+}
+
+QList<float> pointSizes(Ui::DisplayWindow* ui)
+{
+    QList<float> sizes;
+    for (QLabel* field : {ui->anteText, ui->blindsText, ui->breakText, ui->roundTextDisplay, ui->timeText})
+        sizes.append(float(field->font().pointSizeF()));
+    return sizes;
+}
+
+QList<float> unscaledPointSizes(Ui::DisplayWindow* ui)
+{
+    QList<float> sizes;
+    for (QLabel* field : {ui->nextLevelText, ui->stackText, ui->remainingText})
+        sizes.append(float(field->font().pointSizeF()));
+    return sizes;
+}
+
+QList<float> scaledSizes(float factor)
+{
+    return {66 * factor, 66 * factor, 66 * factor, 22 * factor, 180 * factor};
+}
+
+} // namespace
+
+class TestDisplayController : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showsTheRoundData();
+    void fontsFollowTheHeightOnly_data();
+    void fontsFollowTheHeightOnly();
+    void closeRequestTellsCreatorThenFadesOut();
+    void secondCloseRequestDuringFadeChangesNothing();
+    void fadeRunsOnItsOwnTimer();
+    void closeDisplayClosesAtOnce();
+    void windowIsClosedFollowsTheWindow();
+    void fullScreenAndBackRestoresFrameAndFonts();
+    void fullScreenWindowKeys();
+    void closingTheFullScreenWindowLeavesFullScreen();
+    void closingWhileFullScreenGivesTheScreenBack();
+    void failedReleaseIsLogged();
+    void titleIsShownUnchanged();
+    void panelKeys_data();
+    void panelKeys();
+
+private:
+    std::unique_ptr<RecordingCreator> m_creator;
+    std::unique_ptr<DisplayController> m_display;
+    QtMessageHandler m_previousHandler = nullptr;
+};
+
+void TestDisplayController::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestDisplayController::init()
+{
+    g_logLines.clear();
+    m_previousHandler = qInstallMessageHandler(collectLog);
+    m_creator = std::make_unique<RecordingCreator>();
+    m_display = std::make_unique<DisplayController>(m_creator.get());
+    m_display->displayWindow()->setGeometry(40, 50, 1000, 575);
+    m_display->bringToFront();
+}
+
+void TestDisplayController::cleanup()
+{
+    m_display.reset();
+    m_creator.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(m_previousHandler);
+}
+
+void TestDisplayController::showsTheRoundData()
+{
+    platform::PlistDict roundData;
+    roundData.insert("Players", "3/10");
+    roundData.insert("Break", "60:01");
+    roundData.insert("LevelTime", "14:05");
+    roundData.insert("Stack", "3333");
+    roundData.insert("Level", "Round 1 Time Remaining");
+    roundData.insert("Ante", 0);
+    roundData.insert("Blinds", "25/50");
+    roundData.insert("NextLevels", "");
+    m_display->updateDisplayWithDictionary(roundData);
+
+    Ui::DisplayWindow* ui = m_display->ui();
+    QCOMPARE(ui->remainingText->text(), "3/10");
+    QCOMPARE(ui->breakText->text(), "60:01");
+    QCOMPARE(ui->timeText->text(), "14:05");
+    QCOMPARE(ui->stackText->text(), "3333");
+    QCOMPARE(ui->roundTextDisplay->text(), "Round 1 Time Remaining");
+    QCOMPARE(ui->anteText->text(), "0");
+    QCOMPARE(ui->blindsText->text(), "25/50");
+    QCOMPARE(ui->nextLevelText->text(), "");
+
+    roundData.insert("Ante", 1500);
+    roundData.insert("Level", "<b>Break</b> Time Remaining");
+    m_display->updateDisplayWithDictionary(roundData);
+    QCOMPARE(ui->anteText->text(), "1500");
+    QCOMPARE(ui->roundTextDisplay->text(), "<b>Break</b> Time Remaining");
+    QCOMPARE(ui->roundTextDisplay->textFormat(), Qt::PlainText);
+}
+
+void TestDisplayController::fontsFollowTheHeightOnly_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<float>("factor");
+
+    QTest::newRow("base height") << 1000 << 575 << 1.0f;
+    QTest::newRow("base height, narrow") << 420 << 575 << 1.0f;
+    QTest::newRow("twice the height") << 1000 << 1150 << 2.0f;
+    QTest::newRow("twice the height, wide") << 2400 << 1150 << 2.0f;
+    QTest::newRow("1.5 times") << 700 << 862 << 862.0f / 575.0f;
+}
+
+void TestDisplayController::fontsFollowTheHeightOnly()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(float, factor);
+    MyPanel* window = m_display->displayWindow();
+    const QList<float> unscaled = unscaledPointSizes(m_display->ui());
+
+    // Go elsewhere first: sizes come from the base sizes, not from the current ones.
+    window->resize(900, 300);
+    window->resize(width, height);
+
+    QCOMPARE(window->height(), height);
+    QCOMPARE(pointSizes(m_display->ui()), scaledSizes(factor));
+    QCOMPARE(unscaledPointSizes(m_display->ui()), unscaled);
+    QCOMPARE(m_display->windowWillResize(window, QSize(width, height)), QSize(width, height));
+}
+
+void TestDisplayController::closeRequestTellsCreatorThenFadesOut()
+{
+    MyPanel* window = m_display->displayWindow();
+    QSignalSpy closed(m_display.get(), &DisplayController::displayClosed);
+
+    QVERIFY(!window->close());
+    QCOMPARE(m_creator->removed, QList<DisplayController*>{m_display.get()});
+    QVERIFY(m_creator->visibleWhenRemoved);
+    QVERIFY(m_display->isFading());
+
+    const QList<double> expected{0.8, 0.6, 0.4, 0.2};
+    for (double alpha : expected) {
+        m_display->fade();
+        QVERIFY(window->isVisible());
+        QVERIFY(qAbs(m_display->alphaValue() - alpha) < 1e-6);
+        QVERIFY(qAbs(window->windowOpacity() - alpha) < 0.01);
+    }
+    m_display->fade();
+    QVERIFY(window->isVisible());
+    QVERIFY(m_display->alphaValue() > 0.0f);
+    QVERIFY(m_display->alphaValue() < 1e-6f);
+    m_display->fade();
+    QVERIFY(window->isVisible());
+    QVERIFY(m_display->alphaValue() <= 0.0f);
+    QCOMPARE(closed.count(), 0);
+
+    m_display->fade();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->windowOpacity(), 1.0);
+    QCOMPARE(m_display->alphaValue(), 1.0f);
+    QVERIFY(!m_display->isFading());
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(m_creator->removed.size(), 1);
+
+    // Ticks after the close do nothing; the window can be shown again whole.
+    m_display->fade();
+    m_display->bringToFront();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowOpacity(), 1.0);
+}
+
+void TestDisplayController::secondCloseRequestDuringFadeChangesNothing()
+{
+    MyPanel* window = m_display->displayWindow();
+    QVERIFY(!window->close());
+    m_display->fade();
+    m_display->fade();
+    const float alpha = m_display->alphaValue();
+
+    QVERIFY(!window->close());
+    QCOMPARE(m_creator->removed.size(), 1);
+    QCOMPARE(m_display->alphaValue(), alpha);
+    QCOMPARE(m_display->findChildren<QTimer*>().size(), 1);
+
+    for (int tick = 3; tick <= 6; ++tick)
+        m_display->fade();
+    QVERIFY(window->isVisible());
+    m_display->fade();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->windowOpacity(), 1.0);
+}
+
+void TestDisplayController::fadeRunsOnItsOwnTimer()
+{
+    MyPanel* window = m_display->displayWindow();
+    QVERIFY(!window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 3000);
+    QCOMPARE(window->windowOpacity(), 1.0);
+    QVERIFY(!m_display->isFading());
+    QCOMPARE(m_creator->removed.size(), 1);
+}
+
+void TestDisplayController::closeDisplayClosesAtOnce()
+{
+    MyPanel* window = m_display->displayWindow();
+    QSignalSpy closed(m_display.get(), &DisplayController::displayClosed);
+    m_display->closeDisplay();
+    QVERIFY(!window->isVisible());
+    QVERIFY(m_creator->removed.isEmpty());
+    QCOMPARE(window->windowOpacity(), 1.0);
+    QCOMPARE(closed.count(), 1);
+
+    // Cutting a running fade short stops it and leaves the window whole.
+    m_display->bringToFront();
+    QVERIFY(!window->close());
+    m_display->fade();
+    m_display->closeDisplay();
+    QVERIFY(!window->isVisible());
+    QVERIFY(!m_display->isFading());
+    QCOMPARE(window->windowOpacity(), 1.0);
+    QCOMPARE(m_creator->removed.size(), 1);
+}
+
+void TestDisplayController::windowIsClosedFollowsTheWindow()
+{
+    RecordingCreator creator;
+    DisplayController display(&creator);
+    QVERIFY(display.windowIsClosed());
+    display.bringToFront();
+    QVERIFY(!display.windowIsClosed());
+    QVERIFY(!display.displayWindow()->close());
+    QVERIFY(!display.windowIsClosed()); // still fading
+    for (int tick = 0; tick < 7; ++tick)
+        display.fade();
+    QVERIFY(display.windowIsClosed());
+}
+
+void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
+{
+    MyPanel* window = m_display->displayWindow();
+    window->setGeometry(60, 70, 900, 700);
+    const QRect frame = window->geometry();
+    const QList<float> windowedFonts = pointSizes(m_display->ui());
+    QCOMPARE(windowedFonts, scaledSizes(700.0f / 575.0f));
+    QWidget* content = m_display->ui()->displayContent;
+
+    m_display->gofull();
+    QVERIFY(m_display->isFullScreen());
+    QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
+    QVERIFY(fullScreen);
+    QVERIFY(fullScreen->isVisible());
+    QVERIFY(fullScreen->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(fullScreen->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(fullScreen->geometry(), screen);
+    QCOMPARE(content->window(), fullScreen.data());
+    QCOMPARE(window->geometry(), screen);
+    QCOMPARE(pointSizes(m_display->ui()), windowedFonts);
+
+    // Whatever the fonts became meanwhile, leaving sets them for the saved height.
+    m_display->windowWillResize(window, QSize(100, 200));
+    m_display->gofull();
+    QVERIFY(!m_display->isFullScreen());
+    QCOMPARE(window->geometry(), frame);
+    QCOMPARE(pointSizes(m_display->ui()), windowedFonts);
+    QCOMPARE(content->window(), window);
+    QVERIFY(content->isVisible());
+    QVERIFY(!m_display->fullScreenWindow());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!fullScreen);
+    QVERIFY(g_logLines.isEmpty());
+
+    // And again: every entry makes its own full-screen window.
+    m_display->gofull();
+    QVERIFY(m_display->fullScreenWindow());
+    QCOMPARE(content->window(), m_display->fullScreenWindow());
+}
+
+void TestDisplayController::fullScreenWindowKeys()
+{
+    QTest::keyClick(m_display->displayWindow(), Qt::Key_Escape);
+    QVERIFY(m_display->isFullScreen());
+    MyWindow* fullScreen = m_display->fullScreenWindow();
+
+    QTest::keyClick(fullScreen, Qt::Key_Space);
+    QCOMPARE(m_creator->pauses, 1);
+    QVERIFY(m_display->isFullScreen());
+
+    QTest::keyClick(fullScreen, Qt::Key_Escape);
+    QVERIFY(!m_display->isFullScreen());
+    QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
+    QCOMPARE(m_creator->pauses, 1);
+}
+
+void TestDisplayController::closingTheFullScreenWindowLeavesFullScreen()
+{
+    m_display->gofull();
+    QVERIFY(!m_display->fullScreenWindow()->close());
+    QTRY_VERIFY(!m_display->isFullScreen());
+    QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
+    QVERIFY(m_display->displayWindow()->isVisible());
+    QVERIFY(m_creator->removed.isEmpty());
+}
+
+void TestDisplayController::closingWhileFullScreenGivesTheScreenBack()
+{
+    const QRect frame = m_display->displayWindow()->geometry();
+    m_display->gofull();
+    QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
+    QVERIFY(!m_display->displayWindow()->close());
+    for (int tick = 0; tick < 7; ++tick)
+        m_display->fade();
+    QVERIFY(!m_display->isFullScreen());
+    QVERIFY(!m_display->displayWindow()->isVisible());
+    QCOMPARE(m_display->displayWindow()->geometry(), frame);
+    QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
+    QVERIFY(!fullScreen || !fullScreen->isVisible());
+
+    m_display->bringToFront();
+    m_display->gofull();
+    m_display->closeDisplay();
+    QVERIFY(!m_display->isFullScreen());
+    QVERIFY(!m_display->displayWindow()->isVisible());
+    QCOMPARE(m_creator->removed.size(), 1);
+}
+
+namespace {
+
+// A window that refuses to close.
+class RefuseClose final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+void TestDisplayController::failedReleaseIsLogged()
+{
+    m_display->gofull();
+    RefuseClose refuse;
+    QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
+    fullScreen->installEventFilter(&refuse);
+    m_display->gofull();
+    QCOMPARE(g_logLines, QStringList{"Couldn't release the display(s)!"});
+    QVERIFY(!m_display->isFullScreen());
+    QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!fullScreen);
+}
+
+void TestDisplayController::titleIsShownUnchanged()
+{
+    const QString title = QStringLiteral("Varnello \u2014 50% %1 %@ %d");
+    m_display->setDisplayTitle(title);
+    QCOMPARE(m_display->displayWindow()->windowTitle(), title);
+    m_display->gofull();
+    QCOMPARE(m_display->fullScreenWindow()->windowTitle(), title);
+}
+
+void TestDisplayController::panelKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("pauses");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QStringList>("log");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("space") << int(Qt::Key_Space) << none << 1 << false << QStringList{};
+    QTest::newRow("escape") << int(Qt::Key_Escape) << none << 0 << true << QStringList{};
+    QTest::newRow("other key") << int(Qt::Key_A) << none << 0 << false << QStringList{};
+    QTest::newRow("shift space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << false
+                                 << QStringList{};
+    QTest::newRow("ctrl space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1 << false
+                                << QStringList{"Key pressed was 32"};
+    QTest::newRow("ctrl escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << true
+                                 << QStringList{QStringLiteral("Key pressed was %1").arg(int(Qt::Key_Escape))};
+    QTest::newRow("ctrl other key") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << false
+                                    << QStringList{QStringLiteral("Key pressed was %1").arg(int(Qt::Key_A))};
+    QTest::newRow("ctrl alone") << int(Qt::Key_Control) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << false
+                                << QStringList{};
+}
+
+void TestDisplayController::panelKeys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, pauses);
+    QFETCH(bool, fullScreen);
+    QFETCH(QStringList, log);
+
+    MyPanel* window = m_display->displayWindow();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    press.ignore();
+    QCoreApplication::sendEvent(window, &press);
+
+    QVERIFY(press.isAccepted()); // no key is handed on
+    QCOMPARE(m_creator->pauses, pauses);
+    QCOMPARE(m_display->isFullScreen(), fullScreen);
+    QCOMPARE(g_logLines, log);
+    QCOMPARE(window->currentFlags(), int(press.modifiers()));
+}
+
+QTEST_MAIN(TestDisplayController)
+#include "tst_DisplayController.moc"
