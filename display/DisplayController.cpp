@@ -116,7 +116,7 @@ void DisplayController::finishClosing()
     // Closing must give the screen back too.
     if (m_isFullScreen)
         leaveFullScreen();
-    m_displayWindow->closeWithoutAsking();
+    m_displayWindow->close();
     setAlpha(1.0f);
     emit displayClosed(this);
 }
@@ -181,7 +181,7 @@ void DisplayController::enterFullScreen()
     window->raise();
     window->activateWindow();
     window->setDelegate(this);
-    // Closing it from the window system leaves full screen instead of losing the contents.
+    // The user closing it leaves full screen instead of hiding the contents with it.
     window->installEventFilter(this);
 
     m_displayWindow->setGeometry(frame);
@@ -216,7 +216,8 @@ void DisplayController::leaveFullScreen()
 
 bool DisplayController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_mainWindow && event->type() == QEvent::Close && m_isFullScreen) {
+    // The user closing it through the window system; quitting the application still closes it.
+    if (watched == m_mainWindow && event->type() == QEvent::Close && event->spontaneous() && m_isFullScreen) {
         event->ignore();
         QTimer::singleShot(0, this, [this] {
             if (m_isFullScreen)

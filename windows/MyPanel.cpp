@@ -33,13 +33,6 @@ MyPanel::MyPanel(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void MyPanel::closeWithoutAsking()
-{
-    m_closingWithoutAsking = true;
-    close();
-    m_closingWithoutAsking = false;
-}
-
 void MyPanel::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
@@ -72,7 +65,9 @@ void MyPanel::keyReleaseEvent(QKeyEvent* event)
 
 void MyPanel::closeEvent(QCloseEvent* event)
 {
-    if (m_closingWithoutAsking || !m_delegate || m_delegate->windowShouldClose(this))
+    // Only the user's request through the window system is the delegate's to decide; closes made by
+    // the program itself (the end of a fade, quitting the application) always go through.
+    if (!event->spontaneous() || !m_delegate || m_delegate->windowShouldClose(this))
         event->accept();
     else
         event->ignore();

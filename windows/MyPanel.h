@@ -8,7 +8,7 @@ public:
     virtual ~MyPanelDelegate() = default;
     virtual void gofull() = 0;
     virtual void pauseRestart() = 0;
-    // Asked on every close request from the user or the window system; false keeps the panel open.
+    // Asked when the user asks the window system to close the panel; false keeps it open.
     virtual bool windowShouldClose(QWidget* window) = 0;
     virtual void windowResized(QWidget* window, const QSize& size) = 0;
 };
@@ -24,8 +24,6 @@ public:
     MyPanelDelegate* delegate() const { return m_delegate; }
     // The modifiers as last reported by a key event.
     int currentFlags() const { return m_currentFlags; }
-    // Closes without asking the delegate, as the delegate itself does at the end of a fade.
-    void closeWithoutAsking();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,5 +34,4 @@ protected:
 private:
     MyPanelDelegate* m_delegate = nullptr;
     int m_currentFlags = 0;
-    bool m_closingWithoutAsking = false;
 };

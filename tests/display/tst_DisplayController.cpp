@@ -1,4 +1,5 @@
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -36,6 +37,14 @@ void collectLog(QtMsgType, const QMessageLogContext& context, const QString& mes
 {
     if (context.category && QByteArray(context.category) == "varnello")
         g_logLines.append(message);
+}
+
+// The user's close request, as the window system delivers it. True when the window accepted it.
+bool requestClose(QWidget* window)
+{
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window->windowHandle(), &request);
+    return request.isAccepted();
 }
 
 QList<float> pointSizes(Ui::DisplayWindow* ui)
@@ -80,6 +89,7 @@ private slots:
     void fullScreenWindowKeys();
     void closingTheFullScreenWindowLeavesFullScreen();
     void closingWhileFullScreenGivesTheScreenBack();
+    void quittingClosesWithoutAsking();
     void failedReleaseIsLogged();
     void titleIsShownUnchanged();
     void panelKeys_data();
@@ -181,7 +191,7 @@ void TestDisplayController::closeRequestTellsCreatorThenFadesOut()
     MyPanel* window = m_display->displayWindow();
     QSignalSpy closed(m_display.get(), &DisplayController::displayClosed);
 
-    QVERIFY(!window->close());
+    QVERIFY(!requestClose(window));
     QCOMPARE(m_creator->removed, QList<DisplayController*>{m_display.get()});
     QVERIFY(m_creator->visibleWhenRemoved);
     QVERIFY(m_display->isFading());
@@ -220,12 +230,12 @@ void TestDisplayController::closeRequestTellsCreatorThenFadesOut()
 void TestDisplayController::secondCloseRequestDuringFadeChangesNothing()
 {
     MyPanel* window = m_display->displayWindow();
-    QVERIFY(!window->close());
+    QVERIFY(!requestClose(window));
     m_display->fade();
     m_display->fade();
     const float alpha = m_display->alphaValue();
 
-    QVERIFY(!window->close());
+    QVERIFY(!requestClose(window));
     QCOMPARE(m_creator->removed.size(), 1);
     QCOMPARE(m_display->alphaValue(), alpha);
     QCOMPARE(m_display->findChildren<QTimer*>().size(), 1);
@@ -241,7 +251,7 @@ void TestDisplayController::secondCloseRequestDuringFadeChangesNothing()
 void TestDisplayController::fadeRunsOnItsOwnTimer()
 {
     MyPanel* window = m_display->displayWindow();
-    QVERIFY(!window->close());
+    QVERIFY(!requestClose(window));
     QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 3000);
     QCOMPARE(window->windowOpacity(), 1.0);
     QVERIFY(!m_display->isFading());
@@ -260,7 +270,7 @@ void TestDisplayController::closeDisplayClosesAtOnce()
 
     // Cutting a running fade short stops it and leaves the window whole.
     m_display->bringToFront();
-    QVERIFY(!window->close());
+    QVERIFY(!requestClose(window));
     m_display->fade();
     m_display->closeDisplay();
     QVERIFY(!window->isVisible());
@@ -276,7 +286,7 @@ void TestDisplayController::windowIsClosedFollowsTheWindow()
     QVERIFY(display.windowIsClosed());
     display.bringToFront();
     QVERIFY(!display.windowIsClosed());
-    QVERIFY(!display.displayWindow()->close());
+    QVERIFY(!requestClose(display.displayWindow()));
     QVERIFY(!display.windowIsClosed()); // still fading
     for (int tick = 0; tick < 7; ++tick)
         display.fade();
@@ -343,7 +353,7 @@ void TestDisplayController::fullScreenWindowKeys()
 void TestDisplayController::closingTheFullScreenWindowLeavesFullScreen()
 {
     m_display->gofull();
-    QVERIFY(!m_display->fullScreenWindow()->close());
+    QVERIFY(!requestClose(m_display->fullScreenWindow()));
     QTRY_VERIFY(!m_display->isFullScreen());
     QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
     QVERIFY(m_display->displayWindow()->isVisible());
@@ -355,7 +365,7 @@ void TestDisplayController::closingWhileFullScreenGivesTheScreenBack()
     const QRect frame = m_display->displayWindow()->geometry();
     m_display->gofull();
     QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
-    QVERIFY(!m_display->displayWindow()->close());
+    QVERIFY(!requestClose(m_display->displayWindow()));
     for (int tick = 0; tick < 7; ++tick)
         m_display->fade();
     QVERIFY(!m_display->isFullScreen());
@@ -370,6 +380,18 @@ void TestDisplayController::closingWhileFullScreenGivesTheScreenBack()
     QVERIFY(!m_display->isFullScreen());
     QVERIFY(!m_display->displayWindow()->isVisible());
     QCOMPARE(m_creator->removed.size(), 1);
+}
+
+void TestDisplayController::quittingClosesWithoutAsking()
+{
+    // Quitting closes every window; a display must neither hold that up nor count as closed by the user.
+    m_display->gofull();
+    QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
+    QApplication::closeAllWindows();
+    QVERIFY(!m_display->displayWindow()->isVisible());
+    QVERIFY(!fullScreen->isVisible());
+    QVERIFY(m_creator->removed.isEmpty());
+    QVERIFY(!m_display->isFading());
 }
 
 namespace {
