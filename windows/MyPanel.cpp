@@ -43,7 +43,8 @@ void MyPanel::keyPressEvent(QKeyEvent* event)
     // Qt reports the platform's shortcut modifier (Command on macOS) as Control.
     if (m_currentFlags & Qt::ControlModifier)
         platform::logLine(QStringLiteral("Key pressed was %1").arg(event->key()));
-    if (!m_delegate)
+    // Holding a key down must not flip the pause or the full screen back and forth.
+    if (!m_delegate || event->isAutoRepeat())
         return;
     switch (event->key()) {
     case Qt::Key_Escape:

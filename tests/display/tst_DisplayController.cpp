@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "DisplayController.h"
 #include "DisplayCreator.h"
@@ -440,21 +440,24 @@ void TestDisplayController::panelKeys_data()
     QTest::addColumn<int>("pauses");
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<QStringList>("log");
+    QTest::addColumn<bool>("autoRepeat");
 
     const Qt::KeyboardModifiers none = Qt::NoModifier;
-    QTest::newRow("space") << int(Qt::Key_Space) << none << 1 << false << QStringList{};
-    QTest::newRow("escape") << int(Qt::Key_Escape) << none << 0 << true << QStringList{};
-    QTest::newRow("other key") << int(Qt::Key_A) << none << 0 << false << QStringList{};
+    QTest::newRow("space") << int(Qt::Key_Space) << none << 1 << false << QStringList{} << false;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << none << 0 << true << QStringList{} << false;
+    QTest::newRow("other key") << int(Qt::Key_A) << none << 0 << false << QStringList{} << false;
     QTest::newRow("shift space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << false
-                                 << QStringList{};
+                                 << QStringList{} << false;
     QTest::newRow("ctrl space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1 << false
-                                << QStringList{"Key pressed was 32"};
+                                << QStringList{"Key pressed was 32"} << false;
     QTest::newRow("ctrl escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << true
-                                 << QStringList{QStringLiteral("Key pressed was %1").arg(int(Qt::Key_Escape))};
+                                 << QStringList{QStringLiteral("Key pressed was %1").arg(int(Qt::Key_Escape))} << false;
     QTest::newRow("ctrl other key") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << false
-                                    << QStringList{QStringLiteral("Key pressed was %1").arg(int(Qt::Key_A))};
+                                    << QStringList{QStringLiteral("Key pressed was %1").arg(int(Qt::Key_A))} << false;
+    QTest::newRow("space held down") << int(Qt::Key_Space) << none << 0 << false << QStringList{} << true;
+    QTest::newRow("escape held down") << int(Qt::Key_Escape) << none << 0 << false << QStringList{} << true;
     QTest::newRow("ctrl alone") << int(Qt::Key_Control) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << false
-                                << QStringList{};
+                                << QStringList{} << false;
 }
 
 void TestDisplayController::panelKeys()
@@ -464,9 +467,10 @@ void TestDisplayController::panelKeys()
     QFETCH(int, pauses);
     QFETCH(bool, fullScreen);
     QFETCH(QStringList, log);
+    QFETCH(bool, autoRepeat);
 
     MyPanel* window = m_display->displayWindow();
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
     press.ignore();
     QCoreApplication::sendEvent(window, &press);
 
