@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "AboutBox.h"
 #include "ClockPage.h"
 #include "MainWindow.h"
 #include "SetupController.h"
@@ -22,6 +23,8 @@ Varnello::Varnello(QObject* parent)
     m_setupController = std::make_unique<SetupController>(*m_setupPage, m_mainWindow.get());
     m_tourneyController = std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController);
     m_mainWindow->setDelegate(m_tourneyController.get());
+
+    connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();
