@@ -1,10 +1,12 @@
 #include "Varnello.h"
 
+#include <QKeySequence>
 #include <QVBoxLayout>
 
 #include "AboutBox.h"
 #include "ClockPage.h"
 #include "MainWindow.h"
+#include "PreferencesController.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "TourneyController.h"
@@ -25,6 +27,13 @@ Varnello::Varnello(QObject* parent)
     m_mainWindow->setDelegate(m_tourneyController.get());
 
     connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
+    // The platform's own shortcut for preferences where it has one.
+    const QKeySequence preferencesKey(QKeySequence::Preferences);
+    ui->actionPreferences->setShortcut(preferencesKey.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+,"))
+                                                                : preferencesKey);
+    ui->actionPreferences->setMenuRole(QAction::PreferencesRole);
+    connect(ui->actionPreferences, &QAction::triggered, m_setupController.get(),
+            [this] { m_setupController->preferences().editPrefs(); });
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();

@@ -2,6 +2,9 @@
 
 #include "PropertyList.h"
 
+// Which of the two sounds (and volumes) a control or a request is about.
+enum class SoundKind { Round, Break };
+
 // The keys of the SettingsDictionary.
 namespace settings {
 inline const QString BreakLength = QStringLiteral("BreakLength");

@@ -5,6 +5,7 @@
 
 #include <plist/plist.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -308,10 +309,14 @@ WriteResult writePropertyList(const QString& path, const PlistValue& value)
     plist_to_xml_free(xml);
 
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
+    // Flushed here because commit() does not notice a short write (disk full, size limit) and would
+    // put a cut-off file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int code = errno;
+        const QString error = code != 0 ? qt_error_string(code) : file.errorString();
         file.cancelWriting();
         return {false, error};
     }

@@ -1,0 +1,178 @@
+#include "PreferencesController.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <optional>
+
+#include "Alerts.h"
+#include "FileDialogs.h"
+#include "Paths.h"
+#include "Sound.h"
+#include "ui_PreferencesPanel.h"
+
+using platform::PlistDict;
+using platform::PlistValue;
+
+namespace {
+// The name shown for a sound: the file name without its extension.
+QString soundName(const QString& path)
+{
+    const QString file = path.section(QLatin1Char('/'), -1);
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? file.left(dot) : file;
+}
+
+// A volume as a whole number, or nothing when the value cannot be one.
+std::optional<int> wholeNumber(const PlistValue* value)
+{
+    if (value && (value->isNumber() || value->isString()))
+        return value->toInt();
+    return std::nullopt;
+}
+} // namespace
+
+PreferencesController::PreferencesController(QWidget* parentWindow, QObject* parent)
+    : QObject(parent)
+    , mainSettingsFile(platform::settingsFilePath())
+    , m_prefsPanel(new QDialog(parentWindow))
+    , m_ui(std::make_unique<Ui::PreferencesPanel>())
+{
+    m_ui->setupUi(m_prefsPanel.data());
+    m_prefsPanel->setModal(false);
+
+    // Every way of closing the panel (Close, Escape, the title bar) ends in finished().
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, m_prefsPanel.data(), &QDialog::reject);
+    connect(m_prefsPanel.data(), &QDialog::finished, this, [this] { windowShouldClose(); });
+
+    connect(m_ui->soundForRoundsButton, &QPushButton::clicked, this, [this] { browseSounds(SoundKind::Round); });
+    connect(m_ui->soundForBreaksButton, &QPushButton::clicked, this, [this] { browseSounds(SoundKind::Break); });
+    connect(m_ui->previewRoundButton, &QPushButton::clicked, this, [this] { previewSound(SoundKind::Round); });
+    connect(m_ui->previewBreakButton, &QPushButton::clicked, this, [this] { previewSound(SoundKind::Break); });
+    connect(m_ui->roundVolumeSlider, &QSlider::valueChanged, this, [this] { adjustVolume(SoundKind::Round); });
+    connect(m_ui->breakVolumeSlider, &QSlider::valueChanged, this, [this] { adjustVolume(SoundKind::Break); });
+    // Typing a volume moves its slider too, so the two never disagree.
+    connect(m_ui->volumeAdjustRound, &QSpinBox::valueChanged, m_ui->roundVolumeSlider, &QSlider::setValue);
+    connect(m_ui->volumeAdjustBreak, &QSpinBox::valueChanged, m_ui->breakVolumeSlider, &QSlider::setValue);
+}
+
+PreferencesController::~PreferencesController()
+{
+    delete m_prefsPanel.data();
+}
+
+const PlistDict& PreferencesController::loadPrefs()
+{
+    PlistDict dict = platform::readDictionary(mainSettingsFile).value_or(settings::defaults());
+
+    // Values of a type that makes no sense for their key count as missing.
+    const std::optional<int> breakVolume = wholeNumber(dict.find(settings::BreakVolume));
+    dict.insert(settings::BreakVolume, breakVolume.value_or(100));
+    m_ui->breakVolumeSlider->setValue(dict.find(settings::BreakVolume)->toInt());
+    m_ui->volumeAdjustBreak->setValue(m_ui->breakVolumeSlider->value());
+
+    const std::optional<int> roundVolume = wholeNumber(dict.find(settings::RoundVolume));
+    dict.insert(settings::RoundVolume, roundVolume.value_or(100));
+    m_ui->roundVolumeSlider->setValue(dict.find(settings::RoundVolume)->toInt());
+    m_ui->volumeAdjustRound->setValue(m_ui->roundVolumeSlider->value());
+
+    // A missing round sound becomes Blow and a missing break sound Glass: the reverse of the defaults.
+    const PlistValue* round = dict.find(settings::RoundSound);
+    m_roundSound = round && round->isString() ? round->toString() : platform::defaultSoundPath(QStringLiteral("Blow"));
+    dict.insert(settings::RoundSound, m_roundSound);
+    showSoundName(SoundKind::Round);
+
+    const PlistValue* brk = dict.find(settings::BreakSound);
+    m_breakSound = brk && brk->isString() ? brk->toString() : platform::defaultSoundPath(QStringLiteral("Glass"));
+    dict.insert(settings::BreakSound, m_breakSound);
+    showSoundName(SoundKind::Break);
+
+    // The break length is kept as the text the user typed; a number stands for its digits.
+    const PlistValue* length = dict.find(settings::BreakLength);
+    const QString breakLength =
+        length && (length->isString() || length->isNumber()) ? length->toString() : QStringLiteral("5");
+    dict.insert(settings::BreakLength, breakLength);
+    m_ui->breakLength->setText(breakLength);
+
+    const std::optional<int> playSounds = wholeNumber(dict.find(settings::PlaySounds));
+    dict.insert(settings::PlaySounds, playSounds.value_or(0));
+    m_ui->playSoundsButton->setChecked(dict.find(settings::PlaySounds)->toInt() != 0);
+
+    m_settingsDict = std::move(dict);
+    return m_settingsDict;
+}
+
+void PreferencesController::editPrefs()
+{
+    m_prefsPanel->show();
+    m_prefsPanel->raise();
+    m_prefsPanel->activateWindow();
+}
+
+bool PreferencesController::windowShouldClose()
+{
+    PlistDict dict;
+    dict.insert(settings::TimerVersion, settings::CurrentTimerVersion);
+    dict.insert(settings::BreakSound, m_breakSound);
+    dict.insert(settings::RoundSound, m_roundSound);
+    dict.insert(settings::BreakVolume, m_ui->volumeAdjustBreak->value());
+    dict.insert(settings::RoundVolume, m_ui->volumeAdjustRound->value());
+    dict.insert(settings::PlaySounds, m_ui->playSoundsButton->isChecked() ? 1 : 0);
+    dict.insert(settings::BreakLength, m_ui->breakLength->text());
+    m_settingsDict = dict;
+    emit settingsChanged();
+
+    // The new settings hold for this run even when they cannot be kept.
+    QDir().mkpath(QFileInfo(mainSettingsFile).absolutePath());
+    const platform::WriteResult result = platform::writePropertyList(mainSettingsFile, PlistValue(dict));
+    if (!result.ok) {
+        platform::runAlertPanel(
+            QStringLiteral("Settings not saved"),
+            QStringLiteral("The settings file %1 could not be written: %2.  The new settings apply until Varnello "
+                           "quits; the file keeps its previous contents. Check that you may write to its folder, "
+                           "then open and close the preferences again.")
+                .arg(mainSettingsFile, result.error),
+            QStringLiteral("OK"));
+    }
+    return true;
+}
+
+void PreferencesController::browseSounds(SoundKind kind)
+{
+    const QString path =
+        platform::chooseOpenFile(m_prefsPanel.data(),
+                                 kind == SoundKind::Round ? QStringLiteral("Choose the Sound for a New Level")
+                                                          : QStringLiteral("Choose the Sound for a Break"),
+                                 platform::systemSoundsDirectory(), platform::playableSoundFilters());
+    if (path.isEmpty())
+        return;
+    (kind == SoundKind::Round ? m_roundSound : m_breakSound) = path;
+    showSoundName(kind);
+}
+
+void PreferencesController::previewSound(SoundKind kind)
+{
+    if (kind == SoundKind::Round)
+        platform::playSound(m_roundSound, m_ui->roundVolumeSlider->value());
+    else
+        platform::playSound(m_breakSound, m_ui->breakVolumeSlider->value());
+}
+
+void PreferencesController::adjustVolume(SoundKind kind)
+{
+    if (kind == SoundKind::Round)
+        m_ui->volumeAdjustRound->setValue(m_ui->roundVolumeSlider->value());
+    else
+        m_ui->volumeAdjustBreak->setValue(m_ui->breakVolumeSlider->value());
+}
+
+void PreferencesController::showSoundName(SoundKind kind)
+{
+    const QString& path = kind == SoundKind::Round ? m_roundSound : m_breakSound;
+    QLineEdit* field = kind == SoundKind::Round ? m_ui->roundSoundText : m_ui->breakSoundText;
+    field->setText(soundName(path));
+    field->setToolTip(path);
+    field->setCursorPosition(0);
+}

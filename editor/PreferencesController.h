@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+#include "PropertyList.h"
+#include "Settings.h"
+
+class QWidget;
+
+namespace Ui {
+class PreferencesPanel;
+}
+
+// The settings: the SettingsDictionary the clock reads, the settings file that keeps it, and the
+// non-modal preferences panel that edits it. A change reaches the clock and the file when the panel closes.
+class PreferencesController final : public QObject {
+    Q_OBJECT
+public:
+    explicit PreferencesController(QWidget* parentWindow, QObject* parent = nullptr);
+    ~PreferencesController() override;
+
+    // Full path of the settings file.
+    QString mainSettingsFile;
+
+    // Reads the settings file (defaults when there is none that can be read), fills in missing keys,
+    // sets the panel's controls, keeps the result as the current settings and returns it.
+    const platform::PlistDict& loadPrefs();
+    // The current settings; replaced when the panel closes.
+    const platform::PlistDict& settingsDict() const { return m_settingsDict; }
+
+    // Brings the panel to the front.
+    void editPrefs();
+    // Takes the settings from the panel, keeps them and writes the settings file. Always lets the panel close.
+    bool windowShouldClose();
+    void browseSounds(SoundKind kind);
+    void previewSound(SoundKind kind);
+    // Copies a volume slider's value into its number field.
+    void adjustVolume(SoundKind kind);
+
+    QDialog* prefsPanel() const { return m_prefsPanel; }
+    Ui::PreferencesPanel* ui() const { return m_ui.get(); }
+    QString roundSound() const { return m_roundSound; }
+    QString breakSound() const { return m_breakSound; }
+
+signals:
+    // The panel has closed and the clock now sees the new settings.
+    void settingsChanged();
+
+private:
+    void showSoundName(SoundKind kind);
+
+    QPointer<QDialog> m_prefsPanel; // a child of the main window, which may go first
+    std::unique_ptr<Ui::PreferencesPanel> m_ui;
+    platform::PlistDict m_settingsDict;
+    QString m_roundSound;
+    QString m_breakSound;
+};

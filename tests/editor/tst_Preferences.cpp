@@ -1,0 +1,457 @@
+#include <QAction>
+#include <QAudioOutput>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "Alerts.h"
+#include "FailingWrites.h"
+#include "FileDialogs.h"
+#include "MainWindow.h"
+#include "Paths.h"
+#include "PreferencesController.h"
+#include "SetupController.h"
+#include "Sound.h"
+#include "Varnello.h"
+#include "ui_MainWindow.h"
+#include "ui_PreferencesPanel.h"
+
+using platform::AlertScript;
+using platform::FileDialogScript;
+using platform::PlistDict;
+using platform::PlistValue;
+using platform::SoundRecorder;
+
+Q_DECLARE_METATYPE(FailingWrites::Kind)
+Q_DECLARE_METATYPE(platform::PlistDict)
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+PlistDict sevenKeys()
+{
+    PlistDict dict;
+    dict.insert(QStringLiteral("TimerVersion"), QStringLiteral("0.17"));
+    dict.insert(QStringLiteral("BreakSound"), QStringLiteral("/sounds/Sub marine.aiff"));
+    dict.insert(QStringLiteral("RoundSound"), QStringLiteral("/sounds/50% %1 Ping.aiff"));
+    dict.insert(QStringLiteral("BreakVolume"), 70);
+    dict.insert(QStringLiteral("RoundVolume"), 30);
+    dict.insert(QStringLiteral("PlaySounds"), 1);
+    dict.insert(QStringLiteral("BreakLength"), QStringLiteral("12"));
+    return dict;
+}
+
+PlistDict with(PlistDict dict, const QString& key, const PlistValue& value)
+{
+    dict.insert(key, value);
+    return dict;
+}
+
+PlistDict without(PlistDict dict, const QString& key)
+{
+    dict.remove(key);
+    return dict;
+}
+
+// What the panel shows, in one comparable line.
+QString panelState(const Ui::PreferencesPanel* ui)
+{
+    return QStringLiteral("length=%1 play=%2 round=%3/%4 break=%5/%6 sounds=%7|%8")
+        .arg(ui->breakLength->text(), ui->playSoundsButton->isChecked() ? QStringLiteral("on") : QStringLiteral("off"),
+             QString::number(ui->roundVolumeSlider->value()), QString::number(ui->volumeAdjustRound->value()),
+             QString::number(ui->breakVolumeSlider->value()), QString::number(ui->volumeAdjustBreak->value()),
+             ui->roundSoundText->text(), ui->breakSoundText->text());
+}
+} // namespace
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstStart();
+    void loadFromFile_data();
+    void loadFromFile();
+    void closingWritesSevenKeys_data();
+    void closingWritesSevenKeys();
+    void eighthKeyIsDropped();
+    void breakLengthIsKeptAsTyped();
+    void failedWriteIsReported_data();
+    void failedWriteIsReported();
+    void browseCancelledChangesNothing();
+    void previewPlaysNewChoiceAtOnce();
+    void volumeFieldsFollowSliders();
+    void defaultSoundsPlayToTheEnd_data();
+    void defaultSoundsPlayToTheEnd();
+    void menuOpensPanelAndClockSeesSettings();
+
+private:
+    std::unique_ptr<PreferencesController> loaded();
+    static void closePanel(PreferencesController& prefs);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestPreferences::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestPreferences::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("prefs 50% %1 &-XXXXXX")));
+    QVERIFY(m_dir->isValid());
+    platform::setPreferencesDirectory(m_dir->path());
+    AlertScript::enable();
+    FileDialogScript::enable();
+    SoundRecorder::enable();
+}
+
+void TestPreferences::cleanup()
+{
+    QCOMPARE(AlertScript::pendingAnswers(), 0);
+    AlertScript::disable();
+    FileDialogScript::disable();
+    SoundRecorder::disable();
+    platform::setPreferencesDirectory({});
+    m_dir.reset();
+}
+
+std::unique_ptr<PreferencesController> TestPreferences::loaded()
+{
+    auto prefs = std::make_unique<PreferencesController>(nullptr);
+    prefs->loadPrefs();
+    return prefs;
+}
+
+void TestPreferences::closePanel(PreferencesController& prefs)
+{
+    prefs.editPrefs();
+    prefs.ui()->buttonBox->button(QDialogButtonBox::Close)->click();
+}
+
+void TestPreferences::firstStart()
+{
+    auto prefs = loaded();
+    QCOMPARE(prefs->mainSettingsFile, platform::settingsFilePath());
+    QCOMPARE(panelState(prefs->ui()),
+             QStringLiteral("length=5 play=off round=100/100 break=100/100 sounds=Glass|Blow"));
+    QCOMPARE(prefs->roundSound(), platform::defaultSoundPath(QStringLiteral("Glass")));
+    QCOMPARE(prefs->breakSound(), platform::defaultSoundPath(QStringLiteral("Blow")));
+    QCOMPARE(prefs->settingsDict().keys(), (QStringList{"BreakLength", "PlaySounds", "RoundVolume", "BreakVolume",
+                                                        "RoundSound", "BreakSound", "TimerVersion"}));
+    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->type(), PlistValue::Type::String);
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestPreferences::loadFromFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<PlistDict>("settings"); // the keys checked in the held settings
+
+    auto xml = [](const PlistDict& dict) {
+        QTemporaryDir dir;
+        platform::writePropertyList(dir.filePath(QStringLiteral("s.plist")), PlistValue(dict));
+        return readAll(dir.filePath(QStringLiteral("s.plist")));
+    };
+    const QString blow = platform::defaultSoundPath(QStringLiteral("Blow"));
+    const QString glass = platform::defaultSoundPath(QStringLiteral("Glass"));
+    PlistDict onlyVersion;
+    onlyVersion.insert(QStringLiteral("TimerVersion"), QStringLiteral("0.17"));
+
+    QTest::newRow("only TimerVersion") << xml(onlyVersion)
+                                       << "length=5 play=off round=100/100 break=100/100 sounds=Blow|Glass"
+                                       << with(with(PlistDict{}, "RoundSound", blow), "BreakSound", glass);
+    QTest::newRow("empty dictionary") << xml(PlistDict{})
+                                      << "length=5 play=off round=100/100 break=100/100 sounds=Blow|Glass"
+                                      << with(with(PlistDict{}, "BreakLength", "5"), "PlaySounds", 0);
+    QTest::newRow("not a property list") << QByteArray("garbage\n")
+                                         << "length=5 play=off round=100/100 break=100/100 sounds=Glass|Blow"
+                                         << with(with(PlistDict{}, "RoundSound", glass), "BreakSound", blow);
+    QTest::newRow("array at the top") << QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>")
+                                      << "length=5 play=off round=100/100 break=100/100 sounds=Glass|Blow"
+                                      << PlistDict{};
+    QTest::newRow("all seven") << xml(sevenKeys())
+                               << "length=12 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Sub marine"
+                               << sevenKeys();
+    QTest::newRow("number under BreakLength")
+        << xml(with(sevenKeys(), "BreakLength", 10))
+        << "length=10 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Sub marine"
+        << with(PlistDict{}, "BreakLength", "10");
+    QTest::newRow("number under RoundSound")
+        << xml(with(sevenKeys(), "RoundSound", 5)) << "length=12 play=on round=30/30 break=70/70 sounds=Blow|Sub marine"
+        << with(PlistDict{}, "RoundSound", blow);
+    QTest::newRow("array under BreakSound") << xml(with(sevenKeys(), "BreakSound", platform::PlistArray{1}))
+                                            << "length=12 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Glass"
+                                            << with(PlistDict{}, "BreakSound", glass);
+    QTest::newRow("volumes as text, reals and out of range")
+        << xml(with(with(sevenKeys(), "RoundVolume", "40"), "BreakVolume", 150.7))
+        << "length=12 play=on round=40/40 break=100/100 sounds=50% %1 Ping|Sub marine"
+        << with(PlistDict{}, "RoundVolume", 40);
+    QTest::newRow("dictionary under a volume, boolean play")
+        << xml(with(with(sevenKeys(), "RoundVolume", PlistDict{}), "PlaySounds", true))
+        << "length=12 play=on round=100/100 break=70/70 sounds=50% %1 Ping|Sub marine"
+        << with(PlistDict{}, "RoundVolume", 100);
+    QTest::newRow("missing volumes and play")
+        << xml(without(without(without(sevenKeys(), "RoundVolume"), "BreakVolume"), "PlaySounds"))
+        << "length=12 play=off round=100/100 break=100/100 sounds=50% %1 Ping|Sub marine"
+        << with(with(with(PlistDict{}, "RoundVolume", 100), "BreakVolume", 100), "PlaySounds", 0);
+}
+
+void TestPreferences::loadFromFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, panel);
+    QFETCH(PlistDict, settings);
+
+    QFile file(platform::settingsFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    auto prefs = loaded();
+    QCOMPARE(panelState(prefs->ui()), panel);
+    for (const auto& [key, value] : settings.entries()) {
+        const PlistValue* held = prefs->settingsDict().find(key);
+        QVERIFY2(held, qPrintable(key));
+        QVERIFY2(*held == value, qPrintable(key + QStringLiteral(": ") + held->toString()));
+    }
+    QCOMPARE(prefs->roundSound(), prefs->settingsDict().find(QStringLiteral("RoundSound"))->toString());
+    QCOMPARE(prefs->breakSound(), prefs->settingsDict().find(QStringLiteral("BreakSound"))->toString());
+    QCOMPARE(readAll(platform::settingsFilePath()), bytes); // read only, never rewritten at start
+}
+
+void TestPreferences::closingWritesSevenKeys_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close button") << "button";
+    QTest::newRow("Escape key") << "escape";
+    QTest::newRow("window close") << "window";
+}
+
+void TestPreferences::closingWritesSevenKeys()
+{
+    QFETCH(QString, how);
+    auto prefs = loaded();
+    Ui::PreferencesPanel* ui = prefs->ui();
+    prefs->editPrefs();
+    QVERIFY(prefs->prefsPanel()->isVisible());
+    QVERIFY(!prefs->prefsPanel()->isModal());
+
+    ui->breakLength->setText(QStringLiteral("12"));
+    ui->playSoundsButton->setChecked(true);
+    ui->roundVolumeSlider->setValue(30);
+    ui->volumeAdjustBreak->setValue(70);
+    FileDialogScript::answer({QStringLiteral("/sounds/50% %1 Ping.aiff"), QStringLiteral("/sounds/Sub marine.aiff")});
+    ui->soundForRoundsButton->click();
+    ui->soundForBreaksButton->click();
+    QVERIFY(!QFile::exists(platform::settingsFilePath()));
+
+    QSignalSpy changed(prefs.get(), &PreferencesController::settingsChanged);
+    if (how == QLatin1String("button"))
+        ui->buttonBox->button(QDialogButtonBox::Close)->click();
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(prefs->prefsPanel(), Qt::Key_Escape);
+    else
+        prefs->prefsPanel()->close();
+    QVERIFY(!prefs->prefsPanel()->isVisible());
+    QCOMPARE(changed.count(), 1);
+
+    const auto written = platform::readDictionary(platform::settingsFilePath());
+    QVERIFY(written);
+    QVERIFY(*written == sevenKeys());
+    QCOMPARE(written->find(QStringLiteral("BreakLength"))->type(), PlistValue::Type::String);
+    QCOMPARE(written->find(QStringLiteral("TimerVersion"))->type(), PlistValue::Type::String);
+    QCOMPARE(written->find(QStringLiteral("PlaySounds"))->type(), PlistValue::Type::Integer);
+    QVERIFY(prefs->settingsDict() == sevenKeys());
+
+    auto next = loaded();
+    QCOMPARE(panelState(next->ui()), panelState(ui));
+    QCOMPARE(panelState(next->ui()),
+             QStringLiteral("length=12 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Sub marine"));
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestPreferences::eighthKeyIsDropped()
+{
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(),
+                                        PlistValue(with(sevenKeys(), "WindowFrame", "10 10 300 200")))
+                .ok);
+    auto prefs = loaded();
+    QCOMPARE(prefs->settingsDict().find(QStringLiteral("WindowFrame"))->toString(), QStringLiteral("10 10 300 200"));
+    closePanel(*prefs);
+    QVERIFY(!prefs->settingsDict().contains(QStringLiteral("WindowFrame")));
+    QVERIFY(*platform::readDictionary(platform::settingsFilePath()) == sevenKeys());
+}
+
+void TestPreferences::breakLengthIsKeptAsTyped()
+{
+    auto prefs = loaded();
+    prefs->ui()->breakLength->setText(QStringLiteral("abc"));
+    closePanel(*prefs);
+    const PlistValue* stored = platform::readDictionary(platform::settingsFilePath())->find("BreakLength");
+    QCOMPARE(stored->type(), PlistValue::Type::String);
+    QCOMPARE(stored->toString(), QStringLiteral("abc"));
+    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->toInt(), 0);
+}
+
+void TestPreferences::failedWriteIsReported_data()
+{
+    QTest::addColumn<FailingWrites::Kind>("kind");
+    QTest::newRow("read-only directory") << FailingWrites::Kind::ReadOnlyDirectory;
+    QTest::newRow("file size limit") << FailingWrites::Kind::FileSizeLimit;
+}
+
+void TestPreferences::failedWriteIsReported()
+{
+    QFETCH(FailingWrites::Kind, kind);
+    if (!FailingWrites::works(kind))
+        QSKIP("a read-only directory does not stop this user from writing");
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(sevenKeys())).ok);
+    const QByteArray before = readAll(platform::settingsFilePath());
+    auto prefs = loaded();
+    prefs->ui()->breakLength->setText(QStringLiteral("20"));
+
+    AlertScript::answer({1});
+    {
+        FailingWrites failing(kind, m_dir->path());
+        closePanel(*prefs);
+    }
+    QCOMPARE(AlertScript::shown().size(), 1);
+    const QString message = AlertScript::shown().first().message;
+    QVERIFY2(message.contains(platform::settingsFilePath()), qPrintable(message));
+    const QString reason =
+        kind == FailingWrites::Kind::FileSizeLimit ? QStringLiteral("too large") : QStringLiteral("ermission denied");
+    QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
+    QCOMPARE(readAll(platform::settingsFilePath()), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Varnello.plist"});
+    // The new settings still hold for this run.
+    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->toString(), QStringLiteral("20"));
+}
+
+void TestPreferences::browseCancelledChangesNothing()
+{
+    auto prefs = loaded();
+    const QString before = panelState(prefs->ui());
+    FileDialogScript::answer({QString(), QString()});
+    prefs->ui()->soundForRoundsButton->click();
+    prefs->ui()->soundForBreaksButton->click();
+    QCOMPARE(panelState(prefs->ui()), before);
+    QCOMPARE(prefs->roundSound(), platform::defaultSoundPath(QStringLiteral("Glass")));
+    QCOMPARE(prefs->breakSound(), platform::defaultSoundPath(QStringLiteral("Blow")));
+    QCOMPARE(FileDialogScript::startDirectories(),
+             (QStringList{platform::systemSoundsDirectory(), platform::systemSoundsDirectory()}));
+    QVERIFY(platform::playableSoundFilters().first().contains(QStringLiteral("*.wav")));
+    QVERIFY(SoundRecorder::played().isEmpty());
+}
+
+void TestPreferences::previewPlaysNewChoiceAtOnce()
+{
+    auto prefs = loaded();
+    const QString oldBreak = prefs->breakSound();
+    const QString ping = QStringLiteral("/sounds/Ping.aiff");
+    FileDialogScript::answer({ping});
+    prefs->ui()->soundForBreaksButton->click();
+    QCOMPARE(prefs->ui()->breakSoundText->text(), QStringLiteral("Ping"));
+    prefs->ui()->breakVolumeSlider->setValue(40);
+    prefs->ui()->roundVolumeSlider->setValue(25);
+
+    prefs->ui()->previewBreakButton->click();
+    prefs->ui()->previewRoundButton->click();
+    QCOMPARE(SoundRecorder::played(),
+             (QList<platform::PlayedSound>{{ping, 40}, {platform::defaultSoundPath(QStringLiteral("Glass")), 25}}));
+    // The clock keeps the old choice until the panel closes.
+    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakSound"))->toString(), oldBreak);
+    closePanel(*prefs);
+    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakSound"))->toString(), ping);
+    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakVolume"))->toInt(), 40);
+}
+
+void TestPreferences::volumeFieldsFollowSliders()
+{
+    auto prefs = loaded();
+    Ui::PreferencesPanel* ui = prefs->ui();
+    ui->roundVolumeSlider->setValue(35);
+    QCOMPARE(ui->volumeAdjustRound->value(), 35);
+    QCOMPARE(ui->volumeAdjustBreak->value(), 100);
+    QCOMPARE(ui->breakVolumeSlider->value(), 100);
+    ui->volumeAdjustBreak->setValue(5);
+    QCOMPARE(ui->breakVolumeSlider->value(), 5);
+    QCOMPARE(ui->roundVolumeSlider->value(), 35);
+    QCOMPARE(ui->roundVolumeSlider->maximum(), 100);
+    QCOMPARE(ui->volumeAdjustRound->maximum(), 100);
+}
+
+void TestPreferences::defaultSoundsPlayToTheEnd_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimumMs");
+    QTest::addColumn<int>("maximumMs");
+    QTest::newRow("Glass") << "Glass" << 500 << 1600;
+    QTest::newRow("Blow") << "Blow" << 1800 << 3500;
+}
+
+void TestPreferences::defaultSoundsPlayToTheEnd()
+{
+    QFETCH(QString, name);
+    QFETCH(int, minimumMs);
+    QFETCH(int, maximumMs);
+    const QString path = platform::defaultSoundPath(name);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+
+    QMediaPlayer player;
+    QAudioOutput output;
+    output.setVolume(0);
+    player.setAudioOutput(&output);
+    player.setSource(QUrl::fromLocalFile(path));
+    QTRY_VERIFY(player.mediaStatus() == QMediaPlayer::LoadedMedia);
+    QVERIFY2(player.duration() >= minimumMs && player.duration() <= maximumMs,
+             qPrintable(QString::number(player.duration())));
+    // Play the last tenth of a second only: the end must be reached without error.
+    player.setPosition(player.duration() - 100);
+    player.play();
+    QTRY_COMPARE_WITH_TIMEOUT(player.mediaStatus(), QMediaPlayer::EndOfMedia, 3000);
+    QCOMPARE(player.error(), QMediaPlayer::NoError);
+}
+
+void TestPreferences::menuOpensPanelAndClockSeesSettings()
+{
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(sevenKeys())).ok);
+    Varnello app;
+    SetupController& setup = app.setupController();
+    QVERIFY(setup.getSettings() == sevenKeys());
+    QCOMPARE(&setup.getSettings(), &setup.preferences().settingsDict());
+
+    QAction* action = app.mainWindow().ui()->actionPreferences;
+    QCOMPARE(action->text(), QStringLiteral("Preferences…"));
+    QVERIFY(!action->shortcut().isEmpty());
+    action->trigger();
+    QDialog* panel = setup.preferences().prefsPanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->parentWidget(), &app.mainWindow());
+
+    setup.preferences().ui()->playSoundsButton->setChecked(false);
+    panel->close();
+    QCOMPARE(setup.getSettings().find(QStringLiteral("PlaySounds"))->toInt(), 0);
+}
+
+QTEST_MAIN(TestPreferences)
+#include "tst_Preferences.moc"

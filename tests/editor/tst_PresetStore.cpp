@@ -1,0 +1,506 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <plist/plist.h>
+
+#include <memory>
+
+#include "Alerts.h"
+#include "FailingWrites.h"
+#include "FileDialogs.h"
+#include "LogCapture.h"
+#include "Paths.h"
+#include "PresetStore.h"
+#include "SetupController.h"
+#include "SetupPage.h"
+#include "ui_SetupPage.h"
+
+using platform::AlertScript;
+using platform::FileDialogScript;
+using platform::PlistArray;
+using platform::PlistDict;
+using platform::PlistValue;
+
+Q_DECLARE_METATYPE(FailingWrites::Kind)
+
+namespace {
+const QString Awkward = QStringLiteral("50% %1 %@ %d & <b> \"q\" é");
+const QString Title = QStringLiteral("Invalid filename or access error");
+const QString MessageA = QStringLiteral("The presets data file %1 was invalid or there was a file access error.  "
+                                        "Overwrite file with default settings?");
+const QString MessageB = QStringLiteral("The presets data file %1 does not contain a valid set of presets.  "
+                                        "Overwrite file with default settings?");
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray toBinary(const QByteArray& xml)
+{
+    plist_t root = nullptr;
+    plist_from_xml(xml.constData(), uint32_t(xml.size()), &root);
+    char* bin = nullptr;
+    uint32_t length = 0;
+    if (root)
+        plist_to_bin(root, &bin, &length);
+    plist_free(root);
+    QByteArray result(bin, qsizetype(length));
+    free(bin);
+    return result;
+}
+
+LevelDataContainer levels(const QString& name, int first, int count = 3)
+{
+    LevelDataContainer result(name);
+    for (int i = 0; i < count; ++i)
+        result.addRowWithSmallBlind(first * (i + 1), 2 * first * (i + 1), i, qint8(i % 2), 10 + i);
+    return result;
+}
+
+PlistDict dictionaryOf(QList<LevelDataContainer> list)
+{
+    PlistDict dict;
+    for (LevelDataContainer& preset : list)
+        dict.insert(preset.getName(), PlistValue(preset.packagedDict()));
+    return dict;
+}
+
+PlistDict validPreset(int length = 4)
+{
+    PlistDict preset;
+    for (const QString& key : {QStringLiteral("Small Blinds"), QStringLiteral("Big Blinds"), QStringLiteral("Antes"),
+                               QStringLiteral("Breaks"), QStringLiteral("Times")})
+        preset.insert(key, PlistArray(length, PlistValue(5)));
+    return preset;
+}
+
+QStringList namesOf(const QList<LevelDataContainer>& list)
+{
+    QStringList names;
+    for (const LevelDataContainer& preset : list)
+        names.append(preset.getName());
+    return names;
+}
+
+QStringList itemsOf(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+} // namespace
+
+class TestPresetStore : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loadFile_data();
+    void loadFile();
+    void loadingAppendsAfterHeldPresets();
+    void writtenFileReadsBack();
+    void failedWriteIsReported_data();
+    void failedWriteIsReported();
+    void exportUsesNameAsTyped();
+    void exportCancelledWritesNothing();
+    void failedExportIsReported();
+    void importKeepsSelectionAndFile();
+    void importOfUnusableFileAddsNothing_data();
+    void importOfUnusableFileAddsNothing();
+    void importCancelledDoesNothing();
+    void uniqueName_data();
+    void uniqueName();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestPresetStore::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestPresetStore::init()
+{
+    // Awkward characters in the directory show that paths reach every message unchanged.
+    m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("presets 50% %1 %@ &-XXXXXX")));
+    QVERIFY(m_dir->isValid());
+    platform::setPreferencesDirectory(m_dir->path());
+    AlertScript::enable();
+    FileDialogScript::enable();
+}
+
+void TestPresetStore::cleanup()
+{
+    QCOMPARE(AlertScript::pendingAnswers(), 0);
+    AlertScript::disable();
+    FileDialogScript::disable();
+    platform::setPreferencesDirectory({});
+    m_dir.reset();
+}
+
+void TestPresetStore::loadFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+    QTest::addColumn<bool>("isPresetsFile");
+    QTest::addColumn<int>("answer"); // -2: no alert expected
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("message"); // %1 stands for the path
+    QTest::addColumn<QString>("logLine");
+    QTest::addColumn<QStringList>("loaded");
+
+    auto xml = [](const PlistDict& dict) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("x.plist"));
+        platform::writePropertyList(file, PlistValue(dict));
+        return readAll(file);
+    };
+    auto withPreset = [](const QString& name, const PlistDict& preset) {
+        PlistDict dict;
+        dict.insert(QStringLiteral("First"), validPreset());
+        dict.insert(name, preset);
+        return dict;
+    };
+    const QByteArray garbage("this is not a property list\n");
+
+    QTest::newRow("missing") << QByteArray() << true << -2 << 1 << QString() << QString() << QStringList();
+    QTest::newRow("presets file not a plist, Yes")
+        << garbage << true << 1 << 1 << MessageA << QString() << QStringList();
+    QTest::newRow("presets file not a plist, No")
+        << garbage << true << 0 << 2 << MessageA << QString() << QStringList();
+    QTest::newRow("other file not a plist") << garbage << false << 0 << 2 << MessageB << QString() << QStringList();
+    QTest::newRow("top level array") << xml(PlistDict{}).replace("<dict/>", "<array/>") << true << 1 << 1 << MessageA
+                                     << QString() << QStringList();
+    QTest::newRow("empty dictionary") << xml(PlistDict{}) << true << 0 << 2 << MessageB << QString() << QStringList();
+
+    PlistDict six = validPreset();
+    six.insert(QStringLiteral("Extra"), PlistArray(4, PlistValue(1)));
+    QTest::newRow("six entries") << xml(withPreset(Awkward, six)) << true << 1 << 1 << MessageB
+                                 << QStringLiteral("Invalid presets file, insufficient information for %1").arg(Awkward)
+                                 << QStringList();
+
+    PlistDict uneven = validPreset(18);
+    uneven.insert(QStringLiteral("Antes"), PlistArray(17, PlistValue(0)));
+    QTest::newRow("17 antes among 18")
+        << xml(withPreset(Awkward, uneven)) << true << 0 << 2 << MessageB
+        << QStringLiteral("Invalid presets file, length of level data in %1 does not match").arg(Awkward)
+        << QStringList();
+
+    PlistDict misspelt = validPreset();
+    misspelt.remove(QStringLiteral("Small Blinds"));
+    misspelt.insert(QStringLiteral("Small Blind"), PlistArray(4, PlistValue(1)));
+    QTest::newRow("misspelt key") << xml(withPreset(Awkward, misspelt)) << true << 0 << 2 << MessageB
+                                  << QStringLiteral("Blind presets \"%1\" is at least one data array").arg(Awkward)
+                                  << QStringList();
+
+    PlistDict stringInTimes = validPreset(6);
+    PlistArray times(6, PlistValue(15));
+    times[4] = QStringLiteral("fifteen");
+    stringInTimes.insert(QStringLiteral("Times"), times);
+    QTest::newRow("string at index 4 of Times")
+        << xml(withPreset(Awkward, stringInTimes)) << true << 0 << 2 << MessageB
+        << QStringLiteral("Element 4 in the %1 array \"Times\" is of type string rather than NSNumber").arg(Awkward)
+        << QStringList();
+
+    PlistDict reals = validPreset();
+    reals.insert(QStringLiteral("Times"), PlistArray(4, PlistValue(12.75)));
+    reals.insert(QStringLiteral("Breaks"), PlistArray(4, PlistValue(true)));
+    QTest::newRow("reals and booleans") << xml(withPreset(Awkward, reals)) << true << -2 << 0 << QString() << QString()
+                                        << QStringList{"First", Awkward};
+    QTest::newRow("binary plist") << toBinary(xml(withPreset(Awkward, validPreset()))) << false << -2 << 0 << QString()
+                                  << QString() << QStringList{"First", Awkward};
+}
+
+void TestPresetStore::loadFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, isPresetsFile);
+    QFETCH(int, answer);
+    QFETCH(int, result);
+    QFETCH(QString, message);
+    QFETCH(QString, logLine);
+    QFETCH(QStringList, loaded);
+
+    const QString file = isPresetsFile ? platform::presetsFilePath() : path(QStringLiteral("other.plist"));
+    if (!bytes.isEmpty())
+        QVERIFY(writeBytes(file, bytes));
+    PresetStore store;
+    store.levelPresetsFile = platform::presetsFilePath();
+    if (answer != -2)
+        AlertScript::answer({answer});
+    if (!logLine.isEmpty())
+        QTest::ignoreMessage(QtInfoMsg, logLine.toUtf8().constData());
+
+    LogCapture log;
+    QCOMPARE(store.addLevelsFromPresetsFile(file), result);
+
+    QCOMPARE(log.lines(), logLine.isEmpty() ? QStringList() : QStringList{logLine});
+    const QList<platform::AlertRecord> alerts = AlertScript::shown();
+    QCOMPARE(alerts.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(alerts[0].title, Title);
+        QCOMPARE(alerts[0].message, message.arg(file));
+        QCOMPARE(alerts[0].buttons, (QStringList{"Yes", "No"}));
+    }
+    QCOMPARE(namesOf(store.LevelPresetsArray()), loaded);
+    if (loaded.size() == 2) {
+        const LevelDataContainer& second = store.LevelPresetsArray()[1];
+        QCOMPARE(second.numberOfLevels(), 4);
+        QVERIFY(second.getTimeAt(0) == 12 || second.getTimeAt(0) == 5);
+    }
+    QCOMPARE(readAll(file), bytes);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), bytes.isEmpty() ? 0 : 1);
+}
+
+void TestPresetStore::loadingAppendsAfterHeldPresets()
+{
+    const QString file = path(QStringLiteral("three.plist"));
+    QVERIFY(platform::writePropertyList(
+                file, PlistValue(dictionaryOf({levels("Zeta", 5), levels("Alpha", 10), levels("Mid", 25)})))
+                .ok);
+    PresetStore store;
+    store.LevelPresetsArray() = {levels("Held 1", 1), levels("Held 2", 2)};
+    QCOMPARE(store.addLevelsFromPresetsFile(file), 0);
+    QCOMPARE(namesOf(store.LevelPresetsArray()), (QStringList{"Held 1", "Held 2", "Zeta", "Alpha", "Mid"}));
+    QCOMPARE(store.LevelPresetsArray()[3].getSmallBlindAt(2), 30);
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestPresetStore::writtenFileReadsBack()
+{
+    LevelDataContainer negative(QStringLiteral("Negative & <odd> 'quoted' \"names\" ☃ ü"));
+    negative.addRowWithSmallBlind(-25, -50, -1, 1, -15);
+    negative.addRowWithSmallBlind(2147483647, -2147483647 - 1, 0, 0, 0);
+
+    PresetStore store;
+    store.LevelPresetsArray() = {levels(Awkward, 25), negative, LevelDataContainer(QStringLiteral("Empty"))};
+    const QString file = platform::presetsFilePath();
+    QVERIFY(store.writeLevelsToPresetsFile(file));
+    QVERIFY(readAll(file).startsWith("<?xml"));
+
+    PresetStore reader;
+    reader.levelPresetsFile = file;
+    QCOMPARE(reader.addLevelsFromPresetsFile(file), 0);
+    const QList<LevelDataContainer>& read = reader.LevelPresetsArray();
+    QCOMPARE(namesOf(read), namesOf(store.LevelPresetsArray()));
+    for (int p = 0; p < read.size(); ++p) {
+        LevelDataContainer original = store.LevelPresetsArray()[p];
+        LevelDataContainer copy = read[p];
+        QVERIFY2(original.packagedDict() == copy.packagedDict(), qPrintable(original.getName()));
+    }
+    QCOMPARE(read[1].getBigBlindAt(1), -2147483647 - 1);
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestPresetStore::failedWriteIsReported_data()
+{
+    QTest::addColumn<FailingWrites::Kind>("kind");
+    QTest::newRow("read-only directory") << FailingWrites::Kind::ReadOnlyDirectory;
+    QTest::newRow("file size limit") << FailingWrites::Kind::FileSizeLimit;
+}
+
+void TestPresetStore::failedWriteIsReported()
+{
+    QFETCH(FailingWrites::Kind, kind);
+    if (!FailingWrites::works(kind))
+        QSKIP("a read-only directory does not stop this user from writing");
+    const QString file = platform::presetsFilePath();
+    PresetStore store;
+    store.LevelPresetsArray() = {levels("Old", 5)};
+    QVERIFY(store.writeLevelsToPresetsFile(file));
+    const QByteArray before = readAll(file);
+
+    store.LevelPresetsArray().append(levels("New", 100, 30));
+    AlertScript::answer({1});
+    bool written = true;
+    {
+        FailingWrites failing(kind, m_dir->path());
+        written = store.writeLevelsToPresetsFile(file);
+    }
+    QVERIFY(!written);
+    QCOMPARE(readAll(file), before);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    const QString message = AlertScript::shown().first().message;
+    QVERIFY2(message.contains(file), qPrintable(message));
+    const QString reason =
+        kind == FailingWrites::Kind::FileSizeLimit ? QStringLiteral("too large") : QStringLiteral("ermission denied");
+    QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Varnello.Levels.plist"});
+}
+
+void TestPresetStore::exportUsesNameAsTyped()
+{
+    LevelDataContainer myLevels = levels(Awkward, 50);
+    myLevels.setTimeAt(1, 42); // an edit not saved in any preset still goes out
+    const QString target = path(QStringLiteral("my structure"));
+    FileDialogScript::answer({target});
+    PresetStore store;
+    store.exportPreset(myLevels, nullptr);
+
+    QCOMPARE(FileDialogScript::titles(), QStringList{"Export Levels to File"});
+    QCOMPARE(FileDialogScript::startDirectories(), QStringList{QDir::homePath()});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"my structure"});
+    const auto read = platform::readDictionary(target);
+    QVERIFY(read);
+    QCOMPARE(read->keys(), QStringList{Awkward});
+    QVERIFY(*read == dictionaryOf({myLevels}));
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestPresetStore::exportCancelledWritesNothing()
+{
+    LevelDataContainer myLevels = levels("Any", 50);
+    FileDialogScript::answer({QString()});
+    PresetStore store;
+    store.exportPreset(myLevels, nullptr);
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestPresetStore::failedExportIsReported()
+{
+    LevelDataContainer myLevels = levels("Any", 50);
+    const QString target = path(QStringLiteral("no such folder/export %1.plist"));
+    FileDialogScript::answer({target});
+    AlertScript::answer({1});
+    PresetStore store;
+    store.exportPreset(myLevels, nullptr);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QVERIFY(AlertScript::shown().first().message.contains(target));
+    QVERIFY(!QFile::exists(target));
+}
+
+void TestPresetStore::importKeepsSelectionAndFile()
+{
+    SetupPage page;
+    SetupController controller(page, nullptr);
+    controller.awakeFromNib();
+    QComboBox* selector = page.ui()->PresetLevelSelector;
+
+    // Bring the list to five presets, then choose the third.
+    const QList<LevelDataContainer> start = controller.presets();
+    QList<LevelDataContainer> extra;
+    for (int i = int(start.size()); i < 5; ++i)
+        extra.append(levels(QStringLiteral("Extra %1").arg(i + 1), 10 * (i + 1)));
+    const QString extraFile = path(QStringLiteral("extra.plist"));
+    QVERIFY(platform::writePropertyList(extraFile, PlistValue(dictionaryOf(extra))).ok);
+    FileDialogScript::answer({extraFile});
+    controller.importPreset();
+    QCOMPARE(controller.presets().size(), 5);
+    selector->setCurrentIndex(2);
+    emit selector->activated(2);
+    QCOMPARE(controller.previousSelectedItemIndex(), 2);
+    const QStringList five = namesOf(controller.presets());
+    const QString third = five[2];
+    LevelDataContainer myLevelsBefore = controller.getMyLevels();
+    const QByteArray presetsFileBefore = readAll(platform::presetsFilePath());
+
+    // One of the two imported presets is called like a preset already held.
+    LevelDataContainer clash = levels(five[0], 7);
+    const QString importFile = path(QStringLiteral("two presets"));
+    QVERIFY(platform::writePropertyList(importFile, PlistValue(dictionaryOf({levels("Imported", 3), clash}))).ok);
+    FileDialogScript::answer({importFile});
+    controller.importPreset();
+
+    const QStringList seven = five + QStringList{QStringLiteral("Imported"), five[0] + QStringLiteral(" (2)")};
+    QCOMPARE(namesOf(controller.presets()), seven);
+    QCOMPARE(controller.presets()[6].getSmallBlindAt(0), 7);
+    QCOMPARE(itemsOf(selector), namesOf(controller.presets()));
+    QCOMPARE(selector->currentIndex(), 2);
+    QCOMPARE(selector->currentText(), third);
+    QCOMPARE(controller.previousSelectedItemIndex(), 2);
+    QCOMPARE(controller.presetsAltered(), 0);
+    LevelDataContainer myLevelsAfter = controller.getMyLevels();
+    QCOMPARE(myLevelsAfter.getName(), myLevelsBefore.getName());
+    QVERIFY(myLevelsAfter.packagedDict() == myLevelsBefore.packagedDict());
+    QCOMPARE(readAll(platform::presetsFilePath()), presetsFileBefore);
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestPresetStore::importOfUnusableFileAddsNothing_data()
+{
+    QTest::addColumn<bool>("isPresetsFile");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("other file, Yes") << false << 1;
+    QTest::newRow("other file, No") << false << 0;
+    QTest::newRow("presets file itself, Yes") << true << 1;
+}
+
+void TestPresetStore::importOfUnusableFileAddsNothing()
+{
+    QFETCH(bool, isPresetsFile);
+    QFETCH(int, answer);
+    PresetStore store;
+    store.levelPresetsFile = platform::presetsFilePath();
+    store.LevelPresetsArray() = {levels("One", 1), levels("Two", 2)};
+    QVERIFY(store.writeLevelsToPresetsFile(store.levelPresetsFile));
+    const QString damaged = isPresetsFile ? store.levelPresetsFile : path(QStringLiteral("damaged.plist"));
+    const QByteArray garbage("<?xml version=\"1.0\"?><plist><dict><key>half");
+    QVERIFY(writeBytes(damaged, garbage));
+    const QByteArray presetsBefore = readAll(store.levelPresetsFile);
+
+    FileDialogScript::answer({damaged});
+    AlertScript::answer({answer});
+    int refills = 0;
+    store.importPreset(nullptr, [&refills] { ++refills; });
+
+    QCOMPARE(namesOf(store.LevelPresetsArray()), (QStringList{"One", "Two"}));
+    QCOMPARE(refills, 1);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown().first().message, (isPresetsFile ? MessageA : MessageB).arg(damaged));
+    QCOMPARE(readAll(damaged), garbage);
+    QCOMPARE(readAll(store.levelPresetsFile), presetsBefore);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), isPresetsFile ? 1 : 2);
+}
+
+void TestPresetStore::importCancelledDoesNothing()
+{
+    PresetStore store;
+    store.LevelPresetsArray() = {levels("One", 1)};
+    FileDialogScript::answer({QString()});
+    int refills = 0;
+    store.importPreset(nullptr, [&refills] { ++refills; });
+    QCOMPARE(refills, 0);
+    QCOMPARE(store.LevelPresetsArray().size(), 1);
+    QCOMPARE(FileDialogScript::titles().size(), 1);
+}
+
+void TestPresetStore::uniqueName_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free") << "A" << QStringList{"B"} << "A";
+    QTest::newRow("taken") << "A" << QStringList{"A", "B"} << "A (2)";
+    QTest::newRow("second copy") << "A" << QStringList{"A", "A (2)"} << "A (3)";
+    QTest::newRow("gap") << "A" << QStringList{"A", "A (3)"} << "A (2)";
+    QTest::newRow("placeholders") << Awkward << QStringList{Awkward} << Awkward + " (2)";
+}
+
+void TestPresetStore::uniqueName()
+{
+    QFETCH(QString, base);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, expected);
+    QCOMPARE(PresetStore::uniqueName(base, taken), expected);
+}
+
+QTEST_MAIN(TestPresetStore)
+#include "tst_PresetStore.moc"
