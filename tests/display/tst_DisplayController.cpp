@@ -10,6 +10,7 @@
 
 #include "DisplayController.h"
 #include "DisplayCreator.h"
+#include "LogCapture.h"
 #include "MyPanel.h"
 #include "MyWindow.h"
 #include "ui_DisplayWindow.h"
@@ -30,14 +31,6 @@ public:
     bool visibleWhenRemoved = false;
     int pauses = 0;
 };
-
-// Collects the lines written to the program's log.
-QStringList g_logLines;
-void collectLog(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category && QByteArray(context.category) == "varnello")
-        g_logLines.append(message);
-}
 
 // The user's close request, as the window system delivers it. True when the window accepted it.
 bool requestClose(QWidget* window)
@@ -98,7 +91,7 @@ private slots:
 private:
     std::unique_ptr<RecordingCreator> m_creator;
     std::unique_ptr<DisplayController> m_display;
-    QtMessageHandler m_previousHandler = nullptr;
+    std::unique_ptr<LogCapture> m_log;
 };
 
 void TestDisplayController::initTestCase()
@@ -108,8 +101,7 @@ void TestDisplayController::initTestCase()
 
 void TestDisplayController::init()
 {
-    g_logLines.clear();
-    m_previousHandler = qInstallMessageHandler(collectLog);
+    m_log = std::make_unique<LogCapture>();
     m_creator = std::make_unique<RecordingCreator>();
     m_display = std::make_unique<DisplayController>(m_creator.get());
     m_display->displayWindow()->setGeometry(40, 50, 1000, 575);
@@ -121,7 +113,7 @@ void TestDisplayController::cleanup()
     m_display.reset();
     m_creator.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qInstallMessageHandler(m_previousHandler);
+    m_log.reset();
 }
 
 void TestDisplayController::showsTheRoundData()
@@ -326,7 +318,7 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     QVERIFY(!m_display->fullScreenWindow());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!fullScreen);
-    QVERIFY(g_logLines.isEmpty());
+    QVERIFY(m_log->lines().isEmpty());
 
     // And again: every entry makes its own full-screen window.
     m_display->gofull();
@@ -417,7 +409,7 @@ void TestDisplayController::failedReleaseIsLogged()
     QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
     fullScreen->installEventFilter(&refuse);
     m_display->gofull();
-    QCOMPARE(g_logLines, QStringList{"Couldn't release the display(s)!"});
+    QCOMPARE(m_log->lines(), QStringList{"Couldn't release the display(s)!"});
     QVERIFY(!m_display->isFullScreen());
     QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -477,7 +469,7 @@ void TestDisplayController::panelKeys()
     QVERIFY(press.isAccepted()); // no key is handed on
     QCOMPARE(m_creator->pauses, pauses);
     QCOMPARE(m_display->isFullScreen(), fullScreen);
-    QCOMPARE(g_logLines, log);
+    QCOMPARE(m_log->lines(), log);
     QCOMPARE(window->currentFlags(), int(press.modifiers()));
 }
 
