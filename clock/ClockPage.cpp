@@ -7,6 +7,8 @@ ClockPage::ClockPage(QWidget* parent)
     , m_ui(std::make_unique<Ui::ClockPage>())
 {
     m_ui->setupUi(this);
+    // The page paints its own dark background from the style sheet.
+    setAttribute(Qt::WA_StyledBackground, true);
 }
 
 ClockPage::~ClockPage() = default;

@@ -1,13 +1,31 @@
 #include "SetupController.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTableView>
 
+#include "Alerts.h"
+#include "CheckBoxDelegate.h"
+#include "LevelTableModel.h"
+#include "Log.h"
 #include "Paths.h"
 #include "PreferencesController.h"
+#include "PresetNamePanel.h"
 #include "PresetStore.h"
-#include "Settings.h"
+#include "SegmentedControl.h"
 #include "SetupPage.h"
+#include "WholeNumberDelegate.h"
 #include "ui_SetupPage.h"
+
+namespace {
+const QString SaveAlteredTitle = QStringLiteral("Save Altered Levels?");
+const QString SaveAlteredMessage = QStringLiteral("You have altered the current level.  Save before changing?");
+const QString Yes = QStringLiteral("Yes");
+const QString No = QStringLiteral("No");
+} // namespace
 
 SetupController::SetupController(SetupPage& page, QWidget* window, QObject* parent)
     : QObject(parent)
@@ -16,12 +34,53 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     , m_presetStore(std::make_unique<PresetStore>())
     , LevelPresetsArray(m_presetStore->LevelPresetsArray())
     , m_preferences(std::make_unique<PreferencesController>(window))
+    , m_levelTableModel(new LevelTableModel(myLevels, this))
+    , PresetPanel(new PresetNamePanel(window))
 {
     m_presetStore->levelPresetsFile = platform::presetsFilePath();
-    connect(m_page.ui()->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
+    Ui::SetupPage* ui = m_page.ui();
+    connect(ui->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
+    connect(ui->levelsSave, &SegmentedControl::segmentClicked, this,
+            [this](int segment) { addDeletePresets(segment); });
+    connect(ui->AddDeleteLevelButtons, &SegmentedControl::segmentClicked, this,
+            [this](int segment) { addDeleteLevelsClick(segment); });
+    connect(PresetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
+    connect(PresetPanel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
+    connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { m_presetsAltered = 1; });
+    m_levelTableModel->setCascadingSource([ui] {
+        return LevelTableModel::Cascading{ui->cascadingBlindUpdates->isChecked(), ui->cascadingAnteUpdates->isChecked(),
+                                          ui->cascadingTimeUpdates->isChecked()};
+    });
+    setUpLevelTable();
 }
 
-SetupController::~SetupController() = default;
+SetupController::~SetupController()
+{
+    delete PresetPanel.data();
+}
+
+PresetNamePanel& SetupController::presetPanel() const
+{
+    return *PresetPanel;
+}
+
+void SetupController::setUpLevelTable()
+{
+    QTableView* table = m_page.ui()->LevelTable;
+    table->setModel(m_levelTableModel);
+    table->setItemDelegate(new WholeNumberDelegate(table));
+    table->setItemDelegateForColumn(LevelTableModel::BreakTableColumn, new CheckBoxDelegate(table));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    // A change of the table's width is shared among all columns.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setVisible(false);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, table);
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] { deleteLevel(); });
+}
 
 const platform::PlistDict& SetupController::getSettings() const
 {
@@ -30,29 +89,306 @@ const platform::PlistDict& SetupController::getSettings() const
 
 void SetupController::awakeFromNib()
 {
-    LevelPresetsArray = {LevelDataContainer::builtin2550(), LevelDataContainer::builtinT1000()};
-    myLevels = LevelPresetsArray.first();
-    refillPresetSelector();
+    loadPresets();
     m_preferences->loadPrefs();
+    updateElapsedTimes();
+    reloadLevelTable();
+}
+
+void SetupController::loadPresets()
+{
+    const int result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
+    QList<LevelDataContainer>& list = LevelPresetsArray;
+    if (result == 1) {
+        list.append(LevelDataContainer::builtin2550());
+        list.append(LevelDataContainer::builtinT1000());
+        writePresets();
+    }
+    if (result != 2 && !list.isEmpty())
+        myLevels.setEqualTo(list.first());
+    else
+        myLevels.clearData();
+    m_previousSelectedItemIndex = 0;
+    refillPresetSelector();
+}
+
+void SetupController::writePresets()
+{
+    m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
+}
+
+void SetupController::storeCurrentInto(int index)
+{
+    // The preset keeps its name: after New and Cancel the current structure has none, and a nameless
+    // preset would no longer match its item in the selector.
+    LevelDataContainer& preset = LevelPresetsArray[index];
+    const QString name = preset.getName();
+    preset.setEqualTo(myLevels);
+    preset.setName(name);
+    myLevels.setName(name);
 }
 
 void SetupController::refillPresetSelector()
 {
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    const QSignalBlocker blocker(selector);
     selector->clear();
     for (const LevelDataContainer& preset : LevelPresetsArray)
         selector->addItem(preset.getName());
     selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
 }
 
+// The level table
+
+void SetupController::updateElapsedTimes()
+{
+    m_levelTableModel->updateElapsedTimes();
+}
+
+void SetupController::reloadLevelTable()
+{
+    m_levelTableModel->reload();
+}
+
+void SetupController::addLevel()
+{
+    m_levelTableModel->addLevel();
+    m_presetsAltered = 1;
+}
+
+void SetupController::deleteLevel()
+{
+    deleteSelectedLevelTableRows(selectedLevelRows());
+}
+
+void SetupController::addDeleteLevelsClick(int segment)
+{
+    if (segment == 0)
+        addLevel();
+    else if (segment == 1)
+        deleteSelectedLevelTableRows(selectedLevelRows());
+}
+
+QList<int> SetupController::selectedLevelRows() const
+{
+    QList<int> rows;
+    const QTableView* table = m_page.ui()->LevelTable;
+    for (const QModelIndex& index : table->selectionModel()->selectedIndexes())
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    return rows;
+}
+
+void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
+{
+    if (rows.size() > 1 &&
+        platform::runAlertPanel(QStringLiteral("Delete Multiple Levels"),
+                                QStringLiteral("Are you sure you want to delete multiple levels?"), Yes, No) == 0)
+        return;
+    m_levelTableModel->deleteRows(rows);
+    m_presetsAltered = 1;
+    m_page.ui()->LevelTable->clearSelection();
+    reloadLevelTable();
+}
+
+// The preset selector and the preset commands
+
 void SetupController::levelPresetSelect()
 {
-    const int s = m_page.ui()->PresetLevelSelector->currentIndex();
-    if (s < 0 || s >= LevelPresetsArray.size())
+    const QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    QList<LevelDataContainer>& list = LevelPresetsArray;
+    const int s = selector->currentIndex();
+    if (s < 0 || s >= list.size()) {
+        platform::logLine(QStringLiteral("Preset Level Selector Problem!!"));
         return;
+    }
+    if (list[s].getName() != selector->itemText(s)) {
+        platform::logLine(QStringLiteral("The preset selector string %1 & the data file string %2 don't match!!")
+                              .arg(selector->itemText(s), list[s].getName()));
+        for (int k = 0; k < selector->count(); ++k) {
+            const QString line = QStringLiteral("%1 (%2) - %3");
+            platform::logLine(line.arg(QString::number(k), QString::number(s), selector->itemText(k)));
+            if (k < list.size())
+                platform::logLine(line.arg(QString::number(k), QString::number(s), list[k].getName()));
+        }
+        return;
+    }
+    if (m_presetsAltered == 1 && s != m_previousSelectedItemIndex && m_previousSelectedItemIndex < list.size() &&
+        platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No) == 1) {
+        storeCurrentInto(m_previousSelectedItemIndex);
+        writePresets();
+    }
     m_presetsAltered = 0;
     m_previousSelectedItemIndex = s;
-    myLevels.setEqualTo(LevelPresetsArray[s]);
+    myLevels.setEqualTo(list[s]);
+    updateElapsedTimes();
+    m_page.ui()->LevelTable->clearSelection();
+    reloadLevelTable();
+}
+
+void SetupController::addDeletePresets(int segment)
+{
+    switch (segment) {
+    case 0:
+        addNewPreset();
+        break;
+    case 1:
+        savePreset();
+        break;
+    case 2:
+        savePresetAs();
+        break;
+    case 3:
+        renamePreset();
+        break;
+    case 4:
+        deletePreset();
+        break;
+    default:
+        break;
+    }
+}
+
+void SetupController::addNewPreset()
+{
+    if (m_presetsAltered == 1) {
+        const int answer =
+            platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No, QStringLiteral("Cancel"));
+        if (answer == -1)
+            return;
+        if (answer == 1) {
+            // With no preset in the list there is nothing to store into; New goes on.
+            const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
+            QList<LevelDataContainer>& list = LevelPresetsArray;
+            if (selected >= 0 && selected < list.size()) {
+                storeCurrentInto(selected);
+                writePresets();
+                m_presetsAltered = 0;
+            }
+        }
+    }
+    myLevels.clearData();
+    updateElapsedTimes();
+    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
+    PresetPanel->makeKeyAndOrderFront();
+    reloadLevelTable();
+}
+
+void SetupController::savePreset()
+{
+    const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
+    QList<LevelDataContainer>& list = LevelPresetsArray;
+    if (selected < 0 || selected >= list.size())
+        return;
+    storeCurrentInto(selected);
+    writePresets();
+    m_presetsAltered = 0;
+    reloadLevelTable();
+}
+
+void SetupController::savePresetAs()
+{
+    if (m_page.ui()->PresetLevelSelector->count() == 0)
+        return;
+    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
+    PresetPanel->makeKeyAndOrderFront();
+}
+
+void SetupController::renamePreset()
+{
+    if (m_page.ui()->PresetLevelSelector->count() == 0)
+        return;
+    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::Rename);
+    PresetPanel->makeKeyAndOrderFront();
+}
+
+void SetupController::deletePreset()
+{
+    if (m_page.ui()->PresetLevelSelector->count() == 0)
+        return;
+    deleteCurrentPreset();
+}
+
+void SetupController::deleteCurrentPreset()
+{
+    if (platform::runAlertPanel(QStringLiteral("Delete Preset"),
+                                QStringLiteral("Are you sure you want to delete the selected preset?"), Yes, No) == 0)
+        return;
+    QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    QList<LevelDataContainer>& list = LevelPresetsArray;
+    const int d = selector->currentIndex();
+    if (d >= 0 && d < list.size()) {
+        list.removeAt(d);
+        writePresets();
+        const QSignalBlocker blocker(selector);
+        selector->removeItem(d);
+    }
+    if (list.isEmpty()) {
+        myLevels.clearData();
+        updateElapsedTimes();
+        reloadLevelTable();
+    }
+    {
+        const QSignalBlocker blocker(selector);
+        const int n = selector->count();
+        selector->setCurrentIndex(m_previousSelectedItemIndex < n ? m_previousSelectedItemIndex : n - 1);
+    }
+    levelPresetSelect();
+}
+
+void SetupController::presetNameOkClick()
+{
+    const QString name = PresetPanel->PresetNameTitle()->text();
+    QList<LevelDataContainer>& list = LevelPresetsArray;
+    for (const LevelDataContainer& preset : list) {
+        if (preset.getName() == name) {
+            platform::runAlertPanel(
+                QStringLiteral("Name already exists"),
+                QStringLiteral("The name %1 already exists, please provide a unique identifier").arg(name),
+                QStringLiteral("Ok"));
+            return;
+        }
+    }
+    const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
+    const int mode = PresetPanel->HiddenRenameOrAdd();
+    switch (mode) {
+    case PresetNamePanel::Rename:
+        // Every preset may have been deleted while the panel was open: then there is nothing to rename.
+        if (selected < 0 || selected >= list.size()) {
+            presetNameCancelClick();
+            return;
+        }
+        list[selected].setName(name);
+        myLevels.setName(name);
+        m_previousSelectedItemIndex = selected;
+        break;
+    case PresetNamePanel::SaveAs:
+        list.append(LevelDataContainer(myLevels));
+        list.last().setName(name);
+        myLevels.setEqualTo(list.last());
+        m_previousSelectedItemIndex = int(list.size()) - 1;
+        break;
+    case PresetNamePanel::New:
+        myLevels.setName(name);
+        m_previousSelectedItemIndex = m_page.ui()->PresetLevelSelector->count();
+        list.append(LevelDataContainer(myLevels));
+        break;
+    default:
+        break;
+    }
+    PresetPanel->PresetNameTitle()->clear();
+    PresetPanel->hide();
+    writePresets();
+    refillPresetSelector();
+    // Rename stores no levels: changes made before it stay unsaved and stay guarded by the prompts.
+    if (mode != PresetNamePanel::Rename)
+        m_presetsAltered = 0;
+}
+
+void SetupController::presetNameCancelClick()
+{
+    PresetPanel->PresetNameTitle()->clear();
+    PresetPanel->hide();
 }
 
 void SetupController::importPreset()

@@ -2,15 +2,19 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
 #include "LevelDataContainer.h"
 #include "PropertyList.h"
 
+class LevelTableModel;
 class PreferencesController;
+class PresetNamePanel;
 class PresetStore;
 class SetupPage;
+class QWidget;
 
 // The setup editor: owns the list of presets, the current structure and the settings.
 class SetupController final : public QObject {
@@ -30,23 +34,40 @@ public:
     int presetsAltered() const { return m_presetsAltered; }
     int previousSelectedItemIndex() const { return m_previousSelectedItemIndex; }
     const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
+    PresetStore& presetStore() const { return *m_presetStore; }
+    PreferencesController& preferences() const { return *m_preferences; }
+    LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
+    PresetNamePanel& presetPanel() const;
 
+    // The level table.
+    void updateElapsedTimes();
+    void reloadLevelTable();
+    void addLevel();
+    void deleteLevel();
+    void addDeleteLevelsClick(int segment);
+    void deleteSelectedLevelTableRows(const QList<int>& rows);
+
+    // The preset selector and the preset commands, also reachable from the presets menu.
     void levelPresetSelect();
-
-    // Preset commands, reachable from the presets menu.
-    void addNewPreset() {}
-    void savePreset() {}
-    void savePresetAs() {}
-    void renamePreset() {}
-    void deletePreset() {}
+    void addDeletePresets(int segment);
+    void addNewPreset();
+    void savePreset();
+    void savePresetAs();
+    void renamePreset();
+    void deletePreset();
+    void deleteCurrentPreset();
+    void presetNameOkClick();
+    void presetNameCancelClick();
     void importPreset();
     void exportPreset();
 
-    PresetStore& presetStore() const { return *m_presetStore; }
-    PreferencesController& preferences() const { return *m_preferences; }
-
 private:
+    void setUpLevelTable();
+    void loadPresets();
     void refillPresetSelector();
+    void writePresets();
+    void storeCurrentInto(int index);
+    QList<int> selectedLevelRows() const;
 
     SetupPage& m_page;
     QWidget* m_window;
@@ -54,6 +75,8 @@ private:
     QList<LevelDataContainer>& LevelPresetsArray; // the store's list
     LevelDataContainer myLevels;
     std::unique_ptr<PreferencesController> m_preferences; // holds the settings
+    LevelTableModel* m_levelTableModel = nullptr;         // child of this
+    QPointer<PresetNamePanel> PresetPanel;
     int m_presetsAltered = 0;
     int m_previousSelectedItemIndex = 0;
 };

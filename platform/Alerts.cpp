@@ -6,6 +6,8 @@
 
 #include "Log.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -13,6 +15,7 @@ struct ScriptState {
     bool enabled = false;
     QList<int> answers;
     QList<AlertRecord> shown;
+    std::function<void()> whileShown;
 };
 
 ScriptState& script()
@@ -64,6 +67,8 @@ int runAlertPanel(const QString& title, const QString& message, const QString& d
     if (!otherButton.isEmpty())
         buttons << otherButton;
     state.shown.append({title, message, buttons});
+    if (state.whileShown)
+        std::exchange(state.whileShown, nullptr)();
     if (state.answers.isEmpty()) {
         qCWarning(lcVarnello).noquote() << "unscripted alert answered with its default button:" << title;
         return 1;
@@ -100,6 +105,12 @@ void AlertScript::clear()
 {
     script().answers.clear();
     script().shown.clear();
+    script().whileShown = nullptr;
+}
+
+void AlertScript::whileShown(std::function<void()> action)
+{
+    script().whileShown = std::move(action);
 }
 
 } // namespace platform

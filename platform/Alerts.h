@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 // A modal alert with up to three buttons. Returns 1 for the default button, 0 for the alternate
@@ -26,6 +28,9 @@ public:
     static QList<AlertRecord> shown();
     static int pendingAnswers();
     static void clear(); // forgets both queue and record
+    // Runs once inside the next alert, before it is answered: what the main loop delivers while a
+    // real modal alert is open (timer ticks, for one).
+    static void whileShown(std::function<void()> action);
 };
 
 } // namespace platform

@@ -1,11 +1,50 @@
 #include "MyWindow.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
+
+namespace {
+// A widget that takes typed text keeps its Space: a line edit, a table's cell editor, a spin box.
+bool takesText(const QWidget* widget)
+{
+    return widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+} // namespace
 
 MyWindow::MyWindow(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
+    // Space must pause the clock even when a push button of the window has the focus, which would
+    // otherwise take the key as a click; the filter sees the key before the focused widget does.
+    qApp->installEventFilter(this);
+}
+
+bool MyWindow::spacePausesFor(QObject* receiver) const
+{
+    if (!receiver->isWidgetType())
+        return false;
+    const auto* widget = static_cast<QWidget*>(receiver);
+    if (widget == this || widget->window() != this || takesText(widget))
+        return false;
+    return m_delegate && m_delegate->inSitu();
+}
+
+bool MyWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier || !spacePausesFor(watched))
+        return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::KeyPress) {
+        m_currentFlags = int(key->modifiers());
+        // A held Space bar would toggle the clock over and over.
+        if (!key->isAutoRepeat())
+            m_delegate->pauseResumeTournament();
+    }
+    return true;
 }
 
 void MyWindow::keyPressEvent(QKeyEvent* event)
@@ -21,12 +60,19 @@ void MyWindow::keyPressEvent(QKeyEvent* event)
             QMainWindow::keyPressEvent(event);
             return;
         }
-        m_delegate->pauseResumeTournament();
+        if (!event->isAutoRepeat())
+            m_delegate->pauseResumeTournament();
         break;
     default:
         break;
     }
     event->accept();
+}
+
+void MyWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    m_currentFlags = int(event->modifiers());
+    QMainWindow::keyReleaseEvent(event);
 }
 
 void MyWindow::resizeEvent(QResizeEvent* event)

@@ -15,7 +15,7 @@ public:
 };
 
 // The main window and every full-screen window: Escape asks the delegate to leave full screen,
-// Space pauses or resumes a running tournament.
+// Space pauses or resumes a running tournament, every other key that reaches the window is consumed.
 class MyWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,13 +23,18 @@ public:
 
     void setDelegate(MyWindowDelegate* delegate) { m_delegate = delegate; }
     MyWindowDelegate* delegate() const { return m_delegate; }
+    // The keyboard modifiers of the last key event the window saw.
     int currentFlags() const { return m_currentFlags; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool spacePausesFor(QObject* receiver) const;
+
     MyWindowDelegate* m_delegate = nullptr;
     int m_currentFlags = 0;
 };

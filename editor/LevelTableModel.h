@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class LevelDataContainer;
+
+// The level table's data source over the current structure. It edits the structure in place and
+// never holds a copy of it, so the clock, which reads the same object, sees every change.
+class LevelTableModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        LevelTableColumn,
+        SmallBlindTableColumn,
+        BigBlindTableColumn,
+        AnteTableColumn,
+        BreakTableColumn,
+        LevelTimeTableColumn,
+        ElapsedTimeTableColumn,
+        ColumnCount
+    };
+
+    // The states of the three cascade check boxes, read at the moment of each edit.
+    struct Cascading {
+        bool blinds = false;
+        bool antes = false;
+        bool times = false;
+    };
+
+    explicit LevelTableModel(LevelDataContainer& levels, QObject* parent = nullptr);
+
+    void setCascadingSource(std::function<Cascading()> source) { m_cascading = std::move(source); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Refills the level numbers and the elapsed times ("h:mm") from the structure.
+    void updateElapsedTimes();
+    const QList<int>& levelNumbers() const { return LevelArray; }
+    const QStringList& elapsedTimes() const { return ElapsedTimeArray; }
+
+    // Appends a level continued from the last ones, or a level of zeros to an empty structure.
+    void addLevel();
+    // Deletes the given rows, highest first, so the lower ones keep pointing at the chosen levels.
+    void deleteRows(QList<int> rows);
+    // The structure was changed from outside the table: show it anew.
+    void reload();
+
+signals:
+    // An edit, addition or deletion changed the structure's levels.
+    void levelsAltered();
+
+private:
+    QVariant cellValue(int row, int column) const;
+    void applyEdit(int row, int column, int value);
+
+    LevelDataContainer& m_levels;
+    std::function<Cascading()> m_cascading;
+    QList<int> LevelArray;
+    QStringList ElapsedTimeArray;
+};

@@ -1,0 +1,824 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "Alerts.h"
+#include "ClockFixture.h"
+#include "ClockPage.h"
+#include "LevelDataContainer.h"
+#include "MainWindow.h"
+#include "Resources.h"
+#include "ScreenInhibitor.h"
+#include "SegmentedControl.h"
+#include "Settings.h"
+#include "SetupController.h"
+#include "SetupPage.h"
+#include "Sound.h"
+#include "TourneyController.h"
+#include "Varnello.h"
+#include "ui_ClockPage.h"
+#include "ui_MainWindow.h"
+#include "ui_SetupPage.h"
+
+using platform::AlertScript;
+using platform::PlistDict;
+using platform::SoundRecorder;
+
+Q_DECLARE_METATYPE(platform::PlistValue)
+Q_DECLARE_METATYPE(platform::PlistDict)
+Q_DECLARE_METATYPE(QList<platform::PlayedSound>)
+
+namespace {
+
+// "R" for a round sound, "B" for a break sound, in the order played.
+QString soundsPlayed()
+{
+    const QString round = settings::defaults().find(settings::RoundSound)->toString();
+    const QString breakSound = settings::defaults().find(settings::BreakSound)->toString();
+    QString kinds;
+    for (const platform::PlayedSound& sound : SoundRecorder::played())
+        kinds += sound.path == round        ? QLatin1Char('R')
+                 : sound.path == breakSound ? QLatin1Char('B')
+                                            : QLatin1Char('?');
+    return kinds;
+}
+
+bool sameImage(const QIcon& a, const QIcon& b)
+{
+    return a.pixmap(32).toImage() == b.pixmap(32).toImage();
+}
+
+QList<TestLevel> fifteenMinuteLevels(const QList<int>& breakFlags)
+{
+    QList<TestLevel> levels;
+    for (int i = 0; i < breakFlags.size(); ++i)
+        levels.append({10 * (i + 1), 20 * (i + 1), 0, breakFlags[i], 15});
+    return levels;
+}
+} // namespace
+
+class TestTourneyController : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void oneLevelOfOneMinuteRunsToTheEndWithoutAsking();
+    void threeLevelsWithABreak_data();
+    void threeLevelsWithABreak();
+    void lastLevelWithBreakFlagEndsWithoutBreak();
+    void emptyStructureIsRefused();
+    void beginAndEndSetTheControls();
+    void endConfirmationCancelledGoesOn();
+    void endConfirmationAnsweredAfterTheEndDoesNothing();
+    void skip_data();
+    void skip();
+    void skipActsAtTheNextWholeSecond();
+    void previous_data();
+    void previous();
+    void pauseCompletesTheSecondUnderWay();
+    void pausedSkipWaitsForResume();
+    void screenStaysOnWhileTheClockRuns();
+    void knockOut_data();
+    void knockOut();
+    void breakLength_data();
+    void breakLength();
+    void sounds_data();
+    void sounds();
+    void editedStructure_data();
+    void editedStructure();
+    void newTournamentAfterEndingInABreakStartsAsALevel();
+
+    void levelTimeFormat_data();
+    void levelTimeFormat();
+    void roundDataAtTheBeginning();
+    void playersAndAverageStack_data();
+    void playersAndAverageStack();
+    void nextBlindsEmptyAtTheLastLevel();
+    void fieldsUntouchedBeforeTheFirstTournament();
+
+private:
+    // A fresh app that starts from the given settings file.
+    void restartWith(const SettingsOverrides& settings);
+
+    std::unique_ptr<ClockFixture> f;
+};
+
+void TestTourneyController::init()
+{
+    f = std::make_unique<ClockFixture>();
+    f->setPlayers(10, 1000);
+}
+
+void TestTourneyController::cleanup()
+{
+    f.reset();
+}
+
+void TestTourneyController::restartWith(const SettingsOverrides& settings)
+{
+    f.reset();
+    f = std::make_unique<ClockFixture>(settings);
+    f->setPlayers(10, 1000);
+}
+
+void TestTourneyController::oneLevelOfOneMinuteRunsToTheEndWithoutAsking()
+{
+    f->setLevels({{10, 20, 0, 0, 1}});
+    f->begin();
+    QCOMPARE(f->field("tabTimeTextField"), "1:00");
+    QCOMPARE(f->field("tabNextBreak"), "1:01");
+    QVERIFY(f->clock().tourneyInSession());
+
+    f->steps(60);
+    QCOMPARE(f->field("tabTimeTextField"), "0:00");
+    QCOMPARE(f->field("tabNextBreak"), "0:01");
+    QVERIFY(f->clock().tourneyInSession());
+
+    f->steps(1);
+    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY(AlertScript::shown().isEmpty());
+    QCOMPARE(f->clockPage().ui()->beginTournamentButton->text(), "Begin Tournament");
+    QCOMPARE(f->app().mainWindow().ui()->beginTournamentMenuItem->text(), "Begin Tournament");
+    QCOMPARE(f->field("tabTimeTextField"), "0:00");
+    QVERIFY(!f->clock().getTimer());
+    QVERIFY(!f->clock().isTimerActive());
+
+    // Ticks after the end change nothing.
+    f->steps(5);
+    QCOMPARE(f->field("tabTimeTextField"), "0:00");
+}
+
+void TestTourneyController::threeLevelsWithABreak_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("levelTime");
+    QTest::addColumn<QString>("nextBreak");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("sounds");
+
+    QTest::newRow("begin") << 0 << "1:00"
+                           << "2:01"
+                           << "Round 1 Time Remaining"
+                           << "R";
+    QTest::newRow("first second") << 1 << "0:59"
+                                  << "2:00"
+                                  << "Round 1 Time Remaining"
+                                  << "R";
+    QTest::newRow("level 0 out") << 60 << "0:00"
+                                 << "1:01"
+                                 << "Round 1 Time Remaining"
+                                 << "R";
+    QTest::newRow("level 1 begins") << 61 << "1:00"
+                                    << "1:00"
+                                    << "Round 2 Time Remaining"
+                                    << "RR";
+    QTest::newRow("level 1 in step") << 91 << "0:30"
+                                     << "0:30"
+                                     << "Round 2 Time Remaining"
+                                     << "RR";
+    QTest::newRow("level 1 out") << 121 << "0:00"
+                                 << "0:00"
+                                 << "Round 2 Time Remaining"
+                                 << "RR";
+    QTest::newRow("break begins") << 122 << "1:00"
+                                  << "0:00"
+                                  << "Break Time Remaining"
+                                  << "RRB";
+    QTest::newRow("break out") << 182 << "0:00"
+                               << "0:00"
+                               << "Break Time Remaining"
+                               << "RRB";
+    QTest::newRow("level 2 begins") << 183 << "1:00"
+                                    << "1:00"
+                                    << "Round 3 Time Remaining"
+                                    << "RRBR";
+    QTest::newRow("level 2 out") << 243 << "0:00"
+                                 << "0:00"
+                                 << "Round 3 Time Remaining"
+                                 << "RRBR";
+}
+
+void TestTourneyController::threeLevelsWithABreak()
+{
+    QFETCH(int, step);
+    restartWith({{settings::BreakLength, "1"}});
+    f->setLevels({{10, 20, 0, 0, 1}, {20, 40, 0, 1, 1}, {30, 60, 0, 0, 1}});
+    f->begin();
+    f->steps(step);
+    QTEST(f->field("tabTimeTextField"), "levelTime");
+    QTEST(f->field("tabNextBreak"), "nextBreak");
+    QTEST(f->field("tabRoundInfo"), "label");
+    QTEST(soundsPlayed(), "sounds");
+    QVERIFY(f->clock().tourneyInSession());
+    if (step == 243) {
+        f->steps(1);
+        QVERIFY(!f->clock().tourneyInSession());
+    }
+}
+
+void TestTourneyController::lastLevelWithBreakFlagEndsWithoutBreak()
+{
+    f->setLevels({{10, 20, 0, 1, 1}});
+    f->begin();
+    f->steps(61);
+    QVERIFY(!f->clock().tourneyInSession());
+    QCOMPARE(soundsPlayed(), "R");
+    QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
+}
+
+void TestTourneyController::emptyStructureIsRefused()
+{
+    f->setLevels({});
+    AlertScript::answer({1});
+    f->begin();
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown()[0].title, "Not Enough Levels");
+    QCOMPARE(AlertScript::shown()[0].message, "You must have at least one level to begin the tournament");
+    QCOMPARE(AlertScript::shown()[0].buttons, QStringList{"OK"});
+    QVERIFY(!f->clock().tourneyInSession());
+    QCOMPARE(f->clockPage().ui()->beginTournamentButton->text(), "Begin Tournament");
+    QVERIFY(f->setup().page().ui()->initialStack->isEnabled());
+    QVERIFY(SoundRecorder::played().isEmpty());
+}
+
+void TestTourneyController::beginAndEndSetTheControls()
+{
+    Ui::ClockPage* clock = f->clockPage().ui();
+    Ui::SetupPage* setup = f->setup().page().ui();
+    Ui::MainWindow* main = f->app().mainWindow().ui();
+    f->setLevels(fifteenMinuteLevels({0, 0}));
+    main->tabView->setCurrentIndex(0);
+
+    f->begin();
+    QCOMPARE(clock->beginTournamentButton->text(), "End Tournament");
+    QCOMPARE(main->beginTournamentMenuItem->text(), "End Tournament");
+    QCOMPARE(main->tabView->currentIndex(), 1);
+    QVERIFY(sameImage(clock->pauseTourneyButton->icon(), resources::imageNamed("pause")));
+    for (QWidget* enabled : QList<QWidget*>{clock->skipRound, clock->prevRound, clock->knockoutButton,
+                                            clock->spawnButton, clock->showDisplayButton, setup->numberOfPlayers})
+        QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
+    for (QWidget* disabled : QList<QWidget*>{setup->initialStack, setup->PresetLevelSelector, setup->levelsSave})
+        QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
+    for (QAction* action : main->presetsMenu->actions())
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(f->clock().getTimer());
+    QCOMPARE(f->clock().getTimer()->interval(), 100);
+
+    AlertScript::answer({1});
+    clock->beginTournamentButton->click();
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown()[0].title, "End Tournament");
+    QCOMPARE(AlertScript::shown()[0].message, "Are you sure you want to end the current tournament?");
+    QCOMPARE(AlertScript::shown()[0].buttons, (QStringList{"Yes", "Cancel"}));
+    QVERIFY(!f->clock().tourneyInSession());
+    QCOMPARE(clock->beginTournamentButton->text(), "Begin Tournament");
+    QCOMPARE(main->beginTournamentMenuItem->text(), "Begin Tournament");
+    for (QWidget* disabled : QList<QWidget*>{clock->knockoutButton, clock->spawnButton, clock->showDisplayButton})
+        QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
+    for (QWidget* enabled : QList<QWidget*>{setup->initialStack, setup->PresetLevelSelector, setup->levelsSave})
+        QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
+    QVERIFY(!f->clock().getTimer());
+    // Ending leaves the tab and the fields alone.
+    QCOMPARE(main->tabView->currentIndex(), 1);
+    QCOMPARE(f->field("tabTimeTextField"), "15:00");
+    QCOMPARE(soundsPlayed(), "R");
+}
+
+void TestTourneyController::endConfirmationCancelledGoesOn()
+{
+    f->setLevels(fifteenMinuteLevels({0, 0}));
+    f->begin();
+    f->ticks(4);
+    AlertScript::answer({0});
+    f->app().mainWindow().ui()->beginTournamentMenuItem->trigger();
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->clock().isTimerActive());
+    QCOMPARE(f->clock().getEndAlertResult(), 0);
+    // The second under way starts again.
+    QCOMPARE(f->clock().getCentiSeconds(), 0);
+    f->ticks(9);
+    QCOMPARE(f->field("tabTimeTextField"), "15:00");
+    f->ticks(1);
+    QCOMPARE(f->field("tabTimeTextField"), "14:59");
+}
+
+void TestTourneyController::endConfirmationAnsweredAfterTheEndDoesNothing()
+{
+    f->setLevels({{10, 20, 0, 0, 1}});
+    f->begin();
+    f->steps(60);
+
+    // The clock keeps ticking while the question is open and runs out the last level.
+    AlertScript::whileShown([this] {
+        f->steps(1);
+        QVERIFY(!f->clock().tourneyInSession());
+        // A tournament begun meanwhile must not be ended by the late answer either.
+        f->begin();
+    });
+    AlertScript::answer({1});
+    f->clockPage().ui()->beginTournamentButton->click();
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->clock().isTimerActive());
+    QCOMPARE(f->field("tabTimeTextField"), "1:00");
+
+    // Without a new tournament the late "Yes" leaves the ended one ended and the menu usable.
+    f->steps(61);
+    QVERIFY(!f->clock().tourneyInSession());
+    f->begin();
+    f->steps(60);
+    AlertScript::whileShown([this] { f->steps(1); });
+    AlertScript::answer({0});
+    f->clockPage().ui()->beginTournamentButton->click();
+    QVERIFY(!f->clock().tourneyInSession());
+    QCOMPARE(f->clock().getEndAlertResult(), 1);
+    QCOMPARE(f->clockPage().ui()->beginTournamentButton->text(), "Begin Tournament");
+    QCOMPARE(f->app().mainWindow().ui()->presetsMenu->actions().size(), 8);
+}
+
+void TestTourneyController::skip_data()
+{
+    QTest::addColumn<QList<int>>("breakFlags");
+    QTest::addColumn<int>("skipsBefore");
+    QTest::addColumn<bool>("endsTournament");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("levelTime");
+    QTest::addColumn<QString>("sounds");
+
+    QTest::newRow("level without break flag") << QList<int>{0, 0, 0} << 0 << false << "Round 2 Time Remaining"
+                                              << "15:00"
+                                              << "RR";
+    QTest::newRow("level with break flag") << QList<int>{1, 0, 0} << 0 << false << "Break Time Remaining"
+                                           << "5:00"
+                                           << "RB";
+    QTest::newRow("during a break") << QList<int>{1, 0, 0} << 1 << false << "Round 2 Time Remaining"
+                                    << "15:00"
+                                    << "RBR";
+    QTest::newRow("last level") << QList<int>{0, 0, 0} << 2 << true << "Round 3 Time Remaining"
+                                << "15:00"
+                                << "RRR";
+    QTest::newRow("last level with break flag") << QList<int>{0, 1} << 1 << true << "Round 2 Time Remaining"
+                                                << "15:00"
+                                                << "RR";
+}
+
+void TestTourneyController::skip()
+{
+    QFETCH(QList<int>, breakFlags);
+    QFETCH(int, skipsBefore);
+    QFETCH(bool, endsTournament);
+    f->setLevels(fifteenMinuteLevels(breakFlags));
+    f->begin();
+    for (int i = 0; i < skipsBefore; ++i) {
+        f->clockPage().ui()->skipRound->click();
+        f->steps(1);
+    }
+    const QString before = f->field("tabTimeTextField");
+    f->clockPage().ui()->skipRound->click();
+    f->steps(1);
+    QCOMPARE(f->clock().tourneyInSession(), !endsTournament);
+    QVERIFY(AlertScript::shown().isEmpty());
+    QTEST(f->field("tabRoundInfo"), "label");
+    if (endsTournament)
+        QCOMPARE(f->field("tabTimeTextField"), before);
+    else
+        QTEST(f->field("tabTimeTextField"), "levelTime");
+    QTEST(soundsPlayed(), "sounds");
+}
+
+void TestTourneyController::skipActsAtTheNextWholeSecond()
+{
+    f->setLevels(fifteenMinuteLevels({0, 0, 0}));
+    f->begin();
+    f->ticks(3);
+    f->clock().skipRoundClick();
+    f->clock().skipRoundClick();
+    f->ticks(6);
+    QCOMPARE(f->field("tabTimeTextField"), "15:00");
+    QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
+    f->ticks(1);
+    // Two skips within one second act as one.
+    QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
+    QCOMPARE(f->field("tabTimeTextField"), "15:00");
+}
+
+void TestTourneyController::previous_data()
+{
+    QTest::addColumn<QList<int>>("breakFlags");
+    QTest::addColumn<int>("skips");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("levelTime");
+    QTest::addColumn<QString>("soundsAfter");
+    QTest::addColumn<QString>("afterNextSkip");
+
+    // breakFlags, skips from the beginning, then previous and one step.
+    QTest::newRow("level 0") << QList<int>{0, 0, 0, 0} << 0 << "Round 1 Time Remaining"
+                             << "14:59"
+                             << ""
+                             << "Round 2 Time Remaining";
+    QTest::newRow("break after level 0") << QList<int>{1, 0, 0, 0} << 1 << "Break Time Remaining"
+                                         << "4:59"
+                                         << ""
+                                         << "Round 2 Time Remaining";
+    QTest::newRow("level 1") << QList<int>{0, 0, 0, 0} << 1 << "Round 1 Time Remaining"
+                             << "14:59"
+                             << ""
+                             << "Round 2 Time Remaining";
+    QTest::newRow("break after level 1") << QList<int>{0, 1, 0, 0} << 2 << "Round 1 Time Remaining"
+                                         << "14:59"
+                                         << ""
+                                         << "Round 2 Time Remaining";
+    QTest::newRow("level 2, level 0 without break") << QList<int>{0, 0, 0, 0} << 2 << "Round 2 Time Remaining"
+                                                    << "15:00"
+                                                    << "R"
+                                                    << "Round 3 Time Remaining";
+    QTest::newRow("level 2, level 0 with break") << QList<int>{1, 0, 0, 0} << 3 << "Break Time Remaining"
+                                                 << "5:00"
+                                                 << "B"
+                                                 << "Round 2 Time Remaining";
+    QTest::newRow("break after level 2") << QList<int>{0, 0, 1, 0} << 3 << "Round 2 Time Remaining"
+                                         << "15:00"
+                                         << "R"
+                                         << "Round 3 Time Remaining";
+}
+
+void TestTourneyController::previous()
+{
+    QFETCH(QList<int>, breakFlags);
+    QFETCH(int, skips);
+    f->setLevels(fifteenMinuteLevels(breakFlags));
+    f->begin();
+    for (int i = 0; i < skips; ++i) {
+        f->clock().skipRoundClick();
+        f->steps(1);
+    }
+    SoundRecorder::clear();
+    f->clockPage().ui()->prevRound->click();
+    f->steps(1);
+    QTEST(f->field("tabRoundInfo"), "label");
+    QTEST(f->field("tabTimeTextField"), "levelTime");
+    QTEST(soundsPlayed(), "soundsAfter");
+    f->clock().skipRoundClick();
+    f->steps(1);
+    QTEST(f->field("tabRoundInfo"), "afterNextSkip");
+}
+
+void TestTourneyController::pauseCompletesTheSecondUnderWay()
+{
+    Ui::ClockPage* clock = f->clockPage().ui();
+    f->setLevels(fifteenMinuteLevels({0, 0}));
+    f->begin();
+    f->steps(1);
+    QCOMPARE(f->field("tabTimeTextField"), "14:59");
+    f->ticks(7);
+    clock->pauseTourneyButton->click();
+    QVERIFY(!f->clock().isTimerActive());
+    QVERIFY(!f->clock().getTimer());
+    QVERIFY(sameImage(clock->pauseTourneyButton->icon(), resources::imageNamed("play")));
+    QVERIFY(!clock->skipRound->isEnabled());
+    QVERIFY(!clock->prevRound->isEnabled());
+
+    clock->pauseTourneyButton->click();
+    QVERIFY(f->clock().isTimerActive());
+    QVERIFY(sameImage(clock->pauseTourneyButton->icon(), resources::imageNamed("pause")));
+    QVERIFY(clock->skipRound->isEnabled());
+    QVERIFY(clock->prevRound->isEnabled());
+    f->ticks(2);
+    QCOMPARE(f->field("tabTimeTextField"), "14:59");
+    f->ticks(1);
+    QCOMPARE(f->field("tabTimeTextField"), "14:58");
+}
+
+void TestTourneyController::screenStaysOnWhileTheClockRuns()
+{
+    using platform::InhibitorCall;
+    using platform::InhibitorScript;
+    const auto kinds = [] {
+        QString result;
+        for (const InhibitorCall& call : InhibitorScript::calls())
+            result += call.kind == InhibitorCall::Inhibit ? QLatin1Char('I') : QLatin1Char('R');
+        return result;
+    };
+    InhibitorScript::clear();
+    f->setLevels(fifteenMinuteLevels({0, 0}));
+    f->begin();
+    QCOMPARE(kinds(), "I");
+    f->clockPage().ui()->skipRound->click();
+    f->steps(1);
+    QCOMPARE(kinds(), "I"); // a skip keeps the hold
+    f->clockPage().ui()->pauseTourneyButton->click();
+    QCOMPARE(kinds(), "IR");
+    f->clockPage().ui()->pauseTourneyButton->click();
+    QCOMPARE(kinds(), "IRI");
+    f->clock().beginTournament(EndMode::Immediately);
+    QCOMPARE(kinds(), "IRIR");
+    QVERIFY(!platform::ScreenInhibitor::isInhibited());
+}
+
+void TestTourneyController::pausedSkipWaitsForResume()
+{
+    f->setLevels(fifteenMinuteLevels({0, 0}));
+    f->begin();
+    f->clock().pauseResumeTournament();
+    f->clock().skipRoundClick();
+    f->clock().previousRoundClick();
+    QVERIFY(!f->clock().getTimer());
+    QVERIFY(!f->clock().isTimerActive());
+    f->clock().pauseResumeTournament();
+    f->steps(1);
+    QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
+}
+
+void TestTourneyController::knockOut_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("knockOuts");
+    QTest::addColumn<QString>("shownPlayers");
+    QTest::addColumn<QString>("shownStack");
+
+    QTest::newRow("ten, three out") << 10 << 3 << "7/10"
+                                    << "1428";
+    QTest::newRow("ten, seven out") << 10 << 7 << "3/10"
+                                    << "3333";
+    QTest::newRow("floor at one") << 3 << 5 << "1/3"
+                                  << "3000";
+    QTest::newRow("one player") << 1 << 1 << "1/1"
+                                << "1000";
+    QTest::newRow("no players") << 0 << 1 << "0/0"
+                                << "0";
+}
+
+void TestTourneyController::knockOut()
+{
+    QFETCH(int, players);
+    QFETCH(int, knockOuts);
+    f->setPlayers(players, 1000);
+    f->setLevels(fifteenMinuteLevels({0}));
+    f->begin();
+    for (int i = 0; i < knockOuts; ++i)
+        f->clockPage().ui()->knockoutButton->click();
+    // The new count shows at the next whole second.
+    QCOMPARE(f->field("tabPlayersRemaining"), QStringLiteral("%1/%1").arg(players));
+    f->steps(1);
+    QTEST(f->field("tabPlayersRemaining"), "shownPlayers");
+    QTEST(f->field("tabAverageStack"), "shownStack");
+}
+
+void TestTourneyController::breakLength_data()
+{
+    QTest::addColumn<platform::PlistValue>("breakLength");
+    QTest::addColumn<QString>("breakShows");
+
+    QTest::newRow("0") << platform::PlistValue("0") << "0:00";
+    QTest::newRow("abc") << platform::PlistValue("abc") << "0:00";
+    QTest::newRow("leading number") << platform::PlistValue("3 min") << "3:00";
+    QTest::newRow("a number") << platform::PlistValue(2) << "2:00";
+    QTest::newRow("negative") << platform::PlistValue("-4") << "0:00";
+}
+
+void TestTourneyController::breakLength()
+{
+    QFETCH(platform::PlistValue, breakLength);
+    restartWith({{settings::BreakLength, breakLength}});
+    f->setLevels(fifteenMinuteLevels({1, 0}));
+    f->begin();
+    f->clock().skipRoundClick();
+    f->steps(1);
+    QCOMPARE(f->field("tabRoundInfo"), "Break Time Remaining");
+    QTEST(f->field("tabTimeTextField"), "breakShows");
+    if (breakLength.toInt() <= 0) {
+        // A break of no length shows 0:00 for one second, then the next level follows.
+        f->steps(1);
+        QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
+        QCOMPARE(f->field("tabTimeTextField"), "15:00");
+    }
+}
+
+void TestTourneyController::sounds_data()
+{
+    QTest::addColumn<int>("playSounds");
+    QTest::addColumn<QList<platform::PlayedSound>>("expected");
+
+    QTest::newRow("on") << 1
+                        << QList<platform::PlayedSound>{
+                               {"/sounds/round.wav", 40}, {"/sounds/break.wav", 70}, {"/sounds/round.wav", 40}};
+    QTest::newRow("off") << 0 << QList<platform::PlayedSound>{};
+}
+
+void TestTourneyController::sounds()
+{
+    QFETCH(int, playSounds);
+    restartWith({{settings::PlaySounds, playSounds},
+                 {settings::RoundSound, "/sounds/round.wav"},
+                 {settings::BreakSound, "/sounds/break.wav"},
+                 {settings::RoundVolume, 40},
+                 {settings::BreakVolume, 70}});
+    f->setLevels({{10, 20, 0, 1, 1}, {20, 40, 0, 0, 1}});
+    f->begin();
+    // The round sound once at the beginning, not again until the next level starts.
+    f->steps(60);
+    QCOMPARE(SoundRecorder::played().size(), playSounds ? 1 : 0);
+    f->steps(302);
+    QTEST(SoundRecorder::played(), "expected");
+}
+
+void TestTourneyController::editedStructure_data()
+{
+    QTest::addColumn<QList<int>>("rowsToDelete");
+    QTest::addColumn<bool>("clearAll");
+    QTest::addColumn<int>("skipsFirst");
+    QTest::addColumn<QString>("blinds");
+    QTest::addColumn<QString>("nextBlinds");
+
+    QTest::newRow("current level removed") << QList<int>{2, 1} << false << 1 << "10/20"
+                                           << "";
+    QTest::newRow("next level removed") << QList<int>{2, 1} << false << 0 << "10/20"
+                                        << "";
+    QTest::newRow("all levels removed") << QList<int>{} << true << 1 << ""
+                                        << "";
+    QTest::newRow("later level removed") << QList<int>{2} << false << 0 << "10/20"
+                                         << "20/40";
+}
+
+void TestTourneyController::editedStructure()
+{
+    QFETCH(QList<int>, rowsToDelete);
+    QFETCH(bool, clearAll);
+    QFETCH(int, skipsFirst);
+    f->setLevels({{10, 20, 5, 0, 1}, {20, 40, 10, 0, 1}, {30, 60, 15, 0, 1}});
+    f->begin();
+    for (int i = 0; i < skipsFirst; ++i) {
+        f->clock().skipRoundClick();
+        f->steps(1);
+    }
+    LevelDataContainer& levels = f->setup().getMyLevels();
+    for (int row : rowsToDelete)
+        levels.deleteRow(row);
+    if (clearAll)
+        levels.clearData();
+
+    f->steps(1);
+    QTEST(f->field("tabCurBlindsLevel"), "blinds");
+    QTEST(f->field("tabNextBlinds"), "nextBlinds");
+    QVERIFY(f->clock().roundData().find("Ante")->isNumber());
+
+    // The last existing level is the last: its end ends the tournament.
+    const bool lastLevelRunning = levels.numberOfLevels() <= f->clock().getCurrentRound() + 1;
+    f->steps(60);
+    if (lastLevelRunning) {
+        QVERIFY(!f->clock().tourneyInSession());
+    } else {
+        QVERIFY(f->clock().tourneyInSession());
+        QCOMPARE(f->field("tabCurBlindsLevel"), "20/40");
+    }
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestTourneyController::newTournamentAfterEndingInABreakStartsAsALevel()
+{
+    f->setLevels(fifteenMinuteLevels({1, 0}));
+    f->begin();
+    f->clock().skipRoundClick();
+    f->steps(1);
+    QVERIFY(f->clock().isOnBreak());
+    f->clock().beginTournament(EndMode::Immediately);
+    f->begin();
+    QVERIFY(!f->clock().isOnBreak());
+    QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
+    QCOMPARE(f->field("tabNextBreak"), "15:01");
+    QCOMPARE(f->clock().getPlayersRemaining(), 10);
+}
+
+void TestTourneyController::levelTimeFormat_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("levelTime");
+
+    QTest::newRow("14:05") << 55 << "14:05";
+    QTest::newRow("14:10") << 50 << "14:10";
+    QTest::newRow("9:59") << 301 << "9:59";
+    QTest::newRow("0:09") << 891 << "0:09";
+    QTest::newRow("0:00") << 900 << "0:00";
+}
+
+void TestTourneyController::levelTimeFormat()
+{
+    QFETCH(int, steps);
+    f->setLevels(fifteenMinuteLevels({0, 0}));
+    f->begin();
+    f->steps(steps);
+    QTEST(f->roundData("LevelTime"), "levelTime");
+    QTEST(f->field("tabTimeTextField"), "levelTime");
+}
+
+void TestTourneyController::roundDataAtTheBeginning()
+{
+    QList<TestLevel> levels = fifteenMinuteLevels({0, 0, 0, 1, 0});
+    levels[0].ante = 25;
+    f->setLevels(levels);
+    QSignalSpy updated(&f->clock(), &TourneyController::roundDataUpdated);
+    f->begin();
+
+    const PlistDict& data = f->clock().roundData();
+    QCOMPARE(data.keys(),
+             (QStringList{"Players", "Break", "LevelTime", "Stack", "Level", "Ante", "Blinds", "NextLevels"}));
+    QCOMPARE(f->roundData("LevelTime"), "15:00");
+    QCOMPARE(f->roundData("Break"), "60:01");
+    QCOMPARE(f->roundData("Level"), "Round 1 Time Remaining");
+    QCOMPARE(f->roundData("Players"), "10/10");
+    QCOMPARE(f->roundData("Stack"), "1000");
+    QCOMPARE(f->roundData("Blinds"), "10/20");
+    QCOMPARE(f->roundData("NextLevels"), "20/40");
+    QVERIFY(data.find("Ante")->type() == platform::PlistValue::Type::Integer);
+    QCOMPARE(data.find("Ante")->toInt(), 25);
+    for (const auto& [key, value] : data.entries())
+        if (key != "Ante")
+            QVERIFY2(value.isString(), qPrintable(key));
+
+    QCOMPARE(f->field("tabAnteLevel"), "25");
+    QCOMPARE(f->field("tabCurBlindsLevel"), "10/20");
+    QCOMPARE(f->field("tabNextBlinds"), "20/40");
+    QCOMPARE(f->field("tabNextBreak"), "60:01");
+    QCOMPARE(f->field("tabPlayersRemaining"), "10/10");
+    QCOMPARE(f->field("tabAverageStack"), "1000");
+    QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.first().first().value<PlistDict>(), data);
+
+    f->steps(1);
+    QCOMPARE(f->roundData("Break"), "60:00");
+    QCOMPARE(f->field("tabAnteLevel"), "25");
+    QCOMPARE(updated.size(), 2);
+    // Nine ticks of ten only count.
+    f->ticks(9);
+    QCOMPARE(updated.size(), 2);
+
+    f->clock().skipRoundClick();
+    f->ticks(1);
+    QCOMPARE(f->field("tabAnteLevel"), "0");
+}
+
+void TestTourneyController::playersAndAverageStack_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("stack");
+    QTest::addColumn<QString>("averageStack");
+
+    QTest::newRow("even") << 10 << 1000 << "1000";
+    QTest::newRow("chips beyond 32 bits") << 4000 << 1000000 << "1000000";
+    QTest::newRow("no players") << 0 << 1000 << "0";
+    QTest::newRow("negative players") << -2 << 1000 << "1000";
+}
+
+void TestTourneyController::playersAndAverageStack()
+{
+    QFETCH(int, players);
+    QFETCH(int, stack);
+    f->setPlayers(players, stack);
+    f->setLevels(fifteenMinuteLevels({0}));
+    f->begin();
+    QTEST(f->field("tabAverageStack"), "averageStack");
+    QCOMPARE(f->field("tabPlayersRemaining"), QStringLiteral("%1/%1").arg(players));
+}
+
+void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
+{
+    f->setLevels(fifteenMinuteLevels({0, 0}));
+    f->setPlayers(10, 1000);
+    f->begin();
+    f->clock().skipRoundClick();
+    f->steps(1);
+    QCOMPARE(f->field("tabCurBlindsLevel"), "20/40");
+    QCOMPARE(f->roundData("NextLevels"), "");
+    QCOMPARE(f->field("tabNextBlinds"), "");
+}
+
+void TestTourneyController::fieldsUntouchedBeforeTheFirstTournament()
+{
+    Ui::ClockPage* clock = f->clockPage().ui();
+    QVERIFY(f->clock().roundData().isEmpty());
+    f->clock().updateDisplays();
+    QCOMPARE(clock->tabTimeTextField->text(), "0:00");
+    QCOMPARE(clock->tabRoundInfo->text(), "No Tournament Running");
+    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY(!f->clock().inSitu());
+    // The commands do nothing without a tournament.
+    f->clock().pauseResumeTournament();
+    f->clock().skipRoundClick();
+    f->clock().previousRoundClick();
+    QVERIFY(!f->clock().getTimer());
+    f->steps(2);
+    QCOMPARE(clock->tabTimeTextField->text(), "0:00");
+}
+
+QTEST_MAIN(TestTourneyController)
+#include "tst_TourneyController.moc"

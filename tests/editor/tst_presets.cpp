@@ -1,0 +1,511 @@
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableView>
+#include <QTest>
+
+#include "Alerts.h"
+#include "EditorFixture.h"
+#include "LevelTableModel.h"
+#include "LogCapture.h"
+#include "Paths.h"
+#include "PresetNamePanel.h"
+#include "ui_SetupPage.h"
+
+using platform::AlertScript;
+using Column = LevelTableModel::Column;
+
+namespace {
+const QString B2550 = QStringLiteral("Builtin 25/50 Blinds");
+const QString T1000 = QStringLiteral("Builtin T1000 Blinds");
+const QString FormatName = QStringLiteral("50% %1 %@ %d");
+} // namespace
+
+class TestPresets : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstStart();
+    void unusableFileAnsweredNo();
+    void choosingAnotherPresetAfterAChange_data();
+    void choosingAnotherPresetAfterAChange();
+    void choosingTheSamePresetAgain();
+    void newWithUnsavedChanges_data();
+    void newWithUnsavedChanges();
+    void newThenCancelOnTheNamePanel();
+    void saveAfterNewAndCancelKeepsTheName();
+    void saveAsAfterAChange();
+    void rename_data();
+    void rename();
+    void deleteCurrentPreset_data();
+    void deleteCurrentPreset();
+    void deleteTheOnlyPreset();
+    void newYesWithNoPreset();
+    void renameAfterEveryPresetWasDeleted();
+    void selectorMismatchIsLogged();
+    void currentStructureIsOneObject();
+
+private:
+    std::unique_ptr<Editor> start();
+    QString presetsFile() const { return platform::presetsFilePath(); }
+    void editFirstSmallBlind(Editor& editor, int value);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestPresets::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestPresets::init()
+{
+    AlertScript::clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    platform::setPreferencesDirectory(m_dir->path());
+}
+
+void TestPresets::cleanup()
+{
+    QCOMPARE(AlertScript::pendingAnswers(), 0);
+    m_dir.reset();
+}
+
+std::unique_ptr<Editor> TestPresets::start()
+{
+    return std::make_unique<Editor>(m_dir->path());
+}
+
+void TestPresets::editFirstSmallBlind(Editor& editor, int value)
+{
+    editor.setCell(0, Column::SmallBlindTableColumn, value);
+    QCOMPARE(editor.controller().presetsAltered(), 1);
+}
+
+void TestPresets::firstStart()
+{
+    auto editor = start();
+    QCOMPARE(AlertScript::shown().size(), 0);
+    QCOMPARE(editor->selectorItems(), (QStringList{B2550, T1000}));
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 0);
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentText(), B2550);
+    QCOMPARE(editor->model().rowCount(), 18);
+    QCOMPARE(editor->cell(17, Column::SmallBlindTableColumn), 4000);
+    QCOMPARE(editor->elapsed(17), QString("4:30"));
+    QCOMPARE(editor->controller().getMyLevels().getName(), B2550);
+    QVERIFY(QFile::exists(presetsFile()));
+    QCOMPARE(presetNamesInFile(presetsFile()).size(), 2);
+    QCOMPARE(describe(presetInFile(presetsFile(), T1000)), describe(LevelDataContainer::builtinT1000()));
+
+    // After a restart the presets are read back as they were written.
+    editor.reset();
+    editor = start();
+    QCOMPARE(AlertScript::shown().size(), 0);
+    QCOMPARE(editor->controller().presets().size(), 2);
+    QCOMPARE(editor->model().rowCount(), 18);
+}
+
+void TestPresets::unusableFileAnsweredNo()
+{
+    {
+        QFile file(presetsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is no property list");
+    }
+    AlertScript::answer({0});
+    auto editor = start();
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(editor->selectorItems(), QStringList());
+    QCOMPARE(editor->model().rowCount(), 0);
+
+    // Save, Save As, Rename and Delete have nothing to work on.
+    for (int segment = 1; segment <= 4; ++segment) {
+        editor->clickPresetSegment(segment);
+        QVERIFY(!editor->panelVisible());
+    }
+    editor->controller().addDeletePresets(5);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QVERIFY(!editor->panelVisible());
+    {
+        QFile file(presetsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("this is no property list"));
+    }
+
+    editor->clickPresetSegment(0);
+    QVERIFY(editor->panelVisible());
+    editor->typePresetName(FormatName);
+    editor->clickPanelOk();
+    QVERIFY(!editor->panelVisible());
+    QCOMPARE(editor->selectorItems(), QStringList{FormatName});
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 0);
+    QCOMPARE(editor->controller().previousSelectedItemIndex(), 0);
+    QCOMPARE(presetNamesInFile(presetsFile()), QStringList{FormatName});
+
+    // A taken name is refused, and the name shows unchanged in the message.
+    editor->clickPresetSegment(2);
+    editor->typePresetName(FormatName);
+    AlertScript::answer({1});
+    editor->clickPanelOk();
+    QCOMPARE(AlertScript::shown().last().title, QString("Name already exists"));
+    QCOMPARE(AlertScript::shown().last().message,
+             QString("The name 50% %1 %@ %d already exists, please provide a unique identifier"));
+    QCOMPARE(AlertScript::shown().last().buttons, QStringList{"Ok"});
+    QVERIFY(editor->panelVisible());
+    QCOMPARE(editor->controller().presetPanel().PresetNameTitle()->text(), FormatName);
+    QCOMPARE(editor->controller().presets().size(), 1);
+    editor->clickPanelCancel();
+    QVERIFY(!editor->panelVisible());
+    QCOMPARE(editor->controller().presetPanel().PresetNameTitle()->text(), QString());
+}
+
+void TestPresets::choosingAnotherPresetAfterAChange_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes stores the change") << 1;
+    QTest::newRow("No drops it") << 0;
+}
+
+void TestPresets::choosingAnotherPresetAfterAChange()
+{
+    QFETCH(int, answer);
+    auto editor = start();
+    editFirstSmallBlind(*editor, 30);
+    AlertScript::answer({answer});
+    editor->choosePreset(1);
+
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown().first().title, QString("Save Altered Levels?"));
+    QCOMPARE(AlertScript::shown().first().message,
+             QString("You have altered the current level.  Save before changing?"));
+    QCOMPARE(AlertScript::shown().first().buttons, (QStringList{"Yes", "No"}));
+    QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 10);
+    QCOMPARE(editor->controller().getMyLevels().getName(), T1000);
+    QCOMPARE(editor->controller().presetsAltered(), 0);
+    QCOMPARE(editor->controller().previousSelectedItemIndex(), 1);
+
+    const int storedSmall = answer == 1 ? 30 : 25;
+    QCOMPARE(editor->controller().presets()[0].getSmallBlindAt(0), storedSmall);
+    QCOMPARE(editor->controller().presets()[0].getBigBlindAt(0), 2 * storedSmall);
+    QCOMPARE(presetInFile(presetsFile(), B2550).getSmallBlindAt(0), storedSmall);
+    QCOMPARE(describe(presetInFile(presetsFile(), T1000)), describe(LevelDataContainer::builtinT1000()));
+}
+
+void TestPresets::choosingTheSamePresetAgain()
+{
+    auto editor = start();
+    editFirstSmallBlind(*editor, 30);
+    editor->choosePreset(0);
+    QCOMPARE(AlertScript::shown().size(), 0);
+    QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 25);
+    QCOMPARE(editor->controller().presetsAltered(), 0);
+}
+
+void TestPresets::newWithUnsavedChanges_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Cancel") << -1;
+    QTest::newRow("No") << 0;
+    QTest::newRow("Yes") << 1;
+}
+
+void TestPresets::newWithUnsavedChanges()
+{
+    QFETCH(int, answer);
+    auto editor = start();
+    editFirstSmallBlind(*editor, 30);
+    AlertScript::answer({answer});
+    editor->clickPresetSegment(0);
+
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown().first().title, QString("Save Altered Levels?"));
+    QCOMPARE(AlertScript::shown().first().buttons, (QStringList{"Yes", "No", "Cancel"}));
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentText(), B2550);
+    QCOMPARE(editor->controller().previousSelectedItemIndex(), 0);
+    if (answer == -1) {
+        QVERIFY(!editor->panelVisible());
+        QCOMPARE(editor->model().rowCount(), 18);
+        QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 30);
+        QCOMPARE(editor->controller().presetsAltered(), 1);
+        QCOMPARE(editor->controller().presets()[0].getSmallBlindAt(0), 25);
+        return;
+    }
+    QVERIFY(editor->panelVisible());
+    QCOMPARE(editor->model().rowCount(), 0);
+    QCOMPARE(editor->controller().getMyLevels().getName(), QString());
+    const int stored = answer == 1 ? 30 : 25;
+    QCOMPARE(editor->controller().presets()[0].getSmallBlindAt(0), stored);
+    QCOMPARE(presetInFile(presetsFile(), B2550).getSmallBlindAt(0), stored);
+    QCOMPARE(editor->controller().presetsAltered(), answer == 1 ? 0 : 1);
+
+    editor->typePresetName("Evening");
+    editor->clickPanelOk();
+    QCOMPARE(editor->selectorItems(), (QStringList{B2550, T1000, "Evening"}));
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 2);
+    QCOMPARE(editor->controller().previousSelectedItemIndex(), 2);
+    QCOMPARE(editor->controller().getMyLevels().getName(), QString("Evening"));
+    QCOMPARE(editor->controller().presets()[2].numberOfLevels(), 0);
+    QCOMPARE(editor->controller().presetsAltered(), 0);
+    QCOMPARE(presetNamesInFile(presetsFile()).size(), 3);
+}
+
+void TestPresets::newThenCancelOnTheNamePanel()
+{
+    auto editor = start();
+    editor->clickPresetSegment(0);
+    QCOMPARE(AlertScript::shown().size(), 0);
+    QVERIFY(editor->panelVisible());
+    editor->typePresetName("Discarded");
+    editor->clickPanelCancel();
+    QVERIFY(!editor->panelVisible());
+    QCOMPARE(editor->model().rowCount(), 0);
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentText(), B2550);
+    QCOMPARE(editor->controller().presets().size(), 2);
+    QCOMPARE(describe(editor->controller().presets()[0]), describe(LevelDataContainer::builtin2550()));
+    QCOMPARE(describe(presetInFile(presetsFile(), B2550)), describe(LevelDataContainer::builtin2550()));
+}
+
+void TestPresets::saveAfterNewAndCancelKeepsTheName()
+{
+    auto editor = start();
+    editor->clickPresetSegment(0);
+    editor->clickPanelCancel();
+    editor->clickLevelSegment(0);
+    editor->clickPresetSegment(1);
+    QCOMPARE(editor->controller().presets()[0].getName(), B2550);
+    QCOMPARE(editor->controller().presets()[0].numberOfLevels(), 1);
+    QCOMPARE(editor->controller().getMyLevels().getName(), B2550);
+    QCOMPARE(presetNamesInFile(presetsFile()), (QStringList{B2550, T1000}));
+    // The preset still matches its item, so it can be chosen again.
+    editor->choosePreset(1);
+    editor->choosePreset(0);
+    QCOMPARE(editor->controller().getMyLevels().getName(), B2550);
+    QCOMPARE(editor->model().rowCount(), 1);
+}
+
+void TestPresets::saveAsAfterAChange()
+{
+    auto editor = start();
+    editFirstSmallBlind(*editor, 30);
+    editor->clickPresetSegment(2);
+    QVERIFY(editor->panelVisible());
+    editor->typePresetName("Friday Night");
+    editor->clickPanelOk();
+
+    QVERIFY(!editor->panelVisible());
+    QCOMPARE(editor->selectorItems(), (QStringList{B2550, T1000, "Friday Night"}));
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 2);
+    QCOMPARE(editor->controller().previousSelectedItemIndex(), 2);
+    QCOMPARE(editor->controller().presetsAltered(), 0);
+    QCOMPARE(editor->controller().getMyLevels().getName(), QString("Friday Night"));
+    QCOMPARE(editor->controller().presets()[2].getSmallBlindAt(0), 30);
+    QCOMPARE(describe(editor->controller().presets()[0]), describe(LevelDataContainer::builtin2550()));
+    QCOMPARE(presetInFile(presetsFile(), "Friday Night").getSmallBlindAt(0), 30);
+    QCOMPARE(describe(presetInFile(presetsFile(), B2550)), describe(LevelDataContainer::builtin2550()));
+
+    editor.reset();
+    editor = start();
+    QCOMPARE(editor->controller().presets().size(), 3);
+    QVERIFY(editor->selectorItems().contains("Friday Night"));
+}
+
+void TestPresets::rename_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("its own name") << B2550 << false;
+    QTest::newRow("another preset's name") << T1000 << false;
+    QTest::newRow("differs only in case") << "builtin 25/50 blinds" << true;
+    QTest::newRow("format characters") << FormatName << true;
+}
+
+void TestPresets::rename()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    auto editor = start();
+    editFirstSmallBlind(*editor, 30);
+    editor->clickPresetSegment(3);
+    QVERIFY(editor->panelVisible());
+    editor->typePresetName(name);
+    if (!accepted)
+        AlertScript::answer({1});
+    editor->clickPanelOk();
+
+    if (!accepted) {
+        QCOMPARE(AlertScript::shown().size(), 1);
+        QCOMPARE(AlertScript::shown().first().title, QString("Name already exists"));
+        QCOMPARE(AlertScript::shown().first().message,
+                 QString("The name %1 already exists, please provide a unique identifier").arg(name));
+        QVERIFY(editor->panelVisible());
+        QCOMPARE(editor->selectorItems(), (QStringList{B2550, T1000}));
+        QCOMPARE(editor->controller().presetsAltered(), 1);
+        QCOMPARE(presetNamesInFile(presetsFile()).size(), 2);
+        return;
+    }
+    QCOMPARE(AlertScript::shown().size(), 0);
+    QVERIFY(!editor->panelVisible());
+    QCOMPARE(editor->selectorItems(), (QStringList{name, T1000}));
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 0);
+    QCOMPARE(editor->controller().getMyLevels().getName(), name);
+    // Rename stores the name only: the changed level stays unsaved and still guarded.
+    QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 30);
+    QCOMPARE(editor->controller().presets()[0].getSmallBlindAt(0), 25);
+    QCOMPARE(editor->controller().presetsAltered(), 1);
+    QVERIFY(presetNamesInFile(presetsFile()).contains(name));
+    QVERIFY(!presetNamesInFile(presetsFile()).contains(B2550));
+    AlertScript::answer({1});
+    editor->choosePreset(1);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown().first().title, QString("Save Altered Levels?"));
+    QCOMPARE(editor->controller().presets()[0].getName(), name);
+    QCOMPARE(presetInFile(presetsFile(), name).getSmallBlindAt(0), 30);
+}
+
+void TestPresets::deleteCurrentPreset_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("in the middle") << 1 << 1 << QStringList{"A", "C"} << "C";
+    QTest::newRow("at the end") << 2 << 1 << QStringList{"A", "B"} << "B";
+    QTest::newRow("at the start") << 0 << 1 << QStringList{"B", "C"} << "B";
+    QTest::newRow("answered No") << 1 << 0 << QStringList{"A", "B", "C"} << "B";
+}
+
+void TestPresets::deleteCurrentPreset()
+{
+    QFETCH(int, current);
+    QFETCH(int, answer);
+    QFETCH(QStringList, left);
+    QFETCH(QString, loaded);
+    writePresetsFile(presetsFile(), {structure("A", {1, 2}), structure("B", {10, 20, 30}), structure("C", {100})});
+    auto editor = start();
+    QCOMPARE(editor->selectorItems(), (QStringList{"A", "B", "C"}));
+    editor->choosePreset(current);
+    editFirstSmallBlind(*editor, 7);
+    AlertScript::answer({answer});
+    editor->clickPresetSegment(4);
+
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown().first().title, QString("Delete Preset"));
+    QCOMPARE(AlertScript::shown().first().message, QString("Are you sure you want to delete the selected preset?"));
+    QCOMPARE(editor->selectorItems(), left);
+    QCOMPARE(presetNamesInFile(presetsFile()).size(), left.size());
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentText(), loaded);
+    QCOMPARE(editor->controller().getMyLevels().getName(), loaded);
+    if (answer == 0) {
+        QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 7);
+        QCOMPARE(editor->controller().presetsAltered(), 1);
+        return;
+    }
+    // The unsaved change goes with the deleted preset.
+    QCOMPARE(describe(editor->controller().getMyLevels()),
+             describe(editor->controller().presets()[editor->ui()->PresetLevelSelector->currentIndex()]));
+    QCOMPARE(editor->controller().presetsAltered(), 0);
+}
+
+void TestPresets::deleteTheOnlyPreset()
+{
+    writePresetsFile(presetsFile(), {structure("Only", {5, 10})});
+    auto editor = start();
+    LogCapture log;
+    AlertScript::answer({1});
+    editor->clickPresetSegment(4);
+    QCOMPARE(editor->selectorItems(), QStringList());
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), -1);
+    QCOMPARE(editor->model().rowCount(), 0);
+    QCOMPARE(log.lines(), QStringList{"Preset Level Selector Problem!!"});
+    QVERIFY(QFile::exists(presetsFile()));
+    QCOMPARE(presetNamesInFile(presetsFile()), QStringList());
+}
+
+void TestPresets::newYesWithNoPreset()
+{
+    {
+        QFile file(presetsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("garbage");
+    }
+    AlertScript::answer({0});
+    auto editor = start();
+    editor->clickLevelSegment(0);
+    QCOMPARE(editor->controller().presetsAltered(), 1);
+    AlertScript::answer({1});
+    editor->clickPresetSegment(0);
+    QCOMPARE(AlertScript::shown().size(), 2);
+    QVERIFY(editor->panelVisible());
+    QCOMPARE(editor->controller().presets().size(), 0);
+    QCOMPARE(editor->model().rowCount(), 0);
+    editor->typePresetName("First");
+    editor->clickPanelOk();
+    QCOMPARE(editor->selectorItems(), QStringList{"First"});
+    QCOMPARE(presetNamesInFile(presetsFile()), QStringList{"First"});
+}
+
+void TestPresets::renameAfterEveryPresetWasDeleted()
+{
+    writePresetsFile(presetsFile(), {structure("Only", {5, 10})});
+    auto editor = start();
+    editor->clickPresetSegment(3);
+    QVERIFY(editor->panelVisible());
+    AlertScript::answer({1});
+    editor->clickPresetSegment(4);
+    QCOMPARE(editor->controller().presets().size(), 0);
+    QVERIFY(editor->panelVisible());
+
+    editor->typePresetName("Renamed");
+    editor->clickPanelOk();
+    QVERIFY(!editor->panelVisible());
+    QCOMPARE(editor->controller().presetPanel().PresetNameTitle()->text(), QString());
+    QCOMPARE(editor->controller().presets().size(), 0);
+    QCOMPARE(editor->selectorItems(), QStringList());
+    QCOMPARE(editor->controller().getMyLevels().getName(), QString());
+    QCOMPARE(presetNamesInFile(presetsFile()), QStringList());
+}
+
+void TestPresets::selectorMismatchIsLogged()
+{
+    auto editor = start();
+    editFirstSmallBlind(*editor, 30);
+    editor->ui()->PresetLevelSelector->setItemText(1, FormatName);
+    LogCapture log;
+    editor->choosePreset(1);
+    QCOMPARE(log.lines(), (QStringList{
+                              "The preset selector string 50% %1 %@ %d & the data file string Builtin T1000 Blinds "
+                              "don't match!!",
+                              "0 (1) - Builtin 25/50 Blinds",
+                              "0 (1) - Builtin 25/50 Blinds",
+                              "1 (1) - 50% %1 %@ %d",
+                              "1 (1) - Builtin T1000 Blinds",
+                          }));
+    QCOMPARE(AlertScript::shown().size(), 0);
+    QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 30);
+    QCOMPARE(editor->controller().presetsAltered(), 1);
+    QCOMPARE(editor->controller().previousSelectedItemIndex(), 0);
+}
+
+void TestPresets::currentStructureIsOneObject()
+{
+    auto editor = start();
+    const LevelDataContainer* current = &editor->controller().getMyLevels();
+    editor->choosePreset(1);
+    editor->clickPresetSegment(2);
+    editor->typePresetName("Copy");
+    editor->clickPanelOk();
+    AlertScript::answer({1});
+    editor->clickPresetSegment(4);
+    QCOMPARE(&editor->controller().getMyLevels(), current);
+    // An edit made in the table is in the object the clock holds at once.
+    editor->setCell(2, Column::LevelTimeTableColumn, 40);
+    QCOMPARE(current->getTimeAt(2), 40);
+}
+
+QTEST_MAIN(TestPresets)
+#include "tst_presets.moc"

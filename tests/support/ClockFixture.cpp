@@ -1,0 +1,108 @@
+#include "ClockFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include "Alerts.h"
+#include "ClockPage.h"
+#include "FileDialogs.h"
+#include "LevelDataContainer.h"
+#include "MainWindow.h"
+#include "Paths.h"
+#include "Settings.h"
+#include "SetupController.h"
+#include "SetupPage.h"
+#include "Sound.h"
+#include "ScreenInhibitor.h"
+#include "TourneyController.h"
+#include "Varnello.h"
+#include "ui_SetupPage.h"
+
+ClockFixture::ClockFixture(const SettingsOverrides& settings)
+{
+    QLocale::setDefault(QLocale::c());
+    platform::setPreferencesDirectory(m_preferences.path());
+    platform::PlistDict dict = settings::defaults();
+    dict.insert(settings::PlaySounds, 1);
+    for (const auto& [key, value] : settings)
+        dict.insert(key, value);
+    if (!platform::writePropertyList(platform::settingsFilePath(), platform::PlistValue(dict)).ok)
+        qFatal("cannot write the test settings file");
+    platform::AlertScript::enable();
+    platform::SoundRecorder::enable();
+    platform::InhibitorScript::enable();
+    m_app = std::make_unique<Varnello>();
+    platform::AlertScript::clear();
+    platform::SoundRecorder::clear();
+}
+
+ClockFixture::~ClockFixture()
+{
+    m_app.reset();
+    platform::AlertScript::disable();
+    platform::SoundRecorder::disable();
+    platform::InhibitorScript::disable();
+    platform::FileDialogScript::disable();
+    platform::setPreferencesDirectory(QString());
+}
+
+TourneyController& ClockFixture::clock() const
+{
+    return m_app->tourneyController();
+}
+
+SetupController& ClockFixture::setup() const
+{
+    return m_app->setupController();
+}
+
+ClockPage& ClockFixture::clockPage() const
+{
+    return m_app->clockPage();
+}
+
+void ClockFixture::setLevels(const QList<TestLevel>& levels)
+{
+    LevelDataContainer& myLevels = setup().getMyLevels();
+    myLevels.clearData();
+    myLevels.setName(QStringLiteral("Test"));
+    for (const TestLevel& level : levels)
+        myLevels.addRowWithSmallBlind(level.small, level.big, level.ante, qint8(level.breakAfter), level.minutes);
+}
+
+void ClockFixture::setPlayers(int players, int stack)
+{
+    Ui::SetupPage* ui = setup().page().ui();
+    ui->numberOfPlayers->setText(QString::number(players));
+    ui->initialStack->setText(QString::number(stack));
+}
+
+void ClockFixture::begin()
+{
+    clock().beginTournament(EndMode::Confirm);
+}
+
+void ClockFixture::ticks(int count)
+{
+    for (int i = 0; i < count; ++i)
+        clock().updateCountDown();
+}
+
+QLabel* ClockFixture::label(const QString& objectName) const
+{
+    return clockPage().findChild<QLabel*>(objectName);
+}
+
+QString ClockFixture::field(const QString& objectName) const
+{
+    QLabel* found = label(objectName);
+    return found ? found->text() : QStringLiteral("<no field %1>").arg(objectName);
+}
+
+QString ClockFixture::roundData(const QString& key) const
+{
+    const platform::PlistValue* value = clock().roundData().find(key);
+    return value ? value->toString() : QStringLiteral("<missing>");
+}
