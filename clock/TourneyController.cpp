@@ -17,6 +17,7 @@
 
 #include "Alerts.h"
 #include "ClockPage.h"
+#include "DisplayController.h"
 #include "LevelDataContainer.h"
 #include "Log.h"
 #include "MainWindow.h"
@@ -96,6 +97,9 @@ TourneyController::TourneyController(MainWindow& mainWindow, ClockPage& clockPag
 
 TourneyController::~TourneyController()
 {
+    // Quitting closes the display windows at once.
+    for (DisplayController* display : findChildren<DisplayController*>(Qt::FindDirectChildrenOnly))
+        display->closeDisplay();
     stopTicking();
     if (m_fullScreenWindow) {
         m_fullScreenWindow->setDelegate(nullptr);
@@ -126,6 +130,14 @@ void TourneyController::connectControls()
     connect(clock->prevRound, &QPushButton::clicked, this, [this] { previousRoundClick(); });
     connect(clock->knockoutButton, &QPushButton::clicked, this, [this] { knockoutPlayer(); });
     connect(clock->showDisplayButton, &QPushButton::clicked, this, [this] { showDisplay(); });
+    connect(clock->spawnButton, &QPushButton::clicked, this, [this] { spawnDisplay(); });
+    connect(this, &TourneyController::roundDataUpdated, this, [this](const PlistDict& roundData) {
+        const QString title = displayTitle();
+        for (DisplayController* display : std::as_const(m_displays)) {
+            display->setDisplayTitle(title);
+            display->updateDisplayWithDictionary(roundData);
+        }
+    });
     connect(clock->fullScreenButton, &QPushButton::clicked, this, [this] { gofull(true); });
     connect(main->actionFullScreen, &QAction::triggered, this, [this] { gofull(true); });
     connect(main->actionShowEditor, &QAction::triggered, this, [this] { showEditor(); });
@@ -457,6 +469,33 @@ void TourneyController::updateDisplays()
     setLook(clock->tabRoundInfo, "onBreak", onBreak != 0);
     setLook(clock->tabTimeTextField, "onBreak", onBreak != 0);
     emit roundDataUpdated(currentData);
+}
+
+// ---- Display windows ----
+
+DisplayController* TourneyController::spawnDisplay()
+{
+    auto* display = new DisplayController(this, this);
+    connect(display, &DisplayController::displayClosed, this, [this](DisplayController* closed) {
+        m_displays.removeOne(closed);
+        closed->deleteLater();
+    });
+    display->setDisplayTitle(displayTitle());
+    display->updateDisplayWithDictionary(currentData);
+    display->bringToFront();
+    m_displays.append(display);
+    return display;
+}
+
+void TourneyController::removeDisplay(DisplayController* display)
+{
+    m_displays.removeOne(display);
+}
+
+QString TourneyController::displayTitle() const
+{
+    const QString name = levels ? levels->getName() : QString();
+    return name.isEmpty() ? QStringLiteral("Varnello") : QStringLiteral("Varnello \u2014 %1").arg(name);
 }
 
 // ---- The main window ----

@@ -3,16 +3,21 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "ClockFixture.h"
+#include "ClockPage.h"
 #include "DisplayController.h"
 #include "DisplayCreator.h"
 #include "LogCapture.h"
 #include "MyPanel.h"
 #include "MyWindow.h"
+#include "TourneyController.h"
+#include "ui_ClockPage.h"
 #include "ui_DisplayWindow.h"
 
 namespace {
@@ -87,6 +92,10 @@ private slots:
     void titleIsShownUnchanged();
     void panelKeys_data();
     void panelKeys();
+
+    void displaysFollowTheClock();
+    void spaceInADisplayPausesTheClock();
+    void displaysOutliveTheTournamentNotTheApp();
 
 private:
     std::unique_ptr<RecordingCreator> m_creator;
@@ -471,6 +480,135 @@ void TestDisplayController::panelKeys()
     QCOMPARE(m_display->isFullScreen(), fullScreen);
     QCOMPARE(m_log->lines(), log);
     QCOMPARE(window->currentFlags(), int(press.modifiers()));
+}
+
+namespace {
+
+// Each display field beside the clock field that shows the same value.
+const QList<QPair<const char*, const char*>> FieldPairs = {
+    {"timeText", "tabTimeTextField"},         {"roundTextDisplay", "tabRoundInfo"},
+    {"blindsText", "tabCurBlindsLevel"},      {"anteText", "tabAnteLevel"},
+    {"nextLevelText", "tabNextBlinds"},       {"breakText", "tabNextBreak"},
+    {"remainingText", "tabPlayersRemaining"}, {"stackText", "tabAverageStack"}};
+
+// Empty when the display shows what the clock shows, otherwise the first difference.
+QString differenceFromClock(const DisplayController& display, const ClockFixture& clock)
+{
+    for (const auto& [displayField, clockField] : FieldPairs) {
+        const QString shown = display.displayWindow()->findChild<QLabel*>(displayField)->text();
+        if (shown != clock.field(clockField))
+            return QStringLiteral("%1 shows \"%2\", the clock \"%3\"")
+                .arg(displayField, shown, clock.field(clockField));
+    }
+    return {};
+}
+
+DisplayController* spawn(ClockFixture& clock)
+{
+    const QList<DisplayController*> before = clock.clock().findChildren<DisplayController*>();
+    clock.clockPage().ui()->spawnButton->click();
+    const QList<DisplayController*> after = clock.clock().findChildren<DisplayController*>();
+    for (DisplayController* display : after)
+        if (!before.contains(display))
+            return display;
+    return nullptr;
+}
+
+} // namespace
+
+void TestDisplayController::displaysFollowTheClock()
+{
+    ClockFixture clock;
+    clock.setPlayers(10, 1000);
+    clock.setLevels({{25, 50, 0, 0, 15}, {50, 100, 10, 1, 15}, {100, 200, 25, 0, 15}});
+    clock.begin();
+
+    DisplayController* first = spawn(clock);
+    DisplayController* second = spawn(clock);
+    QVERIFY(first && second);
+    for (DisplayController* display : {first, second}) {
+        QVERIFY(display->displayWindow()->isVisible());
+        QCOMPARE(display->displayWindow()->windowTitle(), QStringLiteral("Varnello \u2014 Test"));
+        QCOMPARE(differenceFromClock(*display, clock), QString()); // shown at once, before the next second
+    }
+    QCOMPARE(clock.clock().fedDisplays(), (QList<DisplayController*>{first, second}));
+
+    for (int second_ = 0; second_ < 3; ++second_) {
+        clock.steps(1);
+        QCOMPARE(differenceFromClock(*first, clock), QString());
+        QCOMPARE(differenceFromClock(*second, clock), QString());
+    }
+    QCOMPARE(first->ui()->timeText->text(), "14:57");
+
+    // The user closes the first: it stops being fed at once and is gone once faded out.
+    QPointer<DisplayController> closing = first;
+    QVERIFY(!requestClose(first->displayWindow()));
+    QCOMPARE(clock.clock().fedDisplays(), QList<DisplayController*>{second});
+    clock.steps(1);
+    QCOMPARE(first->ui()->timeText->text(), "14:57");
+    QCOMPARE(differenceFromClock(*second, clock), QString());
+    for (int tick = 0; tick < 7; ++tick)
+        first->fade();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closing);
+
+    clock.steps(1);
+    QCOMPARE(second->ui()->timeText->text(), "14:55");
+    QCOMPARE(differenceFromClock(*second, clock), QString());
+
+    // A third one, opened later, joins in.
+    DisplayController* third = spawn(clock);
+    clock.steps(1);
+    QCOMPARE(differenceFromClock(*third, clock), QString());
+    QCOMPARE(differenceFromClock(*second, clock), QString());
+}
+
+void TestDisplayController::spaceInADisplayPausesTheClock()
+{
+    ClockFixture clock;
+    clock.setPlayers(10, 1000);
+    clock.setLevels({{25, 50, 0, 0, 15}});
+    clock.begin();
+    DisplayController* display = spawn(clock);
+    QVERIFY(clock.clock().isTimerActive());
+
+    QTest::keyClick(display->displayWindow(), Qt::Key_Space);
+    QVERIFY(!clock.clock().isTimerActive());
+    display->gofull();
+    QTest::keyClick(display->fullScreenWindow(), Qt::Key_Space);
+    QVERIFY(clock.clock().isTimerActive());
+    QTest::keyClick(display->fullScreenWindow(), Qt::Key_Escape);
+    QVERIFY(!display->isFullScreen());
+}
+
+void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
+{
+    auto clock = std::make_unique<ClockFixture>();
+    clock->setPlayers(10, 1000);
+    clock->setLevels({{25, 50, 5, 0, 1}});
+    clock->begin();
+    DisplayController* windowed = spawn(*clock);
+    DisplayController* fullScreen = spawn(*clock);
+    fullScreen->gofull();
+    clock->steps(61);
+    QVERIFY(!clock->clock().tourneyInSession());
+    for (DisplayController* display : {windowed, fullScreen}) {
+        QVERIFY(display->displayWindow()->isVisible());
+        QCOMPARE(display->ui()->timeText->text(), "0:00");
+        QCOMPARE(display->ui()->anteText->text(), "5");
+    }
+
+    // Quitting closes both, the full-screen one giving its screen back first.
+    QPointer<MyPanel> panel = windowed->displayWindow();
+    QPointer<MyWindow> screenWindow = fullScreen->fullScreenWindow();
+    QSignalSpy windowedClosed(windowed, &DisplayController::displayClosed);
+    QSignalSpy fullScreenClosed(fullScreen, &DisplayController::displayClosed);
+    clock.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(windowedClosed.count(), 1);
+    QCOMPARE(fullScreenClosed.count(), 1);
+    QVERIFY(!panel);
+    QVERIFY(!screenWindow);
 }
 
 QTEST_MAIN(TestDisplayController)
