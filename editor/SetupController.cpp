@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
 
 #include "Alerts.h"
 #include "CheckBoxDelegate.h"
+#include "LevelAssistant.h"
 #include "LevelTableModel.h"
 #include "Log.h"
 #include "Paths.h"
@@ -52,6 +54,14 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
                                           ui->cascadingTimeUpdates->isChecked()};
     });
     setUpLevelTable();
+
+    // The assistant replaces the levels in place; the table then needs its derived columns anew.
+    m_levelAssistant = std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, window,
+                                                        [this] {
+                                                            updateElapsedTimes();
+                                                            reloadLevelTable();
+                                                        });
+    connect(ui->suggestLevelsButton, &QPushButton::clicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
 }
 
 SetupController::~SetupController()

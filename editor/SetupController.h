@@ -9,6 +9,7 @@
 #include "LevelDataContainer.h"
 #include "PropertyList.h"
 
+class LevelAssistant;
 class LevelTableModel;
 class PreferencesController;
 class PresetNamePanel;
@@ -38,6 +39,7 @@ public:
     PreferencesController& preferences() const { return *m_preferences; }
     LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
     PresetNamePanel& presetPanel() const;
+    LevelAssistant& levelAssistant() const { return *m_levelAssistant; }
 
     // The level table.
     void updateElapsedTimes();
@@ -79,4 +81,5 @@ private:
     QPointer<PresetNamePanel> PresetPanel;
     int m_presetsAltered = 0;
     int m_previousSelectedItemIndex = 0;
+    std::unique_ptr<LevelAssistant> m_levelAssistant;
 };

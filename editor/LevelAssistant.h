@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class LevelDataContainer;
+class QComboBox;
+class QLineEdit;
+class SuggestTableModel;
+
+namespace Ui {
+class SuggestPanel;
+}
+
+// The blind level assistant: suggests a whole structure from the smallest chip, the level length,
+// the tournament length and, in one mode, the initial stack, and puts it into the current structure
+// when the user accepts it. Its panel is not modal.
+class LevelAssistant final : public QObject {
+    Q_OBJECT
+public:
+    enum Mode { FromStack = 1, SuggestStack = 2 };
+
+    // levelsReplaced runs after an accepted suggestion has replaced the levels, so the editor can
+    // recompute its derived columns and reload its table.
+    LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLevelSelector, QLineEdit* numberOfPlayers,
+                   QWidget* parent, std::function<void()> levelsReplaced);
+    ~LevelAssistant() override;
+
+    void suggestBlindLevels();
+    void updateSuggestLevels();
+    void levelsAssistantBaseClick();
+    void acceptSuggestLevels();
+
+    QDialog* panel() const { return SuggestPanel; }
+    const SuggestTableModel& suggestTableModel() const { return *m_model; }
+
+private:
+    enum class StackAlert { Show, Quiet };
+    void recompute(StackAlert alert);
+    void applyModeEditability();
+
+    LevelDataContainer& myLevels;
+    QComboBox* PresetLevelSelector;
+    QLineEdit* numberOfPlayers;
+    std::function<void()> m_levelsReplaced;
+    QPointer<QDialog> SuggestPanel; // a child window of the editor's window; deleted with whichever goes first
+    std::unique_ptr<Ui::SuggestPanel> m_ui;
+    SuggestTableModel* m_model = nullptr; // owned by the panel
+    bool m_alertShowing = false;
+};
