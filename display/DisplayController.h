@@ -38,9 +38,10 @@ public:
     // Enters full screen when windowed, leaves it otherwise.
     void gofull() override;
     void bringToFront();
+    // True while the display window is not shown: before its first showing and once it has closed.
     bool windowIsClosed() const;
     void setDisplayTitle(const QString& title);
-    // Closes at once: no fade, and the creator is not told.
+    // Closes at once: no fade, and no removeDisplay for the creator.
     void closeDisplay();
 
     MyPanel* displayWindow() const { return m_displayWindow.get(); }

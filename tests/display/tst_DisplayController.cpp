@@ -533,7 +533,7 @@ void TestDisplayController::displaysFollowTheClock()
     }
     QCOMPARE(clock.clock().fedDisplays(), (QList<DisplayController*>{first, second}));
 
-    for (int second_ = 0; second_ < 3; ++second_) {
+    for (int elapsed = 0; elapsed < 3; ++elapsed) {
         clock.steps(1);
         QCOMPARE(differenceFromClock(*first, clock), QString());
         QCOMPARE(differenceFromClock(*second, clock), QString());
