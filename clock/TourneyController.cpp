@@ -168,6 +168,10 @@ void TourneyController::awakeFromNib()
     }
 
     clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
+    // Before the first tournament the controls stand as after one has ended.
+    setTournamentControls(false);
+    clock->skipRound->setEnabled(false);
+    clock->prevRound->setEnabled(false);
     // The menu gets its working entries from the start, not only after the first tournament.
     populatePresetsMenu();
     updateFullScreenControls();

@@ -187,6 +187,8 @@ void DisplayController::enterFullScreen()
     m_displayWindow->setGeometry(frame);
     m_ui->panelLayout->removeWidget(m_ui->displayContent);
     window->setCentralWidget(m_ui->displayContent);
+    // On the room's TV the values fill the screen, as the clock's own full screen does.
+    windowWillResize(window, frame.size());
 }
 
 void DisplayController::leaveFullScreen()

@@ -314,7 +314,7 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     QCOMPARE(fullScreen->geometry(), screen);
     QCOMPARE(content->window(), fullScreen.data());
     QCOMPARE(window->geometry(), screen);
-    QCOMPARE(pointSizes(m_display->ui()), windowedFonts);
+    QCOMPARE(pointSizes(m_display->ui()), scaledSizes(float(screen.height()) / 575.0f));
 
     // Whatever the fonts became meanwhile, leaving sets them for the saved height.
     m_display->windowWillResize(window, QSize(100, 200));
