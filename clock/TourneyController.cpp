@@ -3,12 +3,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -18,8 +16,8 @@
 #include "Alerts.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
+#include "FullScreenWindow.h"
 #include "LevelDataContainer.h"
-#include "Log.h"
 #include "MainWindow.h"
 #include "RepeatingTimer.h"
 #include "Resources.h"
@@ -610,15 +608,8 @@ void TourneyController::enterFullScreen()
 {
     oldRect = mainWindow.geometry();
     m_isFullScreen = 1;
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        platform::logLine(QStringLiteral("Couldn't capture the main display!"));
-    const QRect screenRect = screen ? screen->geometry() : oldRect;
-
-    auto* window = new MyWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    window->setObjectName(QStringLiteral("fullScreenWindow"));
-    window->setWindowTitle(mainWindow.windowTitle());
-    window->setDelegate(this);
+    const QRect screenRect = fullscreen::takeScreen(oldRect);
+    MyWindow* window = fullscreen::openWindow(mainWindow.windowTitle(), this, screenRect, mainWindow.takeCentralWidget());
     window->installEventFilter(this);
     // The menu bar stays behind with the main window; its commands keep their shortcuts here.
     Ui::MainWindow* main = mainWindow.ui();
@@ -626,13 +617,7 @@ void TourneyController::enterFullScreen()
     window->addActions(main->viewMenu->actions());
     window->addActions(main->fileMenu->actions());
     m_fullScreenWindow = window;
-
-    window->setCentralWidget(mainWindow.takeCentralWidget());
-    window->setGeometry(screenRect);
     mainWindow.hide();
-    window->showFullScreen();
-    window->raise();
-    window->activateWindow();
     // The clock fills the screen: its fonts follow the screen's height.
     windowWillResize(window, screenRect.size());
     updateFullScreenControls();
@@ -642,9 +627,9 @@ void TourneyController::leaveFullScreen()
 {
     MyWindow* window = m_fullScreenWindow;
     m_isFullScreen = 0;
+    m_fullScreenWindow = nullptr;
     if (window) {
         window->removeEventFilter(this);
-        window->setDelegate(nullptr);
         mainWindow.setCentralWidget(window->takeCentralWidget());
     }
     mainWindow.setGeometry(oldRect);
@@ -652,13 +637,7 @@ void TourneyController::leaveFullScreen()
     mainWindow.raise();
     mainWindow.activateWindow();
     windowWillResize(&mainWindow, oldRect.size());
-    if (window) {
-        window->close();
-        window->deleteLater();
-    }
-    m_fullScreenWindow = nullptr;
-    if (!QGuiApplication::primaryScreen())
-        platform::logLine(QStringLiteral("Couldn't release the display(s)!"));
+    fullscreen::closeWindow(window);
     updateFullScreenControls();
 }
 

@@ -1,13 +1,11 @@
 #include "DisplayController.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include "DisplayCreator.h"
-#include "Log.h"
+#include "FullScreenWindow.h"
 #include "RepeatingTimer.h"
 #include "ui_DisplayWindow.h"
 
@@ -164,29 +162,13 @@ void DisplayController::enterFullScreen()
 {
     oldRect = m_displayWindow->geometry();
     m_isFullScreen = true;
-
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        platform::logLine(QStringLiteral("Couldn't capture the main display!"));
-    const QRect frame = screen ? screen->geometry() : oldRect;
-
-    auto* window = new MyWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    window->setAttribute(Qt::WA_QuitOnClose, false);
-    window->setWindowTitle(m_displayWindow->windowTitle());
-    if (screen)
-        window->setScreen(screen);
-    window->setGeometry(frame);
-    m_mainWindow = window;
-    window->showFullScreen();
-    window->raise();
-    window->activateWindow();
-    window->setDelegate(this);
+    const QRect frame = fullscreen::takeScreen(oldRect);
+    m_ui->panelLayout->removeWidget(m_ui->displayContent);
+    MyWindow* window = fullscreen::openWindow(m_displayWindow->windowTitle(), this, frame, m_ui->displayContent);
     // The user closing it leaves full screen instead of hiding the contents with it.
     window->installEventFilter(this);
-
+    m_mainWindow = window;
     m_displayWindow->setGeometry(frame);
-    m_ui->panelLayout->removeWidget(m_ui->displayContent);
-    window->setCentralWidget(m_ui->displayContent);
     // On the room's TV the values fill the screen, as the clock's own full screen does.
     windowWillResize(window, frame.size());
 }
@@ -194,26 +176,18 @@ void DisplayController::enterFullScreen()
 void DisplayController::leaveFullScreen()
 {
     m_displayWindow->setGeometry(oldRect);
-    if (m_mainWindow) {
-        if (QWidget* content = m_mainWindow->takeCentralWidget()) {
+    MyWindow* window = m_mainWindow.data();
+    m_mainWindow = nullptr;
+    if (window) {
+        window->removeEventFilter(this);
+        if (QWidget* content = window->takeCentralWidget()) {
             m_ui->panelLayout->addWidget(content);
             content->show();
         }
     }
     windowWillResize(m_displayWindow.get(), oldRect.size());
-
-    bool released = false;
-    if (MyWindow* window = m_mainWindow.data()) {
-        m_mainWindow = nullptr;
-        window->removeEventFilter(this);
-        window->setDelegate(nullptr);
-        released = window->close();
-        // Escape in that window brought us here, so it must outlive this call.
-        window->deleteLater();
-    }
     m_isFullScreen = false;
-    if (!released)
-        platform::logLine(QStringLiteral("Couldn't release the display(s)!"));
+    fullscreen::closeWindow(window);
 }
 
 bool DisplayController::eventFilter(QObject* watched, QEvent* event)
