@@ -3,12 +3,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -17,8 +15,9 @@
 
 #include "Alerts.h"
 #include "ClockPage.h"
+#include "DisplayController.h"
+#include "FullScreenWindow.h"
 #include "LevelDataContainer.h"
-#include "Log.h"
 #include "MainWindow.h"
 #include "RepeatingTimer.h"
 #include "Resources.h"
@@ -103,6 +102,9 @@ TourneyController::TourneyController(MainWindow& mainWindow, ClockPage& clockPag
 
 TourneyController::~TourneyController()
 {
+    // Quitting closes the display windows at once.
+    for (DisplayController* display : findChildren<DisplayController*>(Qt::FindDirectChildrenOnly))
+        display->closeDisplay();
     stopTicking();
     if (m_fullScreenWindow) {
         m_fullScreenWindow->setDelegate(nullptr);
@@ -139,6 +141,14 @@ void TourneyController::connectControls()
     for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton})
         button->installEventFilter(this);
     connect(clock->showDisplayButton, &QPushButton::clicked, this, [this] { showDisplay(); });
+    connect(clock->spawnButton, &QPushButton::clicked, this, [this] { spawnDisplay(); });
+    connect(this, &TourneyController::roundDataUpdated, this, [this](const PlistDict& roundData) {
+        const QString title = displayTitle();
+        for (DisplayController* display : std::as_const(m_displays)) {
+            display->setDisplayTitle(title);
+            display->updateDisplayWithDictionary(roundData);
+        }
+    });
     connect(clock->fullScreenButton, &QPushButton::clicked, this, [this] { gofull(true); });
     connect(main->actionFullScreen, &QAction::triggered, this, [this] { gofull(true); });
     connect(main->actionShowEditor, &QAction::triggered, this, [this] { showEditor(); });
@@ -171,6 +181,10 @@ void TourneyController::awakeFromNib()
     syncClockMenuItems();
 
     clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
+    // Before the first tournament the controls stand as after one has ended.
+    setTournamentControls(false);
+    clock->skipRound->setEnabled(false);
+    clock->prevRound->setEnabled(false);
     // The menu gets its working entries from the start, not only after the first tournament.
     populatePresetsMenu();
     updateFullScreenControls();
@@ -474,6 +488,33 @@ void TourneyController::updateDisplays()
     emit roundDataUpdated(currentData);
 }
 
+// ---- Display windows ----
+
+DisplayController* TourneyController::spawnDisplay()
+{
+    auto* display = new DisplayController(this, this);
+    connect(display, &DisplayController::displayClosed, this, [this](DisplayController* closed) {
+        m_displays.removeOne(closed);
+        closed->deleteLater();
+    });
+    display->setDisplayTitle(displayTitle());
+    display->updateDisplayWithDictionary(currentData);
+    display->bringToFront();
+    m_displays.append(display);
+    return display;
+}
+
+void TourneyController::removeDisplay(DisplayController* display)
+{
+    m_displays.removeOne(display);
+}
+
+QString TourneyController::displayTitle() const
+{
+    const QString name = levels ? levels->getName() : QString();
+    return name.isEmpty() ? QStringLiteral("Varnello") : QStringLiteral("Varnello \u2014 %1").arg(name);
+}
+
 // ---- The main window ----
 
 void TourneyController::populatePresetsMenu()
@@ -582,16 +623,8 @@ void TourneyController::enterFullScreen()
 {
     oldRect = mainWindow.geometry();
     m_isFullScreen = 1;
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        platform::logLine(QStringLiteral("Couldn't capture the main display!"));
-    const QRect screenRect = screen ? screen->geometry() : oldRect;
-
-    auto* window = new MyWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    window->setObjectName(QStringLiteral("fullScreenWindow"));
-    window->setWindowTitle(mainWindow.windowTitle());
-    window->setAccessibleName(tr("Tournament clock, full screen"));
-    window->setDelegate(this);
+    const QRect screenRect = fullscreen::takeScreen(oldRect);
+    MyWindow* window = fullscreen::openWindow(mainWindow.windowTitle(), this, screenRect, mainWindow.takeCentralWidget());
     window->installEventFilter(this);
     // The menu bar stays behind with the main window; its commands keep their shortcuts here.
     Ui::MainWindow* main = mainWindow.ui();
@@ -599,13 +632,7 @@ void TourneyController::enterFullScreen()
     window->addActions(main->viewMenu->actions());
     window->addActions(main->fileMenu->actions());
     m_fullScreenWindow = window;
-
-    window->setCentralWidget(mainWindow.takeCentralWidget());
-    window->setGeometry(screenRect);
     mainWindow.hide();
-    window->showFullScreen();
-    window->raise();
-    window->activateWindow();
     // The clock fills the screen: its fonts follow the screen's height.
     windowWillResize(window, screenRect.size());
     updateFullScreenControls();
@@ -615,9 +642,9 @@ void TourneyController::leaveFullScreen()
 {
     MyWindow* window = m_fullScreenWindow;
     m_isFullScreen = 0;
+    m_fullScreenWindow = nullptr;
     if (window) {
         window->removeEventFilter(this);
-        window->setDelegate(nullptr);
         mainWindow.setCentralWidget(window->takeCentralWidget());
     }
     mainWindow.setGeometry(oldRect);
@@ -625,13 +652,7 @@ void TourneyController::leaveFullScreen()
     mainWindow.raise();
     mainWindow.activateWindow();
     windowWillResize(&mainWindow, oldRect.size());
-    if (window) {
-        window->close();
-        window->deleteLater();
-    }
-    m_fullScreenWindow = nullptr;
-    if (!QGuiApplication::primaryScreen())
-        platform::logLine(QStringLiteral("Couldn't release the display(s)!"));
+    fullscreen::closeWindow(window);
     updateFullScreenControls();
 }
 

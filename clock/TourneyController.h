@@ -8,10 +8,12 @@
 #include <QSize>
 #include <QStringList>
 
+#include "DisplayCreator.h"
 #include "MyWindow.h"
 #include "PropertyList.h"
 
 class ClockPage;
+class DisplayController;
 class LevelDataContainer;
 class MainWindow;
 class QLabel;
@@ -23,7 +25,7 @@ enum class EndMode { Confirm, Immediately };
 
 // The clock engine and the main window's controller: counts levels and breaks down, builds the round
 // data, drives the clock tab and the presets menu, scales the clock fonts and runs full-screen mode.
-class TourneyController final : public QObject, public MyWindowDelegate {
+class TourneyController final : public QObject, public MyWindowDelegate, public DisplayCreator {
     Q_OBJECT
 public:
     TourneyController(MainWindow& mainWindow, ClockPage& clockPage, SetupController& setupControl,
@@ -55,6 +57,11 @@ public:
     void showEditor();
     void loadPane(int tag);
     void setLevels(LevelDataContainer* newLevels) { levels = newLevels; }
+
+    // The extra display windows: as many as wanted, each fed every round data the clock shows.
+    DisplayController* spawnDisplay();
+    void removeDisplay(DisplayController* display) override;
+    const QList<DisplayController*>& fedDisplays() const { return m_displays; }
 
     // Scaling and full screen.
     QSize windowWillResize(QWidget* window, const QSize& proposedSize);
@@ -102,6 +109,7 @@ private:
     void leaveFullScreen();
     void updateFullScreenControls();
     void syncClockMenuItems();
+    QString displayTitle() const;
 
     MainWindow& mainWindow;
     ClockPage& clockPage;
@@ -129,4 +137,6 @@ private:
     int minutes = 0;
     int nextBreakSec = 0;
     int nextBreakMin = 0;
+    // The display windows still fed; every display controller is a child of this one.
+    QList<DisplayController*> m_displays;
 };

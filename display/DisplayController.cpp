@@ -1,6 +1,228 @@
 #include "DisplayController.h"
 
-DisplayController::DisplayController(QObject* parent)
-    : QObject(parent)
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include "DisplayCreator.h"
+#include "FullScreenWindow.h"
+#include "RepeatingTimer.h"
+#include "ui_DisplayWindow.h"
+
+namespace {
+
+void setPointSize(QLabel* field, float size)
 {
+    QFont font = field->font();
+    font.setPointSizeF(size);
+    field->setFont(font);
+}
+
+} // namespace
+
+DisplayController::DisplayController(DisplayCreator* creator, QObject* parent)
+    : QObject(parent)
+    , m_displayWindow(std::make_unique<MyPanel>())
+    , m_ui(std::make_unique<Ui::DisplayWindow>())
+    , myCreator(creator)
+{
+    m_ui->setupUi(m_displayWindow.get());
+    m_displayWindow->setDelegate(this);
+}
+
+DisplayController::~DisplayController()
+{
+    m_displayWindow->setDelegate(nullptr);
+    // While full screen the contents live in the full-screen window; they go with it.
+    if (m_mainWindow) {
+        m_mainWindow->removeEventFilter(this);
+        m_mainWindow->setDelegate(nullptr);
+        delete m_mainWindow.data();
+    }
+}
+
+void DisplayController::updateDisplayWithDictionary(const platform::PlistDict& roundData)
+{
+    // A missing key leaves its field as it was.
+    const auto show = [&roundData](QLabel* field, const QString& key) {
+        if (const platform::PlistValue* value = roundData.find(key))
+            field->setText(value->isNumber() ? QString::number(value->toInt64()) : value->toString());
+    };
+    show(m_ui->roundTextDisplay, QStringLiteral("Level"));
+    show(m_ui->anteText, QStringLiteral("Ante"));
+    show(m_ui->blindsText, QStringLiteral("Blinds"));
+    show(m_ui->nextLevelText, QStringLiteral("NextLevels"));
+    show(m_ui->breakText, QStringLiteral("Break"));
+    show(m_ui->timeText, QStringLiteral("LevelTime"));
+    show(m_ui->stackText, QStringLiteral("Stack"));
+    show(m_ui->remainingText, QStringLiteral("Players"));
+}
+
+QSize DisplayController::windowWillResize(QWidget* /*window*/, const QSize& proposedSize)
+{
+    // Always from the base sizes, so returning to the base height gives the base fonts back exactly.
+    const float factor = float(proposedSize.height()) / baseHeight;
+    setPointSize(m_ui->anteText, factor * baseAnteFontSize);
+    setPointSize(m_ui->blindsText, factor * baseBlindFontSize);
+    setPointSize(m_ui->breakText, factor * baseBreakFontSize);
+    setPointSize(m_ui->roundTextDisplay, factor * baseLevelFontSize);
+    setPointSize(m_ui->timeText, factor * baseTimeFontSize);
+    return proposedSize;
+}
+
+void DisplayController::windowResized(QWidget* window, const QSize& size)
+{
+    // Full screen keeps the fonts it was entered with; the display window's own frame changes
+    // on entering and leaving are not the user's resizes.
+    if (window == m_displayWindow.get() && !m_isFullScreen)
+        windowWillResize(window, size);
+}
+
+bool DisplayController::windowShouldClose(QWidget* /*window*/)
+{
+    // One fade at a time: a second request while fading changes nothing.
+    if (m_timer)
+        return false;
+    if (myCreator)
+        myCreator->removeDisplay(this);
+    m_timer = platform::startRepeatingTimer(this, 50, [this] { fade(); });
+    return false;
+}
+
+void DisplayController::fade()
+{
+    if (!m_timer)
+        return;
+    // Qt keeps a window's opacity in 8 bits, so the fade counts on its own value: from 1.0 it
+    // takes five steps to a tiny positive remainder, a sixth below 0, and the seventh tick closes.
+    if (m_alpha > 0) {
+        setAlpha(float(double(m_alpha) - 0.2));
+        return;
+    }
+    stopFadeTimer();
+    finishClosing();
+}
+
+void DisplayController::closeDisplay()
+{
+    stopFadeTimer();
+    finishClosing();
+}
+
+void DisplayController::finishClosing()
+{
+    // Closing must give the screen back too.
+    if (m_isFullScreen)
+        leaveFullScreen();
+    m_displayWindow->close();
+    setAlpha(1.0f);
+    emit displayClosed(this);
+}
+
+void DisplayController::stopFadeTimer()
+{
+    if (!m_timer)
+        return;
+    m_timer->stop();
+    m_timer->deleteLater();
+    m_timer = nullptr;
+}
+
+void DisplayController::setAlpha(float alpha)
+{
+    m_alpha = alpha;
+    m_displayWindow->setWindowOpacity(qBound(0.0, double(alpha), 1.0));
+}
+
+void DisplayController::pauseRestart()
+{
+    if (myCreator)
+        myCreator->pauseResumeTournament();
+}
+
+void DisplayController::pauseResumeTournament()
+{
+    pauseRestart();
+}
+
+void DisplayController::gofull()
+{
+    if (m_isFullScreen)
+        leaveFullScreen();
+    else
+        enterFullScreen();
+}
+
+void DisplayController::gofull(bool /*fromControl*/)
+{
+    gofull();
+}
+
+void DisplayController::enterFullScreen()
+{
+    oldRect = m_displayWindow->geometry();
+    m_isFullScreen = true;
+    const QRect frame = fullscreen::takeScreen(oldRect);
+    m_ui->panelLayout->removeWidget(m_ui->displayContent);
+    MyWindow* window = fullscreen::openWindow(m_displayWindow->windowTitle(), this, frame, m_ui->displayContent);
+    // The user closing it leaves full screen instead of hiding the contents with it.
+    window->installEventFilter(this);
+    m_mainWindow = window;
+    m_displayWindow->setGeometry(frame);
+    // On the room's TV the values fill the screen, as the clock's own full screen does.
+    windowWillResize(window, frame.size());
+}
+
+void DisplayController::leaveFullScreen()
+{
+    m_displayWindow->setGeometry(oldRect);
+    MyWindow* window = m_mainWindow.data();
+    m_mainWindow = nullptr;
+    if (window) {
+        window->removeEventFilter(this);
+        if (QWidget* content = window->takeCentralWidget()) {
+            m_ui->panelLayout->addWidget(content);
+            content->show();
+        }
+    }
+    windowWillResize(m_displayWindow.get(), oldRect.size());
+    m_isFullScreen = false;
+    fullscreen::closeWindow(window);
+}
+
+bool DisplayController::eventFilter(QObject* watched, QEvent* event)
+{
+    // The user closing it through the window system; quitting the application still closes it.
+    if (watched == m_mainWindow && event->type() == QEvent::Close && event->spontaneous() && m_isFullScreen) {
+        event->ignore();
+        QTimer::singleShot(0, this, [this] {
+            if (m_isFullScreen)
+                leaveFullScreen();
+        });
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DisplayController::bringToFront()
+{
+    m_displayWindow->show();
+    m_displayWindow->raise();
+    m_displayWindow->activateWindow();
+    if (m_mainWindow) {
+        m_mainWindow->raise();
+        m_mainWindow->activateWindow();
+    }
+}
+
+bool DisplayController::windowIsClosed() const
+{
+    return !m_displayWindow->isVisible();
+}
+
+void DisplayController::setDisplayTitle(const QString& title)
+{
+    m_displayWindow->setWindowTitle(title);
+    if (m_mainWindow)
+        m_mainWindow->setWindowTitle(title);
 }

@@ -1,10 +1,90 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QRect>
 
-// An extra display window that shows the clock's round data.
-class DisplayController final : public QObject {
+#include <memory>
+
+#include "MyPanel.h"
+#include "MyWindow.h"
+#include "PropertyList.h"
+
+class DisplayCreator;
+class QLabel;
+class QTimer;
+
+namespace Ui {
+class DisplayWindow;
+}
+
+// The controller of one extra display window: shows the round data it is sent, scales its large
+// fields with the window's height, goes full screen and back, and fades the window out on close.
+class DisplayController final : public QObject, public MyPanelDelegate, public MyWindowDelegate {
     Q_OBJECT
 public:
-    explicit DisplayController(QObject* parent = nullptr);
+    // The creator is not owned and must outlive the window's close requests.
+    explicit DisplayController(DisplayCreator* creator, QObject* parent = nullptr);
+    ~DisplayController() override;
+
+    void updateDisplayWithDictionary(const platform::PlistDict& roundData);
+    // Rescales the fonts for the proposed height and returns the size unchanged.
+    QSize windowWillResize(QWidget* window, const QSize& proposedSize);
+    // Tells the creator, starts the fade and keeps the window open for now.
+    bool windowShouldClose(QWidget* window) override;
+    // One step of the fade; the fade timer calls it every 50 ms.
+    void fade();
+    void pauseRestart() override;
+    // Enters full screen when windowed, leaves it otherwise.
+    void gofull() override;
+    void bringToFront();
+    // True while the display window is not shown: before its first showing and once it has closed.
+    bool windowIsClosed() const;
+    void setDisplayTitle(const QString& title);
+    // Closes at once: no fade, and no removeDisplay for the creator.
+    void closeDisplay();
+
+    MyPanel* displayWindow() const { return m_displayWindow.get(); }
+    Ui::DisplayWindow* ui() const { return m_ui.get(); }
+    bool isFullScreen() const { return m_isFullScreen; }
+    MyWindow* fullScreenWindow() const { return m_mainWindow; }
+    bool isFading() const { return m_timer != nullptr; }
+    // The opacity the fade works with; the window shows it within its own precision.
+    float alphaValue() const { return m_alpha; }
+
+    // The full-screen window's keys: Escape and Space work there as in the display window.
+    void gofull(bool fromControl) override;
+    bool inSitu() const override { return true; }
+    void pauseResumeTournament() override;
+    void windowResized(QWidget* window, const QSize& size) override;
+
+signals:
+    // The display window has closed, after a fade or by closeDisplay.
+    void displayClosed(DisplayController* display);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void enterFullScreen();
+    void leaveFullScreen();
+    void finishClosing();
+    void stopFadeTimer();
+    void setAlpha(float alpha);
+
+    std::unique_ptr<MyPanel> m_displayWindow;
+    std::unique_ptr<Ui::DisplayWindow> m_ui;
+    QRect oldRect;
+    QTimer* m_timer = nullptr;
+    DisplayCreator* myCreator;
+    bool m_isFullScreen = false;
+    QPointer<MyWindow> m_mainWindow;
+    float m_alpha = 1.0f;
+
+    const float baseHeight = 575.0f;
+    const float baseAnteFontSize = 66.0f;
+    const float baseBlindFontSize = 66.0f;
+    const float baseBreakFontSize = 66.0f;
+    const float baseLevelFontSize = 22.0f;
+    const float baseTimeFontSize = 180.0f;
 };

@@ -233,6 +233,9 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
     QTest::addColumn<QStringList>("order");
     const auto page = [](int tab) {
         return [tab](ClockFixture& f) -> QWidget* {
+            // The clock's buttons wait for a tournament.
+            if (tab == 1)
+                f.begin();
             f.app().mainWindow().ui()->tabView->setCurrentIndex(tab);
             return tab == 0 ? static_cast<QWidget*>(&f.app().setupPage()) : &f.app().clockPage();
         };

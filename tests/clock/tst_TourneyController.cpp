@@ -256,6 +256,10 @@ void TestTourneyController::beginAndEndSetTheControls()
     Ui::MainWindow* main = f->app().mainWindow().ui();
     f->setLevels(fifteenMinuteLevels({0, 0}));
     main->tabView->setCurrentIndex(0);
+    // Nothing to knock out, skip or show before the first tournament.
+    for (QWidget* idle : QList<QWidget*>{clock->skipRound, clock->prevRound, clock->knockoutButton,
+                                         clock->spawnButton, clock->showDisplayButton})
+        QVERIFY2(!idle->isEnabled(), qPrintable(idle->objectName()));
 
     f->begin();
     QCOMPARE(clock->beginTournamentButton->text(), "End Tournament");
