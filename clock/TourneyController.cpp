@@ -138,10 +138,11 @@ void TourneyController::connectControls()
     connect(main->actionPreviousLevel, &QAction::triggered, this, [this] { previousRoundClick(); });
     connect(main->actionKnockOut, &QAction::triggered, this, [this] { knockoutPlayer(); });
     // The menu items are usable exactly when their buttons are.
-    for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton})
+    for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton, clock->spawnButton})
         button->installEventFilter(this);
     connect(clock->showDisplayButton, &QPushButton::clicked, this, [this] { showDisplay(); });
     connect(clock->spawnButton, &QPushButton::clicked, this, [this] { spawnDisplay(); });
+    connect(main->actionNewDisplayWindow, &QAction::triggered, this, [this] { spawnDisplay(); });
     connect(this, &TourneyController::roundDataUpdated, this, [this](const PlistDict& roundData) {
         const QString title = displayTitle();
         for (DisplayController* display : std::as_const(m_displays)) {
@@ -670,6 +671,7 @@ void TourneyController::syncClockMenuItems()
     main->actionNextLevel->setEnabled(clock->skipRound->isEnabled());
     main->actionPreviousLevel->setEnabled(clock->prevRound->isEnabled());
     main->actionKnockOut->setEnabled(clock->knockoutButton->isEnabled());
+    main->actionNewDisplayWindow->setEnabled(clock->spawnButton->isEnabled());
 }
 
 bool TourneyController::eventFilter(QObject* watched, QEvent* event)

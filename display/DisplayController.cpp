@@ -45,8 +45,11 @@ void DisplayController::updateDisplayWithDictionary(const platform::PlistDict& r
 {
     // A missing key leaves its field as it was.
     const auto show = [&roundData](QLabel* field, const QString& key) {
-        if (const platform::PlistValue* value = roundData.find(key))
+        if (const platform::PlistValue* value = roundData.find(key)) {
             field->setText(value->isNumber() ? QString::number(value->toInt64()) : value->toString());
+            // The field's name stays fixed for a screen reader; the changing text is its description.
+            field->setAccessibleDescription(field->text());
+        }
     };
     show(m_ui->roundTextDisplay, QStringLiteral("Level"));
     show(m_ui->anteText, QStringLiteral("Ante"));

@@ -21,9 +21,11 @@
 #include "AboutBox.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
+#include "DisplayController.h"
 #include "LevelAssistant.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
+#include "MyPanel.h"
 #include "PreferencesController.h"
 #include "PresetNamePanel.h"
 #include "SetupController.h"
@@ -176,6 +178,16 @@ void AccessibilityTest::everyControlHasAName_data()
         f.clock().gofull(true);
         return f.clock().fullScreenWindow();
     });
+    QTest::newRow("display window") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.begin();
+        return f.clock().spawnDisplay()->displayWindow();
+    });
+    QTest::newRow("display full screen") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.begin();
+        DisplayController* display = f.clock().spawnDisplay();
+        display->gofull();
+        return display->fullScreenWindow();
+    });
     QTest::newRow("preferences") << WindowOpener([](ClockFixture& f) -> QWidget* {
         f.setup().preferences().editPrefs();
         return f.setup().preferences().prefsPanel();
@@ -225,6 +237,26 @@ void AccessibilityTest::clockFieldsKeepTheirNamesAndSayTheirValue()
     QCOMPARE(spokenName(f.label(QStringLiteral("tabTimeTextField"))), QStringLiteral("Time left"));
     QCOMPARE(f.label(QStringLiteral("tabTimeTextField"))->accessibleDescription(), QStringLiteral("0:55"));
     QCOMPARE(f.label(QStringLiteral("tabPlayersRemaining"))->accessibleDescription(), QStringLiteral("9/9"));
+
+    // A display window names its fields the same way.
+    MyPanel* display = f.clock().spawnDisplay()->displayWindow();
+    f.steps(1);
+    const QList<QPair<QString, QString>> displayFields = {
+        {QStringLiteral("roundTextDisplay"), QStringLiteral("Level")},
+        {QStringLiteral("timeText"), QStringLiteral("Time left")},
+        {QStringLiteral("blindsText"), QStringLiteral("Blinds")},
+        {QStringLiteral("anteText"), QStringLiteral("Ante")},
+        {QStringLiteral("breakText"), QStringLiteral("Next break")},
+        {QStringLiteral("nextLevelText"), QStringLiteral("Next blinds")},
+        {QStringLiteral("remainingText"), QStringLiteral("Players")},
+        {QStringLiteral("stackText"), QStringLiteral("Average stack")}};
+    for (const auto& [objectName, name] : displayFields) {
+        auto* label = display->findChild<QLabel*>(objectName);
+        QVERIFY2(label, qPrintable(objectName));
+        QCOMPARE(spokenName(label), name);
+        QCOMPARE(label->accessibleDescription(), label->text());
+    }
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("timeText"))->accessibleDescription(), QStringLiteral("0:54"));
 }
 
 void AccessibilityTest::tabOrderFollowsTheLayout_data()
@@ -327,6 +359,8 @@ void AccessibilityTest::clockCommandsInTheMenuWithShortcuts_data()
                                     << QKeySequence(Qt::CTRL | Qt::Key_BracketLeft);
     QTest::newRow("knock out") << QStringLiteral("actionKnockOut") << QStringLiteral("Knock Out a Player")
                                << QKeySequence(Qt::CTRL | Qt::Key_K);
+    QTest::newRow("display window") << QStringLiteral("actionNewDisplayWindow") << QStringLiteral("New Display Window")
+                                    << QKeySequence(Qt::CTRL | Qt::Key_N);
     // Space belongs to the window (it must not take Space from the text fields), so the menu only shows it.
     QTest::newRow("pause") << QStringLiteral("actionPauseResume") << QStringLiteral("Pause / Resume\tSpace")
                            << QKeySequence();
@@ -381,9 +415,13 @@ void AccessibilityTest::clockMenuItemsFollowTheirButtons()
     QVERIFY(ui->actionNextLevel->isEnabled());
     QVERIFY(ui->actionPreviousLevel->isEnabled());
 
+    ui->actionNewDisplayWindow->trigger();
+    QCOMPARE(f.clock().fedDisplays().size(), 1);
+
     f.clock().beginTournament(EndMode::Immediately);
     QVERIFY(!f.clockPage().ui()->knockoutButton->isEnabled());
     QVERIFY(!ui->actionKnockOut->isEnabled());
+    QVERIFY(!ui->actionNewDisplayWindow->isEnabled());
 }
 
 QTEST_MAIN(AccessibilityTest)

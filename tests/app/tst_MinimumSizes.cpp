@@ -15,8 +15,10 @@
 #include "AboutBox.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
+#include "DisplayController.h"
 #include "LevelAssistant.h"
 #include "MainWindow.h"
+#include "MyPanel.h"
 #include "PreferencesController.h"
 #include "PresetNamePanel.h"
 #include "Resources.h"
@@ -117,6 +119,15 @@ void MinimumSizesTest::nothingIsCutOffAtTheMinimumSize_data()
     QTest::newRow("setup tab, running") << WindowOpener(mainWindowAt(0, true));
     QTest::newRow("clock tab") << WindowOpener(mainWindowAt(1, false));
     QTest::newRow("clock tab, running") << WindowOpener(mainWindowAt(1, true));
+    // Its fonts follow the window's height only, so values as wide as the default size holds.
+    QTest::newRow("display window") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setLevels({{400, 800, 100, 0, 60}, {600, 1200, 100, 0, 60}});
+        f.setPlayers(250, 20000);
+        f.begin();
+        DisplayController* display = f.clock().spawnDisplay();
+        f.steps(2);
+        return display->displayWindow();
+    });
     QTest::newRow("preferences") << WindowOpener([](ClockFixture& f) -> QWidget* {
         f.setup().preferences().editPrefs();
         return f.setup().preferences().prefsPanel();
