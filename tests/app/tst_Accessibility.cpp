@@ -7,11 +7,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
-#include <QDialog>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
