@@ -15,6 +15,7 @@
 #include "AboutBox.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
+#include "FitLabel.h"
 #include "DisplayController.h"
 #include "LevelAssistant.h"
 #include "MainWindow.h"
@@ -59,6 +60,15 @@ QStringList clippedTexts(QWidget* window)
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             if (box->width() < box->minimumSizeHint().width())
                 clipped << describe(box, box->title(), box->minimumSizeHint().width(), box->width());
+        } else if (auto* value = qobject_cast<FitLabel*>(widget); value && !value->text().isEmpty()) {
+            // A clock value draws itself smaller rather than wider than its room.
+            QFont drawn = value->font();
+            drawn.setPointSizeF(value->drawnPointSize());
+            const QFontMetrics metrics(drawn);
+            const QRect room = value->contentsRect();
+            if (metrics.horizontalAdvance(value->text()) > room.width() + 1 ||
+                metrics.tightBoundingRect(value->text()).height() > room.height())
+                clipped << describe(value, value->text(), metrics.horizontalAdvance(value->text()), room.width());
         } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
             const QRect room = label->contentsRect();
             if (label->wordWrap()) {
@@ -158,7 +168,8 @@ void MinimumSizesTest::nothingIsCutOffAtTheMinimumSize()
     window->resize(window->minimumSize());
     QCoreApplication::sendPostedEvents();
     QTRY_COMPARE(window->size(), window->minimumSize());
-    QCOMPARE(clippedTexts(window), QStringList());
+    const QStringList clipped = clippedTexts(window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 void MinimumSizesTest::windowsDrawWithEveryDevicePixel()

@@ -13,6 +13,7 @@
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "DisplayCreator.h"
+#include "FitLabel.h"
 #include "LogCapture.h"
 #include "MyPanel.h"
 #include "MyWindow.h"
@@ -78,6 +79,7 @@ private slots:
     void showsTheRoundData();
     void fontsFollowTheHeightOnly_data();
     void fontsFollowTheHeightOnly();
+    void wideValuesShrinkToFit();
     void closeRequestTellsCreatorThenFadesOut();
     void secondCloseRequestDuringFadeChangesNothing();
     void fadeRunsOnItsOwnTimer();
@@ -185,6 +187,29 @@ void TestDisplayController::fontsFollowTheHeightOnly()
     QCOMPARE(pointSizes(m_display->ui()), scaledSizes(factor));
     QCOMPARE(unscaledPointSizes(m_display->ui()), unscaled);
     QCOMPARE(m_display->windowWillResize(window, QSize(width, height)), QSize(width, height));
+}
+
+void TestDisplayController::wideValuesShrinkToFit()
+{
+    MyPanel* window = m_display->displayWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->resize(1200, 575);
+    Ui::DisplayWindow* ui = m_display->ui();
+    FitLabel* blinds = ui->blindsText;
+    platform::PlistDict roundData;
+    roundData.insert("Blinds", "25/50");
+    m_display->updateDisplayWithDictionary(roundData);
+    QCOMPARE(blinds->drawnPointSize(), blinds->font().pointSizeF());
+
+    // A late level's blinds are far wider than their third of the window.
+    roundData.insert("Blinds", "150000/300000");
+    m_display->updateDisplayWithDictionary(roundData);
+    QCOMPARE(blinds->font().pointSizeF(), 66.0); // the scaled size stays as it is
+    QVERIFY(blinds->drawnPointSize() < 66.0);
+    QFont drawn = blinds->font();
+    drawn.setPointSizeF(blinds->drawnPointSize());
+    QVERIFY(QFontMetricsF(drawn).horizontalAdvance(blinds->text()) <= blinds->contentsRect().width() + 0.5);
 }
 
 void TestDisplayController::closeRequestTellsCreatorThenFadesOut()
