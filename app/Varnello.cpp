@@ -13,6 +13,7 @@
 #include "SetupPage.h"
 #include "TourneyController.h"
 #include "ui_MainWindow.h"
+#include "ui_SetupPage.h"
 
 Varnello::Varnello(QObject* parent)
     : QObject(parent)
@@ -36,6 +37,9 @@ Varnello::Varnello(QObject* parent)
     ui->actionPreferences->setMenuRole(QAction::PreferencesRole);
     connect(ui->actionPreferences, &QAction::triggered, m_setupController.get(),
             [this] { m_setupController->preferences().editPrefs(); });
+
+    // The tournament can be begun (and ended) from where players and stack are entered.
+    m_setupPage->ui()->beginFromSetupButton->setDefaultAction(ui->beginTournamentMenuItem);
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();

@@ -16,8 +16,8 @@ SetupPage::SetupPage(QWidget* parent)
 SetupPage::~SetupPage() = default;
 
 // The form's tab stops cannot name the segment buttons, which the segmented controls make themselves;
-// without this they come last. Tab follows the layout: the preset row, the tournament fields, the
-// table, then the row beneath it.
+// without this they come last. Tab follows the layout: the preset row, the tournament fields and the
+// begin button, the table, then the row beneath it.
 void SetupPage::placeSegmentsInTabOrder()
 {
     QList<QWidget*> order{m_ui->PresetLevelSelector};
@@ -26,7 +26,7 @@ void SetupPage::placeSegmentsInTabOrder()
             order << control->segmentButton(i);
     };
     addSegments(m_ui->levelsSave);
-    order << m_ui->numberOfPlayers << m_ui->initialStack << m_ui->LevelTable;
+    order << m_ui->numberOfPlayers << m_ui->initialStack << m_ui->beginFromSetupButton << m_ui->LevelTable;
     addSegments(m_ui->AddDeleteLevelButtons);
     order << m_ui->cascadingBlindUpdates << m_ui->cascadingAnteUpdates << m_ui->cascadingTimeUpdates
           << m_ui->suggestLevelsButton;

@@ -280,6 +280,7 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                           QStringLiteral("Delete Preset"),
                                           QStringLiteral("numberOfPlayers"),
                                           QStringLiteral("initialStack"),
+                                          QStringLiteral("beginFromSetupButton"),
                                           QStringLiteral("LevelTable"),
                                           QStringLiteral("Add Level"),
                                           QStringLiteral("Delete Selected Levels"),
