@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Varnello needs to build, test, package and run; does nothing when all are present.
-# dpkg-dev lets CPack find the shared-library dependencies; dbus-daemon, appstream and
+# dpkg-dev and file let CPack find the shared-library dependencies; dbus-daemon, appstream and
 # desktop-file-utils are used by the tests.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libplist-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-          dpkg-dev dbus-daemon appstream desktop-file-utils)
+          dpkg-dev file dbus-daemon appstream desktop-file-utils)
 
 missing=()
 for package in "${packages[@]}"; do
