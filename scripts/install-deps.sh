@@ -26,6 +26,7 @@ elif command -v sudo >/dev/null 2>&1; then
     sudo=(sudo)
 else
     echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+    echo "Run this script as root, or install them with apt-get as root, then build again." >&2
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
