@@ -583,6 +583,7 @@ void TourneyController::loadPane(int tag)
 
 // ---- Scaling and full screen ----
 
+// Always from the start-up sizes, so any sequence of resizes back to the start-up height restores them exactly.
 QSize TourneyController::windowWillResize(QWidget* /*window*/, const QSize& proposedSize)
 {
     if (baseHeight <= 0)
@@ -596,7 +597,6 @@ QSize TourneyController::windowWillResize(QWidget* /*window*/, const QSize& prop
     return proposedSize;
 }
 
-// Always from the start-up size, so any sequence of resizes back to the start-up height restores it exactly.
 QFont TourneyController::multiplyFont(const QFont& font, double factor, double baseSize)
 {
     QFont scaled = font;
