@@ -365,7 +365,6 @@ void TourneyController::updateCountDown()
             const int n = levels->numberOfLevels();
             // The structure may have lost levels during the tournament: the last existing one is the last.
             if (n == 0 || currentRound + 1 >= n) {
-                stopTicking();
                 beginTournament(EndMode::Immediately);
                 return;
             }
