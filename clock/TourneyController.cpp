@@ -144,11 +144,8 @@ void TourneyController::connectControls()
     connect(clock->spawnButton, &QPushButton::clicked, this, [this] { spawnDisplay(); });
     connect(main->actionNewDisplayWindow, &QAction::triggered, this, [this] { spawnDisplay(); });
     connect(this, &TourneyController::roundDataUpdated, this, [this](const PlistDict& roundData) {
-        const QString title = displayTitle();
-        for (DisplayController* display : std::as_const(m_displays)) {
-            display->setDisplayTitle(title);
+        for (DisplayController* display : std::as_const(m_displays))
             display->updateDisplayWithDictionary(roundData);
-        }
     });
     connect(clock->fullScreenButton, &QPushButton::clicked, this, [this] { gofull(true); });
     connect(main->actionFullScreen, &QAction::triggered, this, [this] { gofull(true); });
@@ -272,6 +269,10 @@ void TourneyController::beginTournament(EndMode mode)
         setTimeDataForCurrentRound();
         tourneyBegun = 1;
         ++tournamentSerial;
+        // The title names the structure being played, which is fetched only here.
+        const QString title = displayTitle();
+        for (DisplayController* display : std::as_const(m_displays))
+            display->setDisplayTitle(title);
         pauseResumeTournament();
         populateCurrentRoundData();
         updateDisplays();

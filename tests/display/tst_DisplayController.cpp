@@ -14,9 +14,11 @@
 #include "DisplayController.h"
 #include "DisplayCreator.h"
 #include "FitLabel.h"
+#include "LevelDataContainer.h"
 #include "LogCapture.h"
 #include "MyPanel.h"
 #include "MyWindow.h"
+#include "SetupController.h"
 #include "TourneyController.h"
 #include "ui_ClockPage.h"
 #include "ui_DisplayWindow.h"
@@ -622,6 +624,13 @@ void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
         QCOMPARE(display->ui()->timeText->text(), "0:00");
         QCOMPARE(display->ui()->anteText->text(), "5");
     }
+
+    // The next tournament, on another structure, renames the windows still open.
+    clock->setup().getMyLevels().setName(QStringLiteral("Second"));
+    clock->begin();
+    for (DisplayController* display : {windowed, fullScreen})
+        QCOMPARE(display->displayWindow()->windowTitle(), QStringLiteral("Varnello \u2014 Second"));
+    QCOMPARE(fullScreen->fullScreenWindow()->windowTitle(), QStringLiteral("Varnello \u2014 Second"));
 
     // Quitting closes both, the full-screen one giving its screen back first.
     QPointer<MyPanel> panel = windowed->displayWindow();
