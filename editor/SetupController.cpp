@@ -163,7 +163,6 @@ void SetupController::reloadLevelTable()
 void SetupController::addLevel()
 {
     m_levelTableModel->addLevel();
-    m_presetsAltered = 1;
 }
 
 void SetupController::deleteLevel()
@@ -176,7 +175,7 @@ void SetupController::addDeleteLevelsClick(int segment)
     if (segment == 0)
         addLevel();
     else if (segment == 1)
-        deleteSelectedLevelTableRows(selectedLevelRows());
+        deleteLevel();
 }
 
 QList<int> SetupController::selectedLevelRows() const
@@ -196,7 +195,6 @@ void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
                                 QStringLiteral("Are you sure you want to delete multiple levels?"), Yes, No) == 0)
         return;
     m_levelTableModel->deleteRows(rows);
-    m_presetsAltered = 1;
     m_page.ui()->LevelTable->clearSelection();
     reloadLevelTable();
 }
