@@ -20,6 +20,7 @@
 #include "MainWindow.h"
 #include "Paths.h"
 #include "PreferencesController.h"
+#include "ScriptedSeams.h"
 #include "SetupController.h"
 #include "Sound.h"
 #include "Varnello.h"
@@ -105,7 +106,7 @@ private:
     std::unique_ptr<PreferencesController> loaded();
     static void closePanel(PreferencesController& prefs);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedSeams> m_dir;
 };
 
 void TestPreferences::initTestCase()
@@ -115,21 +116,13 @@ void TestPreferences::initTestCase()
 
 void TestPreferences::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("prefs 50% %1 &-XXXXXX")));
+    m_dir = std::make_unique<ScriptedSeams>(QStringLiteral("prefs 50% %1 &"));
     QVERIFY(m_dir->isValid());
-    platform::setPreferencesDirectory(m_dir->path());
-    AlertScript::enable();
-    FileDialogScript::enable();
-    SoundRecorder::enable();
 }
 
 void TestPreferences::cleanup()
 {
     QCOMPARE(AlertScript::pendingAnswers(), 0);
-    AlertScript::disable();
-    FileDialogScript::disable();
-    SoundRecorder::disable();
-    platform::setPreferencesDirectory({});
     m_dir.reset();
 }
 

@@ -15,6 +15,7 @@
 #include "LogCapture.h"
 #include "Paths.h"
 #include "PresetStore.h"
+#include "ScriptedSeams.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "ui_SetupPage.h"
@@ -129,7 +130,7 @@ private slots:
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedSeams> m_dir;
 };
 
 void TestPresetStore::initTestCase()
@@ -139,20 +140,13 @@ void TestPresetStore::initTestCase()
 
 void TestPresetStore::init()
 {
-    // Awkward characters in the directory show that paths reach every message unchanged.
-    m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("presets 50% %1 %@ &-XXXXXX")));
+    m_dir = std::make_unique<ScriptedSeams>(QStringLiteral("presets 50% %1 %@ &"));
     QVERIFY(m_dir->isValid());
-    platform::setPreferencesDirectory(m_dir->path());
-    AlertScript::enable();
-    FileDialogScript::enable();
 }
 
 void TestPresetStore::cleanup()
 {
     QCOMPARE(AlertScript::pendingAnswers(), 0);
-    AlertScript::disable();
-    FileDialogScript::disable();
-    platform::setPreferencesDirectory({});
     m_dir.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "Alerts.h"
 #include "EditorFixture.h"
 #include "LevelTableModel.h"
+#include "ScriptedSeams.h"
 #include "ui_SetupPage.h"
 
 using platform::AlertScript;
@@ -34,7 +35,7 @@ private slots:
     void deletingLevels();
 
 private:
-    QTemporaryDir* m_dir = nullptr;
+    ScriptedSeams* m_dir = nullptr;
     Editor* m_editor = nullptr;
 };
 
@@ -45,8 +46,7 @@ void TestLevelTable::initTestCase()
 
 void TestLevelTable::init()
 {
-    AlertScript::clear();
-    m_dir = new QTemporaryDir;
+    m_dir = new ScriptedSeams;
     QVERIFY(m_dir->isValid());
     m_editor = new Editor(m_dir->path());
 }
@@ -54,8 +54,8 @@ void TestLevelTable::init()
 void TestLevelTable::cleanup()
 {
     delete m_editor;
-    delete m_dir;
     QCOMPARE(AlertScript::pendingAnswers(), 0);
+    delete m_dir;
 }
 
 void TestLevelTable::addingToAnEmptyStructure()

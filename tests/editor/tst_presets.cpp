@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "Paths.h"
 #include "PresetNamePanel.h"
+#include "ScriptedSeams.h"
 #include "ui_SetupPage.h"
 
 using platform::AlertScript;
@@ -54,7 +55,7 @@ private:
     QString presetsFile() const { return platform::presetsFilePath(); }
     void editFirstSmallBlind(Editor& editor, int value);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedSeams> m_dir;
 };
 
 void TestPresets::initTestCase()
@@ -64,10 +65,8 @@ void TestPresets::initTestCase()
 
 void TestPresets::init()
 {
-    AlertScript::clear();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<ScriptedSeams>();
     QVERIFY(m_dir->isValid());
-    platform::setPreferencesDirectory(m_dir->path());
 }
 
 void TestPresets::cleanup()
