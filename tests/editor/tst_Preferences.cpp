@@ -16,6 +16,7 @@
 
 #include "Alerts.h"
 #include "FailingWrites.h"
+#include "FileBytes.h"
 #include "FileDialogs.h"
 #include "MainWindow.h"
 #include "Paths.h"
@@ -37,12 +38,6 @@ Q_DECLARE_METATYPE(FailingWrites::Kind)
 Q_DECLARE_METATYPE(platform::PlistDict)
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 PlistDict sevenKeys()
 {
     PlistDict dict;
