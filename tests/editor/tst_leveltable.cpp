@@ -3,6 +3,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <memory>
+
 #include "Alerts.h"
 #include "EditorFixture.h"
 #include "LevelTableModel.h"
@@ -35,8 +37,8 @@ private slots:
     void deletingLevels();
 
 private:
-    ScriptedSeams* m_dir = nullptr;
-    Editor* m_editor = nullptr;
+    std::unique_ptr<ScriptedSeams> m_dir;
+    std::unique_ptr<Editor> m_editor;
 };
 
 void TestLevelTable::initTestCase()
@@ -46,16 +48,16 @@ void TestLevelTable::initTestCase()
 
 void TestLevelTable::init()
 {
-    m_dir = new ScriptedSeams;
+    m_dir = std::make_unique<ScriptedSeams>();
     QVERIFY(m_dir->isValid());
-    m_editor = new Editor(m_dir->path());
+    m_editor = std::make_unique<Editor>(m_dir->path());
 }
 
 void TestLevelTable::cleanup()
 {
-    delete m_editor;
+    m_editor.reset();
     QCOMPARE(AlertScript::pendingAnswers(), 0);
-    delete m_dir;
+    m_dir.reset();
 }
 
 void TestLevelTable::addingToAnEmptyStructure()
