@@ -210,10 +210,7 @@ void TestPreferences::loadFromFile()
     QFETCH(QString, panel);
     QFETCH(PlistDict, settings);
 
-    QFile file(platform::settingsFilePath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    QVERIFY(writeBytes(platform::settingsFilePath(), bytes));
 
     auto prefs = loaded();
     QCOMPARE(panelState(prefs->ui()), panel);

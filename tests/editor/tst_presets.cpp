@@ -7,6 +7,7 @@
 
 #include "Alerts.h"
 #include "EditorFixture.h"
+#include "FileBytes.h"
 #include "LevelTableModel.h"
 #include "LogCapture.h"
 #include "Paths.h"
@@ -111,11 +112,7 @@ void TestPresets::firstStart()
 
 void TestPresets::unusableFileAnsweredNo()
 {
-    {
-        QFile file(presetsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("this is no property list");
-    }
+    QVERIFY(writeBytes(presetsFile(), "this is no property list"));
     AlertScript::answer({0});
     auto editor = start();
     QCOMPARE(AlertScript::shown().size(), 1);
@@ -130,11 +127,7 @@ void TestPresets::unusableFileAnsweredNo()
     editor->controller().addDeletePresets(5);
     QCOMPARE(AlertScript::shown().size(), 1);
     QVERIFY(!editor->panelVisible());
-    {
-        QFile file(presetsFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("this is no property list"));
-    }
+    QCOMPARE(readAll(presetsFile()), QByteArray("this is no property list"));
 
     editor->clickPresetSegment(0);
     QVERIFY(editor->panelVisible());
@@ -427,11 +420,7 @@ void TestPresets::deleteTheOnlyPreset()
 
 void TestPresets::newYesWithNoPreset()
 {
-    {
-        QFile file(presetsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("garbage");
-    }
+    QVERIFY(writeBytes(presetsFile(), "garbage"));
     AlertScript::answer({0});
     auto editor = start();
     editor->clickLevelSegment(0);
