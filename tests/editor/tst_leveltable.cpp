@@ -50,7 +50,7 @@ void TestLevelTable::init()
 {
     m_dir = std::make_unique<ScriptedSeams>();
     QVERIFY(m_dir->isValid());
-    m_editor = std::make_unique<Editor>(m_dir->path());
+    m_editor = std::make_unique<Editor>();
 }
 
 void TestLevelTable::cleanup()

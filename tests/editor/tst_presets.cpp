@@ -78,7 +78,7 @@ void TestPresets::cleanup()
 
 std::unique_ptr<Editor> TestPresets::start()
 {
-    return std::make_unique<Editor>(m_dir->path());
+    return std::make_unique<Editor>();
 }
 
 void TestPresets::editFirstSmallBlind(Editor& editor, int value)
