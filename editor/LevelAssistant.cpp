@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "Alerts.h"
 #include "LevelDataContainer.h"
@@ -28,16 +27,10 @@ constexpr qint64 MaxSuggestedLevels = 10000;
 // Minutes are multiplied and summed in 64 bits, so huge lengths cannot overflow; wherever the
 // 32-bit values do not overflow the results are the same.
 
-// Cuts a blind to whole chips; values outside the 32-bit range are held at its ends.
+// Cuts a blind to whole chips.
 int wholeChips(float value)
 {
-    if (std::isnan(value))
-        return 0;
-    if (double(value) >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (double(value) <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(value);
+    return platform::clampToInt(double(value));
 }
 
 QString elapsedText(qint64 minutes)

@@ -75,7 +75,7 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const
 
 bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || !value.isValid())
+    if (!index.isValid() || !value.isValid() || index.row() >= m_levels.numberOfLevels())
         return false;
     const int row = index.row();
     const int column = index.column();
@@ -93,8 +93,6 @@ bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, i
     const QVariant shown = cellValue(row, column);
     // The same value again is no change and must not mark the structure altered.
     if (shown.isValid() && shown.toInt() == newValue)
-        return false;
-    if (row < 0 || row >= m_levels.numberOfLevels())
         return false;
     applyEdit(row, column, newValue);
     emit levelsAltered();

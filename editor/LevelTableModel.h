@@ -44,8 +44,6 @@ public:
 
     // Refills the level numbers and the elapsed times ("h:mm") from the structure.
     void updateElapsedTimes();
-    const QList<int>& levelNumbers() const { return LevelArray; }
-    const QStringList& elapsedTimes() const { return ElapsedTimeArray; }
 
     // Appends a level continued from the last ones, or a level of zeros to an empty structure.
     void addLevel();

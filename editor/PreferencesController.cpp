@@ -68,14 +68,14 @@ const PlistDict& PreferencesController::loadPrefs()
     PlistDict dict = platform::readDictionary(mainSettingsFile).value_or(settings::defaults());
 
     // Values of a type that makes no sense for their key count as missing.
-    const std::optional<int> breakVolume = wholeNumber(dict.find(settings::BreakVolume));
-    dict.insert(settings::BreakVolume, breakVolume.value_or(100));
-    m_ui->breakVolumeSlider->setValue(dict.find(settings::BreakVolume)->toInt());
+    const int breakVolume = wholeNumber(dict.find(settings::BreakVolume)).value_or(100);
+    dict.insert(settings::BreakVolume, breakVolume);
+    m_ui->breakVolumeSlider->setValue(breakVolume);
     m_ui->volumeAdjustBreak->setValue(m_ui->breakVolumeSlider->value());
 
-    const std::optional<int> roundVolume = wholeNumber(dict.find(settings::RoundVolume));
-    dict.insert(settings::RoundVolume, roundVolume.value_or(100));
-    m_ui->roundVolumeSlider->setValue(dict.find(settings::RoundVolume)->toInt());
+    const int roundVolume = wholeNumber(dict.find(settings::RoundVolume)).value_or(100);
+    dict.insert(settings::RoundVolume, roundVolume);
+    m_ui->roundVolumeSlider->setValue(roundVolume);
     m_ui->volumeAdjustRound->setValue(m_ui->roundVolumeSlider->value());
 
     // A missing round sound becomes Blow and a missing break sound Glass: the reverse of the defaults.
@@ -96,9 +96,9 @@ const PlistDict& PreferencesController::loadPrefs()
     dict.insert(settings::BreakLength, breakLength);
     m_ui->breakLength->setText(breakLength);
 
-    const std::optional<int> playSounds = wholeNumber(dict.find(settings::PlaySounds));
-    dict.insert(settings::PlaySounds, playSounds.value_or(0));
-    m_ui->playSoundsButton->setChecked(dict.find(settings::PlaySounds)->toInt() != 0);
+    const int playSounds = wholeNumber(dict.find(settings::PlaySounds)).value_or(0);
+    dict.insert(settings::PlaySounds, playSounds);
+    m_ui->playSoundsButton->setChecked(playSounds != 0);
 
     m_settingsDict = std::move(dict);
     return m_settingsDict;

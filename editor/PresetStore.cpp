@@ -31,14 +31,14 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
     if (!QFileInfo::exists(path))
         return 1;
 
-    m_inputDict = platform::readDictionary(path);
+    const std::optional<PlistDict> inputDict = platform::readDictionary(path);
     QString message;
-    if (!m_inputDict && path == levelPresetsFile) {
+    if (!inputDict && path == levelPresetsFile) {
         message = MessageA.arg(path);
-    } else if (!presets::isValidPresets(m_inputDict ? &*m_inputDict : nullptr)) {
+    } else if (!presets::isValidPresets(inputDict ? &*inputDict : nullptr)) {
         message = MessageB.arg(path);
     } else {
-        m_levelPresetsArray.append(presets::presetsFromDictionary(*m_inputDict));
+        m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
         return 0;
     }
 

@@ -6,10 +6,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 #include "LevelDataContainer.h"
-#include "PropertyList.h"
 
 class QWidget;
 
@@ -40,9 +38,6 @@ public:
     // then calls onImported so the caller can refill its selector.
     void openPanelDidEnd(const QStringList& filenames, int returnCode, const std::function<void()>& onImported);
 
-    // The dictionary read by the latest load, if it was one.
-    const std::optional<platform::PlistDict>& inputDict() const { return m_inputDict; }
-
     // base itself when no preset is called so, else "base (2)", "base (3)", ... the first that is free.
     static QString uniqueName(const QString& base, const QStringList& taken);
 
@@ -50,5 +45,4 @@ private:
     QStringList names() const;
 
     QList<LevelDataContainer> m_levelPresetsArray;
-    std::optional<platform::PlistDict> m_inputDict;
 };

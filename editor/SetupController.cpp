@@ -138,6 +138,12 @@ void SetupController::storeCurrentInto(int index)
     myLevels.setName(name);
 }
 
+int SetupController::selectedPreset() const
+{
+    const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
+    return selected >= 0 && selected < LevelPresetsArray.size() ? selected : -1;
+}
+
 void SetupController::refillPresetSelector()
 {
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
@@ -163,7 +169,6 @@ void SetupController::reloadLevelTable()
 void SetupController::addLevel()
 {
     m_levelTableModel->addLevel();
-    m_presetsAltered = 1;
 }
 
 void SetupController::deleteLevel()
@@ -176,7 +181,7 @@ void SetupController::addDeleteLevelsClick(int segment)
     if (segment == 0)
         addLevel();
     else if (segment == 1)
-        deleteSelectedLevelTableRows(selectedLevelRows());
+        deleteLevel();
 }
 
 QList<int> SetupController::selectedLevelRows() const
@@ -196,7 +201,6 @@ void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
                                 QStringLiteral("Are you sure you want to delete multiple levels?"), Yes, No) == 0)
         return;
     m_levelTableModel->deleteRows(rows);
-    m_presetsAltered = 1;
     m_page.ui()->LevelTable->clearSelection();
     reloadLevelTable();
 }
@@ -268,9 +272,7 @@ void SetupController::addNewPreset()
             return;
         if (answer == 1) {
             // With no preset in the list there is nothing to store into; New goes on.
-            const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
-            QList<LevelDataContainer>& list = LevelPresetsArray;
-            if (selected >= 0 && selected < list.size()) {
+            if (const int selected = selectedPreset(); selected >= 0) {
                 storeCurrentInto(selected);
                 writePresets();
                 m_presetsAltered = 0;
@@ -286,9 +288,8 @@ void SetupController::addNewPreset()
 
 void SetupController::savePreset()
 {
-    const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
-    QList<LevelDataContainer>& list = LevelPresetsArray;
-    if (selected < 0 || selected >= list.size())
+    const int selected = selectedPreset();
+    if (selected < 0)
         return;
     storeCurrentInto(selected);
     writePresets();
@@ -326,8 +327,7 @@ void SetupController::deleteCurrentPreset()
         return;
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
     QList<LevelDataContainer>& list = LevelPresetsArray;
-    const int d = selector->currentIndex();
-    if (d >= 0 && d < list.size()) {
+    if (const int d = selectedPreset(); d >= 0) {
         list.removeAt(d);
         writePresets();
         const QSignalBlocker blocker(selector);
@@ -359,12 +359,12 @@ void SetupController::presetNameOkClick()
             return;
         }
     }
-    const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
+    const int selected = selectedPreset();
     const int mode = PresetPanel->HiddenRenameOrAdd();
     switch (mode) {
     case PresetNamePanel::Rename:
         // Every preset may have been deleted while the panel was open: then there is nothing to rename.
-        if (selected < 0 || selected >= list.size()) {
+        if (selected < 0) {
             presetNameCancelClick();
             return;
         }

@@ -69,6 +69,8 @@ private:
     void refillPresetSelector();
     void writePresets();
     void storeCurrentInto(int index);
+    // The position of the preset selected in the selector; -1 when nothing in the list is selected.
+    int selectedPreset() const;
     QList<int> selectedLevelRows() const;
 
     SetupPage& m_page;

@@ -113,11 +113,7 @@ void LevelDataContainer::setEqualTo(const LevelDataContainer& other)
 {
     if (this == &other)
         return;
-    SmallBlinds.clear();
-    BigBlinds.clear();
-    Antes.clear();
-    Breaks.clear();
-    Times.clear();
+    clearData();
     Name = other.getName();
     for (int i = 0; i < other.numberOfLevels(); ++i)
         addRowWithSmallBlind(other.getSmallBlindAt(i), other.getBigBlindAt(i), other.getAnteAt(i),

@@ -1,6 +1,7 @@
 #include "Alerts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -31,8 +32,12 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(title);
     box.setText(title);
-    box.setInformativeText(message);
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(message);
+    // The message carries preset names and paths: they show as typed, never read as markup. The
+    // box's text format reaches only its main text, not the informative one.
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     QPushButton* defaultPush = box.addButton(defaultButton, QMessageBox::AcceptRole);
     QPushButton* alternatePush =
         alternateButton.isEmpty() ? nullptr : box.addButton(alternateButton, QMessageBox::RejectRole);

@@ -12,17 +12,34 @@ QString& preferencesOverride()
     static QString directory;
     return directory;
 }
+
+// What differs between the systems: where preferences live, and where the default sounds come from.
+#ifdef Q_OS_MACOS
+QString systemPreferencesDirectory()
+{
+    return QDir::homePath() + QStringLiteral("/Library/Preferences");
+}
+QString platformSoundsDirectory()
+{
+    return QStringLiteral("/System/Library/Sounds");
+}
+const QString DefaultSoundSuffix = QStringLiteral(".aiff");
+#else
+QString systemPreferencesDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+QString platformSoundsDirectory()
+{
+    return bundledSoundsDirectory();
+}
+const QString DefaultSoundSuffix = QStringLiteral(".wav");
+#endif
 } // namespace
 
 QString preferencesDirectory()
 {
-    if (!preferencesOverride().isEmpty())
-        return preferencesOverride();
-#ifdef Q_OS_MACOS
-    return QDir::homePath() + QStringLiteral("/Library/Preferences");
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-#endif
+    return preferencesOverride().isEmpty() ? systemPreferencesDirectory() : preferencesOverride();
 }
 
 void setPreferencesDirectory(const QString& directory)
@@ -56,20 +73,12 @@ QString bundledSoundsDirectory()
 
 QString systemSoundsDirectory()
 {
-#ifdef Q_OS_MACOS
-    return QStringLiteral("/System/Library/Sounds");
-#else
-    return bundledSoundsDirectory();
-#endif
+    return platformSoundsDirectory();
 }
 
 QString defaultSoundPath(const QString& name)
 {
-#ifdef Q_OS_MACOS
-    return QStringLiteral("/System/Library/Sounds/") + name + QStringLiteral(".aiff");
-#else
-    return bundledSoundsDirectory() + QLatin1Char('/') + name + QStringLiteral(".wav");
-#endif
+    return systemSoundsDirectory() + QLatin1Char('/') + name + DefaultSoundSuffix;
 }
 
 } // namespace platform

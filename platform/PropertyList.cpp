@@ -76,7 +76,7 @@ QString PlistValue::typeName() const
     return {};
 }
 
-static int clampToInt(double v)
+int clampToInt(double v)
 {
     if (std::isnan(v))
         return 0;

@@ -91,4 +91,7 @@ WriteResult writePropertyList(const QString& path, const PlistValue& value);
 // The leading whole number of a text ("12abc" -> 12, "abc" -> 0), as text fields are read.
 int leadingInt(const QString& text);
 
+// A number cut toward zero; values beyond the 32-bit range are held at its ends, and NaN gives 0.
+int clampToInt(double value);
+
 } // namespace platform

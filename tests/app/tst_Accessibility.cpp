@@ -13,22 +13,17 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <functional>
-
-#include "AboutBox.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
-#include "LevelAssistant.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
 #include "MyPanel.h"
-#include "PreferencesController.h"
-#include "PresetNamePanel.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "TourneyController.h"
 #include "Varnello.h"
+#include "WindowOpeners.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
@@ -123,11 +118,7 @@ QList<QPair<QString, QString>> clockFields()
             {QStringLiteral("tabAverageStack"), QStringLiteral("Average stack")},
             {QStringLiteral("tabNextBreak"), QStringLiteral("Next break")}};
 }
-
-using WindowOpener = std::function<QWidget*(ClockFixture&)>;
 } // namespace
-
-Q_DECLARE_METATYPE(WindowOpener)
 
 class AccessibilityTest final : public QObject {
     Q_OBJECT
@@ -185,33 +176,18 @@ void AccessibilityTest::everyControlHasAName_data()
         display->gofull();
         return display->fullScreenWindow();
     });
-    QTest::newRow("preferences") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.setup().preferences().editPrefs();
-        return f.setup().preferences().prefsPanel();
-    });
-    QTest::newRow("preset name") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.setup().addNewPreset();
-        return &f.setup().presetPanel();
-    });
-    QTest::newRow("level assistant") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.setup().levelAssistant().suggestBlindLevels();
-        return f.setup().levelAssistant().panel();
-    });
-    QTest::newRow("about box") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.app().mainWindow().ui()->actionAbout->trigger();
-        return f.app().mainWindow().findChild<AboutBox*>();
-    });
+    QTest::newRow("preferences") << WindowOpener(openPreferences);
+    QTest::newRow("preset name") << WindowOpener(openPresetName);
+    QTest::newRow("level assistant") << WindowOpener(openLevelAssistant);
+    QTest::newRow("about box") << WindowOpener(openAboutBox);
 }
 
 void AccessibilityTest::everyControlHasAName()
 {
     QFETCH(WindowOpener, open);
     ClockFixture f;
-    f.app().mainWindow().show();
-    QWidget* window = open(f);
+    QWidget* window = showOpened(f, open);
     QVERIFY(window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(unnamedControls(window), QStringList());
 }
 
@@ -297,10 +273,7 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                           QStringLiteral("spawnButton"),
                                           QStringLiteral("showDisplayButton"),
                                           QStringLiteral("fullScreenButton")};
-    QTest::newRow("preferences") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.setup().preferences().editPrefs();
-        return f.setup().preferences().prefsPanel();
-    })
+    QTest::newRow("preferences") << WindowOpener(openPreferences)
                                  << QStringList{QStringLiteral("breakLength"),
                                                 QStringLiteral("playSoundsButton"),
                                                 QStringLiteral("roundSoundText"),
@@ -314,21 +287,17 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("breakVolumeSlider"),
                                                 QStringLiteral("volumeAdjustBreak"),
                                                 QStringLiteral("Close")};
-    QTest::newRow("preset name") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.setup().addNewPreset();
-        return &f.setup().presetPanel();
-    })
+    QTest::newRow("preset name") << WindowOpener(openPresetName)
                                  << QStringList{QStringLiteral("PresetNameTitle"),
                                                 QStringLiteral("presetNameCancelButton"),
                                                 QStringLiteral("presetNameOkButton")};
-    QTest::newRow("level assistant") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.setup().levelAssistant().suggestBlindLevels();
-        return f.setup().levelAssistant().panel();
-    }) << QStringList{QStringLiteral("levelsAssistantFromStack"), QStringLiteral("levelsAssistantSuggestStack"),
-                      QStringLiteral("levelAssistantChipValue"),  QStringLiteral("suggestLevelDuration"),
-                      QStringLiteral("suggestTourneyLength"),     QStringLiteral("suggestStack"),
-                      QStringLiteral("levelAssistantNumPlayers"), QStringLiteral("suggestTable"),
-                      QStringLiteral("closeSuggestPanelButton"),  QStringLiteral("acceptSuggestLevelsButton")};
+    QTest::newRow("level assistant")
+        << WindowOpener(openLevelAssistant)
+        << QStringList{QStringLiteral("levelsAssistantFromStack"), QStringLiteral("levelsAssistantSuggestStack"),
+                       QStringLiteral("levelAssistantChipValue"),  QStringLiteral("suggestLevelDuration"),
+                       QStringLiteral("suggestTourneyLength"),     QStringLiteral("suggestStack"),
+                       QStringLiteral("levelAssistantNumPlayers"), QStringLiteral("suggestTable"),
+                       QStringLiteral("closeSuggestPanelButton"),  QStringLiteral("acceptSuggestLevelsButton")};
 }
 
 void AccessibilityTest::tabOrderFollowsTheLayout()
@@ -336,11 +305,8 @@ void AccessibilityTest::tabOrderFollowsTheLayout()
     QFETCH(WindowOpener, open);
     QFETCH(QStringList, order);
     ClockFixture f;
-    f.app().mainWindow().show();
-    QWidget* root = open(f);
+    QWidget* root = showOpened(f, open);
     QVERIFY(root);
-    root->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(root->window()));
     QCOMPARE(tabOrder(root, root->window()), order);
 }
 

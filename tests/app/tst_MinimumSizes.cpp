@@ -10,22 +10,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <functional>
-
-#include "AboutBox.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
-#include "FitLabel.h"
 #include "DisplayController.h"
-#include "LevelAssistant.h"
+#include "FitLabel.h"
 #include "MainWindow.h"
 #include "MyPanel.h"
-#include "PreferencesController.h"
-#include "PresetNamePanel.h"
 #include "Resources.h"
 #include "SetupController.h"
 #include "TourneyController.h"
 #include "Varnello.h"
+#include "WindowOpeners.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 
@@ -86,11 +81,7 @@ QStringList clippedTexts(QWidget* window)
     }
     return clipped;
 }
-
-using WindowOpener = std::function<QWidget*(ClockFixture&)>;
 } // namespace
-
-Q_DECLARE_METATYPE(WindowOpener)
 
 // Every window at the smallest size its layout allows, on a screen with twice the pixels per point.
 class MinimumSizesTest final : public QObject {
@@ -138,33 +129,18 @@ void MinimumSizesTest::nothingIsCutOffAtTheMinimumSize_data()
         f.steps(2);
         return display->displayWindow();
     });
-    QTest::newRow("preferences") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.setup().preferences().editPrefs();
-        return f.setup().preferences().prefsPanel();
-    });
-    QTest::newRow("preset name") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.setup().savePresetAs();
-        return &f.setup().presetPanel();
-    });
-    QTest::newRow("level assistant") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.setup().levelAssistant().suggestBlindLevels();
-        return f.setup().levelAssistant().panel();
-    });
-    QTest::newRow("about box") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.app().mainWindow().ui()->actionAbout->trigger();
-        return f.app().mainWindow().findChild<AboutBox*>();
-    });
+    QTest::newRow("preferences") << WindowOpener(openPreferences);
+    QTest::newRow("preset name") << WindowOpener(openPresetName);
+    QTest::newRow("level assistant") << WindowOpener(openLevelAssistant);
+    QTest::newRow("about box") << WindowOpener(openAboutBox);
 }
 
 void MinimumSizesTest::nothingIsCutOffAtTheMinimumSize()
 {
     QFETCH(WindowOpener, open);
     ClockFixture f;
-    f.app().mainWindow().show();
-    QWidget* window = open(f);
+    QWidget* window = showOpened(f, open);
     QVERIFY(window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
     window->resize(window->minimumSize());
     QCoreApplication::sendPostedEvents();
     QTRY_COMPARE(window->size(), window->minimumSize());

@@ -7,9 +7,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "Alerts.h"
 #include "LevelTableModel.h"
-#include "Paths.h"
 #include "PresetNamePanel.h"
 #include "PresetsFile.h"
 #include "PropertyList.h"
@@ -17,10 +15,8 @@
 #include "ui_PresetNamePanel.h"
 #include "ui_SetupPage.h"
 
-Editor::Editor(const QString& preferencesDirectory)
+Editor::Editor()
 {
-    platform::setPreferencesDirectory(preferencesDirectory);
-    platform::AlertScript::enable();
     m_controller = std::make_unique<SetupController>(m_page, nullptr);
     m_controller->awakeFromNib();
     m_page.resize(1000, 640);

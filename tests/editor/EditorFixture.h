@@ -15,11 +15,12 @@ class SetupPage;
 }
 class LevelTableModel;
 
-// One editor (the real SetupPage from its .ui and its SetupController) on a temporary preferences
-// directory, with alerts answered by script.
+// One editor (the real SetupPage from its .ui and its SetupController), started as the app starts it.
+// Create it while a ScriptedSeams lives: it reads and writes the preferences directory and its
+// alerts need answers from the script.
 class Editor final {
 public:
-    explicit Editor(const QString& preferencesDirectory);
+    Editor();
     ~Editor();
 
     Ui::SetupPage* ui() const;

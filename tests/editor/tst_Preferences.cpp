@@ -16,10 +16,12 @@
 
 #include "Alerts.h"
 #include "FailingWrites.h"
+#include "FileBytes.h"
 #include "FileDialogs.h"
 #include "MainWindow.h"
 #include "Paths.h"
 #include "PreferencesController.h"
+#include "ScriptedSeams.h"
 #include "SetupController.h"
 #include "Sound.h"
 #include "Varnello.h"
@@ -36,12 +38,6 @@ Q_DECLARE_METATYPE(FailingWrites::Kind)
 Q_DECLARE_METATYPE(platform::PlistDict)
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 PlistDict sevenKeys()
 {
     PlistDict dict;
@@ -105,7 +101,7 @@ private:
     std::unique_ptr<PreferencesController> loaded();
     static void closePanel(PreferencesController& prefs);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedSeams> m_dir;
 };
 
 void TestPreferences::initTestCase()
@@ -115,21 +111,13 @@ void TestPreferences::initTestCase()
 
 void TestPreferences::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("prefs 50% %1 &-XXXXXX")));
+    m_dir = std::make_unique<ScriptedSeams>(QStringLiteral("prefs 50% %1 &"));
     QVERIFY(m_dir->isValid());
-    platform::setPreferencesDirectory(m_dir->path());
-    AlertScript::enable();
-    FileDialogScript::enable();
-    SoundRecorder::enable();
 }
 
 void TestPreferences::cleanup()
 {
     QCOMPARE(AlertScript::pendingAnswers(), 0);
-    AlertScript::disable();
-    FileDialogScript::disable();
-    SoundRecorder::disable();
-    platform::setPreferencesDirectory({});
     m_dir.reset();
 }
 
@@ -222,10 +210,7 @@ void TestPreferences::loadFromFile()
     QFETCH(QString, panel);
     QFETCH(PlistDict, settings);
 
-    QFile file(platform::settingsFilePath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    QVERIFY(writeBytes(platform::settingsFilePath(), bytes));
 
     auto prefs = loaded();
     QCOMPARE(panelState(prefs->ui()), panel);

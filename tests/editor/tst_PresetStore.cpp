@@ -5,16 +5,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <plist/plist.h>
-
 #include <memory>
 
 #include "Alerts.h"
 #include "FailingWrites.h"
+#include "FileBytes.h"
 #include "FileDialogs.h"
 #include "LogCapture.h"
 #include "Paths.h"
 #include "PresetStore.h"
+#include "PresetsFile.h"
+#include "ScriptedSeams.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "ui_SetupPage.h"
@@ -35,32 +36,6 @@ const QString MessageA = QStringLiteral("The presets data file %1 was invalid or
 const QString MessageB = QStringLiteral("The presets data file %1 does not contain a valid set of presets.  "
                                         "Overwrite file with default settings?");
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray toBinary(const QByteArray& xml)
-{
-    plist_t root = nullptr;
-    plist_from_xml(xml.constData(), uint32_t(xml.size()), &root);
-    char* bin = nullptr;
-    uint32_t length = 0;
-    if (root)
-        plist_to_bin(root, &bin, &length);
-    plist_free(root);
-    QByteArray result(bin, qsizetype(length));
-    free(bin);
-    return result;
-}
-
 LevelDataContainer levels(const QString& name, int first, int count = 3)
 {
     LevelDataContainer result(name);
@@ -69,12 +44,10 @@ LevelDataContainer levels(const QString& name, int first, int count = 3)
     return result;
 }
 
+// Takes temporaries, which the store's own function, working on the list it holds, does not.
 PlistDict dictionaryOf(QList<LevelDataContainer> list)
 {
-    PlistDict dict;
-    for (LevelDataContainer& preset : list)
-        dict.insert(preset.getName(), PlistValue(preset.packagedDict()));
-    return dict;
+    return presets::dictionaryFromPresets(list);
 }
 
 PlistDict validPreset(int length = 4)
@@ -129,7 +102,7 @@ private slots:
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedSeams> m_dir;
 };
 
 void TestPresetStore::initTestCase()
@@ -139,20 +112,13 @@ void TestPresetStore::initTestCase()
 
 void TestPresetStore::init()
 {
-    // Awkward characters in the directory show that paths reach every message unchanged.
-    m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("presets 50% %1 %@ &-XXXXXX")));
+    m_dir = std::make_unique<ScriptedSeams>(QStringLiteral("presets 50% %1 %@ &"));
     QVERIFY(m_dir->isValid());
-    platform::setPreferencesDirectory(m_dir->path());
-    AlertScript::enable();
-    FileDialogScript::enable();
 }
 
 void TestPresetStore::cleanup()
 {
     QCOMPARE(AlertScript::pendingAnswers(), 0);
-    AlertScript::disable();
-    FileDialogScript::disable();
-    platform::setPreferencesDirectory({});
     m_dir.reset();
 }
 

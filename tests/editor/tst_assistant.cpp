@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include "EditorFixture.h"
 #include "LevelAssistant.h"
 #include "LevelTableModel.h"
+#include "ScriptedSeams.h"
 #include "SuggestTableModel.h"
 #include "ui_SetupPage.h"
 
@@ -52,25 +52,27 @@ private:
     static void type(QLineEdit* edit, const QString& text);
     QStringList column(int column) const;
 
-    QTemporaryDir m_prefs;
+    std::unique_ptr<ScriptedSeams> m_seams;
     std::unique_ptr<Editor> m_editor;
 };
 
 void TestAssistant::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
-    QVERIFY(m_prefs.isValid());
 }
 
 void TestAssistant::init()
 {
-    m_editor = std::make_unique<Editor>(m_prefs.path());
-    AlertScript::clear();
+    m_seams = std::make_unique<ScriptedSeams>();
+    QVERIFY(m_seams->isValid());
+    m_editor = std::make_unique<Editor>();
 }
 
 void TestAssistant::cleanup()
 {
     m_editor.reset();
+    QCOMPARE(AlertScript::pendingAnswers(), 0);
+    m_seams.reset();
 }
 
 void TestAssistant::chooseMode(int mode) const

@@ -3,9 +3,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include <memory>
+
 #include "Alerts.h"
 #include "EditorFixture.h"
 #include "LevelTableModel.h"
+#include "ScriptedSeams.h"
 #include "ui_SetupPage.h"
 
 using platform::AlertScript;
@@ -34,8 +37,8 @@ private slots:
     void deletingLevels();
 
 private:
-    QTemporaryDir* m_dir = nullptr;
-    Editor* m_editor = nullptr;
+    std::unique_ptr<ScriptedSeams> m_dir;
+    std::unique_ptr<Editor> m_editor;
 };
 
 void TestLevelTable::initTestCase()
@@ -45,17 +48,16 @@ void TestLevelTable::initTestCase()
 
 void TestLevelTable::init()
 {
-    AlertScript::clear();
-    m_dir = new QTemporaryDir;
+    m_dir = std::make_unique<ScriptedSeams>();
     QVERIFY(m_dir->isValid());
-    m_editor = new Editor(m_dir->path());
+    m_editor = std::make_unique<Editor>();
 }
 
 void TestLevelTable::cleanup()
 {
-    delete m_editor;
-    delete m_dir;
+    m_editor.reset();
     QCOMPARE(AlertScript::pendingAnswers(), 0);
+    m_dir.reset();
 }
 
 void TestLevelTable::addingToAnEmptyStructure()

@@ -7,10 +7,12 @@
 
 #include "Alerts.h"
 #include "EditorFixture.h"
+#include "FileBytes.h"
 #include "LevelTableModel.h"
 #include "LogCapture.h"
 #include "Paths.h"
 #include "PresetNamePanel.h"
+#include "ScriptedSeams.h"
 #include "ui_SetupPage.h"
 
 using platform::AlertScript;
@@ -54,7 +56,7 @@ private:
     QString presetsFile() const { return platform::presetsFilePath(); }
     void editFirstSmallBlind(Editor& editor, int value);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedSeams> m_dir;
 };
 
 void TestPresets::initTestCase()
@@ -64,10 +66,8 @@ void TestPresets::initTestCase()
 
 void TestPresets::init()
 {
-    AlertScript::clear();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<ScriptedSeams>();
     QVERIFY(m_dir->isValid());
-    platform::setPreferencesDirectory(m_dir->path());
 }
 
 void TestPresets::cleanup()
@@ -78,7 +78,7 @@ void TestPresets::cleanup()
 
 std::unique_ptr<Editor> TestPresets::start()
 {
-    return std::make_unique<Editor>(m_dir->path());
+    return std::make_unique<Editor>();
 }
 
 void TestPresets::editFirstSmallBlind(Editor& editor, int value)
@@ -112,11 +112,7 @@ void TestPresets::firstStart()
 
 void TestPresets::unusableFileAnsweredNo()
 {
-    {
-        QFile file(presetsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("this is no property list");
-    }
+    QVERIFY(writeBytes(presetsFile(), "this is no property list"));
     AlertScript::answer({0});
     auto editor = start();
     QCOMPARE(AlertScript::shown().size(), 1);
@@ -131,11 +127,7 @@ void TestPresets::unusableFileAnsweredNo()
     editor->controller().addDeletePresets(5);
     QCOMPARE(AlertScript::shown().size(), 1);
     QVERIFY(!editor->panelVisible());
-    {
-        QFile file(presetsFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("this is no property list"));
-    }
+    QCOMPARE(readAll(presetsFile()), QByteArray("this is no property list"));
 
     editor->clickPresetSegment(0);
     QVERIFY(editor->panelVisible());
@@ -428,11 +420,7 @@ void TestPresets::deleteTheOnlyPreset()
 
 void TestPresets::newYesWithNoPreset()
 {
-    {
-        QFile file(presetsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("garbage");
-    }
+    QVERIFY(writeBytes(presetsFile(), "garbage"));
     AlertScript::answer({0});
     auto editor = start();
     editor->clickLevelSegment(0);

@@ -1,13 +1,11 @@
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <plist/plist.h>
 
 #include <memory>
 
 #include "FailingWrites.h"
+#include "FileBytes.h"
 #include "PropertyList.h"
 
 using platform::PlistArray;
@@ -17,35 +15,6 @@ using platform::PlistValue;
 Q_DECLARE_METATYPE(FailingWrites::Kind)
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The same file in the binary property-list format, converted by libplist.
-QByteArray toBinary(const QByteArray& xml)
-{
-    plist_t root = nullptr;
-    plist_from_xml(xml.constData(), uint32_t(xml.size()), &root);
-    if (!root)
-        return {};
-    char* bin = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root, &bin, &length);
-    plist_free(root);
-    QByteArray result(bin, qsizetype(length));
-    free(bin);
-    return result;
-}
-
 PlistDict sample()
 {
     PlistDict inner;
@@ -122,7 +91,7 @@ void TestPropertyList::binaryFileIsRead()
     QVERIFY(platform::writePropertyList(path(), PlistValue(sample())).ok);
     const QByteArray binary = toBinary(readAll(path()));
     QVERIFY(binary.startsWith("bplist00"));
-    writeBytes(path(QStringLiteral("binary.plist")), binary);
+    QVERIFY(writeBytes(path(QStringLiteral("binary.plist")), binary));
     const auto read = platform::readDictionary(path(QStringLiteral("binary.plist")));
     QVERIFY(read);
     QVERIFY(*read == sample());
@@ -145,7 +114,7 @@ void TestPropertyList::unusableFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, isPropertyList);
-    writeBytes(path(), bytes);
+    QVERIFY(writeBytes(path(), bytes));
     QCOMPARE(platform::readPropertyList(path()).has_value(), isPropertyList);
     QVERIFY(!platform::readDictionary(path()));
     QVERIFY(!platform::readDictionary(path(QStringLiteral("missing.plist"))));
@@ -153,9 +122,9 @@ void TestPropertyList::unusableFiles()
 
 void TestPropertyList::numbersOfEveryKind()
 {
-    writeBytes(path(), "<?xml version=\"1.0\"?><plist version=\"1.0\"><array>"
-                       "<integer>-7</integer><real>3.9</real><true/><false/><string>12 apples</string>"
-                       "<date>2020-01-01T00:00:00Z</date></array></plist>");
+    QVERIFY(writeBytes(path(), "<?xml version=\"1.0\"?><plist version=\"1.0\"><array>"
+                               "<integer>-7</integer><real>3.9</real><true/><false/><string>12 apples</string>"
+                               "<date>2020-01-01T00:00:00Z</date></array></plist>"));
     const auto value = platform::readPropertyList(path());
     QVERIFY(value);
     const PlistArray& array = value->toArray();

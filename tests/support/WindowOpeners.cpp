@@ -1,0 +1,50 @@
+#include "WindowOpeners.h"
+
+#include <QAction>
+#include <QTest>
+
+#include "AboutBox.h"
+#include "ClockFixture.h"
+#include "LevelAssistant.h"
+#include "MainWindow.h"
+#include "PreferencesController.h"
+#include "PresetNamePanel.h"
+#include "SetupController.h"
+#include "Varnello.h"
+#include "ui_MainWindow.h"
+
+QWidget* openPreferences(ClockFixture& f)
+{
+    f.setup().preferences().editPrefs();
+    return f.setup().preferences().prefsPanel();
+}
+
+// Save As gives the panel its longest prompt.
+QWidget* openPresetName(ClockFixture& f)
+{
+    f.setup().savePresetAs();
+    return &f.setup().presetPanel();
+}
+
+QWidget* openLevelAssistant(ClockFixture& f)
+{
+    f.setup().levelAssistant().suggestBlindLevels();
+    return f.setup().levelAssistant().panel();
+}
+
+QWidget* openAboutBox(ClockFixture& f)
+{
+    f.app().mainWindow().ui()->actionAbout->trigger();
+    return f.app().mainWindow().findChild<AboutBox*>();
+}
+
+QWidget* showOpened(ClockFixture& f, const WindowOpener& open)
+{
+    f.app().mainWindow().show();
+    QWidget* opened = open(f);
+    if (!opened)
+        return nullptr;
+    QWidget* window = opened->window();
+    window->show();
+    return QTest::qWaitForWindowExposed(window) ? opened : nullptr;
+}
