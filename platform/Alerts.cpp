@@ -36,8 +36,11 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
     box.setInformativeText(message);
     // The message carries preset names and paths: they show as typed, never read as markup. The
     // box's text format reaches only its main text, not the informative one.
-    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         informative->setTextFormat(Qt::PlainText);
+        // Long paths would otherwise fold the message into a narrow column.
+        informative->setMinimumWidth(informative->fontMetrics().averageCharWidth() * 52);
+    }
     QPushButton* defaultPush = box.addButton(defaultButton, QMessageBox::AcceptRole);
     QPushButton* alternatePush =
         alternateButton.isEmpty() ? nullptr : box.addButton(alternateButton, QMessageBox::RejectRole);
