@@ -201,14 +201,9 @@ void TourneyController::startTicking()
     timer = platform::startRepeatingTimer(this, TickIntervalMs, [this] { updateCountDown(); });
 }
 
-// The timer may be stopped from inside its own tick, so it is deleted later.
 void TourneyController::stopTicking()
 {
-    if (!timer)
-        return;
-    timer->stop();
-    timer->deleteLater();
-    timer = nullptr;
+    platform::stopRepeatingTimer(timer);
 }
 
 void TourneyController::timerStop()

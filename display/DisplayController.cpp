@@ -124,11 +124,7 @@ void DisplayController::finishClosing()
 
 void DisplayController::stopFadeTimer()
 {
-    if (!m_timer)
-        return;
-    m_timer->stop();
-    m_timer->deleteLater();
-    m_timer = nullptr;
+    platform::stopRepeatingTimer(m_timer);
 }
 
 void DisplayController::setAlpha(float alpha)

@@ -12,4 +12,13 @@ QTimer* startRepeatingTimer(QObject* context, int intervalMs, std::function<void
     return timer;
 }
 
+void stopRepeatingTimer(QTimer*& timer)
+{
+    if (!timer)
+        return;
+    timer->stop();
+    timer->deleteLater();
+    timer = nullptr;
+}
+
 } // namespace platform
