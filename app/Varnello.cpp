@@ -7,6 +7,7 @@
 
 #include "AboutBox.h"
 #include "ClockPage.h"
+#include "LevelAssistant.h"
 #include "MainWindow.h"
 #include "PreferencesController.h"
 #include "SetupController.h"
@@ -37,6 +38,13 @@ Varnello::Varnello(QObject* parent)
     ui->actionPreferences->setMenuRole(QAction::PreferencesRole);
     connect(ui->actionPreferences, &QAction::triggered, m_setupController.get(),
             [this] { m_setupController->preferences().editPrefs(); });
+
+    // The level table's commands, for the keyboard as well as the buttons below the table.
+    connect(ui->actionAddLevel, &QAction::triggered, m_setupController.get(), [this] { m_setupController->addLevel(); });
+    connect(ui->actionDeleteLevels, &QAction::triggered, m_setupController.get(),
+            [this] { m_setupController->deleteLevel(); });
+    connect(ui->actionSuggestLevels, &QAction::triggered, m_setupController.get(),
+            [this] { m_setupController->levelAssistant().suggestBlindLevels(); });
 
     // The tournament can be begun (and ended) from where players and stack are entered.
     m_setupPage->ui()->beginFromSetupButton->setDefaultAction(ui->beginTournamentMenuItem);

@@ -1,19 +1,26 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "AboutBox.h"
+#include "LevelAssistant.h"
+#include "LevelDataContainer.h"
 #include "MainWindow.h"
 #include "Paths.h"
+#include "SetupController.h"
+#include "SetupPage.h"
 #include "Varnello.h"
 #include "ui_MainWindow.h"
+#include "ui_SetupPage.h"
 
 class VarnelloTest final : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void aboutMenuItemOpensTheAboutBox();
+    void levelsMenuWorksTheLevelTable();
 
 private:
     QTemporaryDir m_preferences;
@@ -34,6 +41,29 @@ void VarnelloTest::aboutMenuItemOpensTheAboutBox()
     auto* box = varnello.mainWindow().findChild<AboutBox*>();
     QVERIFY(box);
     QVERIFY(box->isVisible());
+}
+
+void VarnelloTest::levelsMenuWorksTheLevelTable()
+{
+    Varnello varnello;
+    varnello.mainWindow().show();
+    Ui::MainWindow* ui = varnello.mainWindow().ui();
+    LevelDataContainer& levels = varnello.setupController().getMyLevels();
+    const int before = levels.numberOfLevels();
+
+    ui->actionAddLevel->trigger();
+    QCOMPARE(levels.numberOfLevels(), before + 1);
+
+    // One selected level goes without a question.
+    QTableView* table = varnello.setupPage().ui()->LevelTable;
+    table->selectRow(0);
+    const int secondSmallBlind = levels.getSmallBlindAt(1);
+    ui->actionDeleteLevels->trigger();
+    QCOMPARE(levels.numberOfLevels(), before);
+    QCOMPARE(levels.getSmallBlindAt(0), secondSmallBlind);
+
+    ui->actionSuggestLevels->trigger();
+    QVERIFY(varnello.setupController().levelAssistant().panel()->isVisible());
 }
 
 QTEST_MAIN(VarnelloTest)
