@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "LogCapture.h"
 #include "ScreenInhibitor.h"
 
 using platform::InhibitorCall;
@@ -7,20 +8,6 @@ using platform::InhibitorScript;
 using platform::ScreenInhibitor;
 
 Q_DECLARE_METATYPE(QList<InhibitorCall>)
-
-namespace {
-QStringList& capturedLog()
-{
-    static QStringList lines;
-    return lines;
-}
-
-void captureVarnelloLog(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    if (QByteArrayView(context.category) == "varnello")
-        capturedLog().append(message);
-}
-} // namespace
 
 class ScreenInhibitorTest final : public QObject {
     Q_OBJECT
@@ -76,8 +63,7 @@ void ScreenInhibitorTest::withoutSessionBusLogsOneLineAndCarriesOn()
 #ifndef VARNELLO_DBUS_INHIBITOR
     QSKIP("this system keeps the display awake without D-Bus");
 #endif
-    capturedLog().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureVarnelloLog);
+    LogCapture log;
 
     ScreenInhibitor::inhibit(QStringLiteral("Tournament running"));
     QVERIFY(ScreenInhibitor::isInhibited());
@@ -88,11 +74,11 @@ void ScreenInhibitorTest::withoutSessionBusLogsOneLineAndCarriesOn()
     ScreenInhibitor::release();
     QCoreApplication::processEvents();
 
-    qInstallMessageHandler(previous);
-    QCOMPARE(capturedLog().size(), 1);
+    const QStringList& lines = log.lines();
+    QCOMPARE(lines.size(), 1);
     QVERIFY2(
-        capturedLog().first().startsWith(QStringLiteral("Could not keep the screen saver off: no D-Bus session bus")),
-        qPrintable(capturedLog().first()));
+        lines.first().startsWith(QStringLiteral("Could not keep the screen saver off: no D-Bus session bus")),
+        qPrintable(lines.first()));
 }
 
 QTEST_GUILESS_MAIN(ScreenInhibitorTest)

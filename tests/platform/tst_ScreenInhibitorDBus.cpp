@@ -5,6 +5,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 
+#include "LogCapture.h"
 #include "ScreenInhibitor.h"
 
 using platform::ScreenInhibitor;
@@ -12,18 +13,6 @@ using platform::ScreenInhibitor;
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString kPath = QStringLiteral("/org/freedesktop/ScreenSaver");
-
-QStringList& capturedLog()
-{
-    static QStringList lines;
-    return lines;
-}
-
-void captureVarnelloLog(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    if (QByteArrayView(context.category) == "varnello")
-        capturedLog().append(message);
-}
 } // namespace
 
 // Answers Inhibit with increasing cookies; can hold back its answer to play a slow service.
@@ -86,20 +75,19 @@ void ScreenInhibitorDBusTest::initTestCase()
 
 void ScreenInhibitorDBusTest::missingServiceLogsOneLine()
 {
-    capturedLog().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureVarnelloLog);
+    LogCapture log;
     ScreenInhibitor::inhibit(QStringLiteral("Tournament running"));
-    QTRY_COMPARE(capturedLog().size(), 1);
+    QTRY_COMPARE(log.lines().size(), 1);
     ScreenInhibitor::release();
     ScreenInhibitor::inhibit(QStringLiteral("Tournament running"));
     ScreenInhibitor::release();
     QTest::qWait(100); // let a second failure arrive, if one were sent
-    qInstallMessageHandler(previous);
+    const QStringList& lines = log.lines();
 
-    QCOMPARE(capturedLog().size(), 1);
-    QVERIFY2(capturedLog().first().startsWith(QStringLiteral("Could not keep the screen saver off: ")),
-             qPrintable(capturedLog().first()));
-    QVERIFY2(capturedLog().first().contains(QStringLiteral("ServiceUnknown")), qPrintable(capturedLog().first()));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Could not keep the screen saver off: ")),
+             qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(QStringLiteral("ServiceUnknown")), qPrintable(lines.first()));
 
     // From here on the service is there.
     QVERIFY(serviceBus().registerObject(kPath, &m_service, QDBusConnection::ExportAllSlots));
