@@ -40,6 +40,19 @@ QWidget* widgetNamed(QWidget* window, const QString& name)
 }
 
 // What a screen reader says for the widget.
+// A running tournament of two levels and six players, the main window on the tab, and the widget
+// of that name (or spoken name) in it.
+QWidget* widgetDuringATournament(ClockFixture& f, int tab, const QString& name)
+{
+    f.setLevels({{}, {}});
+    f.setPlayers(6, 1000);
+    MainWindow& window = f.app().mainWindow();
+    window.show();
+    f.begin();
+    window.ui()->tabView->setCurrentIndex(tab);
+    return widgetNamed(&window, name);
+}
+
 QString spokenName(QWidget* widget)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
@@ -411,13 +424,7 @@ void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere()
     QFETCH(QString, focus);
     QFETCH(bool, spacePauses);
     ClockFixture f;
-    f.setLevels({{}, {}});
-    f.setPlayers(6, 1000);
-    MainWindow& window = f.app().mainWindow();
-    window.show();
-    f.begin();
-    window.ui()->tabView->setCurrentIndex(tab);
-    QWidget* target = widgetNamed(&window, focus);
+    QWidget* target = widgetDuringATournament(f, tab, focus);
     QVERIFY2(target, qPrintable(focus));
     const int levels = f.setup().getMyLevels().numberOfLevels();
     const bool checked = f.setup().page().ui()->cascadingAnteUpdates->isChecked();
@@ -434,7 +441,7 @@ void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere()
     QCOMPARE(f.clock().getPlayersRemaining(), 6);
     QCOMPARE(f.setup().getMyLevels().numberOfLevels(), levels);
     QCOMPARE(f.setup().page().ui()->cascadingAnteUpdates->isChecked(), checked);
-    QCOMPARE(window.ui()->tabView->currentIndex(), tab);
+    QCOMPARE(f.app().mainWindow().ui()->tabView->currentIndex(), tab);
 }
 
 void AccessibilityTest::returnWorksTheFocusedControl_data()
@@ -459,13 +466,7 @@ void AccessibilityTest::returnWorksTheFocusedControl()
     QFETCH(int, levels);
     QFETCH(bool, checked);
     ClockFixture f;
-    f.setLevels({{}, {}});
-    f.setPlayers(6, 1000);
-    MainWindow& window = f.app().mainWindow();
-    window.show();
-    f.begin();
-    window.ui()->tabView->setCurrentIndex(tab);
-    QWidget* target = widgetNamed(&window, focus);
+    QWidget* target = widgetDuringATournament(f, tab, focus);
     QVERIFY2(target, qPrintable(focus));
     f.setup().page().ui()->cascadingAnteUpdates->setChecked(false);
     target->setFocus();
