@@ -1,14 +1,17 @@
 #include "PreferencesController.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 
 #include "Alerts.h"
 #include "FileDialogs.h"
+#include "MoneyFormat.h"
 #include "Paths.h"
 #include "Sound.h"
 #include "ui_PreferencesPanel.h"
@@ -100,6 +103,7 @@ const PlistDict& PreferencesController::loadPrefs()
     dict.insert(settings::PlaySounds, playSounds);
     m_ui->playSoundsButton->setChecked(playSounds != 0);
 
+    loadMoneyPrefs(dict);
     m_settingsDict = std::move(dict);
     return m_settingsDict;
 }
@@ -121,22 +125,33 @@ bool PreferencesController::windowShouldClose()
     dict.insert(settings::RoundVolume, m_ui->volumeAdjustRound->value());
     dict.insert(settings::PlaySounds, m_ui->playSoundsButton->isChecked() ? 1 : 0);
     dict.insert(settings::BreakLength, m_ui->breakLength->text());
+    takeMoneyPrefs(dict);
     m_settingsDict = dict;
     emit settingsChanged();
+    m_writeFailureShown = false;
+    writeSettingsFile();
+    return true;
+}
 
+void PreferencesController::writeSettingsFile()
+{
     // The new settings hold for this run even when they cannot be kept.
     QDir().mkpath(QFileInfo(mainSettingsFile).absolutePath());
-    const platform::WriteResult result = platform::writePropertyList(mainSettingsFile, PlistValue(dict));
-    if (!result.ok) {
-        platform::runAlertPanel(
-            QStringLiteral("Settings not saved"),
-            QStringLiteral("The settings file %1 could not be written: %2.  The new settings apply until Varnello "
-                           "quits; the file keeps its previous contents. Check that you may write to its folder, "
-                           "then open and close the preferences again.")
-                .arg(mainSettingsFile, result.error),
-            QStringLiteral("OK"));
+    const platform::WriteResult result = platform::writePropertyList(mainSettingsFile, PlistValue(m_settingsDict));
+    if (result.ok) {
+        m_writeFailureShown = false;
+        return;
     }
-    return true;
+    if (m_writeFailureShown)
+        return;
+    m_writeFailureShown = true;
+    platform::runAlertPanel(
+        QStringLiteral("Settings not saved"),
+        QStringLiteral("The settings file %1 could not be written: %2.  The new settings apply until Varnello "
+                       "quits; the file keeps its previous contents. Check that you may write to its folder, "
+                       "then open and close the preferences again.")
+            .arg(mainSettingsFile, result.error),
+        QStringLiteral("OK"));
 }
 
 void PreferencesController::browseSounds(SoundKind kind)
@@ -175,4 +190,87 @@ void PreferencesController::showSoundName(SoundKind kind)
     field->setText(soundName(path));
     field->setToolTip(path);
     field->setCursorPosition(0);
+}
+
+// ---- Money ----
+
+void PreferencesController::loadMoneyPrefs(PlistDict& dict)
+{
+    QComboBox* selector = m_ui->currencySelector;
+    if (selector->count() == 0) {
+        const QLocale system;
+        const QString own = system.currencySymbol(QLocale::CurrencyIsoCode);
+        selector->addItem(
+            own.isEmpty() ? tr("The system's (none)")
+                          : tr("The system's (%1 \u2014 %2)").arg(own, system.currencySymbol(QLocale::CurrencySymbol)),
+            QString());
+        for (const QString& code : MoneyFormat::knownCurrencies())
+            selector->addItem(QStringLiteral("%1 \u2014 %2").arg(code, MoneyFormat::nativeSymbol(code)), code);
+    }
+    // Only a text counts as a currency; a code this program does not know is kept and shown as it is.
+    const PlistValue* currency = dict.find(settings::Currency);
+    const QString code = currency && currency->isString() ? currency->toString().trimmed().toUpper() : QString();
+    int index = selector->findData(code);
+    if (index < 0) {
+        selector->addItem(code, code);
+        index = selector->count() - 1;
+    }
+    selector->setCurrentIndex(index);
+    dict.remove(settings::Currency);
+    if (!code.isEmpty())
+        dict.insert(settings::Currency, code);
+
+    const PlistValue* rounding = dict.find(settings::PayoutRounding);
+    const int unit =
+        rounding && rounding->isNumber() ? std::clamp(rounding->toInt(), 1, m_ui->payoutRounding->maximum()) : 1;
+    m_ui->payoutRounding->setValue(unit);
+    dict.remove(settings::PayoutRounding);
+    if (unit != 1)
+        dict.insert(settings::PayoutRounding, unit);
+
+    const PlistValue* money = dict.find(settings::TournamentMoney);
+    if (money && !money->isDict())
+        dict.remove(settings::TournamentMoney);
+}
+
+// Keys at their default values stay out of the file; reading treats a missing key as its default.
+void PreferencesController::takeMoneyPrefs(PlistDict& dict) const
+{
+    if (const QString code = m_ui->currencySelector->currentData().toString(); !code.isEmpty())
+        dict.insert(settings::Currency, code);
+    if (m_ui->payoutRounding->value() != 1)
+        dict.insert(settings::PayoutRounding, m_ui->payoutRounding->value());
+    // The tournament defaults are set on the setup tab, not in the panel: a later write keeps them.
+    if (const PlistValue* money = m_settingsDict.find(settings::TournamentMoney))
+        dict.insert(settings::TournamentMoney, *money);
+}
+
+QString PreferencesController::currency() const
+{
+    const PlistValue* value = m_settingsDict.find(settings::Currency);
+    return value ? value->toString() : QString();
+}
+
+qint64 PreferencesController::payoutRounding() const
+{
+    const PlistValue* value = m_settingsDict.find(settings::PayoutRounding);
+    return value ? std::max<qint64>(1, value->toInt64()) : 1;
+}
+
+TournamentMoney PreferencesController::tournamentDefaults() const
+{
+    const PlistValue* value = m_settingsDict.find(settings::TournamentMoney);
+    return value && value->isDict() ? TournamentMoney::fromDictionary(value->toDict()) : TournamentMoney{};
+}
+
+void PreferencesController::storeTournamentDefaults(const TournamentMoney& money)
+{
+    // The rounding unit is a preference of its own; the defaults keep only the tournament's settings.
+    TournamentMoney stored = money;
+    stored.roundingUnit = 1;
+    const PlistValue value(stored.toDictionary());
+    if (const PlistValue* held = m_settingsDict.find(settings::TournamentMoney); held && *held == value)
+        return;
+    m_settingsDict.insert(settings::TournamentMoney, value);
+    writeSettingsFile();
 }

@@ -9,6 +9,7 @@
 
 #include "PropertyList.h"
 #include "Settings.h"
+#include "TournamentMoney.h"
 
 class QWidget;
 
@@ -47,16 +48,28 @@ public:
     QString roundSound() const { return m_roundSound; }
     QString breakSound() const { return m_breakSound; }
 
+    // The money preferences: the currency code (empty: the system locale's), the payout rounding unit,
+    // and the money settings of the last tournament set up.
+    QString currency() const;
+    qint64 payoutRounding() const;
+    TournamentMoney tournamentDefaults() const;
+    // Keeps a tournament's money settings as the defaults of the next one and writes the settings file.
+    void storeTournamentDefaults(const TournamentMoney& money);
+
 signals:
     // The panel has closed and the clock now sees the new settings.
     void settingsChanged();
 
 private:
     void showSoundName(SoundKind kind);
+    void loadMoneyPrefs(platform::PlistDict& dict);
+    void takeMoneyPrefs(platform::PlistDict& dict) const;
+    void writeSettingsFile();
 
     QPointer<QDialog> m_prefsPanel; // a child of the main window, which may go first
     std::unique_ptr<Ui::PreferencesPanel> m_ui;
     platform::PlistDict m_settingsDict;
     QString m_roundSound;
     QString m_breakSound;
+    bool m_writeFailureShown = false; // one alert for a run of failed writes, not one per edit
 };

@@ -19,3 +19,12 @@ inline const QString CurrentTimerVersion = QStringLiteral("0.17");
 // The settings used when no readable settings file exists.
 platform::PlistDict defaults();
 } // namespace settings
+
+namespace settings {
+// The currency of the money figures: an ISO 4217 code, empty for the system locale's own.
+inline const QString Currency = QStringLiteral("Currency");
+// Payouts are paid in multiples of this many whole units.
+inline const QString PayoutRounding = QStringLiteral("PayoutRounding");
+// The money settings of the last tournament set up, the defaults of the next one.
+inline const QString TournamentMoney = QStringLiteral("TournamentMoney");
+} // namespace settings

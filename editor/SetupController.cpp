@@ -13,6 +13,8 @@
 #include "LevelAssistant.h"
 #include "LevelTableModel.h"
 #include "Log.h"
+#include "MoneyFormat.h"
+#include "MoneySetup.h"
 #include "Paths.h"
 #include "PreferencesController.h"
 #include "PresetNamePanel.h"
@@ -62,6 +64,13 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
                                                             reloadLevelTable();
                                                         });
     connect(ui->suggestLevelsButton, &QPushButton::clicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
+
+    m_moneySetup = std::make_unique<MoneySetup>(*ui, window);
+    connect(m_moneySetup.get(), &MoneySetup::moneyChanged, this,
+            [this] { m_preferences->storeTournamentDefaults(m_moneySetup->money()); });
+    connect(m_preferences.get(), &PreferencesController::settingsChanged, this, [this] {
+        m_moneySetup->setPreferences(MoneyFormat(m_preferences->currency()), m_preferences->payoutRounding());
+    });
 }
 
 SetupController::~SetupController()
@@ -101,8 +110,25 @@ void SetupController::awakeFromNib()
 {
     loadPresets();
     m_preferences->loadPrefs();
+    setUpMoney();
     updateElapsedTimes();
     reloadLevelTable();
+}
+
+void SetupController::setUpMoney()
+{
+    m_moneySetup->setPreferences(MoneyFormat(m_preferences->currency()), m_preferences->payoutRounding());
+    TournamentMoney money = m_preferences->tournamentDefaults();
+    // Until one is chosen, the add-on belongs to the structure's first break.
+    for (int i = 0; money.addOnBreakLevel == 0 && i < myLevels.numberOfLevels(); ++i)
+        if (myLevels.getBreakAt(i) != 0)
+            money.addOnBreakLevel = i + 1;
+    m_moneySetup->setMoney(money);
+}
+
+TournamentMoney SetupController::getTournamentMoney() const
+{
+    return m_moneySetup->money();
 }
 
 void SetupController::loadPresets()

@@ -8,9 +8,11 @@
 
 #include "LevelDataContainer.h"
 #include "PropertyList.h"
+#include "TournamentMoney.h"
 
 class LevelAssistant;
 class LevelTableModel;
+class MoneySetup;
 class PreferencesController;
 class PresetNamePanel;
 class PresetStore;
@@ -30,6 +32,8 @@ public:
     LevelDataContainer& getMyLevels() { return myLevels; }
     // The current settings; handed out as they are, read at once by the caller.
     const platform::PlistDict& getSettings() const;
+    // The money settings of the tournament about to begin, with the preferred payout rounding.
+    TournamentMoney getTournamentMoney() const;
 
     SetupPage& page() const { return m_page; }
     int presetsAltered() const { return m_presetsAltered; }
@@ -40,6 +44,7 @@ public:
     LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
     PresetNamePanel& presetPanel() const;
     LevelAssistant& levelAssistant() const { return *m_levelAssistant; }
+    MoneySetup& moneySetup() const { return *m_moneySetup; }
 
     // The level table.
     void updateElapsedTimes();
@@ -65,6 +70,7 @@ public:
 
 private:
     void setUpLevelTable();
+    void setUpMoney();
     void loadPresets();
     void refillPresetSelector();
     void writePresets();
@@ -84,4 +90,5 @@ private:
     int m_presetsAltered = 0;
     int m_previousSelectedItemIndex = 0;
     std::unique_ptr<LevelAssistant> m_levelAssistant;
+    std::unique_ptr<MoneySetup> m_moneySetup;
 };

@@ -30,6 +30,9 @@ void SetupPage::placeSegmentsInTabOrder()
     addSegments(m_ui->AddDeleteLevelButtons);
     order << m_ui->cascadingBlindUpdates << m_ui->cascadingAnteUpdates << m_ui->cascadingTimeUpdates
           << m_ui->suggestLevelsButton;
+    order << m_ui->buyIn << m_ui->entryFee << m_ui->guarantee << m_ui->rebuysAllowed << m_ui->rebuyPrice
+          << m_ui->rebuyChips << m_ui->rebuyLastLevel << m_ui->addOnAllowed << m_ui->addOnPrice << m_ui->addOnChips
+          << m_ui->addOnBreakLevel << m_ui->editPayoutsButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

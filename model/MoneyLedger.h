@@ -10,7 +10,10 @@
 class MoneyLedger final {
 public:
     MoneyLedger() = default;
-    explicit MoneyLedger(const TournamentMoney& money) : m_money(money) {}
+    explicit MoneyLedger(const TournamentMoney& money)
+        : m_money(money)
+    {
+    }
 
     const TournamentMoney& money() const { return m_money; }
     int rebuys() const { return m_rebuys; }

@@ -16,7 +16,7 @@ struct MoneyCounts {
 struct PrizePool {
     qint64 collected = 0; // buy-ins, rebuys and add-ons; fees are not part of it
     qint64 fees = 0;
-    qint64 total = 0;     // what is paid out: the collected money, at least the guarantee
+    qint64 total = 0; // what is paid out: the collected money, at least the guarantee
     qint64 chipsInPlay = 0;
     qint64 averageStack = 0; // chips in play per player remaining; 0 when nobody remains
     QList<int> percentages;  // the payout table used

@@ -27,8 +27,9 @@ qint64 amount(const PlistDict& dict, const QString& key, qint64 missing)
     const PlistValue* value = dict.find(key);
     if (!value || !value->isNumber())
         return missing;
-    return std::max<qint64>(0, value->type() == PlistValue::Type::Real ? qint64(std::clamp(value->toDouble(), 0.0, 9e18))
-                                                                        : value->toInt64());
+    return std::max<qint64>(0, value->type() == PlistValue::Type::Real
+                                   ? qint64(std::clamp(value->toDouble(), 0.0, 9e18))
+                                   : value->toInt64());
 }
 
 int level(const PlistDict& dict, const QString& key)

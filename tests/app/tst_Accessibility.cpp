@@ -192,6 +192,7 @@ void AccessibilityTest::everyControlHasAName_data()
     QTest::newRow("preferences") << WindowOpener(openPreferences);
     QTest::newRow("preset name") << WindowOpener(openPresetName);
     QTest::newRow("level assistant") << WindowOpener(openLevelAssistant);
+    QTest::newRow("payouts") << WindowOpener(openPayouts);
     QTest::newRow("about box") << WindowOpener(openAboutBox);
 }
 
@@ -276,7 +277,13 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                           QStringLiteral("cascadingBlindUpdates"),
                                           QStringLiteral("cascadingAnteUpdates"),
                                           QStringLiteral("cascadingTimeUpdates"),
-                                          QStringLiteral("suggestLevelsButton")};
+                                          QStringLiteral("suggestLevelsButton"),
+                                          QStringLiteral("buyIn"),
+                                          QStringLiteral("entryFee"),
+                                          QStringLiteral("guarantee"),
+                                          QStringLiteral("rebuysAllowed"),
+                                          QStringLiteral("addOnAllowed"),
+                                          QStringLiteral("editPayoutsButton")};
     QTest::newRow("clock") << WindowOpener(page(1))
                            << QStringList{QStringLiteral("beginTournamentButton"),
                                           QStringLiteral("pauseTourneyButton"),
@@ -299,6 +306,8 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("previewBreakButton"),
                                                 QStringLiteral("breakVolumeSlider"),
                                                 QStringLiteral("volumeAdjustBreak"),
+                                                QStringLiteral("currencySelector"),
+                                                QStringLiteral("payoutRounding"),
                                                 QStringLiteral("Close")};
     QTest::newRow("preset name") << WindowOpener(openPresetName)
                                  << QStringList{QStringLiteral("PresetNameTitle"),
@@ -311,6 +320,10 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                        QStringLiteral("suggestTourneyLength"),     QStringLiteral("suggestStack"),
                        QStringLiteral("levelAssistantNumPlayers"), QStringLiteral("suggestTable"),
                        QStringLiteral("closeSuggestPanelButton"),  QStringLiteral("acceptSuggestLevelsButton")};
+    QTest::newRow("payouts") << WindowOpener(openPayouts)
+                             << QStringList{QStringLiteral("standardPayouts"), QStringLiteral("payoutTable"),
+                                            QStringLiteral("addPlaceButton"), QStringLiteral("removePlaceButton"),
+                                            QStringLiteral("OK"), QStringLiteral("Cancel")};
 }
 
 void AccessibilityTest::tabOrderFollowsTheLayout()

@@ -80,36 +80,36 @@ void TestMoney::prizePoolAndPayouts_data()
 
     // Rebuys cost 20, add-ons 10 in every row.
     QTest::newRow("no entries") << 0 << 0 << 0 << 20 << 5 << 0 << 1 << QList<int>{} << 0ll << QList<qint64>{0};
-    QTest::newRow("no entries, guaranteed") << 0 << 0 << 0 << 20 << 5 << 500 << 10 << QList<int>{} << 500ll
-                                            << QList<qint64>{500};
+    QTest::newRow("no entries, guaranteed")
+        << 0 << 0 << 0 << 20 << 5 << 500 << 10 << QList<int>{} << 500ll << QList<qint64>{500};
     QTest::newRow("one entry takes all") << 1 << 0 << 0 << 20 << 0 << 0 << 5 << QList<int>{} << 20ll
                                          << QList<qint64>{20};
-    QTest::newRow("guarantee above the pool") << 8 << 0 << 0 << 20 << 5 << 1000 << 1 << QList<int>{} << 1000ll
-                                              << QList<qint64>{650, 350};
-    QTest::newRow("guarantee below the pool") << 12 << 0 << 0 << 50 << 5 << 500 << 1 << QList<int>{} << 600ll
-                                              << QList<qint64>{300, 180, 120};
-    QTest::newRow("fee stays out of the pool") << 10 << 0 << 0 << 20 << 5 << 0 << 1 << QList<int>{} << 200ll
-                                               << QList<qint64>{130, 70};
+    QTest::newRow("guarantee above the pool")
+        << 8 << 0 << 0 << 20 << 5 << 1000 << 1 << QList<int>{} << 1000ll << QList<qint64>{650, 350};
+    QTest::newRow("guarantee below the pool")
+        << 12 << 0 << 0 << 50 << 5 << 500 << 1 << QList<int>{} << 600ll << QList<qint64>{300, 180, 120};
+    QTest::newRow("fee stays out of the pool")
+        << 10 << 0 << 0 << 20 << 5 << 0 << 1 << QList<int>{} << 200ll << QList<qint64>{130, 70};
     // 27 x 20 + 9 x 20 + 14 x 10 = 860, three places: 430, 258, 172 exactly; to fives 255 and 170, first the rest.
-    QTest::newRow("rebuys and add-ons, to fives") << 27 << 9 << 14 << 20 << 2 << 0 << 5 << QList<int>{} << 860ll
-                                                  << QList<qint64>{435, 255, 170};
-    QTest::newRow("rebuys and add-ons, whole units") << 27 << 9 << 14 << 20 << 2 << 0 << 1 << QList<int>{} << 860ll
-                                                     << QList<qint64>{430, 258, 172};
+    QTest::newRow("rebuys and add-ons, to fives")
+        << 27 << 9 << 14 << 20 << 2 << 0 << 5 << QList<int>{} << 860ll << QList<qint64>{435, 255, 170};
+    QTest::newRow("rebuys and add-ons, whole units")
+        << 27 << 9 << 14 << 20 << 2 << 0 << 1 << QList<int>{} << 860ll << QList<qint64>{430, 258, 172};
     // 1485 into 40/25/16/11/8 % is 594, 371.25, 237.6, 163.35, 118.8.
     QTest::newRow("five places to tens") << 45 << 0 << 0 << 33 << 0 << 0 << 10 << QList<int>{} << 1485ll
                                          << QList<qint64>{615, 370, 230, 160, 110};
-    QTest::newRow("five places, whole units") << 45 << 0 << 0 << 33 << 0 << 0 << 1 << QList<int>{} << 1485ll
-                                              << QList<qint64>{596, 371, 237, 163, 118};
+    QTest::newRow("five places, whole units")
+        << 45 << 0 << 0 << 33 << 0 << 0 << 1 << QList<int>{} << 1485ll << QList<qint64>{596, 371, 237, 163, 118};
     QTest::newRow("by hand") << 10 << 0 << 0 << 25 << 0 << 0 << 1 << QList<int>{6000, 4000} << 250ll
                              << QList<qint64>{150, 100};
     QTest::newRow("by hand, shares relative to their sum")
         << 10 << 0 << 0 << 10 << 0 << 0 << 1 << QList<int>{3000, 1000} << 100ll << QList<qint64>{75, 25};
     QTest::newRow("by hand, more places than entries")
         << 2 << 0 << 0 << 10 << 0 << 0 << 1 << QList<int>{5000, 3000, 2000} << 20ll << QList<qint64>{10, 6, 4};
-    QTest::newRow("unit above every share") << 12 << 0 << 0 << 10 << 0 << 0 << 500 << QList<int>{} << 120ll
-                                            << QList<qint64>{120, 0, 0};
-    QTest::newRow("unit of 0 counts as 1") << 10 << 0 << 0 << 20 << 0 << 0 << 0 << QList<int>{} << 200ll
-                                           << QList<qint64>{130, 70};
+    QTest::newRow("unit above every share")
+        << 12 << 0 << 0 << 10 << 0 << 0 << 500 << QList<int>{} << 120ll << QList<qint64>{120, 0, 0};
+    QTest::newRow("unit of 0 counts as 1")
+        << 10 << 0 << 0 << 20 << 0 << 0 << 0 << QList<int>{} << 200ll << QList<qint64>{130, 70};
 }
 
 void TestMoney::prizePoolAndPayouts()
@@ -215,8 +215,8 @@ void TestMoney::chipsAndAverage()
     QFETCH(int, remaining);
     QFETCH(qint64, chips);
     QFETCH(qint64, average);
-    const PrizePool figures = PrizePool::compute(rebuysAndAddOn(), MoneyCounts{entries, rebuys, addOns}, 5000,
-                                                 remaining);
+    const PrizePool figures =
+        PrizePool::compute(rebuysAndAddOn(), MoneyCounts{entries, rebuys, addOns}, 5000, remaining);
     QCOMPARE(figures.chipsInPlay, chips);
     QCOMPARE(figures.averageStack, average);
 }
@@ -336,12 +336,17 @@ void TestMoney::currencyFormat_data()
     QTest::addColumn<QString>("text");
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
-    QTest::newRow("the locale's own") << us << "" << "$1,540";
-    QTest::newRow("the locale's own, named") << us << "USD" << "$1,540";
-    QTest::newRow("euros in the US") << us << "EUR" << "€1,540";
+    QTest::newRow("the locale's own") << us << ""
+                                      << "$1,540";
+    QTest::newRow("the locale's own, named") << us << "USD"
+                                             << "$1,540";
+    QTest::newRow("euros in the US") << us << "EUR"
+                                     << "€1,540";
     QTest::newRow("euros in Germany") << de << "eur" << QStringLiteral("1.540\u00A0€");
-    QTest::newRow("a shared symbol is spelt out") << us << "CAD" << "CAD1,540";
-    QTest::newRow("no currency in C") << QLocale::c() << "" << "1540";
+    QTest::newRow("a shared symbol is spelt out") << us << "CAD"
+                                                  << "CAD1,540";
+    QTest::newRow("no currency in C") << QLocale::c() << ""
+                                      << "1540";
 }
 
 void TestMoney::currencyFormat()

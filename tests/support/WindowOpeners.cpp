@@ -1,17 +1,20 @@
 #include "WindowOpeners.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QTest>
 
 #include "AboutBox.h"
 #include "ClockFixture.h"
 #include "LevelAssistant.h"
 #include "MainWindow.h"
+#include "MoneySetup.h"
 #include "PreferencesController.h"
 #include "PresetNamePanel.h"
 #include "SetupController.h"
 #include "Varnello.h"
 #include "ui_MainWindow.h"
+#include "ui_PayoutsPanel.h"
 
 QWidget* openPreferences(ClockFixture& f)
 {
@@ -30,6 +33,15 @@ QWidget* openLevelAssistant(ClockFixture& f)
 {
     f.setup().levelAssistant().suggestBlindLevels();
     return f.setup().levelAssistant().panel();
+}
+
+// Payouts by hand show the most controls.
+QWidget* openPayouts(ClockFixture& f)
+{
+    f.setup().moneySetup().editPayouts();
+    PayoutsPanel* panel = f.setup().moneySetup().payoutsPanel();
+    panel->ui()->standardPayouts->setChecked(false);
+    return panel;
 }
 
 QWidget* openAboutBox(ClockFixture& f)

@@ -16,6 +16,7 @@ Q_DECLARE_METATYPE(WindowOpener)
 QWidget* openPreferences(ClockFixture& f);
 QWidget* openPresetName(ClockFixture& f);
 QWidget* openLevelAssistant(ClockFixture& f);
+QWidget* openPayouts(ClockFixture& f);
 QWidget* openAboutBox(ClockFixture& f);
 
 // Shows the main window, opens a window over it and waits until that window is on screen.

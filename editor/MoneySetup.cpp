@@ -1,0 +1,161 @@
+#include "MoneySetup.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "PayoutsPanel.h"
+#include "PrizePool.h"
+#include "PropertyList.h"
+#include "ui_SetupPage.h"
+
+namespace {
+int spinValue(qint64 value, const QSpinBox* box)
+{
+    return int(std::clamp<qint64>(value, box->minimum(), box->maximum()));
+}
+} // namespace
+
+MoneySetup::MoneySetup(Ui::SetupPage& page, QWidget* window, QObject* parent)
+    : QObject(parent)
+    , m_page(page)
+    , m_panel(new PayoutsPanel(window))
+{
+    connectControls();
+    updateEnabled();
+    updateSummary();
+}
+
+MoneySetup::~MoneySetup()
+{
+    delete m_panel.data();
+}
+
+void MoneySetup::connectControls()
+{
+    Ui::SetupPage& ui = m_page;
+    // Spin boxes report a finished edit only, so a half-typed number is never stored.
+    for (QSpinBox* box : {ui.buyIn, ui.entryFee, ui.guarantee, ui.rebuyPrice, ui.rebuyChips, ui.rebuyLastLevel,
+                          ui.addOnPrice, ui.addOnChips, ui.addOnBreakLevel}) {
+        box->setKeyboardTracking(false);
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            updateSummary();
+            emit moneyChanged();
+        });
+    }
+    for (QCheckBox* check : {ui.rebuysAllowed, ui.addOnAllowed}) {
+        connect(check, &QCheckBox::toggled, this, [this] {
+            updateEnabled();
+            updateSummary();
+            emit moneyChanged();
+        });
+    }
+    connect(ui.numberOfPlayers, &QLineEdit::textChanged, this, [this] { updateSummary(); });
+    connect(ui.editPayoutsButton, &QPushButton::clicked, this, [this] { editPayouts(); });
+    connect(m_panel, &PayoutsPanel::percentagesChosen, this, [this](const QList<int>& percentages) {
+        m_percentages = percentages;
+        updateSummary();
+        emit moneyChanged();
+    });
+}
+
+TournamentMoney MoneySetup::money() const
+{
+    const Ui::SetupPage& ui = m_page;
+    TournamentMoney money;
+    money.buyIn = ui.buyIn->value();
+    money.fee = ui.entryFee->value();
+    money.guarantee = ui.guarantee->value();
+    money.rebuysAllowed = ui.rebuysAllowed->isChecked();
+    money.rebuyPrice = ui.rebuyPrice->value();
+    money.rebuyChips = ui.rebuyChips->value();
+    money.rebuyLastLevel = ui.rebuyLastLevel->value();
+    money.addOnAllowed = ui.addOnAllowed->isChecked();
+    money.addOnPrice = ui.addOnPrice->value();
+    money.addOnChips = ui.addOnChips->value();
+    money.addOnBreakLevel = ui.addOnBreakLevel->value();
+    money.payoutPercentages = m_percentages;
+    money.roundingUnit = m_roundingUnit;
+    return money;
+}
+
+void MoneySetup::setMoney(const TournamentMoney& money)
+{
+    Ui::SetupPage& ui = m_page;
+    const QList<QObject*> controls = {ui.buyIn,      ui.entryFee,   ui.guarantee,      ui.rebuysAllowed,
+                                      ui.rebuyPrice, ui.rebuyChips, ui.rebuyLastLevel, ui.addOnAllowed,
+                                      ui.addOnPrice, ui.addOnChips, ui.addOnBreakLevel};
+    for (QObject* control : controls)
+        control->blockSignals(true);
+    ui.buyIn->setValue(spinValue(money.buyIn, ui.buyIn));
+    ui.entryFee->setValue(spinValue(money.fee, ui.entryFee));
+    ui.guarantee->setValue(spinValue(money.guarantee, ui.guarantee));
+    ui.rebuysAllowed->setChecked(money.rebuysAllowed);
+    ui.rebuyPrice->setValue(spinValue(money.rebuyPrice, ui.rebuyPrice));
+    ui.rebuyChips->setValue(spinValue(money.rebuyChips, ui.rebuyChips));
+    ui.rebuyLastLevel->setValue(spinValue(money.rebuyLastLevel, ui.rebuyLastLevel));
+    ui.addOnAllowed->setChecked(money.addOnAllowed);
+    ui.addOnPrice->setValue(spinValue(money.addOnPrice, ui.addOnPrice));
+    ui.addOnChips->setValue(spinValue(money.addOnChips, ui.addOnChips));
+    ui.addOnBreakLevel->setValue(spinValue(money.addOnBreakLevel, ui.addOnBreakLevel));
+    for (QObject* control : controls)
+        control->blockSignals(false);
+    m_percentages = money.payoutPercentages;
+    updateEnabled();
+    updateSummary();
+}
+
+void MoneySetup::setPreferences(const MoneyFormat& format, qint64 roundingUnit)
+{
+    m_format = format;
+    m_roundingUnit = std::max<qint64>(1, roundingUnit);
+    updateSummary();
+}
+
+void MoneySetup::editPayouts()
+{
+    const PrizePool pool = PrizePool::compute(money(), MoneyCounts{entries(), 0, 0}, 0, 0);
+    m_panel->edit(m_percentages, entries(), pool.total, m_roundingUnit, m_format);
+}
+
+void MoneySetup::updateEnabled()
+{
+    Ui::SetupPage& ui = m_page;
+    const bool rebuys = ui.rebuysAllowed->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(ui.rebuyPrice), static_cast<QWidget*>(ui.rebuyChips),
+                       static_cast<QWidget*>(ui.rebuyLastLevel), static_cast<QWidget*>(ui.rebuyChipsLabel),
+                       static_cast<QWidget*>(ui.rebuyLastLevelLabel)})
+        w->setEnabled(rebuys);
+    const bool addOn = ui.addOnAllowed->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(ui.addOnPrice), static_cast<QWidget*>(ui.addOnChips),
+                       static_cast<QWidget*>(ui.addOnBreakLevel), static_cast<QWidget*>(ui.addOnChipsLabel),
+                       static_cast<QWidget*>(ui.addOnBreakLevelLabel)})
+        w->setEnabled(addOn);
+}
+
+int MoneySetup::entries() const
+{
+    return std::max(0, platform::leadingInt(m_page.numberOfPlayers->text()));
+}
+
+// Before the start: what the players entered so far pay in and what the places would get.
+void MoneySetup::updateSummary()
+{
+    const TournamentMoney settings = money();
+    const int n = entries();
+    const PrizePool pool = PrizePool::compute(settings, MoneyCounts{n, 0, 0}, 0, 0);
+    QStringList places;
+    for (qsizetype i = 0; i < pool.payouts.size() && i < 3; ++i)
+        places << m_format.format(pool.payouts[i]);
+    if (pool.payouts.size() > 3)
+        places << QStringLiteral("\u2026");
+    const QString how = settings.payoutPercentages.isEmpty() ? tr("standard payouts") : tr("payouts set by hand");
+    const qsizetype paid = pool.payouts.size();
+    m_page.payoutsSummary->setText(tr("%1 %2: prize pool %3, %4 %5 paid (%6): %7")
+                                       .arg(QString::number(n), n == 1 ? tr("entry") : tr("entries"),
+                                            m_format.format(pool.total), QString::number(paid),
+                                            paid == 1 ? tr("place") : tr("places"), how,
+                                            places.join(QStringLiteral(", "))));
+}

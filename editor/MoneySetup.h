@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "MoneyFormat.h"
+#include "PayoutsPanel.h"
+#include "TournamentMoney.h"
+
+class QWidget;
+
+namespace Ui {
+class SetupPage;
+}
+
+// The setup tab's "Buy-in and Prizes" group: the money settings of the tournament about to be played,
+// with a preview of the prize pool and payouts for the players entered.
+class MoneySetup final : public QObject {
+    Q_OBJECT
+public:
+    MoneySetup(Ui::SetupPage& page, QWidget* window, QObject* parent = nullptr);
+    ~MoneySetup() override;
+
+    // The settings as the group shows them, with the given rounding unit.
+    TournamentMoney money() const;
+    void setMoney(const TournamentMoney& money);
+    // The preferences the figures are shown with.
+    void setPreferences(const MoneyFormat& format, qint64 roundingUnit);
+    const MoneyFormat& format() const { return m_format; }
+
+    // Opens the payouts panel for the players entered.
+    void editPayouts();
+    PayoutsPanel* payoutsPanel() const { return m_panel; }
+
+signals:
+    // The user finished a change of the money settings.
+    void moneyChanged();
+
+private:
+    void connectControls();
+    void updateEnabled();
+    void updateSummary();
+    int entries() const;
+
+    Ui::SetupPage& m_page;
+    QPointer<PayoutsPanel> m_panel; // a child of the main window, which may go first
+    QList<int> m_percentages;       // empty: the standard table
+    MoneyFormat m_format;
+    qint64 m_roundingUnit = 1;
+};

@@ -1,0 +1,267 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+#include "EditorFixture.h"
+#include "MoneySetup.h"
+#include "PayoutsPanel.h"
+#include "PreferencesController.h"
+#include "ScriptedSeams.h"
+#include "Settings.h"
+#include "ui_PayoutsPanel.h"
+#include "ui_PreferencesPanel.h"
+#include "ui_SetupPage.h"
+
+using platform::PlistDict;
+using platform::PlistValue;
+
+namespace {
+// Types a value into a spin box and presses Return, as the user does.
+void type(QSpinBox* box, int value)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(value));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void closePreferences(PreferencesController& prefs)
+{
+    prefs.editPrefs();
+    prefs.ui()->buttonBox->button(QDialogButtonBox::Close)->click();
+}
+
+std::optional<PlistDict> settingsFile()
+{
+    return platform::readDictionary(platform::settingsFilePath());
+}
+
+void setShare(PayoutsPanel& panel, int row, const QString& text)
+{
+    panel.ui()->payoutTable->item(row, 0)->setText(text);
+}
+} // namespace
+
+class TestMoneySetup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init();
+    void cleanup();
+
+    void firstStartWritesNothing();
+    void editsAreKeptForTheNextStart();
+    void preferencesKeepTheTournamentDefaults();
+    void currencyAndRoundingReachTheFigures();
+    void payoutsByHand();
+    void typedShares_data();
+    void typedShares();
+
+private:
+    std::unique_ptr<ScriptedSeams> m_seams;
+};
+
+void TestMoneySetup::init()
+{
+    m_seams = std::make_unique<ScriptedSeams>(QStringLiteral("money 50% %1"));
+    QVERIFY(m_seams->isValid());
+}
+
+void TestMoneySetup::cleanup()
+{
+    QCOMPARE(platform::AlertScript::pendingAnswers(), 0);
+    QVERIFY(platform::AlertScript::shown().isEmpty());
+    m_seams.reset();
+}
+
+void TestMoneySetup::firstStartWritesNothing()
+{
+    Editor editor;
+    const TournamentMoney money = editor.controller().getTournamentMoney();
+    QCOMPARE(money.buyIn, 0);
+    QVERIFY(!money.rebuysAllowed && !money.addOnAllowed);
+    QCOMPARE(money.roundingUnit, 1);
+    QVERIFY(!editor.ui()->rebuyPrice->isEnabled());
+    QVERIFY(!editor.ui()->addOnChips->isEnabled());
+    QVERIFY(!QFile::exists(platform::settingsFilePath()));
+    // Closing the panel unchanged writes no money keys: each is at its default.
+    closePreferences(editor.controller().preferences());
+    QCOMPARE(settingsFile()->size(), 7);
+}
+
+void TestMoneySetup::editsAreKeptForTheNextStart()
+{
+    {
+        Editor editor;
+        Ui::SetupPage* ui = editor.ui();
+        ui->numberOfPlayers->setText(QStringLiteral("27"));
+        type(ui->buyIn, 20);
+        type(ui->entryFee, 2);
+        ui->rebuysAllowed->click();
+        QVERIFY(ui->rebuyPrice->isEnabled());
+        type(ui->rebuyPrice, 20);
+        type(ui->rebuyChips, 1000);
+        type(ui->rebuyLastLevel, 4);
+        ui->addOnAllowed->click();
+        type(ui->addOnPrice, 10);
+        type(ui->addOnChips, 1500);
+        type(ui->addOnBreakLevel, 4);
+        type(ui->guarantee, 1000);
+        QCOMPARE(ui->payoutsSummary->text(),
+                 QStringLiteral("27 entries: prize pool $1,000, 3 places paid (standard payouts): $500, $300, $200"));
+    }
+    const std::optional<PlistDict> file = settingsFile();
+    QVERIFY(file);
+    QVERIFY(file->find(settings::TournamentMoney)->isDict());
+
+    Editor next;
+    const TournamentMoney money = next.controller().getTournamentMoney();
+    QCOMPARE(money.buyIn, 20);
+    QCOMPARE(money.fee, 2);
+    QVERIFY(money.rebuysAllowed);
+    QCOMPARE(money.rebuyPrice, 20);
+    QCOMPARE(money.rebuyChips, 1000);
+    QCOMPARE(money.rebuyLastLevel, 4);
+    QVERIFY(money.addOnAllowed);
+    QCOMPARE(money.addOnPrice, 10);
+    QCOMPARE(money.addOnChips, 1500);
+    QCOMPARE(money.addOnBreakLevel, 4);
+    QCOMPARE(money.guarantee, 1000);
+    QCOMPARE(next.ui()->addOnChips->value(), 1500);
+    QVERIFY(next.ui()->addOnChips->isEnabled());
+}
+
+void TestMoneySetup::preferencesKeepTheTournamentDefaults()
+{
+    Editor editor;
+    PreferencesController& prefs = editor.controller().preferences();
+    type(editor.ui()->buyIn, 50);
+    prefs.ui()->breakLength->setText(QStringLiteral("12"));
+    closePreferences(prefs);
+    std::optional<PlistDict> file = settingsFile();
+    QCOMPARE(file->find(settings::BreakLength)->toString(), QStringLiteral("12"));
+    QCOMPARE(TournamentMoney::fromDictionary(file->find(settings::TournamentMoney)->toDict()).buyIn, 50);
+
+    // And a later money edit keeps what the panel wrote.
+    type(editor.ui()->entryFee, 5);
+    file = settingsFile();
+    QCOMPARE(file->find(settings::BreakLength)->toString(), QStringLiteral("12"));
+    QCOMPARE(TournamentMoney::fromDictionary(file->find(settings::TournamentMoney)->toDict()).fee, 5);
+}
+
+void TestMoneySetup::currencyAndRoundingReachTheFigures()
+{
+    Editor editor;
+    PreferencesController& prefs = editor.controller().preferences();
+    Ui::SetupPage* ui = editor.ui();
+    ui->numberOfPlayers->setText(QStringLiteral("45"));
+    type(ui->buyIn, 33);
+
+    QComboBox* currency = prefs.ui()->currencySelector;
+    QCOMPARE(currency->currentData().toString(), QString());
+    QVERIFY(currency->currentText().contains(QStringLiteral("USD")));
+    currency->setCurrentIndex(currency->findData(QStringLiteral("EUR")));
+    prefs.ui()->payoutRounding->setValue(10);
+    closePreferences(prefs);
+
+    QCOMPARE(ui->payoutsSummary->text(),
+             QStringLiteral("45 entries: prize pool €1,485, 5 places paid (standard payouts): €615, €370, €230, …"));
+    QCOMPARE(editor.controller().getTournamentMoney().roundingUnit, 10);
+    const std::optional<PlistDict> file = settingsFile();
+    QCOMPARE(file->find(settings::Currency)->toString(), QStringLiteral("EUR"));
+    QCOMPARE(file->find(settings::PayoutRounding)->toInt(), 10);
+
+    Editor next;
+    QCOMPARE(next.controller().preferences().ui()->currencySelector->currentData().toString(), QStringLiteral("EUR"));
+    QCOMPARE(next.controller().preferences().payoutRounding(), 10);
+}
+
+void TestMoneySetup::payoutsByHand()
+{
+    Editor editor;
+    Ui::SetupPage* ui = editor.ui();
+    ui->numberOfPlayers->setText(QStringLiteral("10"));
+    type(ui->buyIn, 25);
+    ui->editPayoutsButton->click();
+    PayoutsPanel& panel = *editor.controller().moneySetup().payoutsPanel();
+    QVERIFY(panel.isVisible());
+    QVERIFY(panel.ui()->standardPayouts->isChecked());
+    QCOMPARE(panel.ui()->payoutTable->rowCount(), 2);
+    QCOMPARE(panel.ui()->payoutTable->item(0, 1)->text(), QStringLiteral("$163"));
+    QCOMPARE(panel.ui()->payoutTable->item(1, 1)->text(), QStringLiteral("$87"));
+    QVERIFY(!panel.ui()->addPlaceButton->isEnabled());
+
+    panel.ui()->standardPayouts->click();
+    panel.ui()->addPlaceButton->click();
+    QCOMPARE(panel.ui()->payoutTable->rowCount(), 3);
+    QPushButton* ok = panel.ui()->buttonBox->button(QDialogButtonBox::Ok);
+    // 65 + 35 + 0 adds up, but a place that is paid nothing is no place paid.
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(panel.ui()->payoutsTotal->text().contains(QStringLiteral("above 0")));
+
+    setShare(panel, 0, QStringLiteral("50"));
+    setShare(panel, 1, QStringLiteral("25"));
+    setShare(panel, 2, QStringLiteral("20"));
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(panel.ui()->payoutsTotal->text(),
+             QStringLiteral("The shares add up to 95 %; make them add up to 100 % to use them."));
+    QCOMPARE(panel.ui()->payoutTable->item(0, 1)->text(), QString());
+    setShare(panel, 1, QStringLiteral("30"));
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(panel.ui()->payoutTable->item(0, 1)->text(), QStringLiteral("$125"));
+    QCOMPARE(panel.ui()->payoutTable->item(2, 1)->text(), QStringLiteral("$50"));
+    ok->click();
+    QVERIFY(!panel.isVisible());
+    QCOMPARE(editor.controller().getTournamentMoney().payoutPercentages, (QList<int>{5000, 3000, 2000}));
+    QCOMPARE(ui->payoutsSummary->text(),
+             QStringLiteral("10 entries: prize pool $250, 3 places paid (payouts set by hand): $125, $75, $50"));
+    QCOMPARE(
+        TournamentMoney::fromDictionary(settingsFile()->find(settings::TournamentMoney)->toDict()).payoutPercentages,
+        (QList<int>{5000, 3000, 2000}));
+
+    // Cancel keeps the table; the standard one can be chosen again.
+    ui->editPayoutsButton->click();
+    QVERIFY(!panel.ui()->standardPayouts->isChecked());
+    QCOMPARE(panel.ui()->payoutTable->rowCount(), 3);
+    panel.ui()->standardPayouts->click();
+    panel.ui()->buttonBox->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(editor.controller().getTournamentMoney().payoutPercentages.size(), 3);
+    ui->editPayoutsButton->click();
+    panel.ui()->standardPayouts->click();
+    ok->click();
+    QVERIFY(editor.controller().getTournamentMoney().payoutPercentages.isEmpty());
+}
+
+void TestMoneySetup::typedShares_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("hundredths"); // -1: not a share
+    QTest::newRow("whole") << "50" << 5000;
+    QTest::newRow("decimal") << "22.5" << 2250;
+    QTest::newRow("with a percent sign") << " 12.25 % " << 1225;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("above 100") << "100.5" << -1;
+    QTest::newRow("negative") << "-5" << -1;
+    QTest::newRow("text") << "half" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestMoneySetup::typedShares()
+{
+    QFETCH(QString, text);
+    QFETCH(int, hundredths);
+    QCOMPARE(PayoutsPanel::parseShare(text).value_or(-1), hundredths);
+    if (hundredths >= 0)
+        QCOMPARE(PayoutsPanel::parseShare(PayoutsPanel::shareText(hundredths)), hundredths);
+}
+
+QTEST_MAIN(TestMoneySetup)
+#include "tst_MoneySetup.moc"
