@@ -1,5 +1,8 @@
 #include "RoundData.h"
 
+#include "MoneyFormat.h"
+#include "PayoutStructure.h"
+
 using namespace std::chrono;
 
 const QString RoundData::NoBreakLeft = QStringLiteral("\u2014");
@@ -61,5 +64,24 @@ platform::PlistDict RoundData::toDictionary() const
     dict.insert(QStringLiteral("Ante"), ante);
     dict.insert(QStringLiteral("Blinds"), hasLevel ? pair(smallBlind, bigBlind) : QString());
     dict.insert(QStringLiteral("NextLevels"), hasNextLevel ? pair(nextSmallBlind, nextBigBlind) : QString());
+    if (hasMoney) {
+        dict.insert(QStringLiteral("PrizePool"), MoneyFormat(currency).format(prizePool));
+        dict.insert(QStringLiteral("Payouts"), payoutsText());
+        dict.insert(QStringLiteral("PlacesPaid"), QString::number(payouts.size()));
+        dict.insert(QStringLiteral("ChipsInPlay"), QString::number(chipsInPlay));
+        dict.insert(QStringLiteral("Rebuys"), QString::number(rebuys));
+        dict.insert(QStringLiteral("AddOns"), QString::number(addOns));
+    }
     return dict;
+}
+
+QString RoundData::payoutsText(int places) const
+{
+    const MoneyFormat format(currency);
+    QStringList parts;
+    for (qsizetype i = 0; i < payouts.size() && i < places; ++i)
+        parts << QStringLiteral("%1 %2").arg(PayoutStructure::ordinal(int(i) + 1), format.format(payouts[i]));
+    if (payouts.size() > places)
+        parts << QStringLiteral("%1 places paid").arg(payouts.size());
+    return parts.join(QStringLiteral(" \u00B7 "));
 }

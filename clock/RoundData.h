@@ -30,7 +30,17 @@ struct RoundData {
     int playersTotal = 0; // grows with late entries
     qint64 startingStack = 0;
     qint64 averageStack = 0; // chips in play over players remaining; 0 with nobody left
-    quint64 revision = 0;    // one more with every change the clock announces
+    qint64 chipsInPlay = 0;  // entries' stacks, rebuys' and add-ons' chips
+    // The money: counted per tournament, in whole units of `currency` (ISO 4217; empty: the locale's own).
+    bool hasMoney = false; // false for a tournament played for nothing: no money figures to show
+    qint64 prizePool = 0;
+    QList<qint64> payouts; // per place, first place first; they add up to prizePool
+    int rebuys = 0;
+    int addOns = 0;
+    bool rebuyOpen = false; // a rebuy may be taken now
+    bool addOnOpen = false; // the add-on may be taken now
+    QString currency;
+    quint64 revision = 0; // one more with every change the clock announces
 
     bool inSession() const { return phase == Phase::Level || phase == Phase::Break; }
     bool onBreak() const { return phase == Phase::Break; }
@@ -41,8 +51,11 @@ struct RoundData {
     std::optional<std::chrono::seconds> shownNextBreak() const;
 
     // The room's texts under the keys "Players", "Break", "LevelTime", "Stack", "Level", "Ante",
-    // "Blinds" and "NextLevels"; empty before the first tournament.
+    // "Blinds" and "NextLevels"; empty before the first tournament. With money also "PrizePool",
+    // "Payouts" (the first places with their amounts), "PlacesPaid", "ChipsInPlay", "Rebuys" and "AddOns".
     platform::PlistDict toDictionary() const;
+    // "1st $435 · 2nd $255 · 3rd $170": at most `places` places, then how many are paid in all.
+    QString payoutsText(int places = 4) const;
 
     // 5:07, 14:35, 75:00, 0:00: minutes never padded, seconds always two digits.
     static QString minutesAndSeconds(std::chrono::seconds time);

@@ -190,6 +190,8 @@ void TournamentClock::beginTournament(const LevelDataContainer& levels, const To
     m_playersTotal = start.players;
     m_playersRemaining = start.playersRemaining < 0 ? start.players : start.playersRemaining;
     m_startingStack = start.startingStack;
+    m_money = start.money;
+    m_currency = start.currency;
     m_running = start.running;
     m_lastShown.reset();
     const int level = std::clamp(start.level, 0, numberOfLevels() - 1);
@@ -329,6 +331,52 @@ void TournamentClock::setPlayers(int remaining, int total)
     publish(true);
 }
 
+int TournamentClock::moneyLevel() const
+{
+    return std::min(m_round, numberOfLevels() - 1);
+}
+
+void TournamentClock::addRebuy()
+{
+    if (tourneyInSession() && m_money.addRebuy(moneyLevel()))
+        publish(true);
+}
+
+void TournamentClock::undoRebuy()
+{
+    if (tourneyInSession() && m_money.undoRebuy())
+        publish(true);
+}
+
+void TournamentClock::addAddOn()
+{
+    if (tourneyInSession() && m_money.addAddOn(moneyLevel(), m_phase == Phase::Break))
+        publish(true);
+}
+
+void TournamentClock::undoAddOn()
+{
+    if (tourneyInSession() && m_money.undoAddOn())
+        publish(true);
+}
+
+void TournamentClock::setTournamentMoney(const TournamentMoney& money)
+{
+    if (!tourneyInSession() || m_money.money() == money)
+        return;
+    m_money.setMoney(money);
+    publish(true);
+}
+
+void TournamentClock::setCurrency(const QString& currency)
+{
+    if (m_currency == currency)
+        return;
+    m_currency = currency;
+    if (tourneyInSession())
+        publish(true);
+}
+
 void TournamentClock::addTime(seconds delta)
 {
     if (!tourneyInSession())
@@ -381,8 +429,18 @@ RoundData TournamentClock::snapshot() const
     data.playersRemaining = m_playersRemaining;
     data.playersTotal = m_playersTotal;
     data.startingStack = m_startingStack;
-    // No one left to share the chips: the average is 0 instead of a division by zero.
-    data.averageStack = m_playersRemaining == 0 ? 0 : qint64(m_playersTotal) * m_startingStack / m_playersRemaining;
+    // Every entry, rebuy and add-on brings chips; no one left to share them gives an average of 0.
+    const PrizePool pool = m_money.figures(m_playersTotal, m_startingStack, m_playersRemaining);
+    data.averageStack = pool.averageStack;
+    data.chipsInPlay = pool.chipsInPlay;
+    data.prizePool = pool.total;
+    data.payouts = pool.payouts;
+    data.rebuys = m_money.rebuys();
+    data.addOns = m_money.addOns();
+    data.currency = m_currency;
+    data.hasMoney = m_money.money().hasMoney();
+    data.rebuyOpen = tourneyInSession() && m_money.money().rebuyOpen(moneyLevel());
+    data.addOnOpen = tourneyInSession() && m_money.money().addOnOpen(moneyLevel(), m_phase == Phase::Break);
     if (m_phase == Phase::NotBegun)
         return data;
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "MoneyLedger.h"
 #include "RoundData.h"
 
 class LevelDataContainer;
@@ -36,6 +37,9 @@ struct TournamentStart {
     std::optional<std::chrono::milliseconds> timeLeft; // none: the element's full length
     bool running = true;
     bool withSound = true;
+    // The money settings, with the rebuys and add-ons already taken (a tournament resumed).
+    MoneyLedger money;
+    QString currency; // ISO 4217; empty for the locale's own
 };
 
 // The tournament: its state, its time, its transitions and the sounds to play. Time comes from the
@@ -72,6 +76,17 @@ public:
     // Jumps to a level with the given time left, keeping the clock running or paused.
     void startAt(int level, std::chrono::milliseconds timeLeft);
     void endTournament();
+
+    // Rebuys while the rebuy period runs, the add-on at its break; undo takes back the last one.
+    void addRebuy();
+    void undoRebuy();
+    void addAddOn();
+    void undoAddOn();
+    // New money settings for the running tournament; the rebuys and add-ons taken stay counted.
+    void setTournamentMoney(const TournamentMoney& money);
+    void setCurrency(const QString& currency);
+    const MoneyLedger& money() const { return m_money; }
+    const QString& currency() const { return m_currency; }
 
     bool tourneyInSession() const;
     bool inSitu() const { return tourneyInSession(); }
@@ -119,6 +134,8 @@ private:
     void publish(bool discrete);
     void schedule();
     void setRemaining(std::chrono::nanoseconds left, std::chrono::nanoseconds instant);
+    // The level a rebuy or add-on is taken in: the one played, or the one a break follows.
+    int moneyLevel() const;
 
     platform::TimeSource& m_time;
     std::function<ClockSettings()> m_settings;
@@ -134,6 +151,8 @@ private:
     int m_playersRemaining = 0;
     int m_playersTotal = 0;
     qint64 m_startingStack = 0;
+    MoneyLedger m_money;
+    QString m_currency;
     std::chrono::seconds m_warningLead{0};
     bool m_warned = false;
     quint64 m_revision = 0;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -18,6 +19,9 @@
 #include "FullScreenWindow.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
+#include "MoneyPanel.h"
+#include "MoneySetup.h"
+#include "PreferencesController.h"
 #include "Resources.h"
 #include "ScreenInhibitor.h"
 #include "SegmentedControl.h"
@@ -121,6 +125,7 @@ void TourneyController::connectControls()
     connect(main->actionNextLevel, &QAction::triggered, this, [this] { skipRoundClick(); });
     connect(main->actionPreviousLevel, &QAction::triggered, this, [this] { previousRoundClick(); });
     connect(main->actionKnockOut, &QAction::triggered, this, [this] { knockoutPlayer(); });
+    connectMoney();
     // The menu items are usable exactly when their buttons are.
     for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton, clock->spawnButton})
         button->installEventFilter(this);
@@ -153,6 +158,7 @@ void TourneyController::awakeFromNib()
         fields[i]->setAccessibleDescription(fields[i]->text());
     }
     syncClockMenuItems();
+    showMoneyControls(m_engine.snapshot());
 
     clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
     // Before the first tournament the controls stand as after one has ended.
@@ -241,7 +247,12 @@ void TourneyController::beginTournament(EndMode mode)
         for (DisplayController* display : std::as_const(m_displays))
             display->setDisplayTitle(title);
         setTournamentControls(true);
-        m_engine.beginTournament(*levels, entered.players, entered.startingStack);
+        TournamentStart start;
+        start.players = entered.players;
+        start.startingStack = entered.startingStack;
+        start.money = MoneyLedger(setupControl.getTournamentMoney());
+        start.currency = setupControl.preferences().currency();
+        m_engine.beginTournament(*levels, start);
         takePresetsMenuActions();
         mainWindow.ui()->tabView->setCurrentIndex(1);
         return;
@@ -299,6 +310,74 @@ void TourneyController::knockoutPlayer()
     m_engine.knockoutPlayer();
 }
 
+// ---- Money ----
+
+void TourneyController::connectMoney()
+{
+    Ui::ClockPage* clock = clockPage.ui();
+    Ui::MainWindow* main = mainWindow.ui();
+    // One click counts; the button's arrow offers the undo, the same command as in the menu.
+    connect(clock->rebuyButton, &QToolButton::clicked, this, [this] { addRebuy(); });
+    connect(clock->addOnButton, &QToolButton::clicked, this, [this] { addAddOn(); });
+    for (QToolButton* button : {clock->rebuyButton, clock->addOnButton}) {
+        auto* menu = new QMenu(button);
+        menu->addAction(button == clock->rebuyButton ? main->actionUndoRebuy : main->actionUndoAddOn);
+        button->setMenu(menu);
+    }
+    connect(main->actionAddRebuy, &QAction::triggered, this, [this] { addRebuy(); });
+    connect(main->actionUndoRebuy, &QAction::triggered, this, [this] { undoRebuy(); });
+    connect(main->actionAddAddOn, &QAction::triggered, this, [this] { addAddOn(); });
+    connect(main->actionUndoAddOn, &QAction::triggered, this, [this] { undoAddOn(); });
+    // Money settings changed on the setup tab or in the preferences reach the running tournament.
+    connect(&setupControl.moneySetup(), &MoneySetup::moneyChanged, this, [this] {
+        m_engine.setTournamentMoney(setupControl.getTournamentMoney());
+        showMoneyControls(m_engine.snapshot());
+    });
+    connect(&setupControl.preferences(), &PreferencesController::settingsChanged, this, [this] {
+        m_engine.setCurrency(setupControl.preferences().currency());
+        m_engine.setTournamentMoney(setupControl.getTournamentMoney());
+    });
+}
+
+void TourneyController::addRebuy()
+{
+    m_engine.addRebuy();
+}
+
+void TourneyController::undoRebuy()
+{
+    m_engine.undoRebuy();
+}
+
+void TourneyController::addAddOn()
+{
+    m_engine.addAddOn();
+}
+
+void TourneyController::undoAddOn()
+{
+    m_engine.undoAddOn();
+}
+
+// A command is offered only when it can act: rebuys in their period, the add-on at its break.
+void TourneyController::showMoneyControls(const RoundData& data)
+{
+    Ui::ClockPage* clock = clockPage.ui();
+    Ui::MainWindow* main = mainWindow.ui();
+    const bool inSession = data.inSession();
+    main->actionAddRebuy->setEnabled(inSession && data.rebuyOpen);
+    main->actionUndoRebuy->setEnabled(inSession && data.rebuys > 0);
+    main->actionAddAddOn->setEnabled(inSession && data.addOnOpen);
+    main->actionUndoAddOn->setEnabled(inSession && data.addOns > 0);
+    // The button stays usable while its undo is, so the arrow can reach it. A tournament without
+    // rebuys or add-ons keeps the room's controls to those it needs.
+    const TournamentMoney money = setupControl.getTournamentMoney();
+    clock->rebuyButton->setEnabled(inSession && (data.rebuyOpen || data.rebuys > 0));
+    clock->rebuyButton->setVisible(money.rebuysAllowed || data.rebuys > 0);
+    clock->addOnButton->setEnabled(inSession && (data.addOnOpen || data.addOns > 0));
+    clock->addOnButton->setVisible(money.addOnAllowed || data.addOns > 0);
+}
+
 // The pause button, the skip and previous buttons and the screen saver follow the clock.
 void TourneyController::showRunning(bool running)
 {
@@ -325,6 +404,7 @@ void TourneyController::showRoundData(const RoundData& data)
     m_shown = data;
     if (data.running != wasRunning || !wasBegun)
         showRunning(data.running);
+    showMoneyControls(data);
     populateCurrentRoundData();
     updateDisplays();
 }
@@ -354,6 +434,7 @@ void TourneyController::updateDisplays()
     const PlistValue* ante = currentData.find(AnteKey);
     showValue(clock->tabAnteLevel, QString::number(ante ? ante->toInt64() : 0));
     showValue(clock->tabNextBreak, text(BreakKey));
+    clock->moneyPanel->showRoundData(currentData);
     setLook(clock->tabRoundInfo, "onBreak", m_shown.onBreak());
     setLook(clock->tabTimeTextField, "onBreak", m_shown.onBreak());
     emit roundDataUpdated(currentData);

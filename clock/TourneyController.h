@@ -50,6 +50,10 @@ public:
     void skipRoundClick();
     void previousRoundClick();
     void knockoutPlayer();
+    void addRebuy();
+    void undoRebuy();
+    void addAddOn();
+    void undoAddOn();
     bool tourneyInSession() const;
     bool inSitu() const override { return tourneyInSession(); }
     TournamentClock& engine() const { return m_engine; }
@@ -104,6 +108,8 @@ private:
     EnteredPlayers enteredPlayers() const;
     void showRoundData(const RoundData& data);
     void showRunning(bool running);
+    void showMoneyControls(const RoundData& data);
+    void connectMoney();
     void tournamentFinished();
     void setBeginTitles(const QString& title);
     void setTournamentControls(bool running);

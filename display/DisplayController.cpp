@@ -7,6 +7,7 @@
 #include "DisplayCreator.h"
 #include "FullScreenWindow.h"
 #include "RepeatingTimer.h"
+#include "MoneyPanel.h"
 #include "ui_DisplayWindow.h"
 
 namespace {
@@ -59,6 +60,7 @@ void DisplayController::updateDisplayWithDictionary(const platform::PlistDict& r
     show(m_ui->timeText, QStringLiteral("LevelTime"));
     show(m_ui->stackText, QStringLiteral("Stack"));
     show(m_ui->remainingText, QStringLiteral("Players"));
+    m_ui->moneyPanel->showRoundData(roundData);
 }
 
 QSize DisplayController::windowWillResize(QWidget* /*window*/, const QSize& proposedSize)

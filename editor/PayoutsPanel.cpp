@@ -15,18 +15,6 @@
 
 namespace {
 enum Column { ShareColumn = 0, AmountColumn = 1 };
-
-QString ordinal(int place)
-{
-    const int lastTwo = place % 100;
-    const int last = place % 10;
-    const char* suffix = (lastTwo >= 11 && lastTwo <= 13) ? "th"
-                         : last == 1                      ? "st"
-                         : last == 2                      ? "nd"
-                         : last == 3                      ? "rd"
-                                                          : "th";
-    return QString::number(place) + QLatin1String(suffix);
-}
 } // namespace
 
 PayoutsPanel::PayoutsPanel(QWidget* parent)
@@ -84,7 +72,7 @@ void PayoutsPanel::fillTable(const QList<int>& percentages)
     QTableWidget* table = m_ui->payoutTable;
     table->setRowCount(int(percentages.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
-        table->setVerticalHeaderItem(row, new QTableWidgetItem(ordinal(row + 1)));
+        table->setVerticalHeaderItem(row, new QTableWidgetItem(PayoutStructure::ordinal(row + 1)));
         table->setItem(row, ShareColumn, new QTableWidgetItem(shareText(percentages[row])));
         table->item(row, ShareColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* amount = new QTableWidgetItem;

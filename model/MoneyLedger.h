@@ -16,6 +16,8 @@ public:
     }
 
     const TournamentMoney& money() const { return m_money; }
+    // Changed settings keep the counts taken so far.
+    void setMoney(const TournamentMoney& money) { m_money = money; }
     int rebuys() const { return m_rebuys; }
     int addOns() const { return m_addOns; }
 

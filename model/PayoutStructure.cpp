@@ -75,3 +75,15 @@ QList<qint64> PayoutStructure::amounts(qint64 pool, const QList<int>& percentage
     result.first() = pool - given;
     return result;
 }
+
+QString PayoutStructure::ordinal(int place)
+{
+    const int lastTwo = place % 100;
+    const int last = place % 10;
+    const char* suffix = (lastTwo >= 11 && lastTwo <= 13) ? "th"
+                         : last == 1                      ? "st"
+                         : last == 2                      ? "nd"
+                         : last == 3                      ? "rd"
+                                                          : "th";
+    return QString::number(place) + QLatin1String(suffix);
+}

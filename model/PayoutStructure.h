@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 // Payout tables: the share of each place in hundredths of a percent (10000 is the whole pool), first place first.
 class PayoutStructure final {
@@ -15,4 +16,7 @@ public:
     // The pool shared by the percentages (taken relative to their sum), each place rounded down to a
     // multiple of unit, the remainder to first place: the amounts always add up to the pool.
     static QList<qint64> amounts(qint64 pool, const QList<int>& percentages, qint64 unit);
+
+    // A place as written beside its amount: 1st, 2nd, 3rd, 4th, 11th, 21st.
+    static QString ordinal(int place);
 };

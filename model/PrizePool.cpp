@@ -7,20 +7,22 @@
 
 namespace {
 constexpr qint64 Max = std::numeric_limits<qint64>::max();
+constexpr qint64 Min = std::numeric_limits<qint64>::min();
 
-// Counts and amounts are never negative here; a negative one counts as 0.
 qint64 times(qint64 count, qint64 each)
 {
     qint64 product = 0;
-    if (count <= 0 || each <= 0)
-        return 0;
-    return __builtin_mul_overflow(count, each, &product) ? Max : product;
+    if (!__builtin_mul_overflow(count, each, &product))
+        return product;
+    return (count < 0) == (each < 0) ? Max : Min;
 }
 
 qint64 plus(qint64 a, qint64 b)
 {
     qint64 sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? Max : sum;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return a < 0 ? Min : Max;
 }
 } // namespace
 
@@ -28,13 +30,15 @@ PrizePool PrizePool::compute(const TournamentMoney& money, const MoneyCounts& co
                              int playersRemaining)
 {
     PrizePool pool;
-    pool.collected = plus(plus(times(counts.entries, money.buyIn), times(counts.rebuys, money.rebuyPrice)),
-                          times(counts.addOns, money.addOnPrice));
-    pool.fees = times(counts.entries, money.fee);
+    pool.collected =
+        std::max<qint64>(0, plus(plus(times(counts.entries, money.buyIn), times(counts.rebuys, money.rebuyPrice)),
+                                 times(counts.addOns, money.addOnPrice)));
+    // A count below zero brings no money, but its chips are counted as typed, like the average stack.
+    pool.fees = std::max<qint64>(0, times(counts.entries, money.fee));
     pool.total = std::max(pool.collected, money.guarantee);
     pool.chipsInPlay = plus(plus(times(counts.entries, startingStack), times(counts.rebuys, money.rebuyChips)),
                             times(counts.addOns, money.addOnChips));
-    pool.averageStack = playersRemaining > 0 ? pool.chipsInPlay / playersRemaining : 0;
+    pool.averageStack = playersRemaining != 0 ? pool.chipsInPlay / playersRemaining : 0;
     pool.percentages = money.payoutPercentages.isEmpty() ? PayoutStructure::standardPercentages(counts.entries)
                                                          : money.payoutPercentages;
     pool.payouts = PayoutStructure::amounts(pool.total, pool.percentages, money.roundingUnit);

@@ -97,6 +97,11 @@ TournamentMoney TournamentMoney::fromDictionary(const PlistDict& dict)
     return money;
 }
 
+bool TournamentMoney::hasMoney() const
+{
+    return buyIn > 0 || guarantee > 0 || (rebuysAllowed && rebuyPrice > 0) || (addOnAllowed && addOnPrice > 0);
+}
+
 bool TournamentMoney::rebuyOpen(int level) const
 {
     return rebuysAllowed && level >= 0 && level < rebuyLastLevel;

@@ -50,6 +50,8 @@ struct TournamentMoney {
     // Whether a rebuy or the add-on may be taken now. level: the 0-based level being played, or the level a
     // running break follows.
     bool rebuyOpen(int level) const;
+    // Whether there is money to show at all: a tournament played for nothing has no prize pool.
+    bool hasMoney() const;
     bool addOnOpen(int level, bool onBreak) const;
 
     bool operator==(const TournamentMoney&) const = default;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+#include "PropertyList.h"
+
+namespace Ui {
+class MoneyPanel;
+}
+
+// The tournament's money beside the clock: prize pool, payouts, chips in play, rebuys and add-ons.
+// Its text sizes follow its own height, so it reads the same in a window and on a full screen.
+class MoneyPanel final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MoneyPanel(QWidget* parent = nullptr);
+    ~MoneyPanel() override;
+
+    Ui::MoneyPanel* ui() const { return m_ui.get(); }
+
+    // Shows the money texts of a round data; hides itself when there are none (no tournament yet,
+    // or one played for nothing), giving its room back to the clock.
+    void showRoundData(const platform::PlistDict& roundData);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::MoneyPanel> m_ui;
+};
