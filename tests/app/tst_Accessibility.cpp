@@ -351,6 +351,14 @@ void AccessibilityTest::clockCommandsInTheMenuWithShortcuts_data()
                                << QKeySequence(Qt::CTRL | Qt::Key_K);
     QTest::newRow("display window") << QStringLiteral("actionNewDisplayWindow") << QStringLiteral("New Display Window")
                                     << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("add rebuy") << QStringLiteral("actionAddRebuy") << QStringLiteral("Add Rebuy")
+                               << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+    QTest::newRow("undo rebuy") << QStringLiteral("actionUndoRebuy") << QStringLiteral("Undo Rebuy")
+                                << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R);
+    QTest::newRow("add add-on") << QStringLiteral("actionAddAddOn") << QStringLiteral("Add Add-On")
+                                << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
+    QTest::newRow("undo add-on") << QStringLiteral("actionUndoAddOn") << QStringLiteral("Undo Add-On")
+                                 << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A);
     // Space belongs to the window (it must not take Space from the text fields), so the menu only shows it.
     QTest::newRow("pause") << QStringLiteral("actionPauseResume") << QStringLiteral("Pause / Resume\tSpace")
                            << QKeySequence();

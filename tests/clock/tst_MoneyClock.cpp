@@ -1,0 +1,179 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+#include "ClockFixture.h"
+#include "ClockPage.h"
+#include "DisplayController.h"
+#include "MainWindow.h"
+#include "MoneyPanel.h"
+#include "SetupController.h"
+#include "SetupPage.h"
+#include "TourneyController.h"
+#include "Varnello.h"
+#include "ui_ClockPage.h"
+#include "ui_DisplayWindow.h"
+#include "ui_MainWindow.h"
+#include "ui_MoneyPanel.h"
+#include "ui_SetupPage.h"
+
+namespace {
+void type(QSpinBox* box, int value)
+{
+    box->setValue(value);
+    emit box->editingFinished();
+}
+
+// What the money row shows, in one comparable line.
+QString moneyRow(const MoneyPanel* panel)
+{
+    const Ui::MoneyPanel* ui = panel->ui();
+    return QStringList{ui->prizePoolText->text(), ui->payoutsText->text(), ui->chipsInPlayText->text(),
+                       ui->rebuysText->text(), ui->addOnsText->text()}
+        .join(QStringLiteral(" | "));
+}
+} // namespace
+
+class TestMoneyClock : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { f.reset(); }
+
+    void anEveningOfRebuysAndAddOns();
+    void freezeOutShowsNoMoney();
+    void moneyEditedDuringTheTournament();
+
+private:
+    // The setup a new user makes: 20 to enter, rebuys of 20 up to level 4, an add-on of 20 at the first break.
+    void setUpRebuyTournament(int players);
+    MoneyPanel* clockMoney() const { return f->clockPage().ui()->moneyPanel; }
+
+    std::unique_ptr<ClockFixture> f;
+};
+
+void TestMoneyClock::init()
+{
+    f = std::make_unique<ClockFixture>();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestMoneyClock::setUpRebuyTournament(int players)
+{
+    // Levels of 1 minute with the first break after level 4.
+    f->setLevels({{25, 50, 0, 0, 1},
+                  {50, 100, 0, 0, 1},
+                  {75, 150, 0, 0, 1},
+                  {100, 200, 0, 1, 1},
+                  {150, 300, 0, 0, 1},
+                  {200, 400, 0, 1, 1},
+                  {300, 600, 0, 0, 1}});
+    f->setPlayers(players, 1000);
+    Ui::SetupPage* ui = f->setup().page().ui();
+    type(ui->buyIn, 20);
+    ui->rebuysAllowed->setChecked(true);
+    type(ui->rebuyPrice, 20);
+    type(ui->rebuyChips, 1000);
+    type(ui->rebuyLastLevel, 4);
+    ui->addOnAllowed->setChecked(true);
+    type(ui->addOnPrice, 20);
+    type(ui->addOnChips, 1500);
+    type(ui->addOnBreakLevel, 4);
+}
+
+void TestMoneyClock::anEveningOfRebuysAndAddOns()
+{
+    setUpRebuyTournament(27);
+    Ui::MainWindow* menu = f->app().mainWindow().ui();
+    Ui::ClockPage* clock = f->clockPage().ui();
+    QVERIFY(!menu->actionAddRebuy->isEnabled());
+    f->begin();
+
+    QVERIFY(clockMoney()->isVisibleTo(&f->clockPage()));
+    QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$540 | 1st $270 \u00B7 2nd $162 \u00B7 3rd $108 | 27000 | 0 | 0"));
+    QVERIFY(clock->rebuyButton->isEnabled());
+    QVERIFY(!clock->addOnButton->isEnabled());
+    QVERIFY(!menu->actionUndoRebuy->isEnabled());
+
+    // Nine rebuys over the first four levels, from the menu and from the button.
+    for (int level = 0; level < 4; ++level) {
+        for (int i = 0; i < (level == 0 ? 3 : 2); ++i)
+            (i % 2 ? static_cast<void>(clock->rebuyButton->click()) : menu->actionAddRebuy->trigger());
+        f->steps(60);
+    }
+    QCOMPARE(f->roundData(QStringLiteral("Level")), QStringLiteral("Break Time Remaining"));
+    QCOMPARE(f->roundData(QStringLiteral("Rebuys")), QStringLiteral("9"));
+    // A mistaken tenth is taken back from the button's menu.
+    menu->actionAddRebuy->trigger();
+    QCOMPARE(clock->rebuyButton->menu()->actions(), QList<QAction*>{menu->actionUndoRebuy});
+    clock->rebuyButton->menu()->actions().first()->trigger();
+    QCOMPARE(f->roundData(QStringLiteral("Rebuys")), QStringLiteral("9"));
+
+    QVERIFY(clock->addOnButton->isEnabled());
+    for (int i = 0; i < 14; ++i)
+        clock->addOnButton->click();
+    for (int i = 0; i < 7; ++i)
+        menu->actionKnockOut->trigger();
+    f->steps(5 * 60 + 1);
+    QCOMPARE(f->roundData(QStringLiteral("Level")), QStringLiteral("Round 5 Time Remaining"));
+    QVERIFY(!clock->rebuyButton->menu()->actions().isEmpty());
+    QVERIFY(!menu->actionAddRebuy->isEnabled());
+    QVERIFY(menu->actionAddAddOn->isEnabled());
+
+    // What the director computes by hand: 27 x 20 + 9 x 20 + 14 x 20 = 1000; 3 places of 50, 30 and 20 %;
+    // 27 x 1000 + 9 x 1000 + 14 x 1500 = 57000 chips among the 20 players left, 2850 each.
+    QCOMPARE(moneyRow(clockMoney()),
+             QStringLiteral("$1,000 | 1st $500 \u00B7 2nd $300 \u00B7 3rd $200 | 57000 | 9 | 14"));
+    QCOMPARE(f->field(QStringLiteral("tabAverageStack")), QStringLiteral("2850"));
+    QCOMPARE(f->field(QStringLiteral("tabPlayersRemaining")), QStringLiteral("20/27"));
+
+    // A display window shows the same figures, and follows the next change.
+    DisplayController* display = f->clock().spawnDisplay();
+    QCOMPARE(moneyRow(display->ui()->moneyPanel), moneyRow(clockMoney()));
+    menu->actionUndoAddOn->trigger();
+    QCOMPARE(moneyRow(display->ui()->moneyPanel),
+             QStringLiteral("$980 | 1st $490 \u00B7 2nd $294 \u00B7 3rd $196 | 55500 | 9 | 13"));
+
+    f->steps(60);
+    QVERIFY(!menu->actionAddAddOn->isEnabled());
+    QVERIFY(menu->actionUndoAddOn->isEnabled());
+    f->clock().beginTournament(EndMode::Immediately);
+    QVERIFY(!menu->actionUndoAddOn->isEnabled());
+    QVERIFY(!clock->addOnButton->isEnabled());
+    QCOMPARE(f->roundData(QStringLiteral("PrizePool")), QStringLiteral("$980"));
+}
+
+void TestMoneyClock::freezeOutShowsNoMoney()
+{
+    f->setLevels({{}, {}});
+    f->setPlayers(9, 1500);
+    f->begin();
+    QVERIFY(!clockMoney()->isVisibleTo(&f->clockPage()));
+    QVERIFY(!f->clockPage().ui()->rebuyButton->isVisibleTo(&f->clockPage()));
+    QVERIFY(!f->clockPage().ui()->addOnButton->isVisibleTo(&f->clockPage()));
+    QVERIFY(!f->app().mainWindow().ui()->actionAddRebuy->isEnabled());
+    QCOMPARE(f->field(QStringLiteral("tabAverageStack")), QStringLiteral("1500"));
+}
+
+void TestMoneyClock::moneyEditedDuringTheTournament()
+{
+    setUpRebuyTournament(10);
+    f->begin();
+    f->app().mainWindow().ui()->actionAddRebuy->trigger();
+    Ui::SetupPage* ui = f->setup().page().ui();
+    // The director forgot the guarantee: it shows at once, and the rebuy stays counted.
+    type(ui->guarantee, 1000);
+    QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$1,000 | 1st $650 \u00B7 2nd $350 | 11000 | 1 | 0"));
+    ui->rebuysAllowed->setChecked(false);
+    QVERIFY(!f->app().mainWindow().ui()->actionAddRebuy->isEnabled());
+    QVERIFY(f->app().mainWindow().ui()->actionUndoRebuy->isEnabled());
+}
+
+QTEST_MAIN(TestMoneyClock)
+#include "tst_MoneyClock.moc"
