@@ -6,13 +6,14 @@
 
 namespace {
 // Shares of the panel's height: the captions above, the figures below.
-constexpr double CaptionHeight = 0.22;
-constexpr double FigureHeight = 0.48;
+constexpr double CaptionHeight = 0.2;
+constexpr double FigureHeight = 0.46;
 
-void setPixelSize(QLabel* label, double pixels)
+// In points, as the fitting of a long text to its width reckons.
+void setHeight(QLabel* label, double pixels)
 {
     QFont font = label->font();
-    font.setPixelSize(std::max(1, int(pixels)));
+    font.setPointSizeF(std::max(1.0, pixels * 72.0 / label->logicalDpiY()));
     label->setFont(font);
 }
 } // namespace
@@ -51,8 +52,8 @@ void MoneyPanel::resizeEvent(QResizeEvent* event)
     const double height = event->size().height();
     for (QLabel* caption : {m_ui->prizePoolCaption, m_ui->payoutsCaption, m_ui->chipsInPlayCaption, m_ui->rebuysCaption,
                             m_ui->addOnsCaption})
-        setPixelSize(caption, height * CaptionHeight);
+        setHeight(caption, height * CaptionHeight);
     for (QLabel* figure :
          {m_ui->prizePoolText, m_ui->payoutsText, m_ui->chipsInPlayText, m_ui->rebuysText, m_ui->addOnsText})
-        setPixelSize(figure, height * FigureHeight);
+        setHeight(figure, height * FigureHeight);
 }
