@@ -25,7 +25,7 @@ ScriptState& script()
     return state;
 }
 
-int runRealAlert(const QString& title, const QString& message, const QString& defaultButton,
+int runRealAlert(const QString& title, const QString& message, const QString& details, const QString& defaultButton,
                  const QString& alternateButton, const QString& otherButton)
 {
     QMessageBox box(QApplication::activeWindow());
@@ -41,6 +41,8 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
         // Long paths would otherwise fold the message into a narrow column.
         informative->setMinimumWidth(informative->fontMetrics().averageCharWidth() * 52);
     }
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     QPushButton* defaultPush = box.addButton(defaultButton, QMessageBox::AcceptRole);
     QPushButton* alternatePush =
         alternateButton.isEmpty() ? nullptr : box.addButton(alternateButton, QMessageBox::RejectRole);
@@ -65,16 +67,22 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
 int runAlertPanel(const QString& title, const QString& message, const QString& defaultButton,
                   const QString& alternateButton, const QString& otherButton)
 {
+    return runAlertPanelWithDetails(title, message, {}, defaultButton, alternateButton, otherButton);
+}
+
+int runAlertPanelWithDetails(const QString& title, const QString& message, const QString& details,
+                             const QString& defaultButton, const QString& alternateButton, const QString& otherButton)
+{
     ScriptState& state = script();
     if (!state.enabled)
-        return runRealAlert(title, message, defaultButton, alternateButton, otherButton);
+        return runRealAlert(title, message, details, defaultButton, alternateButton, otherButton);
 
     QStringList buttons{defaultButton};
     if (!alternateButton.isEmpty())
         buttons << alternateButton;
     if (!otherButton.isEmpty())
         buttons << otherButton;
-    state.shown.append({title, message, buttons});
+    state.shown.append({title, message, buttons, details});
     if (state.whileShown)
         std::exchange(state.whileShown, nullptr)();
     if (state.answers.isEmpty()) {
