@@ -1,6 +1,7 @@
 #include "SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -15,12 +16,12 @@ const QByteArray ActivateRequest = QByteArrayLiteral("activate\n");
 const QByteArray Acknowledgement = QByteArrayLiteral("ok\n");
 // A request is one short line; anything longer is not ours.
 constexpr qint64 MaxRequestSize = 256;
-constexpr int ConnectAttempts = 5;
-constexpr int WaitMs = 500;
 } // namespace
 
-SingleInstance::SingleInstance(const QString& preferencesDirectory, QObject* parent)
+SingleInstance::SingleInstance(const QString& preferencesDirectory, std::chrono::milliseconds answerTime,
+                               QObject* parent)
     : QObject(parent)
+    , m_answerTime(answerTime)
 {
     QDir().mkpath(preferencesDirectory);
     const QFileInfo info(preferencesDirectory);
@@ -92,20 +93,22 @@ void SingleInstance::answer()
 
 bool SingleInstance::askRunningToActivate() const
 {
-    // The running one may hold the lock but not listen yet: a few short tries.
-    for (int attempt = 0; attempt < ConnectAttempts; ++attempt) {
+    // The running one may hold the lock but not listen yet: short tries until the time is up.
+    const QDeadlineTimer deadline(m_answerTime);
+    while (!deadline.hasExpired()) {
         QLocalSocket socket;
         socket.connectToServer(m_serverName);
-        if (socket.waitForConnected(WaitMs)) {
+        if (socket.waitForConnected(int(deadline.remainingTime()))) {
             socket.write(ActivateRequest);
-            if (!socket.waitForBytesWritten(WaitMs))
-                continue;
-            while (socket.bytesAvailable() < Acknowledgement.size() && socket.waitForReadyRead(WaitMs)) {
+            if (socket.waitForBytesWritten(int(deadline.remainingTime()))) {
+                while (socket.bytesAvailable() < Acknowledgement.size() &&
+                       socket.waitForReadyRead(int(deadline.remainingTime()))) {
+                }
+                if (socket.read(Acknowledgement.size()) == Acknowledgement)
+                    return true;
             }
-            if (socket.read(Acknowledgement.size()) == Acknowledgement)
-                return true;
         }
-        QThread::msleep(100);
+        QThread::msleep(50);
     }
     return false;
 }

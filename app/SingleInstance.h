@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class QLocalServer;
@@ -20,7 +21,9 @@ public:
         Hung,      // another run holds it but does not answer
     };
 
-    explicit SingleInstance(const QString& preferencesDirectory, QObject* parent = nullptr);
+    // answerTime: how long a later start waits, in all, for the running one to answer.
+    explicit SingleInstance(const QString& preferencesDirectory,
+                            std::chrono::milliseconds answerTime = std::chrono::seconds(3), QObject* parent = nullptr);
     ~SingleInstance() override;
 
     Role start();
@@ -38,6 +41,7 @@ private:
 
     QString m_lockFilePath;
     QString m_serverName;
+    std::chrono::milliseconds m_answerTime;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
 };
