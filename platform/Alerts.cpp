@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "Log.h"
 
@@ -38,8 +42,14 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
     // box's text format reaches only its main text, not the informative one.
     if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         informative->setTextFormat(Qt::PlainText);
-        // Long paths would otherwise fold the message into a narrow column.
-        informative->setMinimumWidth(informative->fontMetrics().averageCharWidth() * 52);
+        // Long paths would otherwise fold the message into a narrow column, or be cut where they cannot break.
+        const QFontMetrics metrics = informative->fontMetrics();
+        int widest = metrics.averageCharWidth() * 52;
+        for (const QString& word : message.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word) + metrics.averageCharWidth() * 2);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            widest = std::min(widest, screen->availableGeometry().width() * 3 / 4);
+        informative->setMinimumWidth(widest);
     }
     if (!details.isEmpty())
         box.setDetailedText(details);
