@@ -170,6 +170,16 @@ void PresetStore::exportPreset(LevelDataContainer& myLevels, QWidget* parent)
     const QString path = platform::chooseSaveFile(parent, options);
     if (path.isEmpty())
         return;
+    // One preset written over the presets file would take every other preset with it.
+    if (!levelPresetsFile.isEmpty() &&
+        QFileInfo(path).absoluteFilePath() == QFileInfo(levelPresetsFile).absoluteFilePath()) {
+        platform::runAlertPanel(QStringLiteral("Preset not exported"),
+                                QStringLiteral("%1 is the file that holds all your presets.  No file was changed. "
+                                               "Export to a file of another name.")
+                                    .arg(path),
+                                OK);
+        return;
+    }
 
     PlistDict exported;
     exported.insert(myLevels.getName(), PlistValue(myLevels.packagedDict()));

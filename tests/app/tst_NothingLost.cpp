@@ -177,6 +177,7 @@ private slots:
     void soundsSurviveAMove();
     void soundThatCannotBePlayedIsSaidOnce();
     void strayTemporariesAreRemovedAtStart();
+    void exportOverThePresetsFileIsRefused();
 
 private:
     std::unique_ptr<ScriptedSeams> m_seams;
@@ -609,6 +610,18 @@ void TestNothingLost::strayTemporariesAreRemovedAtStart()
     QVERIFY(left.contains("Varnello.Levels.plist.Qq1Ww2"));
     QCOMPARE(log.lines().filter("left behind by a save that did not finish").size(), 2);
     QCOMPARE(varnello.setupController().presets().size(), 2);
+}
+
+void TestNothingLost::exportOverThePresetsFileIsRefused()
+{
+    plantTwoPresets();
+    const QByteArray before = readAll(presetsFile());
+    Varnello varnello;
+    FileDialogScript::answer({presetsFile()});
+    AlertScript::answer({1});
+    varnello.setupController().exportPreset();
+    QCOMPARE(alertTitles(), QStringList{"Preset not exported"});
+    QCOMPARE(readAll(presetsFile()), before);
 }
 
 QTEST_MAIN(TestNothingLost)

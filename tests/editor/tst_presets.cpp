@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -133,7 +134,16 @@ void TestPresets::unusableFileAnsweredNo()
     editor->clickPresetSegment(0);
     QVERIFY(editor->panelVisible());
     editor->typePresetName(FormatName);
+    // The first write keeps the unreadable file beside the new one and says where.
+    AlertScript::answer({1});
     editor->clickPanelOk();
+    QCOMPARE(AlertScript::shown().size(), 2);
+    QCOMPARE(AlertScript::shown().last().title, QString("Unreadable presets kept"));
+    const QStringList kept =
+        QDir(m_dir->path()).entryList({QStringLiteral("Varnello.Levels.plist.unreadable-*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readAll(m_dir->filePath(kept.first())), QByteArray("this is no property list"));
+    QVERIFY(AlertScript::shown().last().message.contains(m_dir->filePath(kept.first())));
     QVERIFY(!editor->panelVisible());
     QCOMPARE(editor->selectorItems(), QStringList{FormatName});
     QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 0);
@@ -451,7 +461,9 @@ void TestPresets::newYesWithNoPreset()
     QCOMPARE(editor->controller().presets().size(), 0);
     QCOMPARE(editor->model().rowCount(), 1);
     editor->typePresetName("First");
+    AlertScript::answer({1});
     editor->clickPanelOk();
+    QCOMPARE(AlertScript::shown().last().title, QString("Unreadable presets kept"));
     QCOMPARE(editor->selectorItems(), QStringList{"First"});
     QCOMPARE(presetNamesInFile(presetsFile()), QStringList{"First"});
     QCOMPARE(presetInFile(presetsFile(), "First").numberOfLevels(), 1);
