@@ -63,8 +63,8 @@ void SingleInstance::listen()
     // The lock is ours, so a socket file still there was left by a run that crashed.
     QLocalServer::removeServer(m_serverName);
     if (!m_server->listen(m_serverName)) {
-        platform::logLine(QStringLiteral("Cannot listen for later starts on %1: %2")
-                              .arg(m_serverName, m_server->errorString()));
+        platform::logLine(
+            QStringLiteral("Cannot listen for later starts on %1: %2").arg(m_serverName, m_server->errorString()));
         return;
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);

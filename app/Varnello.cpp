@@ -41,7 +41,8 @@ Varnello::Varnello(QObject* parent)
             [this] { m_setupController->preferences().editPrefs(); });
 
     // The level table's commands, for the keyboard as well as the buttons below the table.
-    connect(ui->actionAddLevel, &QAction::triggered, m_setupController.get(), [this] { m_setupController->addLevel(); });
+    connect(ui->actionAddLevel, &QAction::triggered, m_setupController.get(),
+            [this] { m_setupController->addLevel(); });
     connect(ui->actionDeleteLevels, &QAction::triggered, m_setupController.get(),
             [this] { m_setupController->deleteLevel(); });
     connect(ui->actionSuggestLevels, &QAction::triggered, m_setupController.get(),

@@ -200,9 +200,10 @@ QString PreferencesController::resolveSound(const PlistValue* stored, SoundKind 
     if (platform::soundFileExists(path))
         return path;
     const QString fallback = platform::defaultSoundPath(defaultSoundName(kind));
-    tellSoundProblem(path, fallback == path ? QStringLiteral("the file does not exist")
-                                            : QStringLiteral("the file does not exist; %1 is used instead")
-                                                  .arg(soundName(fallback)));
+    tellSoundProblem(path,
+                     fallback == path
+                         ? QStringLiteral("the file does not exist")
+                         : QStringLiteral("the file does not exist; %1 is used instead").arg(soundName(fallback)));
     return fallback;
 }
 

@@ -90,8 +90,9 @@ PresetStore::WriteOutcome PresetStore::checkBeforeReplacing(const QString& path,
         const QString copy = platform::freeSideName(path, QStringLiteral("unreadable"));
         QString error;
         if (!platform::keepCopy(path, copy, &error)) {
-            reportNotSaved(path, QStringLiteral("it could not be read, and no copy of it could be kept as %1 (%2)")
-                                     .arg(copy, error));
+            reportNotSaved(
+                path,
+                QStringLiteral("it could not be read, and no copy of it could be kept as %1 (%2)").arg(copy, error));
             return WriteOutcome::NotWritten;
         }
         platform::logLine(QStringLiteral("The unreadable presets file %1 was kept as %2").arg(path, copy));
@@ -112,10 +113,12 @@ PresetStore::WriteOutcome PresetStore::checkBeforeReplacing(const QString& path,
         return WriteOutcome::ReloadWanted;
     QString error;
     if (!platform::keepCopy(path, copy, &error)) {
-        reportNotSaved(path, QStringLiteral("the other program's version could not be kept as %1 (%2)").arg(copy, error));
+        reportNotSaved(path,
+                       QStringLiteral("the other program's version could not be kept as %1 (%2)").arg(copy, error));
         return WriteOutcome::NotWritten;
     }
-    platform::logLine(QStringLiteral("The presets file %1, changed by another program, was kept as %2").arg(path, copy));
+    platform::logLine(
+        QStringLiteral("The presets file %1, changed by another program, was kept as %2").arg(path, copy));
     return WriteOutcome::Written;
 }
 

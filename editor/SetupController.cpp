@@ -61,13 +61,13 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     setUpLevelTable();
 
     // The assistant replaces the levels in place; the table then needs its derived columns anew.
-    m_levelAssistant = std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, window,
-                                                        [this] {
-                                                            // An accepted suggestion is a change like any edit.
-                                                            setPresetsAltered(1);
-                                                            updateElapsedTimes();
-                                                            reloadLevelTable();
-                                                        });
+    m_levelAssistant =
+        std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, window, [this] {
+            // An accepted suggestion is a change like any edit.
+            setPresetsAltered(1);
+            updateElapsedTimes();
+            reloadLevelTable();
+        });
     connect(ui->suggestLevelsButton, &QPushButton::clicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
 }
 
@@ -107,11 +107,11 @@ const platform::PlistDict& SetupController::getSettings() const
 void SetupController::awakeFromNib()
 {
     // A save cut short by a crash leaves its temporary beside the file; this run has written nothing yet.
-    for (const QString& stray : platform::removeStraySaveTemporaries(
-             platform::preferencesDirectory(),
-             {QFileInfo(m_presetStore->levelPresetsFile).fileName(),
-              QFileInfo(m_preferences->mainSettingsFile).fileName()},
-             QDateTime::currentDateTime()))
+    for (const QString& stray :
+         platform::removeStraySaveTemporaries(platform::preferencesDirectory(),
+                                              {QFileInfo(m_presetStore->levelPresetsFile).fileName(),
+                                               QFileInfo(m_preferences->mainSettingsFile).fileName()},
+                                              QDateTime::currentDateTime()))
         platform::logLine(QStringLiteral("Removed %1, left behind by a save that did not finish").arg(stray));
     loadPresets();
     m_preferences->loadPrefs();
@@ -150,7 +150,7 @@ void SetupController::reloadPresets()
     // The structure in the table stays; it belongs to the preset of its name, if the file still has one.
     const QList<LevelDataContainer>& list = LevelPresetsArray;
     int own = -1;
-    for (int k = 0; k < list.size() && !myLevels.getName().isEmpty(); ++k)
+    for (int k = 0; k < list.size() && m_currentHasPreset; ++k)
         if (list[k].getName() == myLevels.getName())
             own = k;
     m_currentHasPreset = own >= 0;
@@ -170,8 +170,7 @@ void SetupController::reloadPresets()
 
 PresetStore::WriteOutcome SetupController::writePresets()
 {
-    const PresetStore::WriteOutcome outcome =
-        m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
+    const PresetStore::WriteOutcome outcome = m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
     if (outcome == PresetStore::WriteOutcome::ReloadWanted)
         reloadPresets();
     return outcome;
@@ -212,7 +211,12 @@ SetupController::Stored SetupController::storeCurrentPreset()
 void SetupController::askForName()
 {
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
-    PresetPanel->PresetNameTitle()->setText(myLevels.getName());
+    // The structure's own name, unless a preset has it already (the assistant names it after the selector).
+    QString suggested = myLevels.getName();
+    for (const LevelDataContainer& preset : LevelPresetsArray)
+        if (preset.getName() == suggested)
+            suggested.clear();
+    PresetPanel->PresetNameTitle()->setText(suggested);
     PresetPanel->makeKeyAndOrderFront();
     PresetPanel->PresetNameTitle()->selectAll();
 }

@@ -57,8 +57,8 @@ QStringList removeStraySaveTemporaries(const QString& directory, const QStringLi
     const QDir dir(directory);
     for (const QString& name : fileNames) {
         // The temporary's suffix is six letters or digits, nothing else: kept copies have longer ones.
-        const QRegularExpression pattern(
-            QRegularExpression::anchoredPattern(QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(QRegularExpression::escape(name) +
+                                                                             QStringLiteral("\\.[A-Za-z0-9]{6}")));
         for (const QFileInfo& info : dir.entryInfoList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
             if (!pattern.match(info.fileName()).hasMatch() || info.lastModified() >= olderThan)
                 continue;

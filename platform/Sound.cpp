@@ -59,16 +59,15 @@ void playSound(const QString& path, int volume)
         emit SoundProblems::instance().cannotPlay(path, reason);
         player->deleteLater();
     };
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player,
-                     [player, fail](QMediaPlayer::MediaStatus status) {
-                         if (status == QMediaPlayer::EndOfMedia)
-                             player->deleteLater();
-                         else if (status == QMediaPlayer::InvalidMedia)
-                             fail(player->errorString().isEmpty() ? QStringLiteral("it is not a sound the player can read")
-                                                                  : player->errorString());
-                     });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player,
-                     [player, fail] { fail(player->errorString()); });
+    QObject::connect(
+        player, &QMediaPlayer::mediaStatusChanged, player, [player, fail](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia)
+                player->deleteLater();
+            else if (status == QMediaPlayer::InvalidMedia)
+                fail(player->errorString().isEmpty() ? QStringLiteral("it is not a sound the player can read")
+                                                     : player->errorString());
+        });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player, fail] { fail(player->errorString()); });
     player->setSource(QUrl::fromLocalFile(path));
     player->play();
 }

@@ -26,9 +26,9 @@
 #include "PresetsFile.h"
 #include "ScriptedSeams.h"
 #include "SegmentedControl.h"
+#include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
-#include "Settings.h"
 #include "Sound.h"
 #include "Varnello.h"
 #include "ui_MainWindow.h"
@@ -234,85 +234,72 @@ void TestNothingLost::faults_data()
         QCOMPARE(readAll(copy).count("<key>Good "), twenty.size());
     };
 
-    QTest::newRow("1 broken file, No, then a new preset")
-        << broken << QList<int>{0, 1}
-        << Drive([](const App& app) {
-               QCOMPARE(app.rows(), 0);
-               app.preset(0);
-               app.addLevel();
-               app.name("Mine");
-           })
-        << QStringList{"Mine"} << "unreadable" << copyHoldsTheTwenty;
-    QTest::newRow("1 broken file, Yes")
-        << broken << QList<int>{1, 1} << Drive([](const App&) {})
-        << QStringList{"Builtin 25/50 Blinds", "Builtin T1000 Blinds"} << "unreadable" << copyHoldsTheTwenty;
+    QTest::newRow("1 broken file, No, then a new preset") << broken << QList<int>{0, 1} << Drive([](const App& app) {
+        QCOMPARE(app.rows(), 0);
+        app.preset(0);
+        app.addLevel();
+        app.name("Mine");
+    }) << QStringList{"Mine"} << "unreadable" << copyHoldsTheTwenty;
+    QTest::newRow("1 broken file, Yes") << broken << QList<int>{1, 1} << Drive([](const App&) {})
+                                        << QStringList{"Builtin 25/50 Blinds", "Builtin T1000 Blinds"} << "unreadable"
+                                        << copyHoldsTheTwenty;
     QTest::newRow("1 broken file, No, nothing written")
         << broken << QList<int>{0} << Drive([](const App& app) { app.quit(); }) << QStringList{} << ""
         << Check([](const App&) { QCOMPARE(readAll(presetsFile()), planted()); });
 
     QTest::newRow("2 New, No, Cancel, choose another, Yes")
-        << Plant(plantTwoPresets) << QList<int>{0}
-        << Drive([](const App& app) {
+        << Plant(plantTwoPresets) << QList<int>{0} << Drive([](const App& app) {
                app.setCell(0, Column::SmallBlindTableColumn, 7);
                app.preset(0); // "Save Altered Levels?" No
                app.cancelName();
                app.choose(1); // nothing unsaved any more: no question
            })
-        << QStringList{"A", "B"} << ""
-        << Check([](const App& app) {
+        << QStringList{"A", "B"} << "" << Check([](const App& app) {
                QCOMPARE(describe(presetInFile(presetsFile(), "A")), describe(structure("A", {1, 2, 3})));
                QCOMPARE(app.rows(), 2);
            });
     QTest::newRow("2 New, Cancel, add levels, choose another, Yes")
-        << Plant(plantTwoPresets) << QList<int>{1}
-        << Drive([](const App& app) {
+        << Plant(plantTwoPresets) << QList<int>{1} << Drive([](const App& app) {
                app.preset(0);
                app.cancelName();
                app.addLevel();
                app.choose(1); // Yes: the levels get a name instead of going into A
                app.name("Named Later");
            })
-        << QStringList{"A", "B", "Named Later"} << ""
-        << Check([](const App& app) {
+        << QStringList{"A", "B", "Named Later"} << "" << Check([](const App& app) {
                QCOMPARE(describe(presetInFile(presetsFile(), "A")), describe(structure("A", {1, 2, 3})));
                QCOMPARE(presetInFile(presetsFile(), "Named Later").numberOfLevels(), 1);
                QCOMPARE(app.page()->PresetLevelSelector->currentText(), QString("Named Later"));
            });
 
-    QTest::newRow("3 New, add levels, Save")
-        << Plant(plantTwoPresets) << QList<int>{}
-        << Drive([](const App& app) {
-               app.preset(0);
-               app.addLevel();
-               app.addLevel();
-               app.preset(1); // Save asks for a name as Save As does
-               QCOMPARE(app.setup().presetPanel().HiddenRenameOrAdd(), int(PresetNamePanel::SaveAs));
-               QCOMPARE(describe(presetInFile(presetsFile(), "A")), describe(structure("A", {1, 2, 3})));
-               app.name("C");
-           })
-        << QStringList{"A", "B", "C"} << ""
-        << Check([](const App&) {
-               QCOMPARE(describe(presetInFile(presetsFile(), "A")), describe(structure("A", {1, 2, 3})));
-               QCOMPARE(presetInFile(presetsFile(), "C").numberOfLevels(), 2);
-           });
+    QTest::newRow("3 New, add levels, Save") << Plant(plantTwoPresets) << QList<int>{} << Drive([](const App& app) {
+        app.preset(0);
+        app.addLevel();
+        app.addLevel();
+        app.preset(1); // Save asks for a name as Save As does
+        QCOMPARE(app.setup().presetPanel().HiddenRenameOrAdd(), int(PresetNamePanel::SaveAs));
+        QCOMPARE(describe(presetInFile(presetsFile(), "A")), describe(structure("A", {1, 2, 3})));
+        app.name("C");
+    }) << QStringList{"A", "B", "C"} << "" << Check([](const App&) {
+        QCOMPARE(describe(presetInFile(presetsFile(), "A")), describe(structure("A", {1, 2, 3})));
+        QCOMPARE(presetInFile(presetsFile(), "C").numberOfLevels(), 2);
+    });
 
-    QTest::newRow("4 delete every preset, import, Save")
-        << Plant([] { writePresetsFile(presetsFile(), {structure("Only", {4})}); }) << QList<int>{1}
-        << Drive([](const App& app) {
-               app.preset(4); // Delete: Yes
-               QCOMPARE(app.rows(), 0);
-               const QString imported = importFile();
-               writePresetsFile(imported, {structure("Imported", {50, 100, 200})});
-               FileDialogScript::answer({imported});
-               app.setup().importPreset();
-               QCOMPARE(app.page()->PresetLevelSelector->currentText(), QString("Imported"));
-               QCOMPARE(app.rows(), 3);
-               app.preset(1);
-           })
-        << QStringList{"Imported"} << ""
-        << Check([](const App&) {
-               QCOMPARE(describe(presetInFile(presetsFile(), "Imported")), describe(structure("I", {50, 100, 200})));
-           });
+    QTest::newRow("4 delete every preset, import, Save") << Plant([] {
+        writePresetsFile(presetsFile(), {structure("Only", {4})});
+    }) << QList<int>{1} << Drive([](const App& app) {
+        app.preset(4); // Delete: Yes
+        QCOMPARE(app.rows(), 0);
+        const QString imported = importFile();
+        writePresetsFile(imported, {structure("Imported", {50, 100, 200})});
+        FileDialogScript::answer({imported});
+        app.setup().importPreset();
+        QCOMPARE(app.page()->PresetLevelSelector->currentText(), QString("Imported"));
+        QCOMPARE(app.rows(), 3);
+        app.preset(1);
+    }) << QStringList{"Imported"} << "" << Check([](const App&) {
+        QCOMPARE(describe(presetInFile(presetsFile(), "Imported")), describe(structure("I", {50, 100, 200})));
+    });
 
     const Drive editThenQuit = [](const App& app) {
         app.setCell(0, Column::SmallBlindTableColumn, 7);
@@ -327,13 +314,12 @@ void TestNothingLost::faults_data()
                QVERIFY(app.v.mainWindow().isWindowModified());
                QCOMPARE(presetInFile(presetsFile(), "A").getSmallBlindAt(0), 1);
            });
-    QTest::newRow("5 quit with changes, Save")
-        << Plant(plantTwoPresets) << QList<int>{1} << editThenQuit << QStringList{"A", "B"} << ""
-        << Check([](const App& app) {
-               QVERIFY(!app.v.mainWindow().isVisible());
-               QVERIFY(!app.v.mainWindow().isWindowModified());
-               QCOMPARE(presetInFile(presetsFile(), "A").getSmallBlindAt(0), 7);
-           });
+    QTest::newRow("5 quit with changes, Save") << Plant(plantTwoPresets) << QList<int>{1} << editThenQuit
+                                               << QStringList{"A", "B"} << "" << Check([](const App& app) {
+                                                      QVERIFY(!app.v.mainWindow().isVisible());
+                                                      QVERIFY(!app.v.mainWindow().isWindowModified());
+                                                      QCOMPARE(presetInFile(presetsFile(), "A").getSmallBlindAt(0), 7);
+                                                  });
     QTest::newRow("5 quit with changes, Discard")
         << Plant(plantTwoPresets) << QList<int>{0} << editThenQuit << QStringList{"A", "B"} << ""
         << Check([](const App& app) {
@@ -341,8 +327,7 @@ void TestNothingLost::faults_data()
                QCOMPARE(presetInFile(presetsFile(), "A").getSmallBlindAt(0), 1);
            });
     QTest::newRow("5 quit after New with levels, Save asks for a name")
-        << Plant(plantTwoPresets) << QList<int>{1}
-        << Drive([](const App& app) {
+        << Plant(plantTwoPresets) << QList<int>{1} << Drive([](const App& app) {
                app.preset(0);
                app.addLevel();
                app.v.mainWindow().close();
@@ -354,20 +339,17 @@ void TestNothingLost::faults_data()
         << QStringList{"A", "B", "Kept"} << ""
         << Check([](const App& app) { QVERIFY(!app.v.mainWindow().isVisible()); });
     QTest::newRow("5 the current preset chosen again, Yes")
-        << Plant(plantTwoPresets) << QList<int>{1}
-        << Drive([](const App& app) {
+        << Plant(plantTwoPresets) << QList<int>{1} << Drive([](const App& app) {
                app.setCell(1, Column::SmallBlindTableColumn, 9);
                app.choose(0);
            })
-        << QStringList{"A", "B"} << ""
-        << Check([](const App& app) {
+        << QStringList{"A", "B"} << "" << Check([](const App& app) {
                QCOMPARE(alertTitles(), QStringList{"Save Altered Levels?"});
                QCOMPARE(presetInFile(presetsFile(), "A").getSmallBlindAt(1), 9);
                QVERIFY(!app.v.mainWindow().isWindowModified());
            });
     QTest::newRow("5 an accepted suggestion, then another preset, Yes")
-        << Plant(plantTwoPresets) << QList<int>{1}
-        << Drive([](const App& app) {
+        << Plant(plantTwoPresets) << QList<int>{1} << Drive([](const App& app) {
                LevelAssistant& assistant = app.setup().levelAssistant();
                assistant.suggestBlindLevels();
                assistant.panel()->findChild<QPushButton*>("acceptSuggestLevelsButton")->click();
@@ -375,30 +357,26 @@ void TestNothingLost::faults_data()
                QVERIFY(app.v.mainWindow().isWindowModified());
                app.choose(1);
            })
-        << QStringList{"A", "B"} << ""
-        << Check([](const App&) {
+        << QStringList{"A", "B"} << "" << Check([](const App&) {
                QCOMPARE(alertTitles(), QStringList{"Save Altered Levels?"});
                QVERIFY(presetInFile(presetsFile(), "A").numberOfLevels() > 3);
            });
 
     QTest::newRow("6 another program changed the file, Keep Mine")
-        << Plant(plantTwoPresets) << QList<int>{0}
-        << Drive([](const App& app) {
+        << Plant(plantTwoPresets) << QList<int>{0} << Drive([](const App& app) {
                writePresetsFile(presetsFile(), {structure("A", {1, 2, 3}), structure("Theirs", {8})});
                planted() = readAll(presetsFile());
                app.preset(0);
                app.name("Mine");
            })
-        << QStringList{"A", "B", "Mine"} << "other"
-        << Check([](const App&) {
+        << QStringList{"A", "B", "Mine"} << "other" << Check([](const App&) {
                const QString copy = keptCopy(QStringLiteral("other"));
                QCOMPARE(readAll(copy), planted());
                QCOMPARE(AlertScript::shown().last().title, QString("Presets file changed"));
                QVERIFY(AlertScript::shown().last().message.contains(copy));
            });
     QTest::newRow("6 another program changed the file, Reload")
-        << Plant(plantTwoPresets) << QList<int>{1}
-        << Drive([](const App& app) {
+        << Plant(plantTwoPresets) << QList<int>{1} << Drive([](const App& app) {
                writePresetsFile(presetsFile(), {structure("A", {1, 2, 3}), structure("Theirs", {8})});
                app.preset(0);
                app.addLevel();
@@ -412,9 +390,8 @@ void TestNothingLost::faults_data()
         << QStringList{"A", "Theirs"} << "" << Check([](const App&) {});
 
     QTest::newRow("7 File > Quit without changes closes at once")
-        << Plant(plantTwoPresets) << QList<int>{} << Drive([](const App& app) { app.quit(); })
-        << QStringList{"A", "B"} << ""
-        << Check([](const App& app) {
+        << Plant(plantTwoPresets) << QList<int>{} << Drive([](const App& app) { app.quit(); }) << QStringList{"A", "B"}
+        << "" << Check([](const App& app) {
                QVERIFY(!app.v.mainWindow().isVisible());
                QVERIFY(AlertScript::shown().isEmpty());
            });
@@ -486,7 +463,8 @@ void TestNothingLost::changedOnDiskByAnotherApp()
         one.quit();
         QVERIFY(one.setup().presetPanel().isVisible());
         one.name("From the first");
-        QCOMPARE(sorted(presetNamesInFile(presetsFile())), (QStringList{"A", "B", "From the first", "From the second"}));
+        QCOMPARE(sorted(presetNamesInFile(presetsFile())),
+                 (QStringList{"A", "B", "From the first", "From the second"}));
     }
     QCOMPARE(AlertScript::pendingAnswers(), 0);
 }
@@ -532,8 +510,8 @@ void TestNothingLost::soundsSurviveAMove()
         const PlistDict& settings = varnello.setupController().getSettings();
         QCOMPARE(settings.find(settings::RoundSound)->toString(), platform::defaultSoundPath("Glass"));
         QCOMPARE(settings.find(settings::BreakSound)->toString(), platform::defaultSoundPath("Blow"));
-        const QString line = QStringLiteral("Cannot play the sound %1: the file does not exist; Glass is used instead")
-                                 .arg(gone);
+        const QString line =
+            QStringLiteral("Cannot play the sound %1: the file does not exist; Glass is used instead").arg(gone);
         QCOMPARE(log.lines(), QStringList{line});
         PreferencesController& prefs = varnello.setupController().preferences();
         prefs.editPrefs();
@@ -577,8 +555,8 @@ void TestNothingLost::soundThatCannotBePlayedIsSaidOnce()
     QTest::qWait(300); // the second try of the same file has had its time to be reported too
     QCOMPARE(log.lines().size(), 2);
     QCOMPARE(log.lines().filter(QStringLiteral("Cannot play the sound %1: ").arg(notASound)).size(), 1);
-    QCOMPARE(log.lines().filter(QStringLiteral("Cannot play the sound %1: the file does not exist").arg(missing)).size(),
-             1);
+    QCOMPARE(
+        log.lines().filter(QStringLiteral("Cannot play the sound %1: the file does not exist").arg(missing)).size(), 1);
     QVERIFY(prefs.ui()->soundProblemText->text().contains(notASound));
     QVERIFY(prefs.ui()->soundProblemText->text().contains(missing));
 }
