@@ -620,8 +620,7 @@ void TourneyController::enterFullScreen()
     oldRect = mainWindow.geometry();
     m_isFullScreen = 1;
     const QRect screenRect = fullscreen::takeScreen(oldRect);
-    MyWindow* window =
-        fullscreen::openWindow(mainWindow.windowTitle(), this, screenRect, mainWindow.takeCentralWidget());
+    MyWindow* window = fullscreen::openWindow(mainWindow.windowTitle(), this, screenRect, mainWindow.takeCentralWidget());
     window->installEventFilter(this);
     // The menu bar stays behind with the main window; its commands keep their shortcuts here.
     Ui::MainWindow* main = mainWindow.ui();

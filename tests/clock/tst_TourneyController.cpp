@@ -257,8 +257,8 @@ void TestTourneyController::beginAndEndSetTheControls()
     f->setLevels(fifteenMinuteLevels({0, 0}));
     main->tabView->setCurrentIndex(0);
     // Nothing to knock out, skip or show before the first tournament.
-    for (QWidget* idle : QList<QWidget*>{clock->skipRound, clock->prevRound, clock->knockoutButton, clock->spawnButton,
-                                         clock->showDisplayButton})
+    for (QWidget* idle : QList<QWidget*>{clock->skipRound, clock->prevRound, clock->knockoutButton,
+                                         clock->spawnButton, clock->showDisplayButton})
         QVERIFY2(!idle->isEnabled(), qPrintable(idle->objectName()));
 
     f->begin();

@@ -12,8 +12,8 @@
 #include <QTest>
 
 #include "ClockFixture.h"
-#include "ClockPage.h"
 #include "FileDialogs.h"
+#include "ClockPage.h"
 #include "MainWindow.h"
 #include "SetupController.h"
 #include "SetupPage.h"
