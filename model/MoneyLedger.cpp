@@ -7,7 +7,7 @@ using platform::PlistDict;
 using platform::PlistValue;
 
 namespace {
-const QString MoneyKey = QStringLiteral("Money");
+const QString SettingsKey = QStringLiteral("Settings");
 const QString RebuyCountKey = QStringLiteral("Rebuys");
 const QString AddOnCountKey = QStringLiteral("AddOns");
 
@@ -60,7 +60,7 @@ PrizePool MoneyLedger::figures(int entries, qint64 startingStack, int playersRem
 PlistDict MoneyLedger::toDictionary() const
 {
     PlistDict dict;
-    dict.insert(MoneyKey, m_money.toDictionary());
+    dict.insert(SettingsKey, m_money.toDictionary());
     dict.insert(RebuyCountKey, m_rebuys);
     dict.insert(AddOnCountKey, m_addOns);
     return dict;
@@ -68,7 +68,7 @@ PlistDict MoneyLedger::toDictionary() const
 
 std::optional<MoneyLedger> MoneyLedger::fromDictionary(const PlistDict& dict)
 {
-    const PlistValue* money = dict.find(MoneyKey);
+    const PlistValue* money = dict.find(SettingsKey);
     if (!money || !money->isDict())
         return std::nullopt;
     MoneyLedger ledger(TournamentMoney::fromDictionary(money->toDict()));

@@ -30,7 +30,7 @@ public:
 
     PrizePool figures(int entries, qint64 startingStack, int playersRemaining) const;
 
-    // The saved form: the settings under "Money", the counts under "Rebuys" and "AddOns".
+    // The saved form: the settings under "Settings", the counts under "Rebuys" and "AddOns".
     platform::PlistDict toDictionary() const;
     // Nothing when the dictionary holds no money settings; counts that cannot be counts are 0.
     static std::optional<MoneyLedger> fromDictionary(const platform::PlistDict& dict);
