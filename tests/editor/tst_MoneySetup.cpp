@@ -62,6 +62,7 @@ private slots:
     void preferencesKeepTheTournamentDefaults();
     void currencyAndRoundingReachTheFigures();
     void payoutsByHand();
+    void unusableMoneySettings();
     void typedShares_data();
     void typedShares();
 
@@ -238,6 +239,32 @@ void TestMoneySetup::payoutsByHand()
     panel.ui()->standardPayouts->click();
     ok->click();
     QVERIFY(editor.controller().getTournamentMoney().payoutPercentages.isEmpty());
+}
+
+// A hand-edited settings file: money values of the wrong type give the defaults and are not written back.
+void TestMoneySetup::unusableMoneySettings()
+{
+    PlistDict dict = settings::defaults();
+    dict.insert(settings::Currency, 5);
+    dict.insert(settings::PayoutRounding, QStringLiteral("ten"));
+    dict.insert(settings::TournamentMoney, QStringLiteral("buy-in 20"));
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(dict)).ok);
+    Editor editor;
+    PreferencesController& prefs = editor.controller().preferences();
+    QCOMPARE(prefs.currency(), QString());
+    QCOMPARE(prefs.payoutRounding(), 1);
+    QCOMPARE(editor.controller().getTournamentMoney().buyIn, 0);
+    closePreferences(prefs);
+    const std::optional<PlistDict> file = settingsFile();
+    QVERIFY(!file->contains(settings::Currency));
+    QVERIFY(!file->contains(settings::PayoutRounding));
+    QVERIFY(!file->contains(settings::TournamentMoney));
+
+    // A currency the locale data does not know is kept as it was typed.
+    dict.insert(settings::Currency, QStringLiteral("xts"));
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(dict)).ok);
+    Editor next;
+    QCOMPARE(next.controller().preferences().ui()->currencySelector->currentData().toString(), QStringLiteral("XTS"));
 }
 
 void TestMoneySetup::typedShares_data()
