@@ -10,15 +10,20 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "Alerts.h"
+#include "ChromeHider.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "FullScreenWindow.h"
 #include "LevelDataContainer.h"
+#include "LevelTableModel.h"
 #include "MainWindow.h"
+#include "MenuShortcuts.h"
+#include "MyPanel.h"
 #include "RepeatingTimer.h"
 #include "Resources.h"
 #include "ScreenInhibitor.h"
@@ -27,6 +32,7 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "WindowPlacement.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
@@ -96,6 +102,8 @@ TourneyController::TourneyController(MainWindow& mainWindow, ClockPage& clockPag
     , mainWindow(mainWindow)
     , clockPage(clockPage)
     , setupControl(setupControl)
+    , m_fullScreen(mainWindow)
+    , m_chromeHider(new ChromeHider(mainWindow, this))
 {
     connectControls();
 }
@@ -106,13 +114,7 @@ TourneyController::~TourneyController()
     for (DisplayController* display : findChildren<DisplayController*>(Qt::FindDirectChildrenOnly))
         display->closeDisplay();
     stopTicking();
-    if (m_fullScreenWindow) {
-        m_fullScreenWindow->setDelegate(nullptr);
-        m_fullScreenWindow->removeEventFilter(this);
-        if (m_isFullScreen)
-            mainWindow.setCentralWidget(m_fullScreenWindow->takeCentralWidget());
-        delete m_fullScreenWindow.data();
-    }
+    m_chromeHider->stop();
 }
 
 const QStringList& TourneyController::fontKeys()
@@ -138,7 +140,7 @@ void TourneyController::connectControls()
     connect(main->actionPreviousLevel, &QAction::triggered, this, [this] { previousRoundClick(); });
     connect(main->actionKnockOut, &QAction::triggered, this, [this] { knockoutPlayer(); });
     // The menu items are usable exactly when their buttons are.
-    for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton, clock->spawnButton})
+    for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton})
         button->installEventFilter(this);
     connect(clock->showDisplayButton, &QPushButton::clicked, this, [this] { showDisplay(); });
     connect(clock->spawnButton, &QPushButton::clicked, this, [this] { spawnDisplay(); });
@@ -176,7 +178,25 @@ void TourneyController::awakeFromNib()
         fontPointers.insert(fontKeys()[i], fields[i]);
         fields[i]->setAccessibleDescription(fields[i]->text());
     }
+    // The captions grow with the values they name.
+    m_captionSizes.clear();
+    for (QLabel* caption : clockPage.findChildren<QLabel*>())
+        if (caption->property("role").toString() == QLatin1String("caption"))
+            m_captionSizes.insert(caption, caption->font().pointSizeF());
     syncClockMenuItems();
+
+    // In full screen the menu bar hides with the rest of the chrome; its shortcuts must keep working.
+    Ui::MainWindow* main = mainWindow.ui();
+    new MenuShortcuts(mainWindow, *main->menuBar, this);
+    m_chromeHider->setChrome({main->menuBar, main->tabView->tabBar(), clock->controlBar});
+    m_chromeHider->setHideWhen([this] { return mainWindow.ui()->tabView->currentIndex() == 1; });
+    // The room's TV can be set up before the tournament: display windows show the first level meanwhile.
+    connect(&setupControl.levelTableModel(), &QAbstractItemModel::dataChanged, this, [this] { refreshDisplayPreview(); });
+    connect(&setupControl.levelTableModel(), &QAbstractItemModel::modelReset, this, [this] { refreshDisplayPreview(); });
+    connect(&setupControl.levelTableModel(), &QAbstractItemModel::rowsInserted, this, [this] { refreshDisplayPreview(); });
+    connect(&setupControl.levelTableModel(), &QAbstractItemModel::rowsRemoved, this, [this] { refreshDisplayPreview(); });
+    for (QLineEdit* field : {setupControl.page().ui()->numberOfPlayers, setupControl.page().ui()->initialStack})
+        connect(field, &QLineEdit::textChanged, this, [this] { refreshDisplayPreview(); });
 
     clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
     // Before the first tournament the controls stand as after one has ended.
@@ -235,7 +255,6 @@ void TourneyController::setTournamentControls(bool running)
     Ui::ClockPage* clock = clockPage.ui();
     Ui::SetupPage* setup = setupControl.page().ui();
     clock->showDisplayButton->setEnabled(running);
-    clock->spawnButton->setEnabled(running);
     clock->knockoutButton->setEnabled(running);
     setup->initialStack->setEnabled(!running);
     setup->PresetLevelSelector->setEnabled(!running);
@@ -280,7 +299,8 @@ void TourneyController::beginTournament(EndMode mode)
 
     if (mode == EndMode::Confirm) {
         const int serial = tournamentSerial;
-        const int answer = platform::runAlertPanel(
+        // Space keeps pausing the clock, so the keyboard's answer here is Cancel.
+        const int answer = platform::runConfirmPanel(
             QStringLiteral("End Tournament"), QStringLiteral("Are you sure you want to end the current tournament?"),
             QStringLiteral("Yes"), QStringLiteral("Cancel"));
         // The clock keeps ticking while the question is open; the tournament may have ended meanwhile.
@@ -494,10 +514,65 @@ DisplayController* TourneyController::spawnDisplay()
         closed->deleteLater();
     });
     display->setDisplayTitle(displayTitle());
-    display->updateDisplayWithDictionary(currentData);
+    display->updateDisplayWithDictionary(tourneyBegun != 0 || !currentData.isEmpty() ? currentData
+                                                                                      : previewRoundData());
+    placeDisplay(*display);
     display->bringToFront();
     m_displays.append(display);
     return display;
+}
+
+void TourneyController::placeDisplay(DisplayController& display) const
+{
+    MyPanel* window = display.displayWindow();
+    Ui::MainWindow* main = mainWindow.ui();
+    const QRect frame = placeNewWindow(window->size(), window->minimumSize(), mainWindow,
+                                       {main->menuBar, main->tabView->tabBar(), clockPage.ui()->controlBar,
+                                        setupControl.page().ui()->beginFromSetupButton});
+    window->resize(frame.size());
+    window->move(frame.topLeft());
+    // Over the full-screen clock it must be stacked above it, as the main window's own panels are.
+    if (m_isFullScreen && fullscreen::screenOf(mainWindow) == screenForNewWindow(mainWindow)) {
+        window->winId();
+        window->windowHandle()->setTransientParent(mainWindow.windowHandle());
+    }
+}
+
+// Before a tournament: the structure's first level with the players and stack entered so far.
+PlistDict TourneyController::previewRoundData() const
+{
+    const LevelDataContainer& structure = setupControl.getMyLevels();
+    Ui::SetupPage* setup = setupControl.page().ui();
+    const int players = platform::leadingInt(setup->numberOfPlayers->text());
+    const int stack = platform::leadingInt(setup->initialStack->text());
+    const bool any = structure.numberOfLevels() > 0;
+    int nextBreak = 0;
+    for (int i = 0; i < structure.numberOfLevels(); ++i) {
+        nextBreak += wholeMinutes(structure.getTimeAt(i));
+        if (structure.getBreakAt(i) != 0)
+            break;
+    }
+    PlistDict preview;
+    preview.insert(PlayersKey, QStringLiteral("%1/%2").arg(QString::number(players), QString::number(players)));
+    preview.insert(BreakKey, minutesAndSeconds(nextBreak, 0));
+    preview.insert(LevelTimeKey, minutesAndSeconds(any ? wholeMinutes(structure.getTimeAt(0)) : 0, 0));
+    preview.insert(StackKey, QString::number(players > 0 ? stack : 0));
+    preview.insert(LevelKey, QStringLiteral("Round 1 Time Remaining"));
+    preview.insert(AnteKey, any ? structure.getAnteAt(0) : 0);
+    preview.insert(BlindsKey, any ? blindsText(structure, 0) : QString());
+    preview.insert(NextLevelsKey, structure.numberOfLevels() > 1 ? blindsText(structure, 1) : QString());
+    return preview;
+}
+
+void TourneyController::refreshDisplayPreview()
+{
+    if (tourneyBegun != 0 || !currentData.isEmpty() || m_displays.isEmpty())
+        return;
+    const PlistDict preview = previewRoundData();
+    for (DisplayController* display : std::as_const(m_displays)) {
+        display->setDisplayTitle(displayTitle());
+        display->updateDisplayWithDictionary(preview);
+    }
 }
 
 void TourneyController::removeDisplay(DisplayController* display)
@@ -507,7 +582,7 @@ void TourneyController::removeDisplay(DisplayController* display)
 
 QString TourneyController::displayTitle() const
 {
-    const QString name = levels ? levels->getName() : QString();
+    const QString name = levels ? levels->getName() : setupControl.getMyLevels().getName();
     return name.isEmpty() ? QStringLiteral("Varnello") : QStringLiteral("Varnello \u2014 %1").arg(name);
 }
 
@@ -589,6 +664,9 @@ QSize TourneyController::windowWillResize(QWidget* /*window*/, const QSize& prop
         if (field && it.value() * factor > 0)
             field->setFont(multiplyFont(field->font(), factor, it.value()));
     }
+    for (auto it = m_captionSizes.cbegin(); it != m_captionSizes.cend(); ++it)
+        if (it.value() * factor > 0)
+            it.key()->setFont(multiplyFont(it.key()->font(), factor, it.value()));
     return proposedSize;
 }
 
@@ -601,10 +679,14 @@ QFont TourneyController::multiplyFont(const QFont& font, double factor, double b
 
 void TourneyController::windowResized(QWidget* window, const QSize& size)
 {
-    // Only the window that holds the clock right now sizes its fonts.
-    const QWidget* holder = m_isFullScreen ? static_cast<QWidget*>(m_fullScreenWindow.data()) : &mainWindow;
-    if (window == holder)
+    // Full screen included: the clock's fonts follow the screen's height.
+    if (window == &mainWindow)
         windowWillResize(window, size);
+}
+
+MyWindow* TourneyController::fullScreenWindow() const
+{
+    return m_isFullScreen ? &mainWindow : nullptr;
 }
 
 void TourneyController::gofull(bool fromControl)
@@ -619,36 +701,27 @@ void TourneyController::enterFullScreen()
 {
     oldRect = mainWindow.geometry();
     m_isFullScreen = 1;
-    const QRect screenRect = fullscreen::takeScreen(oldRect);
-    MyWindow* window = fullscreen::openWindow(mainWindow.windowTitle(), this, screenRect, mainWindow.takeCentralWidget());
-    window->installEventFilter(this);
-    // The menu bar stays behind with the main window; its commands keep their shortcuts here.
-    Ui::MainWindow* main = mainWindow.ui();
-    window->addActions(main->tournamentMenu->actions());
-    window->addActions(main->viewMenu->actions());
-    window->addActions(main->fileMenu->actions());
-    m_fullScreenWindow = window;
-    mainWindow.hide();
-    // The clock fills the screen: its fonts follow the screen's height.
-    windowWillResize(window, screenRect.size());
+    // Full screen is for the room: it shows the clock, and leaving goes back to the page the user was on.
+    m_tabBeforeFullScreen = mainWindow.ui()->tabView->currentIndex();
+    showDisplay();
+    m_fullScreen.enter();
+    m_chromeHider->start();
     updateFullScreenControls();
 }
 
 void TourneyController::leaveFullScreen()
 {
-    MyWindow* window = m_fullScreenWindow;
     m_isFullScreen = 0;
-    m_fullScreenWindow = nullptr;
-    if (window) {
-        window->removeEventFilter(this);
-        mainWindow.setCentralWidget(window->takeCentralWidget());
-    }
-    mainWindow.setGeometry(oldRect);
-    mainWindow.show();
-    mainWindow.raise();
-    mainWindow.activateWindow();
+    m_chromeHider->stop();
+    m_fullScreen.leave();
     windowWillResize(&mainWindow, oldRect.size());
-    fullscreen::closeWindow(window);
+    if (mainWindow.ui()->tabView->currentIndex() == 1)
+        mainWindow.ui()->tabView->setCurrentIndex(m_tabBeforeFullScreen);
+    // Display windows opened over the full-screen clock no longer need to stay above the main window.
+    for (DisplayController* display : std::as_const(m_displays))
+        if (QWindow* handle = display->displayWindow()->windowHandle();
+            handle && handle->transientParent() == mainWindow.windowHandle())
+            handle->setTransientParent(nullptr);
     updateFullScreenControls();
 }
 
@@ -666,18 +739,11 @@ void TourneyController::syncClockMenuItems()
     main->actionNextLevel->setEnabled(clock->skipRound->isEnabled());
     main->actionPreviousLevel->setEnabled(clock->prevRound->isEnabled());
     main->actionKnockOut->setEnabled(clock->knockoutButton->isEnabled());
-    main->actionNewDisplayWindow->setEnabled(clock->spawnButton->isEnabled());
 }
 
 bool TourneyController::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange)
         syncClockMenuItems();
-    // Closing the full-screen window by other means gives the content back instead of destroying it.
-    if (event->type() == QEvent::Close && m_isFullScreen && watched == m_fullScreenWindow) {
-        event->ignore();
-        leaveFullScreen();
-        return true;
-    }
     return QObject::eventFilter(watched, event);
 }

@@ -9,9 +9,11 @@
 #include <QStringList>
 
 #include "DisplayCreator.h"
+#include "FullScreenWindow.h"
 #include "MyWindow.h"
 #include "PropertyList.h"
 
+class ChromeHider;
 class ClockPage;
 class DisplayController;
 class LevelDataContainer;
@@ -69,7 +71,10 @@ public:
     void windowResized(QWidget* window, const QSize& size) override;
     void gofull(bool fromControl) override;
     bool isFullScreen() const { return m_isFullScreen != 0; }
-    MyWindow* fullScreenWindow() const { return m_fullScreenWindow; }
+    // The window that shows the clock full screen: the main window itself, while full screen.
+    MyWindow* fullScreenWindow() const;
+    // Hides the tabs, the controls and the cursor of the full-screen clock while nobody touches them.
+    ChromeHider& chromeHider() const { return *m_chromeHider; }
 
     // The clock state, read by the tests and the display windows.
     int getCurrentRound() const { return currentRound; }
@@ -110,6 +115,9 @@ private:
     void updateFullScreenControls();
     void syncClockMenuItems();
     QString displayTitle() const;
+    void placeDisplay(DisplayController& display) const;
+    platform::PlistDict previewRoundData() const;
+    void refreshDisplayPreview();
 
     MainWindow& mainWindow;
     ClockPage& clockPage;
@@ -132,7 +140,11 @@ private:
     platform::PlistDict currentData;
     QHash<QString, double> fontSizes;
     QHash<QString, QLabel*> fontPointers;
-    QPointer<MyWindow> m_fullScreenWindow;
+    // The captions above the clock fields and their start-up point sizes: they grow with the fields.
+    QHash<QLabel*, double> m_captionSizes;
+    WindowFullScreen m_fullScreen;
+    ChromeHider* m_chromeHider = nullptr; // child of this
+    int m_tabBeforeFullScreen = 1;
     int seconds = 0;
     int minutes = 0;
     int nextBreakSec = 0;

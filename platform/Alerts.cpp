@@ -26,7 +26,7 @@ ScriptState& script()
 }
 
 int runRealAlert(const QString& title, const QString& message, const QString& defaultButton,
-                 const QString& alternateButton, const QString& otherButton)
+                 const QString& alternateButton, const QString& otherButton, bool keyboardCancels = false)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(QMessageBox::Warning);
@@ -45,11 +45,16 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
     QPushButton* alternatePush =
         alternateButton.isEmpty() ? nullptr : box.addButton(alternateButton, QMessageBox::RejectRole);
     QPushButton* otherPush = otherButton.isEmpty() ? nullptr : box.addButton(otherButton, QMessageBox::DestructiveRole);
-    box.setDefaultButton(defaultPush);
+    box.setDefaultButton(keyboardCancels && alternatePush ? alternatePush : defaultPush);
     if (otherPush && alternatePush)
         box.setEscapeButton(otherPush);
     else if (alternatePush)
         box.setEscapeButton(alternatePush);
+    if (keyboardCancels && alternatePush) {
+        // The focused button takes Space: it must be the harmless one.
+        defaultPush->setFocusPolicy(Qt::NoFocus);
+        alternatePush->setFocus();
+    }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == defaultPush)
@@ -62,19 +67,20 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
 }
 } // namespace
 
-int runAlertPanel(const QString& title, const QString& message, const QString& defaultButton,
-                  const QString& alternateButton, const QString& otherButton)
+namespace {
+int runScriptedOrReal(const QString& title, const QString& message, const QString& defaultButton,
+                      const QString& alternateButton, const QString& otherButton, bool keyboardCancels)
 {
     ScriptState& state = script();
     if (!state.enabled)
-        return runRealAlert(title, message, defaultButton, alternateButton, otherButton);
+        return runRealAlert(title, message, defaultButton, alternateButton, otherButton, keyboardCancels);
 
     QStringList buttons{defaultButton};
     if (!alternateButton.isEmpty())
         buttons << alternateButton;
     if (!otherButton.isEmpty())
         buttons << otherButton;
-    state.shown.append({title, message, buttons});
+    state.shown.append({title, message, buttons, keyboardCancels ? alternateButton : defaultButton});
     if (state.whileShown)
         std::exchange(state.whileShown, nullptr)();
     if (state.answers.isEmpty()) {
@@ -82,6 +88,19 @@ int runAlertPanel(const QString& title, const QString& message, const QString& d
         return 1;
     }
     return state.answers.takeFirst();
+}
+} // namespace
+
+int runAlertPanel(const QString& title, const QString& message, const QString& defaultButton,
+                  const QString& alternateButton, const QString& otherButton)
+{
+    return runScriptedOrReal(title, message, defaultButton, alternateButton, otherButton, false);
+}
+
+int runConfirmPanel(const QString& title, const QString& message, const QString& confirmButton,
+                    const QString& cancelButton)
+{
+    return runScriptedOrReal(title, message, confirmButton, cancelButton, {}, true);
 }
 
 void AlertScript::enable()

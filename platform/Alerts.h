@@ -13,11 +13,19 @@ namespace platform {
 int runAlertPanel(const QString& title, const QString& message, const QString& defaultButton,
                   const QString& alternateButton = {}, const QString& otherButton = {});
 
+// A question whose keyboard answer is No: Return, Space and Escape all answer the cancel button, only a
+// click (or its mnemonic) the confirm button. For what cannot be undone by one stray key. Returns 1 for
+// confirm, 0 for cancel.
+int runConfirmPanel(const QString& title, const QString& message, const QString& confirmButton,
+                    const QString& cancelButton);
+
 // The test form: answers come from a queue and every alert shown is recorded.
 struct AlertRecord {
     QString title;
     QString message;
     QStringList buttons;
+    // The button the keyboard (Return, Space) answers.
+    QString keyboardDefault;
 };
 
 class AlertScript final {

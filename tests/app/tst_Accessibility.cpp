@@ -398,7 +398,8 @@ void AccessibilityTest::clockMenuItemsFollowTheirButtons()
     f.clock().beginTournament(EndMode::Immediately);
     QVERIFY(!f.clockPage().ui()->knockoutButton->isEnabled());
     QVERIFY(!ui->actionKnockOut->isEnabled());
-    QVERIFY(!ui->actionNewDisplayWindow->isEnabled());
+    // Display windows can be opened at any time, so the room's TV can be set up beforehand.
+    QVERIFY(ui->actionNewDisplayWindow->isEnabled());
 }
 
 QTEST_MAIN(AccessibilityTest)
