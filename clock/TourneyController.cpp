@@ -115,17 +115,32 @@ void TourneyController::connectControls()
     Ui::MainWindow* main = mainWindow.ui();
     connect(clock->beginTournamentButton, &QPushButton::clicked, this, [this] { beginTournament(EndMode::Confirm); });
     connect(main->beginTournamentMenuItem, &QAction::triggered, this, [this] { beginTournament(EndMode::Confirm); });
-    connect(clock->pauseTourneyButton, &QPushButton::clicked, this, [this] { pauseResumeTournament(); });
-    connect(main->actionPauseResume, &QAction::triggered, this, [this] { pauseResumeTournament(); });
+    connect(clock->pauseTourneyButton, &QPushButton::clicked, this, [this] { playPauseClick(); });
+    connect(main->actionPauseResume, &QAction::triggered, this, [this] { playPauseClick(); });
     connect(clock->skipRound, &QPushButton::clicked, this, [this] { skipRoundClick(); });
     connect(clock->prevRound, &QPushButton::clicked, this, [this] { previousRoundClick(); });
     connect(clock->knockoutButton, &QPushButton::clicked, this, [this] { knockoutPlayer(); });
     connect(main->actionNextLevel, &QAction::triggered, this, [this] { skipRoundClick(); });
     connect(main->actionPreviousLevel, &QAction::triggered, this, [this] { previousRoundClick(); });
     connect(main->actionKnockOut, &QAction::triggered, this, [this] { knockoutPlayer(); });
+    connect(clock->undoKnockoutButton, &QPushButton::clicked, this, [this] { undoKnockout(); });
+    connect(main->actionUndoKnockout, &QAction::triggered, this, [this] { undoKnockout(); });
+    connect(clock->addEntryButton, &QPushButton::clicked, this, [this] { addEntry(); });
+    connect(main->actionAddEntry, &QAction::triggered, this, [this] { addEntry(); });
+    const std::chrono::seconds minute = std::chrono::minutes(1);
+    connect(clock->plusMinuteButton, &QPushButton::clicked, this, [this, minute] { addTime(minute); });
+    connect(main->actionAddMinute, &QAction::triggered, this, [this, minute] { addTime(minute); });
+    connect(clock->minusMinuteButton, &QPushButton::clicked, this, [this, minute] { addTime(-minute); });
+    connect(main->actionTakeMinute, &QAction::triggered, this, [this, minute] { addTime(-minute); });
+    // Ctrl+= and Ctrl++ both, wherever the plus sits on the keyboard.
+    main->actionAddMinute->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
     // The menu items are usable exactly when their buttons are.
-    for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton})
+    for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton, clock->undoKnockoutButton,
+                                clock->addEntryButton, clock->plusMinuteButton, clock->minusMinuteButton})
         button->installEventFilter(this);
+    // The players field during a tournament counts once the director has finished typing: a half-typed
+    // "1" of "12" must not reach the room.
+    connect(setupControl.page().ui()->numberOfPlayers, &QLineEdit::editingFinished, this, [this] { playersEdited(); });
     connect(clock->showDisplayButton, &QPushButton::clicked, this, [this] { showDisplay(); });
     connect(clock->spawnButton, &QPushButton::clicked, this, [this] { spawnDisplay(); });
     connect(main->actionNewDisplayWindow, &QAction::triggered, this, [this] { spawnDisplay(); });
@@ -167,18 +182,26 @@ void TourneyController::awakeFromNib()
     m_chromeHider->setChrome({main->menuBar, main->tabView->tabBar(), clock->controlBar});
     m_chromeHider->setHideWhen([this] { return mainWindow.ui()->tabView->currentIndex() == 1; });
     // The room's TV can be set up before the tournament: display windows show the first level meanwhile.
-    connect(&setupControl.levelTableModel(), &QAbstractItemModel::dataChanged, this, [this] { refreshDisplayPreview(); });
-    connect(&setupControl.levelTableModel(), &QAbstractItemModel::modelReset, this, [this] { refreshDisplayPreview(); });
-    connect(&setupControl.levelTableModel(), &QAbstractItemModel::rowsInserted, this, [this] { refreshDisplayPreview(); });
-    connect(&setupControl.levelTableModel(), &QAbstractItemModel::rowsRemoved, this, [this] { refreshDisplayPreview(); });
+    // During one, edited levels show at once.
+    const auto levelsChanged = [this] {
+        structureEdited();
+        refreshDisplayPreview();
+    };
+    const QAbstractItemModel* table = &setupControl.levelTableModel();
+    connect(table, &QAbstractItemModel::dataChanged, this, levelsChanged);
+    connect(table, &QAbstractItemModel::modelReset, this, levelsChanged);
+    connect(table, &QAbstractItemModel::rowsInserted, this, levelsChanged);
+    connect(table, &QAbstractItemModel::rowsRemoved, this, levelsChanged);
     for (QLineEdit* field : {setupControl.page().ui()->numberOfPlayers, setupControl.page().ui()->initialStack})
         connect(field, &QLineEdit::textChanged, this, [this] { refreshDisplayPreview(); });
+    setupControl.setReplaceLevelsGuard([this] { return mayReplaceLevels(); });
+    mainWindow.addQuitCheck(this, [this] { return mayQuit(); });
 
     clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
     // Before the first tournament the controls stand as after one has ended.
     setTournamentControls(false);
-    clock->skipRound->setEnabled(false);
-    clock->prevRound->setEnabled(false);
+    updateControls(m_shown);
+    clock->pauseTourneyButton->setToolTip(tr("Begin the tournament"));
     // The menu gets its working entries from the start, not only after the first tournament.
     populatePresetsMenu();
     updateFullScreenControls();
@@ -230,7 +253,6 @@ void TourneyController::setTournamentControls(bool running)
     Ui::ClockPage* clock = clockPage.ui();
     Ui::SetupPage* setup = setupControl.page().ui();
     clock->showDisplayButton->setEnabled(running);
-    clock->knockoutButton->setEnabled(running);
     setup->initialStack->setEnabled(!running);
     setup->PresetLevelSelector->setEnabled(!running);
     setup->levelsSave->setEnabled(!running);
@@ -266,22 +288,44 @@ void TourneyController::beginTournament(EndMode mode)
         return;
     }
 
-    if (mode == EndMode::Confirm) {
-        const int serial = tournamentSerial;
-        // Space keeps pausing the clock, so the keyboard's answer here is Cancel.
-        const int answer = platform::runConfirmPanel(
-            QStringLiteral("End Tournament"), QStringLiteral("Are you sure you want to end the current tournament?"),
-            QStringLiteral("Yes"), QStringLiteral("Cancel"));
-        // The clock keeps time while the question is open; the tournament may have ended meanwhile.
-        if (!m_engine.tourneyInSession() || serial != tournamentSerial)
-            return;
-        endAlertResult = answer;
-    } else {
-        endAlertResult = 1;
-    }
-    if (endAlertResult != 1)
+    if (mode == EndMode::Confirm && !confirmEnd())
         return;
+    endAlertResult = 1;
     m_engine.endTournament();
+}
+
+// True when the running tournament is to end. The clock keeps time while the question is open; the
+// tournament may have ended meanwhile, and then there is nothing left to end.
+bool TourneyController::confirmEnd()
+{
+    const int serial = tournamentSerial;
+    // Space keeps pausing the clock, so the keyboard's answer here is Cancel.
+    const int answer = platform::runConfirmPanel(
+        QStringLiteral("End Tournament"), QStringLiteral("Are you sure you want to end the current tournament?"),
+        QStringLiteral("Yes"), QStringLiteral("Cancel"));
+    if (!m_engine.tourneyInSession() || serial != tournamentSerial)
+        return false;
+    endAlertResult = answer;
+    return answer == 1;
+}
+
+bool TourneyController::mayReplaceLevels() const
+{
+    if (!m_engine.tourneyInSession())
+        return true;
+    return platform::runConfirmPanel(
+               QStringLiteral("Replace the levels of the running tournament?"),
+               QStringLiteral("The clock goes on at the same level and time, with the blinds of the new levels."),
+               QStringLiteral("Replace"), QStringLiteral("Cancel")) == 1;
+}
+
+bool TourneyController::mayQuit() const
+{
+    if (!m_engine.tourneyInSession())
+        return true;
+    return platform::runConfirmPanel(QStringLiteral("A Tournament Is Running"),
+                                     QStringLiteral("Quitting now ends the running tournament. Quit anyway?"),
+                                     QStringLiteral("Quit"), QStringLiteral("Cancel")) == 1;
 }
 
 // The end of a tournament, confirmed or run out: the controls come back, the fields keep the last values.
@@ -299,6 +343,14 @@ void TourneyController::pauseResumeTournament()
     m_engine.pauseResumeTournament();
 }
 
+void TourneyController::playPauseClick()
+{
+    if (m_engine.tourneyInSession())
+        pauseResumeTournament();
+    else
+        beginTournament(EndMode::Confirm);
+}
+
 void TourneyController::updateCountDown()
 {
     m_engine.updateCountDown();
@@ -306,6 +358,13 @@ void TourneyController::updateCountDown()
 
 void TourneyController::skipRoundClick()
 {
+    const RoundData now = m_engine.snapshot();
+    const LevelDataContainer* played = m_engine.levels();
+    const bool lastLevel = now.phase == RoundData::Phase::Level && played &&
+                           now.currentRound + 1 >= played->numberOfLevels();
+    // Past the last level there is only the end: one stray key must not get there.
+    if (lastLevel && !confirmEnd())
+        return;
     m_engine.skipRoundClick();
 }
 
@@ -317,6 +376,37 @@ void TourneyController::previousRoundClick()
 void TourneyController::knockoutPlayer()
 {
     m_engine.knockoutPlayer();
+}
+
+void TourneyController::undoKnockout()
+{
+    m_engine.undoKnockout();
+}
+
+void TourneyController::addEntry()
+{
+    m_engine.addEntry();
+}
+
+void TourneyController::addTime(std::chrono::seconds delta)
+{
+    m_engine.addTime(delta);
+}
+
+void TourneyController::playersEdited()
+{
+    if (!m_engine.tourneyInSession())
+        return;
+    const RoundData now = m_engine.snapshot();
+    QLineEdit* field = setupControl.page().ui()->numberOfPlayers;
+    const int typed = platform::leadingInt(field->text());
+    const int knockedOut = std::max(0, now.playersTotal - now.playersRemaining);
+    if (typed > 0 && typed != now.playersTotal) {
+        // Fewer players than were knocked out cannot have started: one is left at least.
+        const int total = std::max(typed, knockedOut + 1);
+        m_engine.setPlayers(total - knockedOut, total);
+    }
+    field->setText(QString::number(m_engine.snapshot().playersTotal));
 }
 
 // The pause button, the skip and previous buttons and the screen saver follow the clock.
@@ -333,18 +423,50 @@ void TourneyController::showRunning(bool running)
         clock->pauseTourneyButton->setToolTip(tr("Resume the clock (Space)"));
         platform::ScreenInhibitor::release();
     }
-    clock->skipRound->setEnabled(running);
-    clock->prevRound->setEnabled(running);
-    setLook(clock->tabTimeTextField, "paused", !running && m_engine.tourneyInSession());
+    // A finished tournament is not counting either: its last figures show dimmed, as when paused.
+    setLook(clock->tabTimeTextField, "paused", !running && m_shown.phase != RoundData::Phase::NotBegun);
+}
+
+// Every control that cannot act now is disabled, so the page says what can be done.
+void TourneyController::updateControls(const RoundData& data)
+{
+    Ui::ClockPage* clock = clockPage.ui();
+    const bool session = data.inSession();
+    clock->skipRound->setEnabled(session && data.running);
+    clock->prevRound->setEnabled(session && data.running);
+    clock->knockoutButton->setEnabled(session && data.playersRemaining > 1);
+    clock->undoKnockoutButton->setEnabled(session && data.playersRemaining < data.playersTotal);
+    clock->addEntryButton->setEnabled(session);
+    clock->plusMinuteButton->setEnabled(session);
+    clock->minusMinuteButton->setEnabled(session);
+    if (!session)
+        clock->pauseTourneyButton->setToolTip(tr("Begin the tournament"));
+    // The players field shows who is in the tournament: late entries count, a value being typed stays.
+    QLineEdit* players = setupControl.page().ui()->numberOfPlayers;
+    if (session && !players->hasFocus() && platform::leadingInt(players->text()) != data.playersTotal)
+        players->setText(QString::number(data.playersTotal));
+}
+
+// A level edited during the tournament shows at once, paused or not, on every display.
+void TourneyController::structureEdited()
+{
+    if (!m_engine.tourneyInSession())
+        return;
+    const RoundData data = m_engine.snapshot();
+    showRoundData(data);
+    for (DisplayController* display : std::as_const(m_displays))
+        display->updateDisplayWithDictionary(currentData);
 }
 
 void TourneyController::showRoundData(const RoundData& data)
 {
     const bool wasRunning = m_shown.running;
     const bool wasBegun = m_shown.phase != RoundData::Phase::NotBegun;
+    const bool wasOver = m_shown.phase == RoundData::Phase::Over;
     m_shown = data;
-    if (data.running != wasRunning || !wasBegun)
+    if (data.running != wasRunning || !wasBegun || wasOver != (data.phase == RoundData::Phase::Over))
         showRunning(data.running);
+    updateControls(data);
     populateCurrentRoundData();
     updateDisplays();
 }
@@ -631,6 +753,10 @@ void TourneyController::syncClockMenuItems()
     main->actionNextLevel->setEnabled(clock->skipRound->isEnabled());
     main->actionPreviousLevel->setEnabled(clock->prevRound->isEnabled());
     main->actionKnockOut->setEnabled(clock->knockoutButton->isEnabled());
+    main->actionUndoKnockout->setEnabled(clock->undoKnockoutButton->isEnabled());
+    main->actionAddEntry->setEnabled(clock->addEntryButton->isEnabled());
+    main->actionAddMinute->setEnabled(clock->plusMinuteButton->isEnabled());
+    main->actionTakeMinute->setEnabled(clock->minusMinuteButton->isEnabled());
 }
 
 bool TourneyController::eventFilter(QObject* watched, QEvent* event)

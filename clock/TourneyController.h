@@ -48,10 +48,18 @@ public:
     // The tournament commands, carried out by the engine.
     void beginTournament(EndMode mode);
     void pauseResumeTournament() override;
+    // The play/pause control: before a tournament (and after one) it begins one.
+    void playPauseClick();
     void updateCountDown();
+    // At the last level it asks first, as ending the tournament does.
     void skipRoundClick();
     void previousRoundClick();
     void knockoutPlayer();
+    void undoKnockout();
+    void addEntry();
+    void addTime(std::chrono::seconds delta);
+    // The players field edited during a tournament: the players at the start change, the knock-outs stay.
+    void playersEdited();
     bool tourneyInSession() const;
     bool inSitu() const override { return tourneyInSession(); }
     TournamentClock& engine() const { return m_engine; }
@@ -109,6 +117,11 @@ private:
     EnteredPlayers enteredPlayers() const;
     void showRoundData(const RoundData& data);
     void showRunning(bool running);
+    void updateControls(const RoundData& data);
+    void structureEdited();
+    bool confirmEnd();
+    bool mayReplaceLevels() const;
+    bool mayQuit() const;
     void tournamentFinished();
     void setBeginTitles(const QString& title);
     void setTournamentControls(bool running);

@@ -207,6 +207,12 @@ void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
 
 // The preset selector and the preset commands
 
+void SetupController::setReplaceLevelsGuard(std::function<bool()> mayReplace)
+{
+    m_mayReplaceLevels = mayReplace;
+    m_levelAssistant->setReplaceLevelsGuard(std::move(mayReplace));
+}
+
 void SetupController::levelPresetSelect()
 {
     const QComboBox* selector = m_page.ui()->PresetLevelSelector;
@@ -225,6 +231,11 @@ void SetupController::levelPresetSelect()
             if (k < list.size())
                 platform::logLine(line.arg(QString::number(k), QString::number(s), list[k].getName()));
         }
+        return;
+    }
+    if (s != m_previousSelectedItemIndex && m_mayReplaceLevels && !m_mayReplaceLevels()) {
+        const QSignalBlocker blocker(m_page.ui()->PresetLevelSelector);
+        m_page.ui()->PresetLevelSelector->setCurrentIndex(m_previousSelectedItemIndex);
         return;
     }
     if (m_presetsAltered == 1 && s != m_previousSelectedItemIndex && m_previousSelectedItemIndex < list.size() &&

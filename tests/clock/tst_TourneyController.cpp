@@ -389,10 +389,14 @@ void TestTourneyController::skip()
     for (int i = 0; i < skipsBefore; ++i)
         f->clockPage().ui()->skipRound->click();
     f->ticks(3);
-    // The next element begins at once with its full length.
+    // The next element begins at once with its full length; past the last level only after the question.
+    if (endsTournament)
+        AlertScript::answer({1});
     f->clockPage().ui()->skipRound->click();
     QCOMPARE(f->clock().tourneyInSession(), !endsTournament);
-    QVERIFY(AlertScript::shown().isEmpty());
+    QCOMPARE(AlertScript::shown().size(), endsTournament ? 1 : 0);
+    if (endsTournament)
+        QCOMPARE(AlertScript::shown()[0].title, "End Tournament");
     QTEST(f->field("tabRoundInfo"), "label");
     QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(soundsPlayed(), "sounds");

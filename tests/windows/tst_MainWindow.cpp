@@ -398,8 +398,11 @@ void TestMainWindow::menuShortcutsWorkInFullScreen()
     FileDialogScript::answer({QString(), QString()});
     showMainWindow();
     MainWindow& window = f->app().mainWindow();
-    if (running)
+    if (running) {
         f->begin();
+        // Something to undo.
+        f->clock().knockoutPlayer();
+    }
     f->clock().gofull(true);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     // With the menu bar hidden, as it is after a few seconds.
