@@ -332,7 +332,6 @@ bool TourneyController::mayQuit() const
 void TourneyController::tournamentFinished()
 {
     endAlertResult = 1;
-    setLook(clockPage.ui()->tabTimeTextField, "paused", false);
     setBeginTitles(QStringLiteral("Begin Tournament"));
     setTournamentControls(false);
     populatePresetsMenu();
