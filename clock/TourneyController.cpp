@@ -524,10 +524,16 @@ void TourneyController::placeDisplay(DisplayController& display) const
 {
     MyPanel* window = display.displayWindow();
     Ui::MainWindow* main = mainWindow.ui();
-    const QRect frame = placeNewWindow(window->size(), window->minimumSize(), mainWindow,
+    // The places are for the whole window, its frame included; before it is first shown the window system
+    // may not know the frame yet, so room for a title bar is kept.
+    window->winId();
+    const QMargins margins = window->windowHandle()->frameMargins();
+    const QSize frameExtra = margins.isNull() ? QSize(8, 32)
+                                              : QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect frame = placeNewWindow(window->size() + frameExtra, window->minimumSize() + frameExtra, mainWindow,
                                        {main->menuBar, main->tabView->tabBar(), clockPage.ui()->controlBar,
                                         setupControl.page().ui()->beginFromSetupButton});
-    window->resize(frame.size());
+    window->resize(frame.size() - frameExtra);
     window->move(frame.topLeft());
     // Over the full-screen clock it must be stacked above it, as the main window's own panels are.
     if (m_isFullScreen && fullscreen::screenOf(mainWindow) == screenForNewWindow(mainWindow)) {
