@@ -13,7 +13,7 @@ class QWidget;
 
 // While on, hides a window's chrome (menu bar, tabs, control buttons) and its mouse cursor after a spell
 // without input, so a full-screen clock shows only the clock; the next mouse move, click or key in the
-// window brings them back.
+// window brings them back. A panel closed over it gives the keys back to the window.
 class ChromeHider final : public QObject {
     Q_OBJECT
 public:

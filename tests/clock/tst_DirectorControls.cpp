@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 #include <QTest>
 
 #include "Alerts.h"
+#include "ChromeHider.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
@@ -14,7 +17,9 @@
 #include "LevelDataContainer.h"
 #include "LevelTableModel.h"
 #include "MainWindow.h"
+#include "PreferencesController.h"
 #include "Resources.h"
+#include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "TournamentClock.h"
@@ -82,6 +87,7 @@ private slots:
     void quittingDuringATournamentAsks_data();
     void quittingDuringATournamentAsks();
     void displayBeforeATournamentShowsTheFirstLevel();
+    void wholeTournamentFromTheKeyboard();
 
 private:
     std::unique_ptr<ClockFixture> f;
@@ -522,6 +528,90 @@ void TestDirectorControls::displayBeforeATournamentShowsTheFirstLevel()
     f->begin();
     f->steps(2);
     QCOMPARE(ui->timeText->text(), "14:58");
+}
+
+// A short tournament with a break, run as a director would from the keyboard, every screen checked.
+void TestDirectorControls::wholeTournamentFromTheKeyboard()
+{
+    // The fixture of init() goes first: its end turns the scripted alerts off.
+    f.reset();
+    f = std::make_unique<ClockFixture>(SettingsOverrides{{settings::BreakLength, 1}});
+    f->setPlayers(10, 1000);
+    f->setLevels({{25, 50, 0, 0, 1}, {50, 100, 0, 1, 1}, {100, 200, 25, 0, 1}});
+    MainWindow& window = f->app().mainWindow();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+    int shot = 0;
+    const auto press = [&](const QKeySequence& keys) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keySequence(target, keys);
+    };
+    const auto showing = [&](const QString& round, const QString& time, const QString& players,
+                             const QString& nextBreak) {
+        QTest::qWait(0); // the layout follows changed texts
+        if (!shots.isEmpty())
+            QApplication::activeWindow()->grab().save(
+                QDir(shots).filePath(QStringLiteral("tournament-%1.png").arg(++shot, 2, 10, QLatin1Char('0'))));
+        return f->field("tabRoundInfo") == round && f->field("tabTimeTextField") == time &&
+               f->field("tabPlayersRemaining") == players && f->field("tabNextBreak") == nextBreak;
+    };
+    const auto fields = [&] {
+        return QStringList{f->field("tabRoundInfo"), f->field("tabTimeTextField"), f->field("tabPlayersRemaining"),
+                           f->field("tabNextBreak")}
+            .join(" | ");
+    };
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QVERIFY2(showing("Round 1 Time Remaining", "1:00", "10/10", "2:00"), qPrintable(fields()));
+    f->steps(20);
+    press(QKeySequence(Qt::CTRL | Qt::Key_K));
+    press(QKeySequence(Qt::CTRL | Qt::Key_K));
+    QVERIFY2(showing("Round 1 Time Remaining", "0:40", "8/10", "1:40"), qPrintable(fields()));
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    press(QKeySequence(Qt::CTRL | Qt::Key_J));
+    QVERIFY2(showing("Round 1 Time Remaining", "0:40", "10/11", "1:40"), qPrintable(fields()));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    QVERIFY2(showing("Round 1 Time Remaining", "1:40", "10/11", "2:40"), qPrintable(fields()));
+    f->steps(100);
+    QVERIFY2(showing("Round 2 Time Remaining", "1:00", "10/11", "1:00"), qPrintable(fields()));
+    f->steps(10);
+    press(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+    QVERIFY2(showing("Round 1 Time Remaining", "1:00", "10/11", "2:00"), qPrintable(fields()));
+
+    // Full screen, and the preferences opened there take the keys above the clock.
+    press(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QVERIFY(window.isFullScreen());
+    f->clock().chromeHider().idleElapsed();
+    QVERIFY2(showing("Round 1 Time Remaining", "1:00", "10/11", "2:00"), qPrintable(fields()));
+    press(QKeySequence(QStringLiteral("Ctrl+,")));
+    QDialog* preferences = f->setup().preferences().prefsPanel();
+    QVERIFY(preferences->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), preferences);
+    QVERIFY(showing("Round 1 Time Remaining", "1:00", "10/11", "2:00"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!preferences->isVisible());
+    QVERIFY(window.isFullScreen());
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+    QVERIFY(!window.isFullScreen());
+
+    // On to the break and past it.
+    f->steps(120);
+    QVERIFY2(showing("Break Time Remaining", "1:00", "10/11", "\u2014"), qPrintable(fields()));
+    f->steps(60);
+    QVERIFY2(showing("Round 3 Time Remaining", "1:00", "10/11", "\u2014"), qPrintable(fields()));
+
+    // Ending is asked for; Space on the question does not end.
+    AlertScript::answer({0, 1});
+    press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QVERIFY(f->clock().tourneyInSession());
+    press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY2(showing("Tournament Over", "1:00", "10/11", "\u2014"), qPrintable(fields()));
+    f->steps(3);
+    QCOMPARE(f->field("tabTimeTextField"), "1:00");
 }
 
 QTEST_MAIN(TestDirectorControls)
