@@ -12,6 +12,10 @@ namespace platform {
 // button and -1 for the other button. Empty button texts are not shown.
 int runAlertPanel(const QString& title, const QString& message, const QString& defaultButton,
                   const QString& alternateButton = {}, const QString& otherButton = {});
+// The same with the facts behind the message in the alert's expandable detail area.
+int runAlertPanelWithDetails(const QString& title, const QString& message, const QString& details,
+                             const QString& defaultButton, const QString& alternateButton = {},
+                             const QString& otherButton = {});
 
 // A question whose keyboard answer is No: Return, Space and Escape all answer the cancel button, only a
 // click (or its mnemonic) the confirm button. For what cannot be undone by one stray key. Returns 1 for
@@ -24,6 +28,7 @@ struct AlertRecord {
     QString title;
     QString message;
     QStringList buttons;
+    QString details;
     // The button the keyboard (Return, Space) answers.
     QString keyboardDefault;
 };
