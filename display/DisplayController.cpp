@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "ChromeHider.h"
 #include "DisplayCreator.h"
 #include "FullScreenWindow.h"
 #include "RepeatingTimer.h"
@@ -180,6 +181,8 @@ void DisplayController::enterFullScreen()
         fullscreen::openWindow(m_displayWindow->windowTitle(), this, screen, frame, m_ui->displayContent);
     // The user closing it leaves full screen instead of hiding the contents with it.
     window->installEventFilter(this);
+    // Nothing but the clock on the TV: the mouse cursor hides while nobody moves it. It goes with the window.
+    (new ChromeHider(*window, window))->start();
     m_mainWindow = window;
     m_displayWindow->setGeometry(frame);
     // On the room's TV the values fill the screen, as the clock's own full screen does.

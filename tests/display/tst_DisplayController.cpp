@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ChromeHider.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
@@ -97,6 +98,7 @@ private slots:
     void windowIsClosedFollowsTheWindow();
     void fullScreenAndBackRestoresFrameAndFonts();
     void fullScreenWindowKeys();
+    void fullScreenHidesTheCursorWhileIdle();
     void closingTheFullScreenWindowLeavesFullScreen();
     void closingWhileFullScreenGivesTheScreenBack();
     void quittingClosesWithoutAsking();
@@ -369,6 +371,20 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     m_display->gofull();
     QVERIFY(m_display->fullScreenWindow());
     QCOMPARE(content->window(), m_display->fullScreenWindow());
+}
+
+void TestDisplayController::fullScreenHidesTheCursorWhileIdle()
+{
+    m_display->gofull();
+    MyWindow* fullScreen = m_display->fullScreenWindow();
+    auto* hider = fullScreen->findChild<ChromeHider*>();
+    QVERIFY(hider);
+    QVERIFY(hider->idleTimer().isActive());
+    hider->idleElapsed();
+    QCOMPARE(fullScreen->cursor().shape(), Qt::BlankCursor);
+    QTest::mouseMove(fullScreen->windowHandle(), QPoint(200, 100));
+    QCOMPARE(fullScreen->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(hider->idleTimer().isActive());
 }
 
 void TestDisplayController::fullScreenWindowKeys()
