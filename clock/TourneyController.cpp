@@ -133,7 +133,8 @@ void TourneyController::connectControls()
     connect(clock->minusMinuteButton, &QPushButton::clicked, this, [this, minute] { addTime(-minute); });
     connect(main->actionTakeMinute, &QAction::triggered, this, [this, minute] { addTime(-minute); });
     // Ctrl+= and Ctrl++ both, wherever the plus sits on the keyboard.
-    main->actionAddMinute->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    main->actionAddMinute->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
     // The menu items are usable exactly when their buttons are.
     for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton, clock->undoKnockoutButton,
                                 clock->addEntryButton, clock->plusMinuteButton, clock->minusMinuteButton})
@@ -300,9 +301,9 @@ bool TourneyController::confirmEnd()
 {
     const int serial = tournamentSerial;
     // Space keeps pausing the clock, so the keyboard's answer here is Cancel.
-    const int answer = platform::runConfirmPanel(
-        QStringLiteral("End Tournament"), QStringLiteral("Are you sure you want to end the current tournament?"),
-        QStringLiteral("Yes"), QStringLiteral("Cancel"));
+    const int answer = platform::runConfirmPanel(QStringLiteral("End Tournament"),
+                                                 QStringLiteral("Are you sure you want to end the current tournament?"),
+                                                 QStringLiteral("Yes"), QStringLiteral("Cancel"));
     if (!m_engine.tourneyInSession() || serial != tournamentSerial)
         return false;
     endAlertResult = answer;
@@ -359,8 +360,8 @@ void TourneyController::skipRoundClick()
 {
     const RoundData now = m_engine.snapshot();
     const LevelDataContainer* played = m_engine.levels();
-    const bool lastLevel = now.phase == RoundData::Phase::Level && played &&
-                           now.currentRound + 1 >= played->numberOfLevels();
+    const bool lastLevel =
+        now.phase == RoundData::Phase::Level && played && now.currentRound + 1 >= played->numberOfLevels();
     // Past the last level there is only the end: one stray key must not get there.
     if (lastLevel && !confirmEnd())
         return;
@@ -528,8 +529,8 @@ void TourneyController::placeDisplay(DisplayController& display) const
     // may not know the frame yet, so room for a title bar is kept.
     window->winId();
     const QMargins margins = window->windowHandle()->frameMargins();
-    const QSize frameExtra = margins.isNull() ? QSize(8, 32)
-                                              : QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize frameExtra =
+        margins.isNull() ? QSize(8, 32) : QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QRect frame = placeNewWindow(window->size() + frameExtra, window->minimumSize() + frameExtra, mainWindow,
                                        {main->menuBar, main->tabView->tabBar(), clockPage.ui()->controlBar,
                                         setupControl.page().ui()->beginFromSetupButton});

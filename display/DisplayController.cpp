@@ -81,8 +81,8 @@ QSize DisplayController::windowWillResize(QWidget* /*window*/, const QSize& prop
 
 QList<QLabel*> DisplayController::captions() const
 {
-    return {m_ui->blindsCaption,    m_ui->anteCaption,       m_ui->nextLevelCaption,
-            m_ui->breakCaption,     m_ui->remainingCaption,  m_ui->stackCaption};
+    return {m_ui->blindsCaption, m_ui->anteCaption,      m_ui->nextLevelCaption,
+            m_ui->breakCaption,  m_ui->remainingCaption, m_ui->stackCaption};
 }
 
 void DisplayController::windowResized(QWidget* window, const QSize& size)

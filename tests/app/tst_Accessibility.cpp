@@ -278,17 +278,12 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                           QStringLiteral("cascadingTimeUpdates"),
                                           QStringLiteral("suggestLevelsButton")};
     QTest::newRow("clock") << WindowOpener(page(1))
-                           << QStringList{QStringLiteral("beginTournamentButton"),
-                                          QStringLiteral("pauseTourneyButton"),
-                                          QStringLiteral("prevRound"),
-                                          QStringLiteral("skipRound"),
-                                          QStringLiteral("minusMinuteButton"),
-                                          QStringLiteral("plusMinuteButton"),
-                                          QStringLiteral("fullScreenButton"),
-                                          QStringLiteral("knockoutButton"),
+                           << QStringList{QStringLiteral("beginTournamentButton"), QStringLiteral("pauseTourneyButton"),
+                                          QStringLiteral("prevRound"), QStringLiteral("skipRound"),
+                                          QStringLiteral("minusMinuteButton"), QStringLiteral("plusMinuteButton"),
+                                          QStringLiteral("fullScreenButton"), QStringLiteral("knockoutButton"),
                                           // Undo Knock Out waits for a knock-out.
-                                          QStringLiteral("addEntryButton"),
-                                          QStringLiteral("spawnButton"),
+                                          QStringLiteral("addEntryButton"), QStringLiteral("spawnButton"),
                                           QStringLiteral("showDisplayButton")};
     QTest::newRow("preferences") << WindowOpener(openPreferences)
                                  << QStringList{QStringLiteral("breakLength"),

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
-#include <QScreen>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -34,9 +34,9 @@ QRect inkIn(const QImage& image, const QRect& area)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            const int difference = std::max({std::abs(qRed(pixel) - qRed(background)),
-                                             std::abs(qGreen(pixel) - qGreen(background)),
-                                             std::abs(qBlue(pixel) - qBlue(background))});
+            const int difference =
+                std::max({std::abs(qRed(pixel) - qRed(background)), std::abs(qGreen(pixel) - qGreen(background)),
+                          std::abs(qBlue(pixel) - qBlue(background))});
             if (difference > 48)
                 box |= QRect(x, y, 1, 1);
         }
@@ -182,8 +182,7 @@ void TestLegibility::displayInFullScreen()
     QVERIFY(QTest::qWaitForWindowExposed(display->displayWindow()));
     const QStringList time = {QStringLiteral("timeText")};
     const QStringList blinds = {QStringLiteral("blindsText")};
-    QStringList faults =
-        measure(display->displayWindow(), QStringLiteral("display-window.png"), false, time, blinds);
+    QStringList faults = measure(display->displayWindow(), QStringLiteral("display-window.png"), false, time, blinds);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
     display->gofull();
@@ -206,28 +205,28 @@ void TestLegibility::newDisplayOpensClearOfTheMainWindow()
     const QRect frame = panel->frameGeometry();
     if (screens.size() > 1) {
         // The room's TV is the other screen: the display opens there, whole.
-        QVERIFY2(screens[1]->availableGeometry().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                                 .arg(frame.x())
-                                                                                 .arg(frame.y())
-                                                                                 .arg(frame.width())
-                                                                                 .arg(frame.height())));
+        QVERIFY2(
+            screens[1]->availableGeometry().contains(frame),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
         return;
     }
     QVERIFY(screens[0]->availableGeometry().contains(frame));
     // Never over the buttons or the tabs of the main window.
     Ui::MainWindow* main = window.ui();
-    for (QWidget* keepClear : QList<QWidget*>{f->clockPage().ui()->controlBar, main->tabView->tabBar(), main->menuBar}) {
+    for (QWidget* keepClear :
+         QList<QWidget*>{f->clockPage().ui()->controlBar, main->tabView->tabBar(), main->menuBar}) {
         const QRect clear(keepClear->mapToGlobal(QPoint(0, 0)), keepClear->size());
         QVERIFY2(!frame.intersects(clear), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 over %6,%7 %8x%9")
-                                                           .arg(keepClear->objectName())
-                                                           .arg(frame.x())
-                                                           .arg(frame.y())
-                                                           .arg(frame.width())
-                                                           .arg(frame.height())
-                                                           .arg(clear.x())
-                                                           .arg(clear.y())
-                                                           .arg(clear.width())
-                                                           .arg(clear.height())));
+                                                          .arg(keepClear->objectName())
+                                                          .arg(frame.x())
+                                                          .arg(frame.y())
+                                                          .arg(frame.width())
+                                                          .arg(frame.height())
+                                                          .arg(clear.x())
+                                                          .arg(clear.y())
+                                                          .arg(clear.width())
+                                                          .arg(clear.height())));
     }
     QVERIFY(frame.width() >= panel->minimumWidth() && frame.height() >= panel->minimumHeight());
 }

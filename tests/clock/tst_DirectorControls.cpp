@@ -109,10 +109,13 @@ void TestDirectorControls::endedStateSaysSo_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("timeLeft");
-    QTest::newRow("End confirmed") << "end" << "14:20";
-    QTest::newRow("last level ran out") << "run out" << "0:00";
+    QTest::newRow("End confirmed") << "end"
+                                   << "14:20";
+    QTest::newRow("last level ran out") << "run out"
+                                        << "0:00";
     // Going past the last level ends it there and then.
-    QTest::newRow("Next Level at the last level") << "next" << "0:00";
+    QTest::newRow("Next Level at the last level") << "next"
+                                                  << "0:00";
 }
 
 // An ended tournament must not look like a running one.
@@ -228,13 +231,20 @@ void TestDirectorControls::players_data()
 
     for (bool paused : {false, true}) {
         const char* state = paused ? ", paused" : "";
-        QTest::addRow("knock out%s", state) << "K" << paused << "9/10" << "1111" << true;
-        QTest::addRow("knock out, undo%s", state) << "KKU" << paused << "9/10" << "1111" << true;
-        QTest::addRow("undo to the start%s", state) << "KU" << paused << "10/10" << "1000" << false;
-        QTest::addRow("nothing to undo%s", state) << "U" << paused << "10/10" << "1000" << false;
-        QTest::addRow("late entry%s", state) << "A" << paused << "11/11" << "1000" << false;
-        QTest::addRow("re-entry after a knock-out%s", state) << "KA" << paused << "10/11" << "1100" << true;
-        QTest::addRow("undo after an entry%s", state) << "KKAU" << paused << "10/11" << "1100" << true;
+        QTest::addRow("knock out%s", state) << "K" << paused << "9/10"
+                                            << "1111" << true;
+        QTest::addRow("knock out, undo%s", state) << "KKU" << paused << "9/10"
+                                                  << "1111" << true;
+        QTest::addRow("undo to the start%s", state) << "KU" << paused << "10/10"
+                                                    << "1000" << false;
+        QTest::addRow("nothing to undo%s", state) << "U" << paused << "10/10"
+                                                  << "1000" << false;
+        QTest::addRow("late entry%s", state) << "A" << paused << "11/11"
+                                             << "1000" << false;
+        QTest::addRow("re-entry after a knock-out%s", state) << "KA" << paused << "10/11"
+                                                             << "1100" << true;
+        QTest::addRow("undo after an entry%s", state) << "KKAU" << paused << "10/11"
+                                                      << "1100" << true;
     }
 }
 
@@ -270,12 +280,24 @@ void TestDirectorControls::playersFieldCountsWhenEditingIsFinished_data()
     QTest::addColumn<QString>("shownPlayers");
     QTest::addColumn<QString>("fieldAfter");
 
-    QTest::newRow("two more at the start") << 3 << "12" << "9/12" << "12";
-    QTest::newRow("two fewer at the start") << 0 << "8" << "8/8" << "8";
-    QTest::newRow("fewer than were knocked out") << 3 << "2" << "1/4" << "4";
-    QTest::newRow("not a number") << 3 << "x" << "7/10" << "10";
-    QTest::newRow("zero") << 3 << "0" << "7/10" << "10";
-    QTest::newRow("unchanged") << 3 << "10" << "7/10" << "10";
+    QTest::newRow("two more at the start") << 3 << "12"
+                                           << "9/12"
+                                           << "12";
+    QTest::newRow("two fewer at the start") << 0 << "8"
+                                            << "8/8"
+                                            << "8";
+    QTest::newRow("fewer than were knocked out") << 3 << "2"
+                                                 << "1/4"
+                                                 << "4";
+    QTest::newRow("not a number") << 3 << "x"
+                                  << "7/10"
+                                  << "10";
+    QTest::newRow("zero") << 3 << "0"
+                          << "7/10"
+                          << "10";
+    QTest::newRow("unchanged") << 3 << "10"
+                               << "7/10"
+                               << "10";
 }
 
 void TestDirectorControls::playersFieldCountsWhenEditingIsFinished()
@@ -305,8 +327,8 @@ void TestDirectorControls::playersFieldCountsWhenEditingIsFinished()
 
 void TestDirectorControls::aMinuteMoreOrLess_data()
 {
-    QTest::addColumn<int>("skips");      // 2: into the break
-    QTest::addColumn<int>("elapsed");    // seconds into the element
+    QTest::addColumn<int>("skips");   // 2: into the break
+    QTest::addColumn<int>("elapsed"); // seconds into the element
     QTest::addColumn<bool>("paused");
     QTest::addColumn<QList<int>>("minutes"); // +1 or -1, in the order pressed
     QTest::addColumn<QString>("label");
@@ -315,32 +337,31 @@ void TestDirectorControls::aMinuteMoreOrLess_data()
 
     for (bool paused : {false, true}) {
         const char* state = paused ? ", paused" : "";
-        QTest::addRow("a minute more%s", state)
-            << 0 << 37 << paused << QList<int>{1} << "Round 1 Time Remaining" << "15:23"
-            << (paused ? "15:23" : "15:18");
-        QTest::addRow("a minute less%s", state)
-            << 0 << 37 << paused << QList<int>{-1} << "Round 1 Time Remaining" << "13:23"
-            << (paused ? "13:23" : "13:18");
-        QTest::addRow("more and less%s", state)
-            << 0 << 37 << paused << QList<int>{1, 1, -1} << "Round 1 Time Remaining" << "15:23"
-            << (paused ? "15:23" : "15:18");
+        QTest::addRow("a minute more%s", state) << 0 << 37 << paused << QList<int>{1} << "Round 1 Time Remaining"
+                                                << "15:23" << (paused ? "15:23" : "15:18");
+        QTest::addRow("a minute less%s", state) << 0 << 37 << paused << QList<int>{-1} << "Round 1 Time Remaining"
+                                                << "13:23" << (paused ? "13:23" : "13:18");
+        QTest::addRow("more and less%s", state) << 0 << 37 << paused << QList<int>{1, 1, -1} << "Round 1 Time Remaining"
+                                                << "15:23" << (paused ? "15:23" : "15:18");
         QTest::addRow("a minute more in the break%s", state)
-            << 2 << 10 << paused << QList<int>{1} << "Break Time Remaining" << "5:50"
-            << (paused ? "5:50" : "5:45");
+            << 2 << 10 << paused << QList<int>{1} << "Break Time Remaining"
+            << "5:50" << (paused ? "5:50" : "5:45");
         QTest::addRow("a minute less in the break%s", state)
-            << 2 << 10 << paused << QList<int>{-1} << "Break Time Remaining" << "3:50"
-            << (paused ? "3:50" : "3:45");
-        QTest::addRow("more than an hour%s", state)
-            << 0 << 0 << paused << QList<int>(50, 1) << "Round 1 Time Remaining" << "65:00"
-            << (paused ? "65:00" : "64:55");
+            << 2 << 10 << paused << QList<int>{-1} << "Break Time Remaining"
+            << "3:50" << (paused ? "3:50" : "3:45");
+        QTest::addRow("more than an hour%s", state) << 0 << 0 << paused << QList<int>(50, 1) << "Round 1 Time Remaining"
+                                                    << "65:00" << (paused ? "65:00" : "64:55");
     }
     // Below 0:00 the element is over: running, the next one begins at once; paused, at 0:00 on resume.
     QTest::newRow("below 0:00") << 0 << 14 * 60 + 30 << false << QList<int>{-1} << "Round 2 Time Remaining"
-                                << "15:00" << "14:55";
-    QTest::newRow("below 0:00 in the break")
-        << 2 << 4 * 60 + 30 << false << QList<int>{-1} << "Round 3 Time Remaining" << "15:00" << "14:55";
+                                << "15:00"
+                                << "14:55";
+    QTest::newRow("below 0:00 in the break") << 2 << 4 * 60 + 30 << false << QList<int>{-1} << "Round 3 Time Remaining"
+                                             << "15:00"
+                                             << "14:55";
     QTest::newRow("below 0:00, paused") << 0 << 14 * 60 + 30 << true << QList<int>{-1} << "Round 1 Time Remaining"
-                                        << "0:00" << "0:00";
+                                        << "0:00"
+                                        << "0:00";
 }
 
 void TestDirectorControls::aMinuteMoreOrLess()
@@ -376,11 +397,15 @@ void TestDirectorControls::nextBreak_data()
     QTest::addColumn<int>("skips");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("nextBreak");
-    QTest::newRow("first level") << 0 << "Round 1 Time Remaining" << "29:50";
-    QTest::newRow("level before the break") << 1 << "Round 2 Time Remaining" << "14:50";
+    QTest::newRow("first level") << 0 << "Round 1 Time Remaining"
+                                 << "29:50";
+    QTest::newRow("level before the break") << 1 << "Round 2 Time Remaining"
+                                            << "14:50";
     // During the break: the break after it, and there is none.
-    QTest::newRow("in the break") << 2 << "Break Time Remaining" << "\u2014";
-    QTest::newRow("no break left") << 3 << "Round 3 Time Remaining" << "\u2014";
+    QTest::newRow("in the break") << 2 << "Break Time Remaining"
+                                  << "\u2014";
+    QTest::newRow("no break left") << 3 << "Round 3 Time Remaining"
+                                   << "\u2014";
 }
 
 void TestDirectorControls::nextBreak()
