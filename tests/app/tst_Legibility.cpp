@@ -26,6 +26,13 @@
 // what is drawn.
 namespace {
 
+QString text(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(QString::number(rect.x()), QString::number(rect.y()), QString::number(rect.width()),
+             QString::number(rect.height()));
+}
+
 // The box of the pixels in the area that differ from the area's background (its corner).
 QRect inkIn(const QImage& image, const QRect& area)
 {
@@ -81,16 +88,7 @@ QStringList measure(QWidget* window, const QString& shot, bool sizesCount, const
         ++measured;
         if (ink.left() <= area.left() || ink.top() <= area.top() || ink.right() >= area.right() ||
             ink.bottom() >= area.bottom())
-            faults << QStringLiteral("%1 touches its edge: ink %2,%3 %4x%5 in %6,%7 %8x%9")
-                          .arg(name)
-                          .arg(ink.x())
-                          .arg(ink.y())
-                          .arg(ink.width())
-                          .arg(ink.height())
-                          .arg(area.x())
-                          .arg(area.y())
-                          .arg(area.width())
-                          .arg(area.height());
+            faults << QStringLiteral("%1 touches its edge: ink %2 in %3").arg(name, text(ink), text(area));
         if (!window->rect().adjusted(1, 1, -1, -1).contains(ink))
             faults << name + QStringLiteral(" runs off the screen");
         const double least = leastHeight(field, time, blinds);
@@ -205,10 +203,7 @@ void TestLegibility::newDisplayOpensClearOfTheMainWindow()
     const QRect frame = panel->frameGeometry();
     if (screens.size() > 1) {
         // The room's TV is the other screen: the display opens there, whole.
-        QVERIFY2(
-            screens[1]->availableGeometry().contains(frame),
-            qPrintable(
-                QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QVERIFY2(screens[1]->availableGeometry().contains(frame), qPrintable(text(frame)));
         return;
     }
     QVERIFY(screens[0]->availableGeometry().contains(frame));
@@ -217,16 +212,8 @@ void TestLegibility::newDisplayOpensClearOfTheMainWindow()
     for (QWidget* keepClear :
          QList<QWidget*>{f->clockPage().ui()->controlBar, main->tabView->tabBar(), main->menuBar}) {
         const QRect clear(keepClear->mapToGlobal(QPoint(0, 0)), keepClear->size());
-        QVERIFY2(!frame.intersects(clear), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 over %6,%7 %8x%9")
-                                                          .arg(keepClear->objectName())
-                                                          .arg(frame.x())
-                                                          .arg(frame.y())
-                                                          .arg(frame.width())
-                                                          .arg(frame.height())
-                                                          .arg(clear.x())
-                                                          .arg(clear.y())
-                                                          .arg(clear.width())
-                                                          .arg(clear.height())));
+        QVERIFY2(!frame.intersects(clear),
+                 qPrintable(QStringLiteral("%1: %2 over %3").arg(keepClear->objectName(), text(frame), text(clear))));
     }
     QVERIFY(frame.width() >= panel->minimumWidth() && frame.height() >= panel->minimumHeight());
 }
