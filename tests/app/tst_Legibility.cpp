@@ -91,6 +91,9 @@ QStringList measure(QWidget* window, const QString& shot, bool sizesCount, const
             faults << QStringLiteral("%1 touches its edge: ink %2 in %3").arg(name, text(ink), text(area));
         if (!window->rect().adjusted(1, 1, -1, -1).contains(ink))
             faults << name + QStringLiteral(" runs off the screen");
+        if (!shots.isEmpty())
+            qInfo().noquote() << QStringLiteral("%1: %2 % of the screen's height")
+                                     .arg(name, QString::number(100.0 * ink.height() / screenHeight, 'f', 1));
         const double least = leastHeight(field, time, blinds);
         // A dash (no break left) is a line, not a figure: it has no height to speak of.
         const bool dash = field->text() == QStringLiteral("\u2014");
