@@ -82,6 +82,6 @@ QString RoundData::payoutsText(int places) const
     for (qsizetype i = 0; i < payouts.size() && i < places; ++i)
         parts << QStringLiteral("%1 %2").arg(PayoutStructure::ordinal(int(i) + 1), format.format(payouts[i]));
     if (payouts.size() > places)
-        parts << QStringLiteral("%1 places paid").arg(payouts.size());
+        parts << QStringLiteral("%1 paid").arg(payouts.size());
     return parts.join(QStringLiteral(" \u00B7 "));
 }

@@ -54,8 +54,8 @@ struct RoundData {
     // "Blinds" and "NextLevels"; empty before the first tournament. With money also "PrizePool",
     // "Payouts" (the first places with their amounts), "PlacesPaid", "ChipsInPlay", "Rebuys" and "AddOns".
     platform::PlistDict toDictionary() const;
-    // "1st $435 · 2nd $255 · 3rd $170": at most `places` places, then how many are paid in all.
-    QString payoutsText(int places = 4) const;
+    // "1st $435 · 2nd $255 · 3rd $170": at most `places` places, then how many are paid ("· 25 paid").
+    QString payoutsText(int places = 3) const;
 
     // 5:07, 14:35, 75:00, 0:00: minutes never padded, seconds always two digits.
     static QString minutesAndSeconds(std::chrono::seconds time);

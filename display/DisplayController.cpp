@@ -29,6 +29,7 @@ DisplayController::DisplayController(DisplayCreator* creator, QObject* parent)
     , myCreator(creator)
 {
     m_ui->setupUi(m_displayWindow.get());
+    m_ui->moneyPanel->setCountsShown(false);
     m_displayWindow->setDelegate(this);
 }
 

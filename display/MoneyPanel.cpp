@@ -5,9 +5,10 @@
 #include "ui_MoneyPanel.h"
 
 namespace {
-// Shares of the panel's height: the captions above, the figures below.
-constexpr double CaptionHeight = 0.2;
-constexpr double FigureHeight = 0.46;
+// Shares of the panel's height (as its rows share it): the captions, the figures, the line of payouts.
+constexpr double CaptionHeight = 0.26;
+constexpr double FigureHeight = 0.52;
+constexpr double PayoutsHeight = 0.245;
 
 // In points, as the fitting of a long text to its width reckons.
 void setHeight(QLabel* label, double pixels)
@@ -23,6 +24,8 @@ MoneyPanel::MoneyPanel(QWidget* parent)
     , m_ui(std::make_unique<Ui::MoneyPanel>())
 {
     m_ui->setupUi(this);
+    // The panel takes the room its parent's layout gives it; the fonts follow that, never the other way.
+    m_ui->moneyGrid->setSizeConstraint(QLayout::SetNoConstraint);
     setVisible(false);
 }
 
@@ -46,14 +49,26 @@ void MoneyPanel::showRoundData(const platform::PlistDict& roundData)
     show(m_ui->addOnsText, QStringLiteral("AddOns"));
 }
 
+void MoneyPanel::setCountsShown(bool shown)
+{
+    for (QWidget* field : {m_ui->rebuysCaption, m_ui->rebuysText, m_ui->addOnsCaption, m_ui->addOnsText})
+        field->setVisible(shown);
+    m_ui->moneyGrid->setColumnStretch(2, shown ? 2 : 0);
+    m_ui->moneyGrid->setColumnStretch(3, shown ? 2 : 0);
+}
+
+QSize MoneyPanel::minimumSizeHint() const
+{
+    return {0, 0};
+}
+
 void MoneyPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const double height = event->size().height();
-    for (QLabel* caption : {m_ui->prizePoolCaption, m_ui->payoutsCaption, m_ui->chipsInPlayCaption, m_ui->rebuysCaption,
-                            m_ui->addOnsCaption})
+    for (QLabel* caption : {m_ui->prizePoolCaption, m_ui->chipsInPlayCaption, m_ui->rebuysCaption, m_ui->addOnsCaption})
         setHeight(caption, height * CaptionHeight);
-    for (QLabel* figure :
-         {m_ui->prizePoolText, m_ui->payoutsText, m_ui->chipsInPlayText, m_ui->rebuysText, m_ui->addOnsText})
+    for (QLabel* figure : {m_ui->prizePoolText, m_ui->chipsInPlayText, m_ui->rebuysText, m_ui->addOnsText})
         setHeight(figure, height * FigureHeight);
+    setHeight(m_ui->payoutsText, height * PayoutsHeight);
 }

@@ -23,6 +23,9 @@ public:
     // Shows the money texts of a round data; hides itself when there are none (no tournament yet,
     // or one played for nothing), giving its room back to the clock.
     void showRoundData(const platform::PlistDict& roundData);
+    // The counts of rebuys and add-ons are the director's: a room's display can leave them out.
+    void setCountsShown(bool shown);
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

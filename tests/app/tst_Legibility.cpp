@@ -17,6 +17,7 @@
 #include "MainWindow.h"
 #include "MyPanel.h"
 #include "MyWindow.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "ui_ClockPage.h"
@@ -59,6 +60,12 @@ double leastHeight(const QLabel* field, const QStringList& time, const QStringLi
     if (blinds.contains(field->objectName()))
         return 0.10;
     if (field->property("role").toString() == QLatin1String("caption"))
+        return 0.025;
+    // The money is secondary to the clock and must not crowd it: its figures a little smaller than the
+    // players', the line of payouts (several places and amounts) read from closer, like a caption.
+    if (field->property("role").toString() == QLatin1String("money"))
+        return 0.05;
+    if (field->property("role").toString() == QLatin1String("payouts"))
         return 0.025;
     return 0.06;
 }
@@ -116,6 +123,7 @@ private slots:
     void cleanup();
     void clockInFullScreen();
     void displayInFullScreen();
+    void moneyInFullScreen();
     void newDisplayOpensClearOfTheMainWindow();
 
 private:
@@ -194,6 +202,46 @@ void TestLegibility::displayInFullScreen()
     QTRY_COMPARE(full->geometry(), screen->geometry());
     faults = measure(full, QStringLiteral("display-full-screen.png"), true, time, blinds);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// The money row of a big rebuy tournament, on the clock and a display, at the sizes of the other figures.
+void TestLegibility::moneyInFullScreen()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TournamentMoney money;
+    money.buyIn = 10000;
+    money.rebuysAllowed = true;
+    money.rebuyPrice = 10000;
+    money.rebuyChips = 20000;
+    money.rebuyLastLevel = 3;
+    money.addOnAllowed = true;
+    money.addOnPrice = 10000;
+    money.addOnChips = 30000;
+    money.addOnBreakLevel = 1;
+    TournamentClock& engine = f->clock().engine();
+    engine.setTournamentMoney(money);
+    for (int i = 0; i < 120; ++i) {
+        engine.addRebuy();
+        engine.addAddOn();
+    }
+    QCOMPARE(f->roundData(QStringLiteral("PrizePool")), QStringLiteral("$4,900,000"));
+    MainWindow& window = f->app().mainWindow();
+    f->clock().gofull(true);
+    QTRY_COMPARE(window.geometry(), QRect(0, 0, 1920, 1080));
+    f->clock().chromeHider().idleElapsed();
+    QStringList faults = measure(&window, QStringLiteral("clock-full-screen-money.png"), true,
+                                 {QStringLiteral("tabTimeTextField")}, {QStringLiteral("tabCurBlindsLevel")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+    DisplayController* display = f->clock().spawnDisplay();
+    QVERIFY(QTest::qWaitForWindowExposed(display->displayWindow()));
+    display->gofull();
+    QVERIFY(display->fullScreenWindow());
+    QTRY_COMPARE(display->fullScreenWindow()->geometry(), QGuiApplication::screens().last()->geometry());
+    faults = measure(display->fullScreenWindow(), QStringLiteral("display-full-screen-money.png"), true,
+                     {QStringLiteral("timeText")}, {QStringLiteral("blindsText")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestLegibility::newDisplayOpensClearOfTheMainWindow()

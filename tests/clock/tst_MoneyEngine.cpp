@@ -212,7 +212,7 @@ void TestMoneyEngine::roomTexts()
     // first place the rest.
     QCOMPARE(dict.find("PrizePool")->toString(), QStringLiteral("€1,080"));
     QCOMPARE(dict.find("Payouts")->toString(),
-             QStringLiteral("1st €440 \u00B7 2nd €270 \u00B7 3rd €170 \u00B7 4th €115 \u00B7 5 places paid"));
+             QStringLiteral("1st €440 \u00B7 2nd €270 \u00B7 3rd €170 \u00B7 5 paid"));
     QCOMPARE(dict.find("PlacesPaid")->toString(), QStringLiteral("5"));
     QCOMPARE(dict.find("ChipsInPlay")->toString(), QStringLiteral("54000"));
     QCOMPARE(dict.find("Stack")->toString(), QStringLiteral("1200"));
