@@ -6,14 +6,17 @@
 #include <algorithm>
 
 #include "AboutBox.h"
+#include "Alerts.h"
 #include "ClockPage.h"
 #include "LevelAssistant.h"
 #include "MainWindow.h"
+#include "Paths.h"
 #include "PreferencesController.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
+#include "TournamentState.h"
 #include "TourneyController.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
@@ -39,6 +42,18 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_tournamentClock = std::make_unique<TournamentClock>(time);
     m_tourneyController =
         std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController, *m_tournamentClock);
+    m_tournamentRecorder =
+        std::make_unique<TournamentRecorder>(*m_tournamentClock, platform::tournamentStateFilePath());
+    connect(m_tournamentRecorder.get(), &TournamentRecorder::saveFailed, this,
+            [](const QString& path, const QString& error) {
+                platform::runAlertPanel(
+                    QStringLiteral("Tournament Not Saved"),
+                    QStringLiteral("The running tournament could not be saved to “%1”: %2. The clock keeps running, "
+                                   "but if Varnello stops now the tournament cannot be resumed. Free some disk space "
+                                   "or check the folder's permissions.")
+                        .arg(path, error),
+                    QStringLiteral("OK"));
+            });
     m_mainWindow->setDelegate(m_tourneyController.get());
 
     connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
@@ -70,4 +85,9 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 Varnello::~Varnello()
 {
     m_mainWindow->setDelegate(nullptr);
+}
+
+void Varnello::offerToResumeTournament()
+{
+    m_tourneyController->offerToResume(m_tournamentRecorder->path());
 }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include <cstring>
 
@@ -51,5 +52,6 @@ int main(int argc, char* argv[])
 
     Varnello varnello;
     varnello.mainWindow().show();
+    QTimer::singleShot(0, &varnello, [&varnello] { varnello.offerToResumeTournament(); });
     return app.exec();
 }

@@ -17,6 +17,7 @@
 #include "DisplayController.h"
 #include "FullScreenWindow.h"
 #include "LevelDataContainer.h"
+#include "Log.h"
 #include "MainWindow.h"
 #include "Resources.h"
 #include "ScreenInhibitor.h"
@@ -25,7 +26,9 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "TimeSource.h"
 #include "TournamentClock.h"
+#include "TournamentState.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
@@ -222,7 +225,7 @@ bool TourneyController::tourneyInSession() const
     return m_engine.tourneyInSession();
 }
 
-void TourneyController::beginTournament(EndMode mode)
+void TourneyController::beginTournament(EndMode mode, const std::optional<StartPlace>& place)
 {
     levels = &setupControl.getMyLevels();
 
@@ -234,16 +237,14 @@ void TourneyController::beginTournament(EndMode mode)
             return;
         }
         const EnteredPlayers entered = enteredPlayers();
-        setBeginTitles(QStringLiteral("End Tournament"));
-        ++tournamentSerial;
-        // The title names the structure being played, which is fetched only here.
-        const QString title = displayTitle();
-        for (DisplayController* display : std::as_const(m_displays))
-            display->setDisplayTitle(title);
-        setTournamentControls(true);
-        m_engine.beginTournament(*levels, entered.players, entered.startingStack);
-        takePresetsMenuActions();
-        mainWindow.ui()->tabView->setCurrentIndex(1);
+        TournamentStart start;
+        start.players = entered.players;
+        start.startingStack = entered.startingStack;
+        if (place) {
+            start.level = place->level;
+            start.timeLeft = place->timeLeft;
+        }
+        openTournament(start);
         return;
     }
 
@@ -262,6 +263,89 @@ void TourneyController::beginTournament(EndMode mode)
     if (endAlertResult != 1)
         return;
     m_engine.endTournament();
+}
+
+void TourneyController::openTournament(const TournamentStart& start)
+{
+    levels = &setupControl.getMyLevels();
+    setBeginTitles(QStringLiteral("End Tournament"));
+    ++tournamentSerial;
+    // The title names the structure being played, which is fetched only here.
+    const QString title = displayTitle();
+    for (DisplayController* display : std::as_const(m_displays))
+        display->setDisplayTitle(title);
+    setTournamentControls(true);
+    m_engine.beginTournament(*levels, start);
+    if (!m_engine.tourneyInSession())
+        return; // a resumed tournament whose time ran out while the app was away
+    takePresetsMenuActions();
+    mainWindow.ui()->tabView->setCurrentIndex(1);
+}
+
+void TourneyController::offerToResume(const QString& stateFilePath)
+{
+    const QDateTime now = m_engine.timeSource().wallNowUtc();
+    const tournamentstate::ReadResult found = tournamentstate::read(stateFilePath);
+    if (found.status == tournamentstate::ReadResult::Status::None)
+        return;
+    if (found.status == tournamentstate::ReadResult::Status::Unreadable) {
+        const QString aside = tournamentstate::setAside(stateFilePath, now);
+        qCWarning(lcVarnello).noquote() << QStringLiteral("unreadable tournament state %1 (%2), set aside as %3")
+                                               .arg(stateFilePath, found.reason, aside);
+        platform::runAlertPanel(
+            QStringLiteral("Saved Tournament Unreadable"),
+            aside.isEmpty()
+                ? QStringLiteral("The tournament saved in “%1” cannot be resumed: %2. The file could not be moved "
+                                 "aside and stays as it is; Varnello starts without it.")
+                      .arg(stateFilePath, found.reason)
+                : QStringLiteral("The tournament saved in “%1” cannot be resumed: %2. The file was kept as “%3”; "
+                                 "Varnello starts without it.")
+                      .arg(stateFilePath, found.reason, aside),
+            QStringLiteral("OK"));
+        return;
+    }
+
+    const SavedTournament& saved = found.tournament;
+    const qint64 minutesAway = std::chrono::duration_cast<std::chrono::minutes>(saved.timeAway(now)).count();
+    const QString place = saved.onBreak ? QStringLiteral("the break after round %1").arg(saved.level + 1)
+                                        : QStringLiteral("round %1").arg(saved.level + 1);
+    const QString where =
+        QStringLiteral("%1 with %2 left, %3 of %4 players")
+            .arg(place, RoundData::minutesAndSeconds(std::chrono::ceil<std::chrono::seconds>(saved.timeLeft)),
+                 QString::number(saved.playersRemaining), QString::number(saved.playersTotal));
+    int answer = 0;
+    if (saved.running) {
+        answer = platform::runAlertPanel(
+            QStringLiteral("Resume Tournament"),
+            QStringLiteral("A tournament was running when Varnello stopped %1 min ago: %2. Resume it where it is now "
+                           "(the clock ran on meanwhile), resume it paused where it stood, or discard it?")
+                .arg(QString::number(minutesAway), where),
+            QStringLiteral("Resume"), QStringLiteral("Discard"), QStringLiteral("Resume Paused"));
+    } else {
+        answer = platform::runAlertPanel(
+            QStringLiteral("Resume Tournament"),
+            QStringLiteral("A paused tournament was open when Varnello stopped: %1. Resume it, paused as it was, or "
+                           "discard it?")
+                .arg(where),
+            QStringLiteral("Resume"), QStringLiteral("Discard"));
+    }
+    if (answer == 0) {
+        tournamentstate::remove(stateFilePath);
+        return;
+    }
+    resumeSaved(saved, answer == 1);
+}
+
+void TourneyController::resumeSaved(const SavedTournament& saved, bool countTimeAway)
+{
+    LevelDataContainer& myLevels = setupControl.getMyLevels();
+    myLevels.setEqualTo(saved.structure);
+    setupControl.reloadLevelTable();
+    setupControl.updateElapsedTimes();
+    Ui::SetupPage* setup = setupControl.page().ui();
+    setup->numberOfPlayers->setText(QString::number(saved.playersTotal));
+    setup->initialStack->setText(QString::number(saved.startingStack));
+    openTournament(saved.resumeStart(m_engine.timeSource().wallNowUtc(), countTimeAway));
 }
 
 // The end of a tournament, confirmed or run out: the controls come back, the fields keep the last values.

@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QStringList>
 
+#include <chrono>
+#include <optional>
+
 #include "DisplayCreator.h"
 #include "MyWindow.h"
 #include "PropertyList.h"
@@ -21,9 +24,17 @@ class QLabel;
 class SetupController;
 class TournamentClock;
 struct ClockSettings;
+struct SavedTournament;
+struct TournamentStart;
 
 // How beginTournament treats a running tournament: ask first (a control), or end at once (the clock itself).
 enum class EndMode { Confirm, Immediately };
+
+// A place to begin a tournament other than the start of the first level.
+struct StartPlace {
+    int level = 0;
+    std::chrono::milliseconds timeLeft{0};
+};
 
 // The players and starting stack as entered for a new tournament.
 struct EnteredPlayers {
@@ -44,7 +55,9 @@ public:
     void awakeFromNib();
 
     // The tournament commands, carried out by the engine.
-    void beginTournament(EndMode mode);
+    void beginTournament(EndMode mode, const std::optional<StartPlace>& place = std::nullopt);
+    // At start-up: offers to resume the tournament the state file holds; sets an unreadable one aside.
+    void offerToResume(const QString& stateFilePath);
     void pauseResumeTournament() override;
     void updateCountDown();
     void skipRoundClick();
@@ -105,6 +118,8 @@ private:
     void showRoundData(const RoundData& data);
     void showRunning(bool running);
     void tournamentFinished();
+    void openTournament(const TournamentStart& start);
+    void resumeSaved(const SavedTournament& saved, bool countTimeAway);
     void setBeginTitles(const QString& title);
     void setTournamentControls(bool running);
     void takePresetsMenuActions();
