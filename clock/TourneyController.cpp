@@ -26,6 +26,7 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "StartAtLevelPanel.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
 #include "TournamentState.h"
@@ -130,6 +131,8 @@ void TourneyController::connectControls()
     connect(clock->showDisplayButton, &QPushButton::clicked, this, [this] { showDisplay(); });
     connect(clock->spawnButton, &QPushButton::clicked, this, [this] { spawnDisplay(); });
     connect(main->actionNewDisplayWindow, &QAction::triggered, this, [this] { spawnDisplay(); });
+    connect(main->actionStartAtLevel, &QAction::triggered, this, [this] { startAtLevel(); });
+    connect(main->actionSetTimeLeft, &QAction::triggered, this, [this] { setTimeLeft(); });
     connect(clock->fullScreenButton, &QPushButton::clicked, this, [this] { gofull(true); });
     connect(main->actionFullScreen, &QAction::triggered, this, [this] { gofull(true); });
     connect(main->actionShowEditor, &QAction::triggered, this, [this] { showEditor(); });
@@ -348,6 +351,64 @@ void TourneyController::resumeSaved(const SavedTournament& saved, bool countTime
     openTournament(saved.resumeStart(m_engine.timeSource().wallNowUtc(), countTimeAway));
 }
 
+StartAtLevelPanel* TourneyController::startAtLevelPanel() const
+{
+    return m_startAtPanel;
+}
+
+StartAtLevelPanel& TourneyController::startAtPanel()
+{
+    if (!m_startAtPanel) {
+        m_startAtPanel = new StartAtLevelPanel(&mainWindow);
+        connect(m_startAtPanel, &StartAtLevelPanel::accepted, this, [this] { startAtAccepted(); });
+    }
+    return *m_startAtPanel;
+}
+
+void TourneyController::startAtLevel()
+{
+    const LevelDataContainer& structure = setupControl.getMyLevels();
+    if (structure.numberOfLevels() == 0) {
+        platform::runAlertPanel(QStringLiteral("Not Enough Levels"),
+                                QStringLiteral("You must have at least one level to begin the tournament"),
+                                QStringLiteral("OK"));
+        return;
+    }
+    const RoundData now = m_engine.snapshot();
+    if (now.inSession() && now.phase == RoundData::Phase::Level)
+        startAtPanel().openStartAtLevel(structure, now.currentRound, now.timeLeft, true);
+    else if (now.inSession())
+        startAtPanel().openStartAtLevel(
+            structure, now.currentRound + 1,
+            std::chrono::minutes(
+                std::max(0, structure.getTimeAt(std::min(now.currentRound + 1, structure.numberOfLevels() - 1)))),
+            true);
+    else
+        startAtPanel().openStartAtLevel(structure, 0, std::chrono::minutes(std::max(0, structure.getTimeAt(0))), false);
+}
+
+void TourneyController::setTimeLeft()
+{
+    const RoundData now = m_engine.snapshot();
+    if (!now.inSession())
+        return;
+    const QString element = now.onBreak() ? tr("the break") : tr("round %1").arg(now.currentRound + 1);
+    startAtPanel().openSetTimeLeft(element, now.timeLeft);
+}
+
+void TourneyController::startAtAccepted()
+{
+    StartAtLevelPanel& panel = startAtPanel();
+    if (panel.mode() == StartAtLevelPanel::Mode::SetTimeLeft) {
+        m_engine.setTimeLeft(panel.timeLeft());
+        return;
+    }
+    if (m_engine.tourneyInSession())
+        m_engine.startAt(panel.level(), panel.timeLeft());
+    else
+        beginTournament(EndMode::Confirm, StartPlace{panel.level(), panel.timeLeft()});
+}
+
 // The end of a tournament, confirmed or run out: the controls come back, the fields keep the last values.
 void TourneyController::tournamentFinished()
 {
@@ -409,6 +470,7 @@ void TourneyController::showRoundData(const RoundData& data)
     m_shown = data;
     if (data.running != wasRunning || !wasBegun)
         showRunning(data.running);
+    mainWindow.ui()->actionSetTimeLeft->setEnabled(data.inSession());
     populateCurrentRoundData();
     updateDisplays();
 }

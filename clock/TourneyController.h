@@ -22,6 +22,7 @@ class LevelDataContainer;
 class MainWindow;
 class QLabel;
 class SetupController;
+class StartAtLevelPanel;
 class TournamentClock;
 struct ClockSettings;
 struct SavedTournament;
@@ -56,6 +57,11 @@ public:
 
     // The tournament commands, carried out by the engine.
     void beginTournament(EndMode mode, const std::optional<StartPlace>& place = std::nullopt);
+    // Start at Level…: begins at any level with any time left, or moves the running tournament there.
+    void startAtLevel();
+    // Set Time Left…: the time left of the current level or break.
+    void setTimeLeft();
+    StartAtLevelPanel* startAtLevelPanel() const;
     // At start-up: offers to resume the tournament the state file holds; sets an unreadable one aside.
     void offerToResume(const QString& stateFilePath);
     void pauseResumeTournament() override;
@@ -120,6 +126,8 @@ private:
     void tournamentFinished();
     void openTournament(const TournamentStart& start);
     void resumeSaved(const SavedTournament& saved, bool countTimeAway);
+    StartAtLevelPanel& startAtPanel();
+    void startAtAccepted();
     void setBeginTitles(const QString& title);
     void setTournamentControls(bool running);
     void takePresetsMenuActions();
@@ -146,6 +154,7 @@ private:
     QHash<QString, double> fontSizes;
     QHash<QString, QLabel*> fontPointers;
     QPointer<MyWindow> m_fullScreenWindow;
+    QPointer<StartAtLevelPanel> m_startAtPanel;
     // The display windows still fed; every display controller is a child of this one.
     QList<DisplayController*> m_displays;
 };
