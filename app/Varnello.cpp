@@ -1,6 +1,7 @@
 #include "Varnello.h"
 
 #include <QKeySequence>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,6 +78,10 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();
+    // The media framework loads once the window is up, not when Begin Tournament plays the first sound.
+    QTimer::singleShot(0, m_tourneyController.get(), [this] { m_tourneyController->prepareSounds(); });
+    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_tourneyController.get(),
+            [this] { m_tourneyController->prepareSounds(); });
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
     m_mainWindow->setMinimumWidth(std::max(m_mainWindow->minimumWidth(), m_mainWindow->minimumSizeHint().width()));

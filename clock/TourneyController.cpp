@@ -189,6 +189,13 @@ ClockSettings TourneyController::clockSettings() const
     return result;
 }
 
+void TourneyController::prepareSounds() const
+{
+    const ClockSettings settings = clockSettings();
+    if (settings.playSounds)
+        platform::prepareSounds({settings.roundSound, settings.breakSound});
+}
+
 EnteredPlayers TourneyController::enteredPlayers() const
 {
     Ui::SetupPage* setup = setupControl.page().ui();

@@ -62,6 +62,8 @@ public:
     // Set Time Left…: the time left of the current level or break.
     void setTimeLeft();
     StartAtLevelPanel* startAtLevelPanel() const;
+    // Readies the players of the sounds the clock will play, so the first one does not stall the window.
+    void prepareSounds() const;
     // At start-up: offers to resume the tournament the state file holds; sets an unreadable one aside.
     void offerToResume(const QString& stateFilePath);
     void pauseResumeTournament() override;

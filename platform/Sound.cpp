@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QUrl>
 
 namespace platform {
@@ -21,6 +22,48 @@ RecorderState& recorder()
 }
 } // namespace
 
+namespace {
+// One ready player per sound file: loading the media framework and the file is the slow part,
+// so it is done once, ahead of the first sound where possible.
+constexpr qsizetype MaxReadyPlayers = 8;
+
+QList<QPair<QString, QPointer<QMediaPlayer>>>& readyPlayers()
+{
+    static QList<QPair<QString, QPointer<QMediaPlayer>>> players;
+    return players;
+}
+
+void forget(QMediaPlayer* player)
+{
+    auto& players = readyPlayers();
+    players.removeIf([player](const auto& entry) { return entry.second == player || entry.second.isNull(); });
+    player->deleteLater();
+}
+
+QMediaPlayer* readyPlayer(const QString& path)
+{
+    auto& players = readyPlayers();
+    for (const auto& [file, player] : players)
+        if (file == path && player)
+            return player;
+    if (players.size() >= MaxReadyPlayers) {
+        if (QMediaPlayer* oldest = players.first().second)
+            oldest->deleteLater();
+        players.removeFirst();
+    }
+    auto* player = new QMediaPlayer(QCoreApplication::instance());
+    player->setAudioOutput(new QAudioOutput(player));
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia)
+            forget(player);
+    });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { forget(player); });
+    player->setSource(QUrl::fromLocalFile(path));
+    players.append({path, player});
+    return player;
+}
+} // namespace
+
 void playSound(const QString& path, int volume)
 {
     if (recorder().enabled) {
@@ -29,19 +72,27 @@ void playSound(const QString& path, int volume)
     }
     if (!QFileInfo(path).isFile())
         return;
-
-    // Each sound plays on its own player, which deletes itself once the sound has finished.
-    auto* player = new QMediaPlayer(QCoreApplication::instance());
-    auto* output = new QAudioOutput(player);
-    output->setVolume(float(qBound(0, volume, 100)) / 100.0f);
-    player->setAudioOutput(output);
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            player->deleteLater();
-    });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->deleteLater(); });
-    player->setSource(QUrl::fromLocalFile(path));
+    QMediaPlayer* player = readyPlayer(path);
+    player->audioOutput()->setVolume(float(qBound(0, volume, 100)) / 100.0f);
+    player->setPosition(0);
     player->play();
+}
+
+void prepareSounds(const QStringList& paths)
+{
+    if (recorder().enabled)
+        return;
+    for (const QString& path : paths)
+        if (QFileInfo(path).isFile())
+            readyPlayer(path);
+}
+
+bool isSoundPrepared(const QString& path)
+{
+    for (const auto& [file, player] : readyPlayers())
+        if (file == path && player)
+            return true;
+    return false;
 }
 
 QStringList playableSoundFilters()

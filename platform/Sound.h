@@ -10,6 +10,11 @@ namespace platform {
 // A file that cannot be played plays nothing and reports nothing.
 void playSound(const QString& path, int volume = 100);
 
+// Makes a player ready for each file, so its first sound does not stall the window while the
+// media framework loads. Each path keeps its ready player for the next time it plays.
+void prepareSounds(const QStringList& paths);
+bool isSoundPrepared(const QString& path);
+
 // The file name filters of the sound formats the player can decode, for a file chooser.
 QStringList playableSoundFilters();
 
