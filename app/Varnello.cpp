@@ -15,6 +15,7 @@
 #include "PreferencesController.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "SizeHintGate.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
 #include "TournamentState.h"
@@ -36,6 +37,8 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     ui->editorTabLayout->addWidget(m_setupPage);
     m_clockPage = new ClockPage(ui->clockTab);
     ui->clockTabLayout->addWidget(m_clockPage);
+    // A new figure on the clock repaints only itself, not the whole window around it.
+    new SizeHintGate(ui->tabView);
 
     m_setupController = std::make_unique<SetupController>(*m_setupPage, m_mainWindow.get());
     // The engine is the one source of the round data; the clock page, the display windows and every
@@ -90,6 +93,14 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 Varnello::~Varnello()
 {
     m_mainWindow->setDelegate(nullptr);
+}
+
+void Varnello::tuneToolkit()
+{
+    // The clock's digits are far larger than the glyphs the toolkit caches by default, so every second
+    // they would be drawn again from their outlines; caching them too takes a third off the CPU while counting.
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "640");
 }
 
 void Varnello::offerToResumeTournament()

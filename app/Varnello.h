@@ -33,6 +33,9 @@ public:
     TournamentClock& tournamentClock() const { return *m_tournamentClock; }
     TournamentRecorder& tournamentRecorder() const { return *m_tournamentRecorder; }
 
+    // Before the application object exists: settings of the toolkit that must be made first.
+    static void tuneToolkit();
+
     // Once the main window shows: offers to resume a tournament left running by the last run.
     void offerToResumeTournament();
 

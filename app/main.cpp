@@ -46,6 +46,7 @@ int main(int argc, char* argv[])
         processCommandLine(app);
     }
 
+    Varnello::tuneToolkit();
     QApplication app(argc, argv);
     processCommandLine(app);
     QApplication::setWindowIcon(resources::imageNamed(QStringLiteral("varnello")));

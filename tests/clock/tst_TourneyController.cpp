@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -104,6 +105,7 @@ private slots:
     void setTimeLeft_data();
     void setTimeLeft();
 
+    void aSecondRepaintsOnlyWhatChanged();
     void levelTimeFormat_data();
     void levelTimeFormat();
     void roundDataAtTheBeginning();
@@ -848,6 +850,39 @@ void TestTourneyController::setTimeLeft()
         f->clock().pauseResumeTournament();
         QCOMPARE(f->field("tabRoundInfo"), "Break Time Remaining");
     }
+}
+
+void TestTourneyController::aSecondRepaintsOnlyWhatChanged()
+{
+    struct PaintCounter : QObject {
+        QHash<QString, int> painted;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++painted[watched->objectName()];
+            return false;
+        }
+    } counter;
+    MainWindow& window = f->app().mainWindow();
+    f->setLevels(fifteenMinuteLevels({0, 1, 0}));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    f->begin();
+    QTest::qWait(50);
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        widget->installEventFilter(&counter);
+    f->steps(1);
+    QTRY_VERIFY(counter.painted.value("tabTimeTextField") > 0);
+    QTest::qWait(50);
+    QVERIFY(counter.painted.value("tabNextBreak") > 0);
+    // The tab bar, the controls and the figures that stayed are left alone.
+    for (const char* still :
+         {"qt_tabwidget_tabbar", "beginTournamentButton", "tabCurBlindsLevel", "tabPlayersRemaining"})
+        QVERIFY2(counter.painted.value(still) == 0, still);
+    // A change of size still lays the window out again.
+    const QRect before = f->label("tabTimeTextField")->geometry();
+    window.resize(window.size() + QSize(120, 80));
+    QTRY_VERIFY(f->label("tabTimeTextField")->geometry() != before);
 }
 
 void TestTourneyController::levelTimeFormat_data()
