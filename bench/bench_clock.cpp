@@ -162,11 +162,12 @@ int simulated(double hoursToRun)
 // Keeps every core busy while it lives.
 class Load {
 public:
-    explicit Load(bool on)
+    // threads: 0 for none, -1 for one per core.
+    explicit Load(int threads)
     {
-        if (!on)
+        if (threads == 0)
             return;
-        const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned n = threads > 0 ? unsigned(threads) : std::max(1u, std::thread::hardware_concurrency());
         for (unsigned i = 0; i < n; ++i)
             m_threads.emplace_back([this] {
                 volatile double x = 1;
@@ -248,7 +249,7 @@ void runFor(double wallSeconds)
 }
 
 // The engine on the machine's clock for a while, optionally with every core loaded.
-int realtime(double wallSeconds, bool load)
+int realtime(double wallSeconds, int load)
 {
     const minutes breakLength(1);
     const LevelDataContainer levels = structure(200, 1, 3);
@@ -265,7 +266,7 @@ int realtime(double wallSeconds, bool load)
     watch.begin = clock.snapshot().at - (nanoseconds(minutes(1)) - nanoseconds(clock.snapshot().timeLeft));
     const double cpuBefore = cpuSeconds();
     runFor(wallSeconds);
-    std::printf("realtime: %.0f s%s, levels of 1 min with 1-min breaks\n", wallSeconds, load ? " under full load" : "");
+    std::printf("realtime: %.0f s%s, levels of 1 min with 1-min breaks\n", wallSeconds, load ? " under load" : "");
     watch.print(wallSeconds);
     if (!load)
         std::printf("  CPU of the engine alone: %.3f %% of a core\n", 100 * (cpuSeconds() - cpuBefore) / wallSeconds);
@@ -396,7 +397,7 @@ int cpu(double wallSeconds)
 void usage()
 {
     std::printf("usage: bench_clock simulated [hours=8]\n"
-                "       bench_clock realtime [seconds=600] [--load]\n"
+                "       bench_clock realtime [seconds=600] [--load | --load=threads]\n"
                 "       bench_clock sigstop [seconds=10]\n"
                 "       bench_clock cpu [seconds=60]\n"
                 "       bench_clock begin [--cold]\n");
@@ -411,14 +412,22 @@ int main(int argc, char* argv[])
         const double value = argc > index ? QString::fromLocal8Bit(argv[index]).toDouble(&ok) : 0;
         return ok ? value : fallback;
     };
-    const bool load = argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("--load");
+    // --load: one busy thread per core; --load=N: N of them.
+    int load = 0;
+    for (int i = 2; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QStringLiteral("--load"))
+            load = -1;
+        else if (arg.startsWith(QStringLiteral("--load=")))
+            load = arg.mid(7).toInt();
+    }
     if (mode == QStringLiteral("simulated")) {
         QCoreApplication app(argc, argv);
         return simulated(number(2, 8));
     }
     if (mode == QStringLiteral("realtime")) {
         QCoreApplication app(argc, argv);
-        return realtime(number(2, 600), load || (argc > 2 && QString::fromLocal8Bit(argv[2]) == "--load"));
+        return realtime(number(2, 600), load);
     }
     if (mode == QStringLiteral("sigstop") || mode == QStringLiteral("cpu") || mode == QStringLiteral("begin")) {
         Varnello::tuneToolkit();

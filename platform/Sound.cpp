@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 struct RecorderState {
     bool enabled = false;
+    bool lookAtFiles = false;
     QList<PlayedSound> played;
 };
 
@@ -21,6 +22,19 @@ RecorderState& recorder()
     return state;
 }
 } // namespace
+
+SoundProblems& SoundProblems::instance()
+{
+    static SoundProblems problems;
+    return problems;
+}
+
+bool soundFileExists(const QString& path)
+{
+    if (recorder().enabled && !recorder().lookAtFiles)
+        return true;
+    return QFileInfo(path).isFile();
+}
 
 namespace {
 // One ready player per sound file: loading the media framework and the file is the slow part,
@@ -33,10 +47,14 @@ QList<QPair<QString, QPointer<QMediaPlayer>>>& readyPlayers()
     return players;
 }
 
-void forget(QMediaPlayer* player)
+// A player that failed is dropped; the failure is told once, and only once the sound was asked for.
+void fail(QMediaPlayer* player, const QString& path, const QString& reason)
 {
-    auto& players = readyPlayers();
-    players.removeIf([player](const auto& entry) { return entry.second == player || entry.second.isNull(); });
+    readyPlayers().removeIf([player](const auto& entry) { return entry.second == player || entry.second.isNull(); });
+    if (player->property("playRequested").toBool() && !player->property("reported").toBool()) {
+        player->setProperty("reported", true);
+        emit SoundProblems::instance().cannotPlay(path, reason);
+    }
     player->deleteLater();
 }
 
@@ -53,11 +71,15 @@ QMediaPlayer* readyPlayer(const QString& path)
     }
     auto* player = new QMediaPlayer(QCoreApplication::instance());
     player->setAudioOutput(new QAudioOutput(player));
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::InvalidMedia)
-            forget(player);
-    });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { forget(player); });
+    QObject::connect(
+        player, &QMediaPlayer::mediaStatusChanged, player, [player, path](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::InvalidMedia)
+                fail(player, path,
+                     player->errorString().isEmpty() ? QStringLiteral("it is not a sound the player can read")
+                                                     : player->errorString());
+        });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player,
+                     [player, path] { fail(player, path, player->errorString()); });
     player->setSource(QUrl::fromLocalFile(path));
     players.append({path, player});
     return player;
@@ -66,13 +88,16 @@ QMediaPlayer* readyPlayer(const QString& path)
 
 void playSound(const QString& path, int volume)
 {
-    if (recorder().enabled) {
+    if (recorder().enabled)
         recorder().played.append({path, volume});
+    if (!soundFileExists(path)) {
+        emit SoundProblems::instance().cannotPlay(path, QStringLiteral("the file does not exist"));
         return;
     }
-    if (!QFileInfo(path).isFile())
+    if (recorder().enabled)
         return;
     QMediaPlayer* player = readyPlayer(path);
+    player->setProperty("playRequested", true);
     player->audioOutput()->setVolume(float(qBound(0, volume, 100)) / 100.0f);
     player->setPosition(0);
     player->play();
@@ -83,7 +108,7 @@ void prepareSounds(const QStringList& paths)
     if (recorder().enabled)
         return;
     for (const QString& path : paths)
-        if (QFileInfo(path).isFile())
+        if (soundFileExists(path))
             readyPlayer(path);
 }
 
@@ -119,6 +144,11 @@ QList<PlayedSound> SoundRecorder::played()
 void SoundRecorder::clear()
 {
     recorder().played.clear();
+}
+
+void SoundRecorder::lookAtFiles(bool look)
+{
+    recorder().lookAtFiles = look;
 }
 
 } // namespace platform
