@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "Alerts.h"
 #include "ClockPage.h"
 #include "FakeTimeSource.h"
 #include "LevelDataContainer.h"
@@ -394,13 +396,45 @@ int cpu(double wallSeconds)
     return real.watch.wakeUps / elapsed <= 2 ? 0 : 1;
 }
 
+// kill -9 in the middle of a level, then a new start: run twice on the same directory (see README).
+int crash(const QString& directory)
+{
+    platform::setPreferencesDirectory(directory);
+    const bool second = QFileInfo::exists(platform::tournamentStateFilePath());
+    Varnello app;
+    app.mainWindow().show();
+    if (!second) {
+        app.setupPage().ui()->numberOfPlayers->setText(QStringLiteral("30"));
+        app.clockPage().ui()->beginTournamentButton->click();
+        runFor(3.2);
+        app.tournamentClock().knockoutPlayer();
+        std::printf("crash: round %s, %s left, players %s; now kill -9\n",
+                    qPrintable(app.clockPage().ui()->tabRoundInfo->text()),
+                    qPrintable(app.clockPage().ui()->tabTimeTextField->text()),
+                    qPrintable(app.clockPage().ui()->tabPlayersRemaining->text()));
+        std::fflush(stdout);
+        raise(SIGKILL);
+    }
+    platform::AlertScript::enable();
+    platform::AlertScript::answer({1});
+    app.offerToResumeTournament();
+    for (const platform::AlertRecord& alert : platform::AlertScript::shown())
+        std::printf("crash: asked \"%s\": %s -> Resume\n", qPrintable(alert.title), qPrintable(alert.message));
+    std::printf("crash: resumed at %s, %s left, players %s\n", qPrintable(app.clockPage().ui()->tabRoundInfo->text()),
+                qPrintable(app.clockPage().ui()->tabTimeTextField->text()),
+                qPrintable(app.clockPage().ui()->tabPlayersRemaining->text()));
+    app.tournamentClock().endTournament();
+    return 0;
+}
+
 void usage()
 {
     std::printf("usage: bench_clock simulated [hours=8]\n"
                 "       bench_clock realtime [seconds=600] [--load | --load=threads]\n"
                 "       bench_clock sigstop [seconds=10]\n"
                 "       bench_clock cpu [seconds=60]\n"
-                "       bench_clock begin [--cold]\n");
+                "       bench_clock begin [--cold]\n"
+                "       bench_clock crash <directory>   (twice)\n");
 }
 } // namespace
 
@@ -429,13 +463,16 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         return realtime(number(2, 600), load);
     }
-    if (mode == QStringLiteral("sigstop") || mode == QStringLiteral("cpu") || mode == QStringLiteral("begin")) {
+    if (mode == QStringLiteral("sigstop") || mode == QStringLiteral("cpu") || mode == QStringLiteral("begin") ||
+        mode == QStringLiteral("crash")) {
         Varnello::tuneToolkit();
         QApplication app(argc, argv);
         if (mode == QStringLiteral("sigstop"))
             return sigstop(number(2, 10));
         if (mode == QStringLiteral("cpu"))
             return cpu(number(2, 60));
+        if (mode == QStringLiteral("crash"))
+            return argc > 2 ? crash(QString::fromLocal8Bit(argv[2])) : 2;
         return beginLatency(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--cold"));
     }
     usage();

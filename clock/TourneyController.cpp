@@ -316,7 +316,9 @@ void TourneyController::offerToResume(const QString& stateFilePath)
     }
 
     const SavedTournament& saved = found.tournament;
-    const qint64 minutesAway = std::chrono::duration_cast<std::chrono::minutes>(saved.timeAway(now)).count();
+    const qint64 secondsAway = std::chrono::duration_cast<std::chrono::seconds>(saved.timeAway(now)).count();
+    const QString away = secondsAway < 60 ? QStringLiteral("%1 s").arg(QString::number(secondsAway))
+                                          : QStringLiteral("%1 min").arg(QString::number(secondsAway / 60));
     const QString place = saved.onBreak ? QStringLiteral("the break after round %1").arg(saved.level + 1)
                                         : QStringLiteral("round %1").arg(saved.level + 1);
     const QString where =
@@ -327,9 +329,9 @@ void TourneyController::offerToResume(const QString& stateFilePath)
     if (saved.running) {
         answer = platform::runAlertPanel(
             QStringLiteral("Resume Tournament"),
-            QStringLiteral("A tournament was running when Varnello stopped %1 min ago: %2. Resume it where it is now "
+            QStringLiteral("A tournament was running when Varnello stopped %1 ago: %2. Resume it where it is now "
                            "(the clock ran on meanwhile), resume it paused where it stood, or discard it?")
-                .arg(QString::number(minutesAway), where),
+                .arg(away, where),
             QStringLiteral("Resume"), QStringLiteral("Discard"), QStringLiteral("Resume Paused"));
     } else {
         answer = platform::runAlertPanel(
