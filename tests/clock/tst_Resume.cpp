@@ -1,9 +1,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "Alerts.h"
@@ -228,6 +230,25 @@ void TestResume::unreadableStateFile_data()
     QTest::newRow("no structure") << plist("<key>Version</key><integer>1</integer><key>SavedAt</key>"
                                            "<string>2026-03-14T18:00:00.000Z</string>")
                                   << "blind structure";
+    // A whole saved tournament with one value out of range.
+    const auto saved = [](const std::function<void(SavedTournament&)>& spoil) {
+        SavedTournament tournament;
+        tournament.structure.addRowWithSmallBlind(25, 50, 0, 0, 15);
+        tournament.structure.addRowWithSmallBlind(50, 100, 0, 0, 15);
+        tournament.timeLeft = minutes(10);
+        tournament.playersRemaining = 8;
+        tournament.playersTotal = 10;
+        tournament.savedAtUtc = QDateTime(QDate(2026, 3, 14), QTime(18, 0), Qt::UTC);
+        spoil(tournament);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.plist");
+        platform::writePropertyList(path, platform::PlistValue(tournament.toDictionary()));
+        return readAll(path);
+    };
+    QTest::newRow("level beyond the structure") << saved([](SavedTournament& t) { t.level = 2; }) << "level 3";
+    QTest::newRow("negative time left") << saved([](SavedTournament& t) { t.timeLeft = -seconds(1); }) << "time left";
+    QTest::newRow("more players left than entered")
+        << saved([](SavedTournament& t) { t.playersRemaining = 11; }) << "players";
 }
 
 void TestResume::unreadableStateFile()
