@@ -389,6 +389,12 @@ void TourneyController::resumeSaved(const SavedTournament& saved, bool countTime
     setup->numberOfPlayers->setText(QString::number(saved.playersTotal));
     setup->initialStack->setText(QString::number(saved.startingStack));
     openTournament(saved.resumeStart(m_engine.timeSource().wallNowUtc(), countTimeAway));
+    if (!m_engine.tourneyInSession())
+        platform::runAlertPanel(QStringLiteral("Tournament Over"),
+                                QStringLiteral("While Varnello was stopped, the clock of the saved tournament ran "
+                                               "past its last level, so the tournament is over. Its last figures "
+                                               "stay on the clock page."),
+                                QStringLiteral("OK"));
 }
 
 StartAtLevelPanel* TourneyController::startAtLevelPanel() const

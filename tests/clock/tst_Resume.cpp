@@ -147,6 +147,7 @@ void TestResume::resumeAfterACrash_data()
     QTest::newRow("running, 5 min away, resume paused") << false << 5 << -1 << true << 0 << "11:40" << false << "";
     QTest::newRow("running, 5 min away, discard") << false << 5 << 0 << false << 0 << "" << false << "";
     QTest::newRow("running, 20 min away: the next level") << false << 20 << 1 << true << 1 << "6:40" << true << "R";
+    QTest::newRow("running, 3 h away: over meanwhile") << false << 180 << 1 << false << 3 << "0:00" << false << "";
     QTest::newRow("paused, 5 min away, resume") << true << 5 << 1 << true << 0 << "11:40" << false << "";
     QTest::newRow("paused, 5 min away, discard") << true << 5 << 0 << false << 0 << "" << false << "";
 }
@@ -164,9 +165,13 @@ void TestResume::resumeAfterACrash()
 
     // The players field shows the default of a fresh start, not what the tournament had.
     f->setup().page().ui()->numberOfPlayers->setText(QStringLiteral("9"));
-    AlertScript::answer({answer});
+    const bool overMeanwhile = answer == 1 && !resumed;
+    AlertScript::answer(overMeanwhile ? QList<int>{answer, 1} : QList<int>{answer});
     f->app().offerToResumeTournament();
-    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::pendingAnswers(), 0);
+    QCOMPARE(AlertScript::shown().size(), overMeanwhile ? 2 : 1);
+    if (overMeanwhile)
+        QCOMPARE(AlertScript::shown()[1].title, "Tournament Over");
     QCOMPARE(AlertScript::shown()[0].title, "Resume Tournament");
     QVERIFY2(AlertScript::shown()[0].message.contains("round 1 with 11:40 left, 18 of 20 players"),
              qPrintable(AlertScript::shown()[0].message));
@@ -177,8 +182,12 @@ void TestResume::resumeAfterACrash()
 
     QCOMPARE(f->clock().tourneyInSession(), resumed);
     QCOMPARE(QFileInfo::exists(statePath()), resumed);
-    if (!resumed)
+    if (!resumed) {
+        // Resumed after its last level ran out, the tournament shows as over.
+        if (answer == 1)
+            QCOMPARE(f->field("tabRoundInfo"), RoundData::OverTitle);
         return;
+    }
     QTEST(shown().currentRound, "round");
     QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(shown().running, "running");
