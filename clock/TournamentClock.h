@@ -37,6 +37,9 @@ struct TournamentStart {
     std::optional<std::chrono::milliseconds> timeLeft; // none: the element's full length
     bool running = true;
     bool withSound = true;
+    // Time that has passed since the place above was true (a saved tournament resumed): counted on
+    // a running clock, passing the levels and breaks that ran out meanwhile.
+    std::chrono::milliseconds timeAway{0};
     // The money settings, with the rebuys and add-ons already taken (a tournament resumed).
     MoneyLedger money;
     QString currency; // ISO 4217; empty for the locale's own

@@ -8,13 +8,18 @@
 
 #include <memory>
 
+#include "Alerts.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
+#include "FileBytes.h"
 #include "MainWindow.h"
 #include "MoneyPanel.h"
+#include "MoneySetup.h"
+#include "Paths.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "ui_ClockPage.h"
@@ -34,8 +39,8 @@ void type(QSpinBox* box, int value)
 QString moneyRow(const MoneyPanel* panel)
 {
     const Ui::MoneyPanel* ui = panel->ui();
-    return QStringList{ui->prizePoolText->text(), ui->payoutsText->text(), ui->chipsInPlayText->text(),
-                       ui->rebuysText->text(), ui->addOnsText->text()}
+    return QStringList{ui->prizePoolText->text(), ui->chipsInPlayText->text(), ui->rebuysText->text(),
+                       ui->addOnsText->text(), ui->payoutsText->text()}
         .join(QStringLiteral(" | "));
 }
 } // namespace
@@ -49,6 +54,7 @@ private slots:
     void anEveningOfRebuysAndAddOns();
     void freezeOutShowsNoMoney();
     void moneyEditedDuringTheTournament();
+    void moneyResumesAfterACrash();
 
 private:
     // The setup a new user makes: 20 to enter, rebuys of 20 up to level 4, an add-on of 20 at the first break.
@@ -96,7 +102,7 @@ void TestMoneyClock::anEveningOfRebuysAndAddOns()
     f->begin();
 
     QVERIFY(clockMoney()->isVisibleTo(&f->clockPage()));
-    QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$540 | 1st $270 \u00B7 2nd $162 \u00B7 3rd $108 | 27000 | 0 | 0"));
+    QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$540 | 27000 | 0 | 0 | 1st $270 \u00B7 2nd $162 \u00B7 3rd $108"));
     QVERIFY(clock->rebuyButton->isEnabled());
     QVERIFY(!clock->addOnButton->isEnabled());
     QVERIFY(!menu->actionUndoRebuy->isEnabled());
@@ -129,7 +135,7 @@ void TestMoneyClock::anEveningOfRebuysAndAddOns()
     // What the director computes by hand: 27 x 20 + 9 x 20 + 14 x 20 = 1000; 3 places of 50, 30 and 20 %;
     // 27 x 1000 + 9 x 1000 + 14 x 1500 = 57000 chips among the 20 players left, 2850 each.
     QCOMPARE(moneyRow(clockMoney()),
-             QStringLiteral("$1,000 | 1st $500 \u00B7 2nd $300 \u00B7 3rd $200 | 57000 | 9 | 14"));
+             QStringLiteral("$1,000 | 57000 | 9 | 14 | 1st $500 \u00B7 2nd $300 \u00B7 3rd $200"));
     QCOMPARE(f->field(QStringLiteral("tabAverageStack")), QStringLiteral("2850"));
     QCOMPARE(f->field(QStringLiteral("tabPlayersRemaining")), QStringLiteral("20/27"));
 
@@ -138,7 +144,7 @@ void TestMoneyClock::anEveningOfRebuysAndAddOns()
     QCOMPARE(moneyRow(display->ui()->moneyPanel), moneyRow(clockMoney()));
     menu->actionUndoAddOn->trigger();
     QCOMPARE(moneyRow(display->ui()->moneyPanel),
-             QStringLiteral("$980 | 1st $490 \u00B7 2nd $294 \u00B7 3rd $196 | 55500 | 9 | 13"));
+             QStringLiteral("$980 | 55500 | 9 | 13 | 1st $490 \u00B7 2nd $294 \u00B7 3rd $196"));
 
     f->steps(60);
     QVERIFY(!menu->actionAddAddOn->isEnabled());
@@ -169,10 +175,40 @@ void TestMoneyClock::moneyEditedDuringTheTournament()
     Ui::SetupPage* ui = f->setup().page().ui();
     // The director forgot the guarantee: it shows at once, and the rebuy stays counted.
     type(ui->guarantee, 1000);
-    QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$1,000 | 1st $650 \u00B7 2nd $350 | 11000 | 1 | 0"));
+    QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$1,000 | 11000 | 1 | 0 | 1st $650 \u00B7 2nd $350"));
     ui->rebuysAllowed->setChecked(false);
     QVERIFY(!f->app().mainWindow().ui()->actionAddRebuy->isEnabled());
     QVERIFY(f->app().mainWindow().ui()->actionUndoRebuy->isEnabled());
+}
+
+// Killed mid-tournament and started again: the rebuys, add-ons and settings come back with the clock.
+void TestMoneyClock::moneyResumesAfterACrash()
+{
+    setUpRebuyTournament(12);
+    f->begin();
+    for (int i = 0; i < 3; ++i)
+        f->app().mainWindow().ui()->actionAddRebuy->trigger();
+    f->steps(4 * 60 + 10);
+    f->app().mainWindow().ui()->actionAddAddOn->trigger();
+    const QString before = moneyRow(clockMoney());
+    QCOMPARE(before, QStringLiteral("$320 | 16500 | 3 | 1 | 1st $160 \u00B7 2nd $96 \u00B7 3rd $64"));
+
+    const QByteArray lastWritten = readAll(platform::tournamentStateFilePath());
+    QVERIFY(!lastWritten.isEmpty());
+    f->app().tournamentClock().endTournament();
+    f->restart();
+    QVERIFY(writeBytes(platform::tournamentStateFilePath(), lastWritten));
+    f->restart();
+    // A fresh start shows other money on the setup tab; the saved tournament brings its own back.
+    f->setup().moneySetup().setMoney(TournamentMoney{});
+    platform::AlertScript::answer({1});
+    f->app().offerToResumeTournament();
+    QVERIFY(f->clock().tourneyInSession());
+    QCOMPARE(moneyRow(clockMoney()), before);
+    QCOMPARE(f->setup().page().ui()->rebuyChips->value(), 1000);
+    QVERIFY(f->setup().page().ui()->addOnAllowed->isChecked());
+    f->app().mainWindow().ui()->actionUndoRebuy->trigger();
+    QCOMPARE(f->roundData(QStringLiteral("Rebuys")), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestMoneyClock)

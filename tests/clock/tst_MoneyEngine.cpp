@@ -8,6 +8,7 @@
 #include "LevelDataContainer.h"
 #include "RoundData.h"
 #include "TournamentClock.h"
+#include "TournamentState.h"
 
 using namespace std::chrono;
 
@@ -57,6 +58,8 @@ private slots:
     void settingsChangedMidTournamentKeepTheCounts();
     void resumedCountsStay();
     void nothingCountsOutsideATournament();
+    void savedTournamentKeepsTheMoney_data();
+    void savedTournamentKeepsTheMoney();
 
 private:
     void begin(const MoneyLedger& money = MoneyLedger(rebuyTournament()), int players = 27);
@@ -288,6 +291,55 @@ void TestMoneyEngine::nothingCountsOutsideATournament()
     QVERIFY(!data.rebuyOpen);
     // The last figures stay on show after the end.
     QCOMPARE(data.prizePool, 540);
+}
+
+void TestMoneyEngine::savedTournamentKeepsTheMoney_data()
+{
+    QTest::addColumn<QString>("change"); // what happened to the file's money
+    QTest::addColumn<int>("rebuys");
+    QTest::addColumn<qint64>("pool");
+    QTest::newRow("as saved") << "" << 4 << qint64(27 * 20 + 4 * 20);
+    QTest::newRow("a file from before money") << "no money" << 0 << qint64(0);
+    QTest::newRow("money not a dictionary") << "text" << 0 << qint64(0);
+    QTest::newRow("a count that is no count") << "bad count" << 0 << qint64(27 * 20);
+}
+
+void TestMoneyEngine::savedTournamentKeepsTheMoney()
+{
+    QFETCH(QString, change);
+    QFETCH(int, rebuys);
+    QFETCH(qint64, pool);
+    TournamentStart start;
+    start.players = 27;
+    start.startingStack = 1000;
+    start.money = MoneyLedger(rebuyTournament());
+    start.currency = QStringLiteral("EUR");
+    m_clock->beginTournament(m_levels, start);
+    for (int i = 0; i < 4; ++i)
+        m_clock->addRebuy();
+
+    platform::PlistDict dict = SavedTournament::capture(*m_clock, m_time.wallNowUtc()).toDictionary();
+    if (change == QLatin1String("no money")) {
+        dict.remove(QStringLiteral("Money"));
+        dict.remove(QStringLiteral("Currency"));
+    } else if (change == QLatin1String("text")) {
+        dict.insert(QStringLiteral("Money"), QStringLiteral("lots"));
+    } else if (change == QLatin1String("bad count")) {
+        platform::PlistDict money = dict.find(QStringLiteral("Money"))->toDict();
+        money.insert(QStringLiteral("Rebuys"), QStringLiteral("four"));
+        dict.insert(QStringLiteral("Money"), money);
+    }
+    QString reason;
+    const std::optional<SavedTournament> saved = SavedTournament::fromDictionary(dict, &reason);
+    QVERIFY2(saved, qPrintable(reason));
+
+    TournamentClock resumed(m_time);
+    resumed.beginTournament(saved->structure, saved->resumeStart(m_time.wallNowUtc(), false));
+    const RoundData data = resumed.snapshot();
+    QCOMPARE(data.rebuys, rebuys);
+    QCOMPARE(data.prizePool, pool);
+    QCOMPARE(data.currency, change.isEmpty() ? QStringLiteral("EUR") : change == "no money" ? QString() : "EUR");
+    QCOMPARE(data.playersRemaining, 27);
 }
 
 QTEST_GUILESS_MAIN(TestMoneyEngine)
