@@ -11,6 +11,7 @@
 #include "FileDialogs.h"
 #include "Paths.h"
 #include "Sound.h"
+#include "SpeechPreferences.h"
 #include "ui_PreferencesPanel.h"
 
 using platform::PlistDict;
@@ -42,6 +43,7 @@ PreferencesController::PreferencesController(QWidget* parentWindow, QObject* par
 {
     m_ui->setupUi(m_prefsPanel.data());
     m_prefsPanel->setModal(false);
+    m_speech = new SpeechPreferences(*m_ui, this);
 
     // Every way of closing the panel (Close, Escape, the title bar) ends in finished().
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, m_prefsPanel.data(), &QDialog::reject);
@@ -100,6 +102,10 @@ const PlistDict& PreferencesController::loadPrefs()
     dict.insert(settings::PlaySounds, playSounds);
     m_ui->playSoundsButton->setChecked(playSounds != 0);
 
+    const settings::Speech speech = settings::speech(dict);
+    settings::insertSpeech(dict, speech);
+    m_speech->show(speech);
+
     m_settingsDict = std::move(dict);
     return m_settingsDict;
 }
@@ -121,6 +127,7 @@ bool PreferencesController::windowShouldClose()
     dict.insert(settings::RoundVolume, m_ui->volumeAdjustRound->value());
     dict.insert(settings::PlaySounds, m_ui->playSoundsButton->isChecked() ? 1 : 0);
     dict.insert(settings::BreakLength, m_ui->breakLength->text());
+    settings::insertSpeech(dict, m_speech->chosen());
     m_settingsDict = dict;
     emit settingsChanged();
 

@@ -11,6 +11,7 @@
 #include "Settings.h"
 
 class QWidget;
+class SpeechPreferences;
 
 namespace Ui {
 class PreferencesPanel;
@@ -46,6 +47,7 @@ public:
     Ui::PreferencesPanel* ui() const { return m_ui.get(); }
     QString roundSound() const { return m_roundSound; }
     QString breakSound() const { return m_breakSound; }
+    SpeechPreferences& speech() const { return *m_speech; }
 
 signals:
     // The panel has closed and the clock now sees the new settings.
@@ -59,4 +61,5 @@ private:
     platform::PlistDict m_settingsDict;
     QString m_roundSound;
     QString m_breakSound;
+    SpeechPreferences* m_speech = nullptr; // a child of this controller
 };

@@ -1,5 +1,7 @@
 #include "Sound.h"
 
+#include "AudioActivity.h"
+
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -35,6 +37,9 @@ void playSound(const QString& path, int volume)
     auto* output = new QAudioOutput(player);
     output->setVolume(float(qBound(0, volume, 100)) / 100.0f);
     player->setAudioOutput(output);
+    // Speech waits until every sound has gone, whichever way it ends.
+    AudioActivity::instance().soundStarted();
+    QObject::connect(player, &QObject::destroyed, &AudioActivity::instance(), &AudioActivity::soundFinished);
     QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
             player->deleteLater();

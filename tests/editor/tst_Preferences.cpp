@@ -22,6 +22,7 @@
 #include "Paths.h"
 #include "PreferencesController.h"
 #include "ScriptedSeams.h"
+#include "Settings.h"
 #include "SetupController.h"
 #include "Sound.h"
 #include "Varnello.h"
@@ -48,6 +49,13 @@ PlistDict sevenKeys()
     dict.insert(QStringLiteral("RoundVolume"), 30);
     dict.insert(QStringLiteral("PlaySounds"), 1);
     dict.insert(QStringLiteral("BreakLength"), QStringLiteral("12"));
+    return dict;
+}
+
+// The announcement keys every write adds, at their defaults.
+PlistDict withSpeech(PlistDict dict, const settings::Speech& speech = {})
+{
+    settings::insertSpeech(dict, speech);
     return dict;
 }
 
@@ -142,8 +150,10 @@ void TestPreferences::firstStart()
              QStringLiteral("length=5 play=off round=100/100 break=100/100 sounds=Glass|Blow"));
     QCOMPARE(prefs->roundSound(), platform::defaultSoundPath(QStringLiteral("Glass")));
     QCOMPARE(prefs->breakSound(), platform::defaultSoundPath(QStringLiteral("Blow")));
-    QCOMPARE(prefs->settingsDict().keys(), (QStringList{"BreakLength", "PlaySounds", "RoundVolume", "BreakVolume",
-                                                        "RoundSound", "BreakSound", "TimerVersion"}));
+    QCOMPARE(prefs->settingsDict().keys(),
+             (QStringList{"BreakLength", "PlaySounds", "RoundVolume", "BreakVolume", "RoundSound", "BreakSound",
+                          "TimerVersion", "SpeakAnnouncements", "SpeechEngine", "SpeechVoice", "SpeechRate",
+                          "SpeechVolume", "WarningMinutes"}));
     QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->type(), PlistValue::Type::String);
     QVERIFY(QDir(m_dir->path()).isEmpty());
     QVERIFY(AlertScript::shown().isEmpty());
@@ -262,11 +272,11 @@ void TestPreferences::closingWritesSevenKeys()
 
     const auto written = platform::readDictionary(platform::settingsFilePath());
     QVERIFY(written);
-    QVERIFY(*written == sevenKeys());
+    QVERIFY(*written == withSpeech(sevenKeys()));
     QCOMPARE(written->find(QStringLiteral("BreakLength"))->type(), PlistValue::Type::String);
     QCOMPARE(written->find(QStringLiteral("TimerVersion"))->type(), PlistValue::Type::String);
     QCOMPARE(written->find(QStringLiteral("PlaySounds"))->type(), PlistValue::Type::Integer);
-    QVERIFY(prefs->settingsDict() == sevenKeys());
+    QVERIFY(prefs->settingsDict() == withSpeech(sevenKeys()));
 
     auto next = loaded();
     QCOMPARE(panelState(next->ui()), panelState(ui));
@@ -284,7 +294,7 @@ void TestPreferences::eighthKeyIsDropped()
     QCOMPARE(prefs->settingsDict().find(QStringLiteral("WindowFrame"))->toString(), QStringLiteral("10 10 300 200"));
     closePanel(*prefs);
     QVERIFY(!prefs->settingsDict().contains(QStringLiteral("WindowFrame")));
-    QVERIFY(*platform::readDictionary(platform::settingsFilePath()) == sevenKeys());
+    QVERIFY(*platform::readDictionary(platform::settingsFilePath()) == withSpeech(sevenKeys()));
 }
 
 void TestPreferences::breakLengthIsKeptAsTyped()
@@ -422,7 +432,7 @@ void TestPreferences::menuOpensPanelAndClockSeesSettings()
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(sevenKeys())).ok);
     Varnello app;
     SetupController& setup = app.setupController();
-    QVERIFY(setup.getSettings() == sevenKeys());
+    QVERIFY(setup.getSettings() == withSpeech(sevenKeys()));
     QCOMPARE(&setup.getSettings(), &setup.preferences().settingsDict());
 
     QAction* action = app.mainWindow().ui()->actionPreferences;

@@ -1,0 +1,272 @@
+#include "Speech.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QTextToSpeech>
+#include <QTimer>
+#include <QVoice>
+
+#include <optional>
+
+#include "AudioActivity.h"
+#include "Log.h"
+
+namespace platform {
+
+namespace {
+// A sound that never reports its end must not silence the announcements for good.
+constexpr int LongestSoundWaitMs = 10000;
+// Nor an engine that never reports the end of a sentence.
+constexpr int LongestSentenceMs = 30000;
+
+struct RecorderState {
+    bool enabled = false;
+    QList<SpokenSentence> spoken;
+    QList<QPair<QString, QStringList>> engines = {
+        {QStringLiteral("test"), {QStringLiteral("Alice"), QStringLiteral("Bob")}}};
+};
+
+RecorderState& recorder()
+{
+    static RecorderState state;
+    return state;
+}
+
+// Everything runs on the main thread; the engines synthesize and play on threads of their own.
+class SpeechQueue final : public QObject {
+public:
+    explicit SpeechQueue(QObject* parent)
+        : QObject(parent)
+    {
+        m_soundWait.setSingleShot(true);
+        m_soundWait.setInterval(LongestSoundWaitMs);
+        connect(&m_soundWait, &QTimer::timeout, this, [this] {
+            m_soundWaitOver = true;
+            pump();
+        });
+        m_sentenceWatch.setSingleShot(true);
+        m_sentenceWatch.setInterval(LongestSentenceMs);
+        connect(&m_sentenceWatch, &QTimer::timeout, this, [this] { sentenceDone(); });
+        connect(&AudioActivity::instance(), &AudioActivity::quiet, this, [this] { schedulePump(); });
+    }
+
+    static SpeechQueue* instance()
+    {
+        static QPointer<SpeechQueue> queue;
+        if (!queue && QCoreApplication::instance())
+            queue = new SpeechQueue(QCoreApplication::instance());
+        return queue;
+    }
+
+    void say(const QString& text, const SpeechOptions& options)
+    {
+        m_waiting = SpokenSentence{text, options};
+        schedulePump();
+    }
+
+    // What a test left waiting must not be said in the next one.
+    void forget()
+    {
+        m_waiting.reset();
+        m_busy = false;
+        m_soundWait.stop();
+        m_sentenceWatch.stop();
+        m_soundWaitOver = false;
+    }
+
+    QStringList voices(const QString& engineName)
+    {
+        QStringList names;
+        if (QTextToSpeech* tts = engine(engineName))
+            for (const QVoice& voice : tts->availableVoices())
+                names.append(voice.name());
+        return names;
+    }
+
+private:
+    void schedulePump()
+    {
+        if (m_pumpQueued)
+            return;
+        m_pumpQueued = true;
+        // Later in this turn of the loop the sound that goes with the sentence has been started too.
+        QTimer::singleShot(0, this, [this] {
+            m_pumpQueued = false;
+            pump();
+        });
+    }
+
+    void pump()
+    {
+        if (!m_waiting || m_busy)
+            return;
+        if (!AudioActivity::instance().isQuiet() && !m_soundWaitOver) {
+            if (!m_soundWait.isActive())
+                m_soundWait.start();
+            return;
+        }
+        m_soundWait.stop();
+        m_soundWaitOver = false;
+        const SpokenSentence sentence = *m_waiting;
+        m_waiting.reset();
+        speak(sentence);
+    }
+
+    void speak(const SpokenSentence& sentence)
+    {
+        if (recorder().enabled) {
+            recorder().spoken.append(sentence);
+            schedulePump();
+            return;
+        }
+        QTextToSpeech* tts = engine(sentence.options.engine);
+        if (!tts) {
+            logOnce(QStringLiteral("No speech engine is installed; announcements are not spoken."));
+            return;
+        }
+        if (!sentence.options.voice.isEmpty()) {
+            const QList<QVoice> voices = tts->availableVoices();
+            for (const QVoice& voice : voices) {
+                if (voice.name() == sentence.options.voice) {
+                    if (tts->voice().name() != voice.name())
+                        tts->setVoice(voice);
+                    break;
+                }
+            }
+        }
+        tts->setRate(qBound(-10, sentence.options.rate, 10) / 10.0);
+        tts->setVolume(qBound(0, sentence.options.volume, 100) / 100.0);
+        logLine(QStringLiteral("Speaking: %1").arg(sentence.text));
+        m_busy = true;
+        m_sentenceWatch.start();
+        tts->say(sentence.text);
+    }
+
+    void sentenceDone()
+    {
+        m_sentenceWatch.stop();
+        m_busy = false;
+        schedulePump();
+    }
+
+    // The chosen engine, or the first installed one when it is not there; created at its first use.
+    QTextToSpeech* engine(const QString& wanted)
+    {
+        const QStringList installed = QTextToSpeech::availableEngines();
+        if (installed.isEmpty())
+            return nullptr;
+        const QString name = installed.contains(wanted) ? wanted : installed.first();
+        if (QTextToSpeech* known = m_engines.value(name)) {
+            if (known->state() != QTextToSpeech::Error)
+                return known;
+            // An engine that failed (no audio device, say) gets a fresh start: the device may be back.
+            m_engines.remove(name);
+            known->disconnect(this);
+            known->deleteLater();
+        }
+        auto* tts = new QTextToSpeech(name, this);
+        connect(tts, &QTextToSpeech::stateChanged, this, [this, tts](QTextToSpeech::State state) {
+            if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error) {
+                if (state == QTextToSpeech::Error)
+                    logOnce(QStringLiteral("The speech engine %1 cannot speak: %2")
+                                .arg(tts->engine(), tts->errorString()));
+                if (m_busy)
+                    sentenceDone();
+            }
+        });
+        if (tts->state() == QTextToSpeech::Error)
+            logOnce(QStringLiteral("The speech engine %1 cannot start: %2").arg(name, tts->errorString()));
+        m_engines.insert(name, tts);
+        return tts;
+    }
+
+    // The same trouble at every announcement is logged once.
+    void logOnce(const QString& line)
+    {
+        if (m_logged.contains(line))
+            return;
+        m_logged.insert(line);
+        logLine(line);
+    }
+
+    std::optional<SpokenSentence> m_waiting;
+    QHash<QString, QTextToSpeech*> m_engines;
+    QSet<QString> m_logged;
+    QTimer m_soundWait;
+    QTimer m_sentenceWatch;
+    bool m_soundWaitOver = false;
+    bool m_pumpQueued = false;
+    bool m_busy = false;
+};
+} // namespace
+
+QStringList speechEngines()
+{
+    if (recorder().enabled) {
+        QStringList names;
+        for (const auto& engine : std::as_const(recorder().engines))
+            names.append(engine.first);
+        return names;
+    }
+    return QTextToSpeech::availableEngines();
+}
+
+QStringList speechVoices(const QString& engine)
+{
+    if (recorder().enabled) {
+        for (const auto& [name, voices] : std::as_const(recorder().engines))
+            if (name == engine)
+                return voices;
+        return {};
+    }
+    if (SpeechQueue* queue = SpeechQueue::instance())
+        return queue->voices(engine);
+    return {};
+}
+
+void say(const QString& text, const SpeechOptions& options)
+{
+    if (SpeechQueue* queue = SpeechQueue::instance())
+        queue->say(text, options);
+}
+
+void SpeechRecorder::enable()
+{
+    recorder().enabled = true;
+    if (SpeechQueue* queue = SpeechQueue::instance())
+        queue->forget();
+}
+
+void SpeechRecorder::disable()
+{
+    recorder() = RecorderState{};
+    if (SpeechQueue* queue = SpeechQueue::instance())
+        queue->forget();
+}
+
+QList<SpokenSentence> SpeechRecorder::spoken()
+{
+    return recorder().spoken;
+}
+
+QStringList SpeechRecorder::spokenTexts()
+{
+    QStringList texts;
+    for (const SpokenSentence& sentence : std::as_const(recorder().spoken))
+        texts.append(sentence.text);
+    return texts;
+}
+
+void SpeechRecorder::clear()
+{
+    recorder().spoken.clear();
+}
+
+void SpeechRecorder::setEngines(const QList<QPair<QString, QStringList>>& engines)
+{
+    recorder().engines = engines;
+}
+
+} // namespace platform
