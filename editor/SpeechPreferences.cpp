@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSlider>
 
@@ -103,8 +104,15 @@ void SpeechPreferences::showStatus()
         status = tr("The voice %1 is not installed on this computer; the default voice speaks instead. Choose "
                     "another voice to replace it.")
                      .arg(m_ui.speechVoiceMenu->currentData().toStringList().value(1));
+    if (m_ui.speechStatus->text() == status && m_ui.speechStatus->isVisibleTo(m_ui.speechGroup) == !status.isEmpty())
+        return;
     m_ui.speechStatus->setText(status);
     m_ui.speechStatus->setVisible(!status.isEmpty());
+    // A wrapped message needs the panel to grow in height, or its last lines are cut off.
+    if (QWidget* panel = m_ui.speechGroup->window()) {
+        panel->layout()->activate();
+        panel->resize(panel->width(), std::max(panel->height(), panel->layout()->totalHeightForWidth(panel->width())));
+    }
 }
 
 settings::Speech SpeechPreferences::chosen() const

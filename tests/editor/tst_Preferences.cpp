@@ -530,6 +530,11 @@ void TestPreferences::speechSettingsAreShownAndKept()
     for (QWidget* control : speechControls(prefs->ui()))
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
     QVERIFY(settings::speech(prefs->settingsDict()) == kept);
+    const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        prefs->editPrefs();
+        QVERIFY(prefs->prefsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("preferences.png"))));
+    }
 
     // Closing writes them; the next start shows them again.
     closePanel(*prefs);
@@ -586,6 +591,9 @@ void TestPreferences::missingSpeechDisablesTheControls()
     prefs->editPrefs();
     QVERIFY(prefs->ui()->speechStatus->isVisible());
     QCOMPARE(prefs->ui()->speechStatus->text(), message);
+    const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(prefs->prefsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("preferences-no-speech.png"))));
     for (QWidget* control : speechControls(prefs->ui()))
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
     // Nothing stored is lost on a computer without speech.
