@@ -35,7 +35,7 @@ ClockFixture::ClockFixture(const SettingsOverrides& settings)
     platform::SoundRecorder::enable();
     platform::SpeechRecorder::enable();
     platform::InhibitorScript::enable();
-    m_app = std::make_unique<Varnello>();
+    m_app = std::make_unique<Varnello>(m_time);
     platform::AlertScript::clear();
     platform::SoundRecorder::clear();
     platform::SpeechRecorder::clear();
@@ -90,8 +90,24 @@ void ClockFixture::begin()
 
 void ClockFixture::ticks(int count)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        m_time.advance(std::chrono::milliseconds(100));
         clock().updateCountDown();
+    }
+}
+
+void ClockFixture::steps(int wholeSeconds)
+{
+    for (int i = 0; i < wholeSeconds; ++i) {
+        m_time.advance(std::chrono::seconds(1));
+        clock().updateCountDown();
+    }
+}
+
+void ClockFixture::stall(std::chrono::nanoseconds duration)
+{
+    m_time.advance(duration);
+    clock().updateCountDown();
 }
 
 QLabel* ClockFixture::label(const QString& objectName) const
