@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "AboutBox.h"
+#include "Announcer.h"
 #include "ClockPage.h"
 #include "LevelAssistant.h"
 #include "MainWindow.h"
 #include "PreferencesController.h"
+#include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "TimeSource.h"
@@ -17,6 +19,15 @@
 #include "TourneyController.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
+
+namespace {
+Announcer::Options announcerOptions(const platform::PlistDict& settingsDict)
+{
+    const settings::Speech speech = settings::speech(settingsDict);
+    return {speech.speak, std::chrono::minutes(speech.warningMinutes),
+            {speech.engine, speech.voice, speech.rate, speech.volume}};
+}
+} // namespace
 
 Varnello::Varnello(QObject* parent)
     : Varnello(platform::systemTimeSource(), parent)
@@ -40,6 +51,10 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_tourneyController =
         std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController, *m_tournamentClock);
     m_mainWindow->setDelegate(m_tourneyController.get());
+    // Speech is one more subscriber to the engine; it hears of new settings when the preferences close.
+    m_announcer = std::make_unique<Announcer>(*m_tournamentClock);
+    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_announcer.get(),
+            [this] { m_announcer->setOptions(announcerOptions(m_setupController->getSettings())); });
 
     connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.
@@ -62,6 +77,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();
+    m_announcer->setOptions(announcerOptions(m_setupController->getSettings()));
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
     m_mainWindow->setMinimumWidth(std::max(m_mainWindow->minimumWidth(), m_mainWindow->minimumSizeHint().width()));

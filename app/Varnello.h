@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Announcer;
 class ClockPage;
 class MainWindow;
 class SetupController;
@@ -30,6 +31,7 @@ public:
     SetupController& setupController() const { return *m_setupController; }
     TourneyController& tourneyController() const { return *m_tourneyController; }
     TournamentClock& tournamentClock() const { return *m_tournamentClock; }
+    Announcer& announcer() const { return *m_announcer; }
 
 private:
     std::unique_ptr<MainWindow> m_mainWindow;
@@ -38,4 +40,5 @@ private:
     std::unique_ptr<SetupController> m_setupController;
     std::unique_ptr<TournamentClock> m_tournamentClock;
     std::unique_ptr<TourneyController> m_tourneyController;
+    std::unique_ptr<Announcer> m_announcer;
 };

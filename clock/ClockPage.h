@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "Urgency.h"
+
 namespace Ui {
 class ClockPage;
 }
@@ -17,6 +19,11 @@ public:
 
     Ui::ClockPage* ui() const { return m_ui.get(); }
 
+    // Colours the time left and shows "BREAK" or "PAUSED" beside it.
+    void showUrgency(Urgency urgency);
+    Urgency shownUrgency() const { return m_urgency; }
+
 private:
     std::unique_ptr<Ui::ClockPage> m_ui;
+    Urgency m_urgency = Urgency::Calm;
 };

@@ -268,7 +268,6 @@ void TourneyController::beginTournament(EndMode mode)
 void TourneyController::tournamentFinished()
 {
     endAlertResult = 1;
-    setLook(clockPage.ui()->tabTimeTextField, "paused", false);
     setBeginTitles(QStringLiteral("Begin Tournament"));
     setTournamentControls(false);
     populatePresetsMenu();
@@ -315,7 +314,6 @@ void TourneyController::showRunning(bool running)
     }
     clock->skipRound->setEnabled(running);
     clock->prevRound->setEnabled(running);
-    setLook(clock->tabTimeTextField, "paused", !running && m_engine.tourneyInSession());
 }
 
 void TourneyController::showRoundData(const RoundData& data)
@@ -355,7 +353,7 @@ void TourneyController::updateDisplays()
     showValue(clock->tabAnteLevel, QString::number(ante ? ante->toInt64() : 0));
     showValue(clock->tabNextBreak, text(BreakKey));
     setLook(clock->tabRoundInfo, "onBreak", m_shown.onBreak());
-    setLook(clock->tabTimeTextField, "onBreak", m_shown.onBreak());
+    clockPage.showUrgency(urgency(m_shown));
     emit roundDataUpdated(currentData);
 }
 
@@ -370,9 +368,13 @@ DisplayController* TourneyController::spawnDisplay()
     });
     // Every display window is one more subscriber to the engine's round data.
     connect(&m_engine, &TournamentClock::roundDataChanged, display,
-            [display](const RoundData& data) { display->updateDisplayWithDictionary(data.toDictionary()); });
+            [display](const RoundData& data) {
+                display->updateDisplayWithDictionary(data.toDictionary());
+                display->showUrgency(urgency(data));
+            });
     display->setDisplayTitle(displayTitle());
     display->updateDisplayWithDictionary(currentData);
+    display->showUrgency(urgency(m_shown));
     display->bringToFront();
     m_displays.append(display);
     return display;

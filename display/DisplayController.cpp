@@ -28,6 +28,7 @@ DisplayController::DisplayController(DisplayCreator* creator, QObject* parent)
 {
     m_ui->setupUi(m_displayWindow.get());
     m_displayWindow->setDelegate(this);
+    showUrgency(Urgency::Calm);
 }
 
 DisplayController::~DisplayController()
@@ -59,6 +60,21 @@ void DisplayController::updateDisplayWithDictionary(const platform::PlistDict& r
     show(m_ui->timeText, QStringLiteral("LevelTime"));
     show(m_ui->stackText, QStringLiteral("Stack"));
     show(m_ui->remainingText, QStringLiteral("Players"));
+}
+
+void DisplayController::showUrgency(Urgency urgency)
+{
+    if (urgency == m_urgency && !m_ui->timeText->styleSheet().isEmpty())
+        return;
+    m_urgency = urgency;
+    const QString color = urgencyColor(urgency);
+    m_ui->timeText->setStyleSheet(QStringLiteral("color: %1;").arg(color));
+    const QString badge = urgencyBadge(urgency);
+    m_ui->stateBadge->setText(badge);
+    m_ui->stateBadge->setAccessibleDescription(badge);
+    m_ui->stateBadge->setStyleSheet(
+        badge.isEmpty() ? QString()
+                        : QStringLiteral("color: #0b0e13; background-color: %1; border-radius: 8px;").arg(color));
 }
 
 QSize DisplayController::windowWillResize(QWidget* /*window*/, const QSize& proposedSize)
