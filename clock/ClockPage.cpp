@@ -1,5 +1,6 @@
 #include "ClockPage.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include "ui_ClockPage.h"
@@ -13,6 +14,16 @@ ClockPage::ClockPage(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground, true);
     m_urgency = Urgency::Paused; // anything else, so the first call paints
     showUrgency(Urgency::Calm);
+    // The badge grows and shrinks with the level's title beside it, which the window's size scales.
+    m_ui->tabRoundInfo->installEventFilter(this);
+    m_ui->tabStateBadge->setFont(m_ui->tabRoundInfo->font());
+}
+
+bool ClockPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->tabRoundInfo && event->type() == QEvent::FontChange)
+        m_ui->tabStateBadge->setFont(m_ui->tabRoundInfo->font());
+    return QWidget::eventFilter(watched, event);
 }
 
 void ClockPage::showUrgency(Urgency urgency)

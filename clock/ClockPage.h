@@ -23,6 +23,9 @@ public:
     void showUrgency(Urgency urgency);
     Urgency shownUrgency() const { return m_urgency; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::ClockPage> m_ui;
     Urgency m_urgency = Urgency::Calm;

@@ -18,13 +18,13 @@ Urgency urgency(const RoundData& data)
     return Urgency::Calm;
 }
 
-// Each at least 6:1 against the near-black background, and apart in brightness as well as hue,
-// so they still tell apart on a washed-out projector and for red-green colour blindness.
+// Each at least 6:1 against the near-black background, and apart in brightness as well as hue, so
+// they still tell apart on a washed-out projector; the amber is oranger than the blinds' gold.
 QString urgencyColor(Urgency urgency)
 {
     switch (urgency) {
     case Urgency::LastMinute:
-        return QStringLiteral("#ffb020");
+        return QStringLiteral("#ff9a1f");
     case Urgency::LastSeconds:
         return QStringLiteral("#ff5546");
     case Urgency::Break:

@@ -85,6 +85,7 @@ QSize DisplayController::windowWillResize(QWidget* /*window*/, const QSize& prop
     setPointSize(m_ui->blindsText, factor * baseBlindFontSize);
     setPointSize(m_ui->breakText, factor * baseBreakFontSize);
     setPointSize(m_ui->roundTextDisplay, factor * baseLevelFontSize);
+    setPointSize(m_ui->stateBadge, factor * baseLevelFontSize);
     setPointSize(m_ui->timeText, factor * baseTimeFontSize);
     return proposedSize;
 }
