@@ -8,6 +8,8 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include <memory>
+
 namespace platform {
 
 namespace {
@@ -37,14 +39,21 @@ void playSound(const QString& path, int volume)
     auto* output = new QAudioOutput(player);
     output->setVolume(float(qBound(0, volume, 100)) / 100.0f);
     player->setAudioOutput(output);
-    // Speech waits until every sound has gone, whichever way it ends.
+    // Speech waits until every sound has gone, whichever way it ends. (A player's destroyed() cannot
+    // tell: its destructor disconnects everything first.)
     AudioActivity::instance().soundStarted();
-    QObject::connect(player, &QObject::destroyed, &AudioActivity::instance(), &AudioActivity::soundFinished);
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus status) {
+    auto finish = [player, done = std::make_shared<bool>(false)] {
+        if (*done)
+            return;
+        *done = true;
+        AudioActivity::instance().soundFinished();
+        player->deleteLater();
+    };
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [finish](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            player->deleteLater();
+            finish();
     });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->deleteLater(); });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player, finish);
     player->setSource(QUrl::fromLocalFile(path));
     player->play();
 }

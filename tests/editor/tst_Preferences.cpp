@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "AudioActivity.h"
 #include "FailingWrites.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
@@ -143,6 +145,7 @@ private slots:
     void missingSpeechDisablesTheControls();
     void missingVoiceIsToldAndKept();
     void testVoiceSpeaksWithThePanelsChoices();
+    void speechWaitsForTheRealSoundToEnd();
 
 private:
     std::unique_ptr<PreferencesController> loaded();
@@ -640,4 +643,20 @@ void TestPreferences::testVoiceSpeaksWithThePanelsChoices()
     QCOMPARE(SpeechPreferences::sampleSentence(),
              QStringLiteral("Level five. Blinds one hundred and two hundred. Ante twenty-five."));
     QVERIFY(SoundRecorder::played().isEmpty());
+}
+
+// The real player: the sentence follows the chime's end, well before the wait for a silent player gives up.
+void TestPreferences::speechWaitsForTheRealSoundToEnd()
+{
+    SoundRecorder::disable();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    platform::playSound(platform::defaultSoundPath(QStringLiteral("Glass")), 0);
+    QVERIFY(!platform::AudioActivity::instance().isQuiet());
+    platform::say(QStringLiteral("Level two."));
+    QCoreApplication::processEvents();
+    QVERIFY(SpeechRecorder::spoken().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(SpeechRecorder::spokenTexts(), QStringList{"Level two."}, 5000);
+    QVERIFY2(elapsed.elapsed() >= 400 && elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(platform::AudioActivity::instance().isQuiet());
 }
