@@ -71,6 +71,7 @@ public:
     {
         m_waiting.reset();
         m_busy = false;
+        m_failing = false;
         m_soundWait.stop();
         m_sentenceWatch.stop();
         m_soundWaitOver = false;
@@ -111,11 +112,13 @@ private:
         m_soundWaitOver = false;
         const SpokenSentence sentence = *m_waiting;
         m_waiting.reset();
+        m_retried = false;
         speak(sentence);
     }
 
     void speak(const SpokenSentence& sentence)
     {
+        m_current = sentence;
         if (recorder().enabled) {
             recorder().spoken.append(sentence);
             schedulePump();
@@ -138,7 +141,8 @@ private:
         }
         tts->setRate(qBound(-10, sentence.options.rate, 10) / 10.0);
         tts->setVolume(qBound(0, sentence.options.volume, 100) / 100.0);
-        logLine(QStringLiteral("Speaking: %1").arg(sentence.text));
+        if (!m_retried)
+            logLine(QStringLiteral("Speaking: %1").arg(sentence.text));
         m_busy = true;
         m_sentenceWatch.start();
         tts->say(sentence.text);
@@ -148,7 +152,34 @@ private:
     {
         m_sentenceWatch.stop();
         m_busy = false;
+        m_failing = false;
         schedulePump();
+    }
+
+    // Flite's audio stream now and then breaks off as a sentence begins; the sentence is said once more.
+    void sentenceFailed(QTextToSpeech* tts)
+    {
+        if (!m_busy || m_failing)
+            return;
+        m_failing = true;
+        // Once the engine has settled: it reports the reason, and Ready, only after the error.
+        QTimer::singleShot(0, this, [this, tts = QPointer<QTextToSpeech>(tts)] {
+            if (!m_failing)
+                return;
+            const QString reason = tts ? tts->errorString() : QString();
+            const QString engineName = tts ? tts->engine() : QString();
+            m_failing = false;
+            // Only an engine that has spoken here before: one that never can (no audio device) is not retried.
+            if (!m_retried && m_working.contains(engineName)) {
+                m_retried = true;
+                logLine(QStringLiteral("The speech engine %1 broke off (%2); saying it once more: %3")
+                            .arg(engineName, reason, m_current.text));
+                speak(m_current);
+                return;
+            }
+            logOnce(QStringLiteral("The speech engine %1 cannot speak: %2").arg(engineName, reason));
+            sentenceDone();
+        });
     }
 
     // The chosen engine, or the first installed one when it is not there; created at its first use.
@@ -168,12 +199,11 @@ private:
         }
         auto* tts = new QTextToSpeech(name, this);
         connect(tts, &QTextToSpeech::stateChanged, this, [this, tts](QTextToSpeech::State state) {
-            if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error) {
-                if (state == QTextToSpeech::Error)
-                    logOnce(QStringLiteral("The speech engine %1 cannot speak: %2")
-                                .arg(tts->engine(), tts->errorString()));
-                if (m_busy)
-                    sentenceDone();
+            if (state == QTextToSpeech::Error)
+                sentenceFailed(tts);
+            else if (state == QTextToSpeech::Ready && m_busy && !m_failing) {
+                m_working.insert(tts->engine());
+                sentenceDone();
             }
         });
         if (tts->state() == QTextToSpeech::Error)
@@ -194,11 +224,15 @@ private:
     std::optional<SpokenSentence> m_waiting;
     QHash<QString, QTextToSpeech*> m_engines;
     QSet<QString> m_logged;
+    QSet<QString> m_working; // engines that have finished a sentence
     QTimer m_soundWait;
     QTimer m_sentenceWatch;
     bool m_soundWaitOver = false;
     bool m_pumpQueued = false;
     bool m_busy = false;
+    bool m_failing = false;
+    bool m_retried = false;
+    SpokenSentence m_current;
 };
 } // namespace
 
