@@ -20,6 +20,7 @@ namespace {
 constexpr int LongestSoundWaitMs = 10000;
 // Nor an engine that never reports the end of a sentence.
 constexpr int LongestSentenceMs = 30000;
+constexpr int RetryPauseMs = 200;
 
 struct RecorderState {
     bool enabled = false;
@@ -129,6 +130,12 @@ private:
             logOnce(QStringLiteral("No speech engine is installed; announcements are not spoken."));
             return;
         }
+        // An engine that cannot start (no audio device) stays so and would never answer.
+        if (tts->state() == QTextToSpeech::Error) {
+            logOnce(QStringLiteral("The speech engine %1 cannot speak: %2").arg(tts->engine(), tts->errorString()));
+            schedulePump();
+            return;
+        }
         if (!sentence.options.voice.isEmpty()) {
             const QList<QVoice> voices = tts->availableVoices();
             for (const QVoice& voice : voices) {
@@ -156,29 +163,44 @@ private:
         schedulePump();
     }
 
-    // Flite's audio stream now and then breaks off as a sentence begins; the sentence is said once more.
+    // Flite's audio stream now and then breaks off as a sentence begins. The engine reports Ready
+    // right after; then the sentence is said once more.
     void sentenceFailed(QTextToSpeech* tts)
     {
         if (!m_busy || m_failing)
             return;
         m_failing = true;
-        // Once the engine has settled: it reports the reason, and Ready, only after the error.
+        // Only an engine that has spoken here before: one that never can (no audio device) is not retried.
+        if (!m_retried && m_working.contains(tts->engine()))
+            return;
+        m_retried = true;
         QTimer::singleShot(0, this, [this, tts = QPointer<QTextToSpeech>(tts)] {
-            if (!m_failing)
-                return;
-            const QString reason = tts ? tts->errorString() : QString();
-            const QString engineName = tts ? tts->engine() : QString();
-            m_failing = false;
-            // Only an engine that has spoken here before: one that never can (no audio device) is not retried.
-            if (!m_retried && m_working.contains(engineName)) {
-                m_retried = true;
-                logLine(QStringLiteral("The speech engine %1 broke off (%2); saying it once more: %3")
-                            .arg(engineName, reason, m_current.text));
-                speak(m_current);
-                return;
-            }
-            logOnce(QStringLiteral("The speech engine %1 cannot speak: %2").arg(engineName, reason));
+            if (tts)
+                logOnce(QStringLiteral("The speech engine %1 cannot speak: %2").arg(tts->engine(), tts->errorString()));
             sentenceDone();
+        });
+    }
+
+    void readyAgain(QTextToSpeech* tts)
+    {
+        if (!m_busy)
+            return;
+        if (!m_failing) {
+            m_working.insert(tts->engine());
+            sentenceDone();
+            return;
+        }
+        if (m_retried)
+            return;
+        m_retried = true;
+        logLine(QStringLiteral("The speech engine %1 broke off (%2); saying it once more: %3")
+                    .arg(tts->engine(), tts->errorString(), m_current.text));
+        // A moment for the engine's own thread to let go of the broken stream.
+        QTimer::singleShot(RetryPauseMs, this, [this] {
+            if (!m_busy || !m_failing)
+                return;
+            m_failing = false;
+            speak(m_current);
         });
     }
 
@@ -189,22 +211,15 @@ private:
         if (installed.isEmpty())
             return nullptr;
         const QString name = installed.contains(wanted) ? wanted : installed.first();
-        if (QTextToSpeech* known = m_engines.value(name)) {
-            if (known->state() != QTextToSpeech::Error)
-                return known;
-            // An engine that failed (no audio device, say) gets a fresh start: the device may be back.
-            m_engines.remove(name);
-            known->disconnect(this);
-            known->deleteLater();
-        }
+        // Kept for the whole run: a second flite engine in one process never speaks.
+        if (QTextToSpeech* known = m_engines.value(name))
+            return known;
         auto* tts = new QTextToSpeech(name, this);
         connect(tts, &QTextToSpeech::stateChanged, this, [this, tts](QTextToSpeech::State state) {
             if (state == QTextToSpeech::Error)
                 sentenceFailed(tts);
-            else if (state == QTextToSpeech::Ready && m_busy && !m_failing) {
-                m_working.insert(tts->engine());
-                sentenceDone();
-            }
+            else if (state == QTextToSpeech::Ready)
+                readyAgain(tts);
         });
         if (tts->state() == QTextToSpeech::Error)
             logOnce(QStringLiteral("The speech engine %1 cannot start: %2").arg(name, tts->errorString()));
