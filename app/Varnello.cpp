@@ -25,8 +25,8 @@ namespace {
 Announcer::Options announcerOptions(const platform::PlistDict& settingsDict)
 {
     const settings::Speech speech = settings::speech(settingsDict);
-    return {speech.speak, std::chrono::minutes(speech.warningMinutes),
-            {speech.engine, speech.voice, speech.rate, speech.volume}};
+    const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume};
+    return {speech.speak, std::chrono::minutes(speech.warningMinutes), voice};
 }
 } // namespace
 

@@ -7,15 +7,14 @@
 namespace spoken {
 
 namespace {
-const std::array<const char*, 20> Ones = {"zero",    "one",     "two",       "three",    "four",
-                                          "five",    "six",     "seven",     "eight",    "nine",
-                                          "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                          "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-const std::array<const char*, 10> Tens = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty",
-                                          "ninety"};
+const std::array<const char*, 20> Ones = {
+    "zero", "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
+    "ten",  "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+const std::array<const char*, 10> Tens = {"",      "",      "twenty",  "thirty", "forty",
+                                          "fifty", "sixty", "seventy", "eighty", "ninety"};
 // Short scale, as spoken in the United States and Britain today.
-const std::array<const char*, 7> Scales = {"", "thousand", "million", "billion", "trillion", "quadrillion",
-                                           "quintillion"};
+const std::array<const char*, 7> Scales = {"",         "thousand",    "million",    "billion",
+                                           "trillion", "quadrillion", "quintillion"};
 
 // 1 to 999.
 QString belowThousand(unsigned value)

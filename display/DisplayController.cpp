@@ -28,6 +28,7 @@ DisplayController::DisplayController(DisplayCreator* creator, QObject* parent)
 {
     m_ui->setupUi(m_displayWindow.get());
     m_displayWindow->setDelegate(this);
+    m_urgency = Urgency::Paused; // anything else, so the first call paints
     showUrgency(Urgency::Calm);
 }
 
@@ -64,7 +65,7 @@ void DisplayController::updateDisplayWithDictionary(const platform::PlistDict& r
 
 void DisplayController::showUrgency(Urgency urgency)
 {
-    if (urgency == m_urgency && !m_ui->timeText->styleSheet().isEmpty())
+    if (urgency == m_urgency)
         return;
     m_urgency = urgency;
     const QString color = urgencyColor(urgency);

@@ -49,9 +49,9 @@ void SpeechPreferences::show(const settings::Speech& speech)
     m_ui.warningMenu->setCurrentIndex(warningIndex(speech.warningMinutes));
 
     const bool usable = m_problem.isEmpty();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_ui.speakAnnouncementsButton, m_ui.speechVoiceMenu, m_ui.testVoiceButton, m_ui.speechRateSlider,
-             m_ui.speechVolumeSlider, m_ui.warningMenu})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui.speakAnnouncementsButton, m_ui.speechVoiceMenu, m_ui.testVoiceButton,
+                                         m_ui.speechRateSlider, m_ui.speechVolumeSlider, m_ui.warningMenu})
         control->setEnabled(usable);
     showStatus();
 }
@@ -124,7 +124,8 @@ settings::Speech SpeechPreferences::chosen() const
     speech.voice = data.value(1);
     speech.rate = m_ui.speechRateSlider->value();
     speech.volume = m_ui.speechVolumeSlider->value();
-    speech.warningMinutes = settings::WarningChoices[std::clamp(m_ui.warningMenu->currentIndex(), 0, int(std::size(settings::WarningChoices)) - 1)];
+    speech.warningMinutes = settings::WarningChoices[std::clamp(m_ui.warningMenu->currentIndex(), 0,
+                                                                int(std::size(settings::WarningChoices)) - 1)];
     return speech;
 }
 

@@ -26,6 +26,6 @@ private:
     void showStatus();
 
     Ui::PreferencesPanel& m_ui;
-    QString m_problem;     // why nothing can be spoken here; empty when speech works
+    QString m_problem;       // why nothing can be spoken here; empty when speech works
     int m_missingVoice = -1; // the menu item of a stored voice this computer does not have
 };

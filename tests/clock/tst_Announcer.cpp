@@ -148,15 +148,14 @@ void AnnouncerTest::whatIsSaid_data()
         << QStringList{"Level one. Blinds one thousand five hundred and three thousand."};
     QTest::newRow("the end") << tenMinutes << 5 << on << "b s1200"
                              << QStringList{level1, level2, "The tournament is over."};
-    QTest::newRow("ended by the director") << tenMinutes << 5 << on << "b s1 e"
-                                           << QStringList{level1, "The tournament is over."};
-    QTest::newRow("previous and next") << tenMinutes << 5 << on << "b s1 n s1 p"
-                                       << QStringList{level1, level2, level1};
+    QTest::newRow("ended by the director")
+        << tenMinutes << 5 << on << "b s1 e" << QStringList{level1, "The tournament is over."};
+    QTest::newRow("previous and next") << tenMinutes << 5 << on << "b s1 n s1 p" << QStringList{level1, level2, level1};
     QTest::newRow("paused: nothing said") << tenMinutes << 5 << warning(1) << "b z s600" << QStringList{level1};
     QTest::newRow("speech off") << tenMinutes << 5 << Announcer::Options{false, minutes(1), {}} << "b s1200"
                                 << QStringList{};
 
-    const QList<Level> oneMinute = {{10, 20, 0, 0, 1}, {20, 40, 0, 0, 1}, {30, 60, 0, 0, 1},
+    const QList<Level> oneMinute = {{10, 20, 0, 0, 1}, {20, 40, 0, 0, 1},  {30, 60, 0, 0, 1},
                                     {40, 80, 5, 0, 1}, {50, 100, 5, 0, 1}, {60, 120, 10, 0, 1}};
     QTest::newRow("stall over several levels")
         << oneMinute << 5 << on << "b t210"
@@ -194,8 +193,8 @@ void AnnouncerTest::saidWithTheChosenVoice()
     const platform::SpeechOptions voice{QStringLiteral("test"), QStringLiteral("Bob"), 4, 35};
     m_announcer->setOptions({true, minutes(1), voice});
     run(QStringLiteral("b"));
-    QCOMPARE(SpeechRecorder::spoken(),
-             (QList<platform::SpokenSentence>{{QStringLiteral("Level one. Blinds one hundred and two hundred."), voice}}));
+    QCOMPARE(SpeechRecorder::spoken(), (QList<platform::SpokenSentence>{
+                                           {QStringLiteral("Level one. Blinds one hundred and two hundred."), voice}}));
 }
 
 // The settings change while a level runs: the new warning counts for it, and switching speech off silences it.

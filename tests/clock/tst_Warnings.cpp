@@ -66,17 +66,39 @@ void WarningsTest::timeLeftColours_data()
     QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("badge");
 
-    QTest::newRow("61 s: calm") << 59 << false << "1:01" << "#ffffff" << "";
-    QTest::newRow("60 s: amber") << 60 << false << "1:00" << "#ff9a1f" << "";
-    QTest::newRow("11 s: amber") << 109 << false << "0:11" << "#ff9a1f" << "";
-    QTest::newRow("10 s: red") << 110 << false << "0:10" << "#ff5546" << "";
-    QTest::newRow("1 s: red") << 119 << false << "0:01" << "#ff5546" << "";
-    QTest::newRow("break") << 120 << false << "5:00" << "#5ee39b" << "BREAK";
-    QTest::newRow("last seconds of a break stay green") << 415 << false << "0:05" << "#5ee39b" << "BREAK";
-    QTest::newRow("paused") << 30 << true << "1:30" << "#9aa5b4" << "PAUSED";
-    QTest::newRow("paused in the last seconds") << 115 << true << "0:05" << "#9aa5b4" << "PAUSED";
-    QTest::newRow("paused in a break") << 200 << true << "3:40" << "#9aa5b4" << "PAUSED";
-    QTest::newRow("next level: calm again") << 420 << false << "2:00" << "#ffffff" << "";
+    QTest::newRow("61 s: calm") << 59 << false << "1:01"
+                                << "#ffffff"
+                                << "";
+    QTest::newRow("60 s: amber") << 60 << false << "1:00"
+                                 << "#ff9a1f"
+                                 << "";
+    QTest::newRow("11 s: amber") << 109 << false << "0:11"
+                                 << "#ff9a1f"
+                                 << "";
+    QTest::newRow("10 s: red") << 110 << false << "0:10"
+                               << "#ff5546"
+                               << "";
+    QTest::newRow("1 s: red") << 119 << false << "0:01"
+                              << "#ff5546"
+                              << "";
+    QTest::newRow("break") << 120 << false << "5:00"
+                           << "#5ee39b"
+                           << "BREAK";
+    QTest::newRow("last seconds of a break stay green") << 415 << false << "0:05"
+                                                        << "#5ee39b"
+                                                        << "BREAK";
+    QTest::newRow("paused") << 30 << true << "1:30"
+                            << "#9aa5b4"
+                            << "PAUSED";
+    QTest::newRow("paused in the last seconds") << 115 << true << "0:05"
+                                                << "#9aa5b4"
+                                                << "PAUSED";
+    QTest::newRow("paused in a break") << 200 << true << "3:40"
+                                       << "#9aa5b4"
+                                       << "PAUSED";
+    QTest::newRow("next level: calm again") << 420 << false << "2:00"
+                                            << "#ffffff"
+                                            << "";
 }
 
 void WarningsTest::timeLeftColours()
