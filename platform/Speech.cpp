@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextToSpeech>
 #include <QTimer>
@@ -73,6 +74,7 @@ public:
         m_waiting.reset();
         m_busy = false;
         m_failing = false;
+        m_parts.clear();
         m_soundWait.stop();
         m_sentenceWatch.stop();
         m_soundWaitOver = false;
@@ -113,46 +115,54 @@ private:
         m_soundWaitOver = false;
         const SpokenSentence sentence = *m_waiting;
         m_waiting.reset();
-        m_retried = false;
         speak(sentence);
     }
 
     void speak(const SpokenSentence& sentence)
     {
-        m_current = sentence;
         if (recorder().enabled) {
             recorder().spoken.append(sentence);
             schedulePump();
             return;
         }
-        QTextToSpeech* tts = engine(sentence.options.engine);
+        m_current = sentence;
+        // Said a sentence at a time: flite (Qt 6.4) breaks off ("Audio streaming error.") when a long
+        // text outruns its audio buffer.
+        static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
+        m_parts = sentence.text.split(sentenceEnd, Qt::SkipEmptyParts);
+        if (m_parts.isEmpty())
+            return;
+        logLine(QStringLiteral("Speaking: %1").arg(sentence.text));
+        m_busy = true;
+        m_retried = false;
+        sayPart();
+    }
+
+    void sayPart()
+    {
+        QTextToSpeech* tts = engine(m_current.options.engine);
         if (!tts) {
             logOnce(QStringLiteral("No speech engine is installed; announcements are not spoken."));
+            sentenceDone();
             return;
         }
         // An engine that cannot start (no audio device) stays so and would never answer.
         if (tts->state() == QTextToSpeech::Error) {
             logOnce(QStringLiteral("The speech engine %1 cannot speak: %2").arg(tts->engine(), tts->errorString()));
-            schedulePump();
+            sentenceDone();
             return;
         }
-        if (!sentence.options.voice.isEmpty()) {
+        if (!m_current.options.voice.isEmpty() && tts->voice().name() != m_current.options.voice) {
             const QList<QVoice> voices = tts->availableVoices();
-            for (const QVoice& voice : voices) {
-                if (voice.name() == sentence.options.voice) {
-                    if (tts->voice().name() != voice.name())
-                        tts->setVoice(voice);
-                    break;
-                }
-            }
+            for (const QVoice& voice : voices)
+                if (voice.name() == m_current.options.voice)
+                    tts->setVoice(voice);
         }
-        tts->setRate(qBound(-10, sentence.options.rate, 10) / 10.0);
-        tts->setVolume(qBound(0, sentence.options.volume, 100) / 100.0);
-        if (!m_retried)
-            logLine(QStringLiteral("Speaking: %1").arg(sentence.text));
-        m_busy = true;
+        tts->setRate(qBound(-10, m_current.options.rate, 10) / 10.0);
+        tts->setVolume(qBound(0, m_current.options.volume, 100) / 100.0);
+        m_failing = false;
         m_sentenceWatch.start();
-        tts->say(sentence.text);
+        tts->say(m_parts.first());
     }
 
     void sentenceDone()
@@ -160,11 +170,12 @@ private:
         m_sentenceWatch.stop();
         m_busy = false;
         m_failing = false;
+        m_parts.clear();
         schedulePump();
     }
 
-    // Flite's audio stream now and then breaks off as a sentence begins. The engine reports Ready
-    // right after; then the sentence is said once more.
+    // Now and then the audio stream still breaks off as a part begins. The engine reports Ready
+    // right after; then the part is said once more.
     void sentenceFailed(QTextToSpeech* tts)
     {
         if (!m_busy || m_failing)
@@ -187,20 +198,29 @@ private:
             return;
         if (!m_failing) {
             m_working.insert(tts->engine());
-            sentenceDone();
+            m_sentenceWatch.stop();
+            if (!m_parts.isEmpty())
+                m_parts.removeFirst();
+            if (m_parts.isEmpty()) {
+                sentenceDone();
+                return;
+            }
+            // The next part once the engine has finished with this one.
+            QTimer::singleShot(0, this, [this] {
+                if (m_busy && !m_parts.isEmpty())
+                    sayPart();
+            });
             return;
         }
         if (m_retried)
             return;
         m_retried = true;
         logLine(QStringLiteral("The speech engine %1 broke off (%2); saying it once more: %3")
-                    .arg(tts->engine(), tts->errorString(), m_current.text));
+                    .arg(tts->engine(), tts->errorString(), m_parts.value(0)));
         // A moment for the engine's own thread to let go of the broken stream.
         QTimer::singleShot(RetryPauseMs, this, [this] {
-            if (!m_busy || !m_failing)
-                return;
-            m_failing = false;
-            speak(m_current);
+            if (m_busy && m_failing && !m_parts.isEmpty())
+                sayPart();
         });
     }
 
@@ -248,6 +268,7 @@ private:
     bool m_failing = false;
     bool m_retried = false;
     SpokenSentence m_current;
+    QStringList m_parts; // what is still to be said of m_current
 };
 } // namespace
 
