@@ -33,6 +33,16 @@ SpeechPreferences::SpeechPreferences(Ui::PreferencesPanel& ui, QObject* parent)
 {
     connect(m_ui.testVoiceButton, &QPushButton::clicked, this, [this] { testVoice(); });
     connect(m_ui.speechVoiceMenu, &QComboBox::currentIndexChanged, this, [this] { showStatus(); });
+    // The clock's announcements as well as the test: speech that stays silent is said, not swallowed.
+    connect(&platform::SpeechProblems::instance(), &platform::SpeechProblems::cannotSpeak, this,
+            [this](const QString& engine, QString reason) {
+                while (reason.endsWith(QLatin1Char('.')))
+                    reason.chop(1);
+                m_unheard = tr("The speech engine %1 could not speak: %2. Check that this computer's sound output "
+                               "works and is not muted, then press Test Voice again.")
+                                .arg(engine, reason);
+                showStatus();
+            });
 }
 
 QString SpeechPreferences::sampleSentence()
@@ -99,7 +109,7 @@ void SpeechPreferences::listVoices(const settings::Speech& speech)
 
 void SpeechPreferences::showStatus()
 {
-    QString status = m_problem;
+    QString status = m_problem.isEmpty() ? m_unheard : m_problem;
     if (status.isEmpty() && m_missingVoice >= 0 && m_ui.speechVoiceMenu->currentIndex() == m_missingVoice)
         status = tr("The voice %1 is not installed on this computer; the default voice speaks instead. Choose "
                     "another voice to replace it.")
@@ -131,6 +141,8 @@ settings::Speech SpeechPreferences::chosen() const
 
 void SpeechPreferences::testVoice()
 {
+    m_unheard.clear();
+    showStatus();
     const settings::Speech speech = chosen();
     platform::say(sampleSentence(), {speech.engine, speech.voice, speech.rate, speech.volume});
 }

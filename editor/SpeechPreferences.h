@@ -27,5 +27,6 @@ private:
 
     Ui::PreferencesPanel& m_ui;
     QString m_problem;       // why nothing can be spoken here; empty when speech works
+    QString m_unheard;       // why the last sentence was not heard
     int m_missingVoice = -1; // the menu item of a stored voice this computer does not have
 };

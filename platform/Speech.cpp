@@ -25,6 +25,7 @@ constexpr int RetryPauseMs = 200;
 
 struct RecorderState {
     bool enabled = false;
+    QString cannotSpeak;
     QList<SpokenSentence> spoken;
     QList<QPair<QString, QStringList>> engines = {
         {QStringLiteral("test"), {QStringLiteral("Alice"), QStringLiteral("Bob")}}};
@@ -122,6 +123,8 @@ private:
     {
         if (recorder().enabled) {
             recorder().spoken.append(sentence);
+            if (!recorder().cannotSpeak.isEmpty())
+                emit SpeechProblems::instance().cannotSpeak(QStringLiteral("test"), recorder().cannotSpeak);
             schedulePump();
             return;
         }
@@ -148,7 +151,7 @@ private:
         }
         // An engine that cannot start (no audio device) stays so and would never answer.
         if (tts->state() == QTextToSpeech::Error) {
-            logOnce(QStringLiteral("The speech engine %1 cannot speak: %2").arg(tts->engine(), tts->errorString()));
+            cannotSpeak(tts->engine(), tts->errorString());
             sentenceDone();
             return;
         }
@@ -187,7 +190,7 @@ private:
         m_retried = true;
         QTimer::singleShot(0, this, [this, tts = QPointer<QTextToSpeech>(tts)] {
             if (tts)
-                logOnce(QStringLiteral("The speech engine %1 cannot speak: %2").arg(tts->engine(), tts->errorString()));
+                cannotSpeak(tts->engine(), tts->errorString());
             sentenceDone();
         });
     }
@@ -247,6 +250,12 @@ private:
         return tts;
     }
 
+    void cannotSpeak(const QString& engineName, const QString& reason)
+    {
+        logOnce(QStringLiteral("The speech engine %1 cannot speak: %2").arg(engineName, reason));
+        emit SpeechProblems::instance().cannotSpeak(engineName, reason);
+    }
+
     // The same trouble at every announcement is logged once.
     void logOnce(const QString& line)
     {
@@ -271,6 +280,12 @@ private:
     QStringList m_parts; // what is still to be said of m_current
 };
 } // namespace
+
+SpeechProblems& SpeechProblems::instance()
+{
+    static SpeechProblems problems;
+    return problems;
+}
 
 QStringList speechEngines()
 {
@@ -337,6 +352,11 @@ void SpeechRecorder::clear()
 void SpeechRecorder::setEngines(const QList<QPair<QString, QStringList>>& engines)
 {
     recorder().engines = engines;
+}
+
+void SpeechRecorder::setCannotSpeak(const QString& reason)
+{
+    recorder().cannotSpeak = reason;
 }
 
 } // namespace platform

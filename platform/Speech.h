@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,16 @@ QStringList speechVoices(const QString& engine);
 // Without a working engine nothing is spoken (the log says why) and nothing else is held up.
 void say(const QString& text, const SpeechOptions& options = {});
 
+// Tells whoever shows it that an engine could not say a sentence (no audio device, say), each time.
+class SpeechProblems final : public QObject {
+    Q_OBJECT
+public:
+    static SpeechProblems& instance();
+
+signals:
+    void cannotSpeak(const QString& engine, const QString& reason);
+};
+
 // The test form: nothing is spoken; each sentence is recorded at the moment it would begin.
 struct SpokenSentence {
     QString text;
@@ -42,6 +53,8 @@ public:
     static void clear();
     // The engines and voices the recorder stands in for; by default one engine "test" with "Alice" and "Bob".
     static void setEngines(const QList<QPair<QString, QStringList>>& engines);
+    // From now on each sentence is recorded and then reported as one the engine could not say.
+    static void setCannotSpeak(const QString& reason);
 };
 
 } // namespace platform

@@ -146,6 +146,7 @@ private slots:
     void missingVoiceIsToldAndKept();
     void testVoiceSpeaksWithThePanelsChoices();
     void speechWaitsForTheRealSoundToEnd();
+    void unheardSpeechIsTold();
 
 private:
     std::unique_ptr<PreferencesController> loaded();
@@ -659,4 +660,27 @@ void TestPreferences::speechWaitsForTheRealSoundToEnd()
     QTRY_COMPARE_WITH_TIMEOUT(SpeechRecorder::spokenTexts(), QStringList{"Level two."}, 5000);
     QVERIFY2(elapsed.elapsed() >= 400 && elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(platform::AudioActivity::instance().isQuiet());
+}
+
+// An engine that is there but cannot be heard (no audio device): the test says why, and the next
+// test that works clears it.
+void TestPreferences::unheardSpeechIsTold()
+{
+    auto prefs = loaded();
+    Ui::PreferencesPanel* ui = prefs->ui();
+    prefs->editPrefs();
+    SpeechRecorder::setCannotSpeak(QStringLiteral("No audio device available."));
+    ui->testVoiceButton->click();
+    QTRY_VERIFY(ui->speechStatus->isVisible());
+    QCOMPARE(ui->speechStatus->text(),
+             QStringLiteral("The speech engine test could not speak: No audio device available. Check that this "
+                            "computer's sound output works and is not muted, then press Test Voice again."));
+    for (QWidget* control : speechControls(ui))
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+
+    SpeechRecorder::setCannotSpeak(QString());
+    ui->testVoiceButton->click();
+    QVERIFY(ui->speechStatus->isHidden());
+    QTRY_COMPARE(SpeechRecorder::spoken().size(), 2);
+    QVERIFY(ui->speechStatus->isHidden());
 }
