@@ -22,6 +22,7 @@ constexpr int LongestSoundWaitMs = 10000;
 // Nor an engine that never reports the end of a sentence.
 constexpr int LongestSentenceMs = 30000;
 constexpr int RetryPauseMs = 200;
+constexpr int RecoveryWaitMs = 500;
 
 struct RecorderState {
     bool enabled = false;
@@ -164,6 +165,7 @@ private:
         tts->setRate(qBound(-10, m_current.options.rate, 10) / 10.0);
         tts->setVolume(qBound(0, m_current.options.volume, 100) / 100.0);
         m_failing = false;
+        ++m_attempt;
         m_sentenceWatch.start();
         tts->say(m_parts.first());
     }
@@ -177,20 +179,18 @@ private:
         schedulePump();
     }
 
-    // Now and then the audio stream still breaks off as a part begins. The engine reports Ready
-    // right after; then the part is said once more.
+    // Now and then the audio stream breaks off as a part begins ("Audio streaming error."); the engine
+    // reports Ready right after, and the part is said once more. An engine that stays failed (no audio
+    // device) is given up on.
     void sentenceFailed(QTextToSpeech* tts)
     {
         if (!m_busy || m_failing)
             return;
         m_failing = true;
-        // Only an engine that has spoken here before: one that never can (no audio device) is not retried.
-        if (!m_retried && m_working.contains(tts->engine()))
-            return;
-        m_retried = true;
-        QTimer::singleShot(0, this, [this, tts = QPointer<QTextToSpeech>(tts)] {
-            if (tts)
-                cannotSpeak(tts->engine(), tts->errorString());
+        QTimer::singleShot(RecoveryWaitMs, this, [this, tts = QPointer<QTextToSpeech>(tts), attempt = m_attempt] {
+            if (!m_busy || !m_failing || attempt != m_attempt)
+                return;
+            cannotSpeak(tts ? tts->engine() : QString(), tts ? tts->errorString() : QString());
             sentenceDone();
         });
     }
@@ -200,7 +200,6 @@ private:
         if (!m_busy)
             return;
         if (!m_failing) {
-            m_working.insert(tts->engine());
             m_sentenceWatch.stop();
             if (!m_parts.isEmpty())
                 m_parts.removeFirst();
@@ -209,20 +208,24 @@ private:
                 return;
             }
             // The next part once the engine has finished with this one.
-            QTimer::singleShot(0, this, [this] {
-                if (m_busy && !m_parts.isEmpty())
+            QTimer::singleShot(0, this, [this, attempt = m_attempt] {
+                if (m_busy && attempt == m_attempt && !m_parts.isEmpty())
                     sayPart();
             });
             return;
         }
-        if (m_retried)
+        if (m_retried) {
+            cannotSpeak(tts->engine(), tts->errorString());
+            sentenceDone();
             return;
+        }
         m_retried = true;
+        ++m_attempt;
         logLine(QStringLiteral("The speech engine %1 broke off (%2); saying it once more: %3")
                     .arg(tts->engine(), tts->errorString(), m_parts.value(0)));
         // A moment for the engine's own thread to let go of the broken stream.
-        QTimer::singleShot(RetryPauseMs, this, [this] {
-            if (m_busy && m_failing && !m_parts.isEmpty())
+        QTimer::singleShot(RetryPauseMs, this, [this, attempt = m_attempt] {
+            if (m_busy && attempt == m_attempt && !m_parts.isEmpty())
                 sayPart();
         });
     }
@@ -268,7 +271,6 @@ private:
     std::optional<SpokenSentence> m_waiting;
     QHash<QString, QTextToSpeech*> m_engines;
     QSet<QString> m_logged;
-    QSet<QString> m_working; // engines that have finished a sentence
     QTimer m_soundWait;
     QTimer m_sentenceWatch;
     bool m_soundWaitOver = false;
@@ -276,6 +278,7 @@ private:
     bool m_busy = false;
     bool m_failing = false;
     bool m_retried = false;
+    int m_attempt = 0; // counts every part handed to the engine, so late timers know they are stale
     SpokenSentence m_current;
     QStringList m_parts; // what is still to be said of m_current
 };

@@ -102,6 +102,9 @@ void SpeechTest::realEngineListsVoicesAndNeverHoldsUpTheLoop()
     platform::say(QStringLiteral("Level one."), {QString(), QString(), 0, 0});
     QVERIFY2(elapsed.elapsed() < 50, qPrintable(QString::number(elapsed.elapsed())));
     QTRY_VERIFY(log.lines().contains(QStringLiteral("Speaking: Level one.")));
+    // Heard or not, the queue moves on to the next sentence.
+    platform::say(QStringLiteral("Level two."), {QString(), QString(), 0, 0});
+    QTRY_VERIFY_WITH_TIMEOUT(log.lines().contains(QStringLiteral("Speaking: Level two.")), 10000);
 }
 
 QTEST_GUILESS_MAIN(SpeechTest)
