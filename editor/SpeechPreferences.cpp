@@ -43,6 +43,13 @@ SpeechPreferences::SpeechPreferences(Ui::PreferencesPanel& ui, QObject* parent)
                                 .arg(engine, reason);
                 showStatus();
             });
+    connect(&platform::SpeechProblems::instance(), &platform::SpeechProblems::voiceFailed, this,
+            [this](const QString& /*engine*/, const QString& voice) {
+                m_unheard = tr("The voice %1 cannot speak on this computer; the default voice speaks instead. "
+                               "Choose another voice and press Test Voice.")
+                                .arg(voice);
+                showStatus();
+            });
 }
 
 QString SpeechPreferences::sampleSentence()

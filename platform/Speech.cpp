@@ -137,6 +137,9 @@ private:
         if (m_parts.isEmpty())
             return;
         logLine(QStringLiteral("Speaking: %1").arg(sentence.text));
+        if (QTextToSpeech* tts = engine(sentence.options.engine);
+            tts && m_brokenVoices.contains(tts->engine() + QLatin1Char('/') + sentence.options.voice))
+            emit SpeechProblems::instance().voiceFailed(tts->engine(), sentence.options.voice, QString());
         m_busy = true;
         m_retried = false;
         sayPart();
@@ -156,18 +159,27 @@ private:
             sentenceDone();
             return;
         }
-        if (!m_current.options.voice.isEmpty() && tts->voice().name() != m_current.options.voice) {
-            const QList<QVoice> voices = tts->availableVoices();
-            for (const QVoice& voice : voices)
-                if (voice.name() == m_current.options.voice)
-                    tts->setVoice(voice);
-        }
+        const QVoice voice = voiceFor(*tts, m_current.options.voice);
+        if (tts->voice() != voice)
+            tts->setVoice(voice);
         tts->setRate(qBound(-10, m_current.options.rate, 10) / 10.0);
         tts->setVolume(qBound(0, m_current.options.volume, 100) / 100.0);
         m_failing = false;
         ++m_attempt;
         m_sentenceWatch.start();
         tts->say(m_parts.first());
+    }
+
+    // The chosen voice, or the engine's own one when it is not there or cannot speak here.
+    QVoice voiceFor(const QTextToSpeech& tts, const QString& name) const
+    {
+        if (!name.isEmpty() && !m_brokenVoices.contains(tts.engine() + QLatin1Char('/') + name)) {
+            const QList<QVoice> voices = tts.availableVoices();
+            for (const QVoice& voice : voices)
+                if (voice.name() == name)
+                    return voice;
+        }
+        return m_defaultVoices.value(tts.engine());
     }
 
     void sentenceDone()
@@ -215,8 +227,25 @@ private:
             return;
         }
         if (m_retried) {
-            cannotSpeak(tts->engine(), tts->errorString());
-            sentenceDone();
+            // Some voices never get through (flite's 16 kHz ones in Qt 6.4): the engine's own voice stands in.
+            const QString chosen = m_current.options.voice;
+            const QString key = tts->engine() + QLatin1Char('/') + chosen;
+            const QVoice fallback = m_defaultVoices.value(tts->engine());
+            if (chosen.isEmpty() || m_brokenVoices.contains(key) || fallback.name() == chosen) {
+                cannotSpeak(tts->engine(), tts->errorString());
+                sentenceDone();
+                return;
+            }
+            m_brokenVoices.insert(key);
+            logLine(QStringLiteral("The voice %1 of the speech engine %2 cannot speak here (%3); the voice %4 "
+                                   "speaks instead.")
+                        .arg(chosen, tts->engine(), tts->errorString(), fallback.name()));
+            emit SpeechProblems::instance().voiceFailed(tts->engine(), chosen, tts->errorString());
+            ++m_attempt;
+            QTimer::singleShot(RetryPauseMs, this, [this, attempt = m_attempt] {
+                if (m_busy && attempt == m_attempt && !m_parts.isEmpty())
+                    sayPart();
+            });
             return;
         }
         m_retried = true;
@@ -241,6 +270,7 @@ private:
         if (QTextToSpeech* known = m_engines.value(name))
             return known;
         auto* tts = new QTextToSpeech(name, this);
+        m_defaultVoices.insert(name, tts->voice());
         connect(tts, &QTextToSpeech::stateChanged, this, [this, tts](QTextToSpeech::State state) {
             if (state == QTextToSpeech::Error)
                 sentenceFailed(tts);
@@ -253,9 +283,10 @@ private:
         return tts;
     }
 
+    // One line per announcement not heard: rare enough, and each is one the room missed.
     void cannotSpeak(const QString& engineName, const QString& reason)
     {
-        logOnce(QStringLiteral("The speech engine %1 cannot speak: %2").arg(engineName, reason));
+        logLine(QStringLiteral("The speech engine %1 cannot speak: %2").arg(engineName, reason));
         emit SpeechProblems::instance().cannotSpeak(engineName, reason);
     }
 
@@ -271,6 +302,8 @@ private:
     std::optional<SpokenSentence> m_waiting;
     QHash<QString, QTextToSpeech*> m_engines;
     QSet<QString> m_logged;
+    QHash<QString, QVoice> m_defaultVoices; // each engine's own voice, as it started
+    QSet<QString> m_brokenVoices;           // "engine/voice" that could not speak this run
     QTimer m_soundWait;
     QTimer m_sentenceWatch;
     bool m_soundWaitOver = false;

@@ -35,6 +35,8 @@ public:
 
 signals:
     void cannotSpeak(const QString& engine, const QString& reason);
+    // The chosen voice could not speak; the engine's own voice stands in for the rest of the run.
+    void voiceFailed(const QString& engine, const QString& voice, const QString& reason);
 };
 
 // The test form: nothing is spoken; each sentence is recorded at the moment it would begin.
