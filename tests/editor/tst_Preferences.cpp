@@ -683,4 +683,11 @@ void TestPreferences::unheardSpeechIsTold()
     QVERIFY(ui->speechStatus->isHidden());
     QTRY_COMPARE(SpeechRecorder::spoken().size(), 2);
     QVERIFY(ui->speechStatus->isHidden());
+
+    // A voice the engine cannot speak with here: the engine's own voice stands in, and the panel says so.
+    emit platform::SpeechProblems::instance().voiceFailed(QStringLiteral("test"), QStringLiteral("Bob"),
+                                                          QStringLiteral("Audio streaming error."));
+    QVERIFY(ui->speechStatus->isVisible());
+    QCOMPARE(ui->speechStatus->text(), QStringLiteral("The voice Bob cannot speak on this computer; the default voice "
+                                                      "speaks instead. Choose another voice and press Test Voice."));
 }
