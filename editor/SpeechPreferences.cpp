@@ -45,8 +45,8 @@ SpeechPreferences::SpeechPreferences(Ui::PreferencesPanel& ui, QObject* parent)
             });
     connect(&platform::SpeechProblems::instance(), &platform::SpeechProblems::voiceFailed, this,
             [this](const QString& /*engine*/, const QString& voice) {
-                m_unheard = tr("The voice %1 cannot speak on this computer; the default voice speaks instead. "
-                               "Choose another voice and press Test Voice.")
+                m_unheard = tr("The voice %1 broke off on this computer and the default voice spoke instead. If "
+                               "that happens again, choose another voice and press Test Voice.")
                                 .arg(voice);
                 showStatus();
             });

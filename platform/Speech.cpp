@@ -137,11 +137,8 @@ private:
         if (m_parts.isEmpty())
             return;
         logLine(QStringLiteral("Speaking: %1").arg(sentence.text));
-        if (QTextToSpeech* tts = engine(sentence.options.engine);
-            tts && m_brokenVoices.contains(tts->engine() + QLatin1Char('/') + sentence.options.voice))
-            emit SpeechProblems::instance().voiceFailed(tts->engine(), sentence.options.voice, QString());
         m_busy = true;
-        m_retried = false;
+        m_tries = 0;
         sayPart();
     }
 
@@ -159,7 +156,7 @@ private:
             sentenceDone();
             return;
         }
-        const QVoice voice = voiceFor(*tts, m_current.options.voice);
+        const QVoice voice = voiceFor(*tts, m_tries < 2 ? m_current.options.voice : QString());
         if (tts->voice() != voice)
             tts->setVoice(voice);
         tts->setRate(qBound(-10, m_current.options.rate, 10) / 10.0);
@@ -170,10 +167,10 @@ private:
         tts->say(m_parts.first());
     }
 
-    // The chosen voice, or the engine's own one when it is not there or cannot speak here.
+    // The chosen voice, or the engine's own one when none is chosen or it is not there.
     QVoice voiceFor(const QTextToSpeech& tts, const QString& name) const
     {
-        if (!name.isEmpty() && !m_brokenVoices.contains(tts.engine() + QLatin1Char('/') + name)) {
+        if (!name.isEmpty()) {
             const QList<QVoice> voices = tts.availableVoices();
             for (const QVoice& voice : voices)
                 if (voice.name() == name)
@@ -213,6 +210,7 @@ private:
             return;
         if (!m_failing) {
             m_sentenceWatch.stop();
+            m_tries = 0;
             if (!m_parts.isEmpty())
                 m_parts.removeFirst();
             if (m_parts.isEmpty()) {
@@ -226,32 +224,26 @@ private:
             });
             return;
         }
-        if (m_retried) {
-            // Some voices never get through (flite's 16 kHz ones in Qt 6.4): the engine's own voice stands in.
-            const QString chosen = m_current.options.voice;
-            const QString key = tts->engine() + QLatin1Char('/') + chosen;
-            const QVoice fallback = m_defaultVoices.value(tts->engine());
-            if (chosen.isEmpty() || m_brokenVoices.contains(key) || fallback.name() == chosen) {
-                cannotSpeak(tts->engine(), tts->errorString());
-                sentenceDone();
-                return;
-            }
-            m_brokenVoices.insert(key);
-            logLine(QStringLiteral("The voice %1 of the speech engine %2 cannot speak here (%3); the voice %4 "
-                                   "speaks instead.")
-                        .arg(chosen, tts->engine(), tts->errorString(), fallback.name()));
-            emit SpeechProblems::instance().voiceFailed(tts->engine(), chosen, tts->errorString());
-            ++m_attempt;
-            QTimer::singleShot(RetryPauseMs, this, [this, attempt = m_attempt] {
-                if (m_busy && attempt == m_attempt && !m_parts.isEmpty())
-                    sayPart();
-            });
+        // Said once more; then, for a chosen voice, once with the engine's own voice (some voices never
+        // get through); then given up.
+        const QString chosen = m_current.options.voice;
+        const bool ownVoiceLeft =
+            m_tries == 1 && !chosen.isEmpty() && m_defaultVoices.value(tts->engine()).name() != chosen;
+        if (m_tries >= 2 || (m_tries == 1 && !ownVoiceLeft)) {
+            cannotSpeak(tts->engine(), tts->errorString());
+            sentenceDone();
             return;
         }
-        m_retried = true;
+        ++m_tries;
         ++m_attempt;
-        logLine(QStringLiteral("The speech engine %1 broke off (%2); saying it once more: %3")
-                    .arg(tts->engine(), tts->errorString(), m_parts.value(0)));
+        if (m_tries == 1) {
+            logLine(QStringLiteral("The speech engine %1 broke off (%2); saying it once more: %3")
+                        .arg(tts->engine(), tts->errorString(), m_parts.value(0)));
+        } else {
+            logLine(QStringLiteral("The voice %1 of the speech engine %2 broke off again (%3); the voice %4 says it.")
+                        .arg(chosen, tts->engine(), tts->errorString(), m_defaultVoices.value(tts->engine()).name()));
+            emit SpeechProblems::instance().voiceFailed(tts->engine(), chosen, tts->errorString());
+        }
         // A moment for the engine's own thread to let go of the broken stream.
         QTimer::singleShot(RetryPauseMs, this, [this, attempt = m_attempt] {
             if (m_busy && attempt == m_attempt && !m_parts.isEmpty())
@@ -303,14 +295,13 @@ private:
     QHash<QString, QTextToSpeech*> m_engines;
     QSet<QString> m_logged;
     QHash<QString, QVoice> m_defaultVoices; // each engine's own voice, as it started
-    QSet<QString> m_brokenVoices;           // "engine/voice" that could not speak this run
     QTimer m_soundWait;
     QTimer m_sentenceWatch;
     bool m_soundWaitOver = false;
     bool m_pumpQueued = false;
     bool m_busy = false;
     bool m_failing = false;
-    bool m_retried = false;
+    int m_tries = 0;   // failed tries of the part being said
     int m_attempt = 0; // counts every part handed to the engine, so late timers know they are stale
     SpokenSentence m_current;
     QStringList m_parts; // what is still to be said of m_current

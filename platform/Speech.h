@@ -35,7 +35,7 @@ public:
 
 signals:
     void cannotSpeak(const QString& engine, const QString& reason);
-    // The chosen voice could not speak; the engine's own voice stands in for the rest of the run.
+    // The chosen voice broke off twice; the engine's own voice said it instead.
     void voiceFailed(const QString& engine, const QString& voice, const QString& reason);
 };
 

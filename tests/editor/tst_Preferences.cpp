@@ -684,10 +684,11 @@ void TestPreferences::unheardSpeechIsTold()
     QTRY_COMPARE(SpeechRecorder::spoken().size(), 2);
     QVERIFY(ui->speechStatus->isHidden());
 
-    // A voice the engine cannot speak with here: the engine's own voice stands in, and the panel says so.
+    // A voice that breaks off: the engine's own voice stands in, and the panel says so.
     emit platform::SpeechProblems::instance().voiceFailed(QStringLiteral("test"), QStringLiteral("Bob"),
                                                           QStringLiteral("Audio streaming error."));
     QVERIFY(ui->speechStatus->isVisible());
-    QCOMPARE(ui->speechStatus->text(), QStringLiteral("The voice Bob cannot speak on this computer; the default voice "
-                                                      "speaks instead. Choose another voice and press Test Voice."));
+    QCOMPARE(ui->speechStatus->text(),
+             QStringLiteral("The voice Bob broke off on this computer and the default voice spoke instead. If that "
+                            "happens again, choose another voice and press Test Voice."));
 }
