@@ -38,8 +38,10 @@ void ClockPage::showUrgency(Urgency urgency)
     m_ui->tabStateBadge->setAccessibleDescription(badge);
     // Dark letters on the state's colour: the one solid block on the page, seen from the back of the room.
     m_ui->tabStateBadge->setStyleSheet(
-        badge.isEmpty() ? QString()
-                        : QStringLiteral("color: #0a0d12; background-color: %1; border-radius: 8px;").arg(color));
+        badge.isEmpty()
+            ? QString()
+            : QStringLiteral("color: #0a0d12; background-color: %1; border-radius: 8px; margin: 6px; padding: 0 12px;")
+                  .arg(color));
 }
 
 ClockPage::~ClockPage() = default;

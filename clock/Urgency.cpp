@@ -4,6 +4,8 @@ using namespace std::chrono_literals;
 
 Urgency urgency(const RoundData& data)
 {
+    if (data.phase == RoundData::Phase::Over)
+        return Urgency::Over;
     if (!data.inSession())
         return Urgency::Calm;
     if (!data.running)
@@ -30,6 +32,7 @@ QString urgencyColor(Urgency urgency)
     case Urgency::Break:
         return QStringLiteral("#5ee39b");
     case Urgency::Paused:
+    case Urgency::Over:
         return QStringLiteral("#9aa5b4");
     case Urgency::Calm:
         break;

@@ -7,11 +7,12 @@
 // How the time left looks across the room. One rule for every view of the clock: the clock page,
 // the display windows and the live view all ask here.
 enum class Urgency {
-    Calm,        // a level with more than a minute left, or no tournament under way
+    Calm,        // a level with more than a minute left, or before the first tournament
     LastMinute,  // a running level's last minute
     LastSeconds, // a running level's last ten seconds
     Break,       // a running break
     Paused,      // the clock is paused, in a level or a break
+    Over,        // the tournament has ended: its last figures stay, dimmed as when paused
 };
 
 Urgency urgency(const RoundData& data);
