@@ -650,16 +650,19 @@ void TestPreferences::testVoiceSpeaksWithThePanelsChoices()
 void TestPreferences::speechWaitsForTheRealSoundToEnd()
 {
     SoundRecorder::disable();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    platform::playSound(platform::defaultSoundPath(QStringLiteral("Glass")), 0);
-    QVERIFY(!platform::AudioActivity::instance().isQuiet());
-    platform::say(QStringLiteral("Level two."));
-    QCoreApplication::processEvents();
-    QVERIFY(SpeechRecorder::spoken().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(SpeechRecorder::spokenTexts(), QStringList{"Level two."}, 5000);
-    QVERIFY2(elapsed.elapsed() >= 400 && elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
-    QVERIFY(platform::AudioActivity::instance().isQuiet());
+    // Twice: the second time the same player plays the sound again.
+    for (const QString& sentence : {QStringLiteral("Level two."), QStringLiteral("Level three.")}) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        platform::playSound(platform::defaultSoundPath(QStringLiteral("Glass")), 0);
+        QVERIFY(!platform::AudioActivity::instance().isQuiet());
+        platform::say(sentence);
+        QCoreApplication::processEvents();
+        QVERIFY(!SpeechRecorder::spokenTexts().contains(sentence));
+        QTRY_VERIFY_WITH_TIMEOUT(SpeechRecorder::spokenTexts().contains(sentence), 5000);
+        QVERIFY2(elapsed.elapsed() >= 400 && elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(platform::AudioActivity::instance().isQuiet());
+    }
 }
 
 // An engine that is there but cannot be heard (no audio device): the test says why, and the next

@@ -41,6 +41,14 @@ ClockFixture::ClockFixture(const SettingsOverrides& settings)
     platform::SpeechRecorder::clear();
 }
 
+void ClockFixture::restart()
+{
+    m_app.reset();
+    m_app = std::make_unique<Varnello>(m_time);
+    platform::AlertScript::clear();
+    platform::SoundRecorder::clear();
+}
+
 ClockFixture::~ClockFixture()
 {
     m_app.reset();
