@@ -607,9 +607,8 @@ void TestPreferences::missingSpeechDisablesTheControls()
 
 void TestPreferences::missingVoiceIsToldAndKept()
 {
-    QVERIFY(platform::writePropertyList(platform::settingsFilePath(),
-                                        PlistValue(speechFile(1, "test", "Carol", 0, 100, 1)))
-                .ok);
+    const PlistValue file(speechFile(1, "test", "Carol", 0, 100, 1));
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), file).ok);
     auto prefs = loaded();
     Ui::PreferencesPanel* ui = prefs->ui();
     prefs->editPrefs();
