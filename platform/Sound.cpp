@@ -121,6 +121,12 @@ void playSound(const QString& path, int volume)
     if (recorder().enabled)
         return;
     QMediaPlayer* player = readyPlayer(path);
+    // A player prepared long ago that never played stays silent and never ends under PulseAudio: its
+    // first play loads the file afresh (the media framework itself is loaded by then).
+    if (!player->property("playRequested").toBool()) {
+        player->setSource(QUrl());
+        player->setSource(QUrl::fromLocalFile(path));
+    }
     player->setProperty("playRequested", true);
     player->audioOutput()->setVolume(float(qBound(0, volume, 100)) / 100.0f);
     player->setPosition(0);
