@@ -9,11 +9,13 @@
 
 #include "AboutBox.h"
 #include "Alerts.h"
+#include "Announcer.h"
 #include "ClockPage.h"
 #include "LevelAssistant.h"
 #include "MainWindow.h"
 #include "Paths.h"
 #include "PreferencesController.h"
+#include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "SizeHintGate.h"
@@ -23,6 +25,15 @@
 #include "TourneyController.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
+
+namespace {
+Announcer::Options announcerOptions(const platform::PlistDict& settingsDict)
+{
+    const settings::Speech speech = settings::speech(settingsDict);
+    const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume};
+    return {speech.speak, std::chrono::minutes(speech.warningMinutes), voice};
+}
+} // namespace
 
 Varnello::Varnello(QObject* parent)
     : Varnello(platform::systemTimeSource(), parent)
@@ -60,6 +71,10 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
                     QStringLiteral("OK"));
             });
     m_mainWindow->setDelegate(m_tourneyController.get());
+    // Speech is one more subscriber to the engine; it hears of new settings when the preferences close.
+    m_announcer = std::make_unique<Announcer>(*m_tournamentClock);
+    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_announcer.get(),
+            [this] { m_announcer->setOptions(announcerOptions(m_setupController->getSettings())); });
 
     connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.
@@ -98,6 +113,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     QTimer::singleShot(0, m_tourneyController.get(), [this] { m_tourneyController->prepareSounds(); });
     connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_tourneyController.get(),
             [this] { m_tourneyController->prepareSounds(); });
+    m_announcer->setOptions(announcerOptions(m_setupController->getSettings()));
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
     m_mainWindow->setMinimumWidth(std::max(m_mainWindow->minimumWidth(), m_mainWindow->minimumSizeHint().width()));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Announcer;
 class ClockPage;
 class MainWindow;
 class SetupController;
@@ -31,6 +32,7 @@ public:
     SetupController& setupController() const { return *m_setupController; }
     TourneyController& tourneyController() const { return *m_tourneyController; }
     TournamentClock& tournamentClock() const { return *m_tournamentClock; }
+    Announcer& announcer() const { return *m_announcer; }
     TournamentRecorder& tournamentRecorder() const { return *m_tournamentRecorder; }
 
     // Before the application object exists: settings of the toolkit that must be made first.
@@ -47,4 +49,5 @@ private:
     std::unique_ptr<TournamentClock> m_tournamentClock;
     std::unique_ptr<TournamentRecorder> m_tournamentRecorder; // saves before the clock and the levels go
     std::unique_ptr<TourneyController> m_tourneyController;
+    std::unique_ptr<Announcer> m_announcer;
 };

@@ -15,6 +15,7 @@
 #include "MoneyFormat.h"
 #include "Paths.h"
 #include "Sound.h"
+#include "SpeechPreferences.h"
 #include "ui_PreferencesPanel.h"
 
 using platform::PlistDict;
@@ -62,6 +63,7 @@ PreferencesController::PreferencesController(QWidget* parentWindow, QObject* par
 {
     m_ui->setupUi(m_prefsPanel.data());
     m_prefsPanel->setModal(false);
+    m_speech = new SpeechPreferences(*m_ui, this);
     m_ui->soundProblemBox->setVisible(false);
     // The clock's sounds as well as the previews: a sound that stays silent is said, not swallowed.
     connect(&platform::SoundProblems::instance(), &platform::SoundProblems::cannotPlay, this,
@@ -122,6 +124,10 @@ const PlistDict& PreferencesController::loadPrefs()
     dict.insert(settings::PlaySounds, playSounds);
     m_ui->playSoundsButton->setChecked(playSounds != 0);
 
+    const settings::Speech speech = settings::speech(dict);
+    settings::insertSpeech(dict, speech);
+    m_speech->show(speech);
+
     loadMoneyPrefs(dict);
     m_settingsDict = std::move(dict);
     return m_settingsDict;
@@ -144,6 +150,7 @@ bool PreferencesController::windowShouldClose()
     dict.insert(settings::RoundVolume, m_ui->volumeAdjustRound->value());
     dict.insert(settings::PlaySounds, m_ui->playSoundsButton->isChecked() ? 1 : 0);
     dict.insert(settings::BreakLength, m_ui->breakLength->text());
+    settings::insertSpeech(dict, m_speech->chosen());
     takeMoneyPrefs(dict);
     m_settingsDict = dict;
     emit settingsChanged();

@@ -14,6 +14,7 @@
 #include "TournamentMoney.h"
 
 class QWidget;
+class SpeechPreferences;
 
 namespace Ui {
 class PreferencesPanel;
@@ -49,6 +50,7 @@ public:
     Ui::PreferencesPanel* ui() const { return m_ui.get(); }
     QString roundSound() const { return m_roundSound; }
     QString breakSound() const { return m_breakSound; }
+    SpeechPreferences& speech() const { return *m_speech; }
 
     // The money preferences: the currency code (empty: the system locale's), the payout rounding unit,
     // and the money settings of the last tournament set up.
@@ -80,4 +82,5 @@ private:
     bool m_writeFailureShown = false; // one alert for a run of failed writes, not one per edit
     QSet<QString> m_toldSoundProblems;
     QStringList m_soundProblemLines;
+    SpeechPreferences* m_speech = nullptr; // a child of this controller
 };

@@ -305,6 +305,12 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("previewBreakButton"),
                                                 QStringLiteral("breakVolumeSlider"),
                                                 QStringLiteral("volumeAdjustBreak"),
+                                                QStringLiteral("speakAnnouncementsButton"),
+                                                QStringLiteral("speechVoiceMenu"),
+                                                QStringLiteral("testVoiceButton"),
+                                                QStringLiteral("speechRateSlider"),
+                                                QStringLiteral("speechVolumeSlider"),
+                                                QStringLiteral("warningMenu"),
                                                 QStringLiteral("currencySelector"),
                                                 QStringLiteral("payoutRounding"),
                                                 QStringLiteral("Close")};

@@ -95,7 +95,9 @@ void TestMoneySetup::firstStartWritesNothing()
     QVERIFY(!QFile::exists(platform::settingsFilePath()));
     // Closing the panel unchanged writes no money keys: each is at its default.
     closePreferences(editor.controller().preferences());
-    QCOMPARE(settingsFile()->size(), 7);
+    for (const QString& key : {settings::Currency, settings::PayoutRounding, settings::TournamentMoney})
+        QVERIFY2(!settingsFile()->contains(key), qPrintable(key));
+    QCOMPARE(settingsFile()->find(settings::BreakLength)->toString(), QStringLiteral("5"));
 }
 
 void TestMoneySetup::editsAreKeptForTheNextStart()
