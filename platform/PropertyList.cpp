@@ -5,42 +5,71 @@
 
 #include <plist/plist.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <limits>
+
+#include "PlistReaders.h"
 
 namespace platform {
 
 const PlistValue* PlistDict::find(const QString& key) const
 {
-    for (const auto& entry : m_entries)
-        if (entry.first == key)
-            return &entry.second;
-    return nullptr;
+    const auto it = m_index.constFind(key);
+    return it == m_index.cend() ? nullptr : &m_entries[*it].second;
 }
 
 void PlistDict::insert(const QString& key, PlistValue value)
 {
-    for (auto& entry : m_entries) {
-        if (entry.first == key) {
-            entry.second = std::move(value);
-            return;
-        }
+    const auto it = m_index.constFind(key);
+    if (it != m_index.cend()) {
+        m_entries[*it].second = std::move(value);
+        return;
     }
+    m_index.insert(key, m_entries.size());
     m_entries.append({key, std::move(value)});
 }
 
 void PlistDict::remove(const QString& key)
 {
-    m_entries.removeIf([&key](const auto& entry) { return entry.first == key; });
+    const auto it = m_index.constFind(key);
+    if (it == m_index.cend())
+        return;
+    const qsizetype position = *it;
+    m_index.erase(it);
+    m_entries.removeAt(position);
+    for (qsizetype i = position; i < m_entries.size(); ++i)
+        m_index[m_entries[i].first] = i;
+}
+
+void PlistDict::clear()
+{
+    m_entries.clear();
+    m_index.clear();
+}
+
+void PlistDict::reserve(qsizetype size)
+{
+    m_entries.reserve(size);
+    m_index.reserve(size);
 }
 
 QStringList PlistDict::keys() const
 {
     QStringList result;
+    result.reserve(m_entries.size());
     for (const auto& entry : m_entries)
         result.append(entry.first);
     return result;
+}
+
+bool PlistDict::operator==(const PlistDict& other) const
+{
+    return m_entries == other.m_entries;
 }
 
 PlistValue PlistValue::other(const QString& typeName)
@@ -76,22 +105,11 @@ QString PlistValue::typeName() const
     return {};
 }
 
-int clampToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(v); // truncates toward zero
-}
-
 int PlistValue::toInt() const
 {
     switch (type()) {
     case Type::Integer:
-        return clampToInt(double(std::get<qint64>(m_data)));
+        return saturated(std::get<qint64>(m_data));
     case Type::Real:
         return clampToInt(std::get<double>(m_data));
     case Type::Boolean:
@@ -148,97 +166,7 @@ PlistDict& PlistValue::toDict()
     return std::get<PlistDict>(m_data);
 }
 
-int leadingInt(const QString& text)
-{
-    const QString s = text.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
-        negative = s[i] == u'-';
-        ++i;
-    }
-    qint64 value = 0;
-    for (; i < s.size() && s[i].isDigit() && s[i].unicode() < 128; ++i) {
-        value = value * 10 + (s[i].unicode() - u'0');
-        if (value > qint64(std::numeric_limits<int>::max()) + 1)
-            break;
-    }
-    if (negative)
-        value = -value;
-    return int(qBound(qint64(std::numeric_limits<int>::min()), value, qint64(std::numeric_limits<int>::max())));
-}
-
 namespace {
-
-QString nodeString(plist_t node, bool key = false)
-{
-    char* raw = nullptr;
-    if (key)
-        plist_get_key_val(node, &raw);
-    else
-        plist_get_string_val(node, &raw);
-    QString result = QString::fromUtf8(raw ? raw : "");
-    free(raw);
-    return result;
-}
-
-PlistValue fromNode(plist_t node)
-{
-    switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-        uint8_t b = 0;
-        plist_get_bool_val(node, &b);
-        return PlistValue(b != 0);
-    }
-    case PLIST_UINT: {
-        uint64_t u = 0;
-        plist_get_uint_val(node, &u);
-        return PlistValue(qint64(u)); // negative integers come back through the two's complement
-    }
-    case PLIST_REAL: {
-        double d = 0;
-        plist_get_real_val(node, &d);
-        return PlistValue(d);
-    }
-    case PLIST_STRING:
-        return PlistValue(nodeString(node));
-    case PLIST_KEY:
-        return PlistValue(nodeString(node, true));
-    case PLIST_ARRAY: {
-        PlistArray array;
-        const uint32_t n = plist_array_get_size(node);
-        for (uint32_t i = 0; i < n; ++i)
-            array.append(fromNode(plist_array_get_item(node, i)));
-        return PlistValue(std::move(array));
-    }
-    case PLIST_DICT: {
-        PlistDict dict;
-        plist_dict_iter it = nullptr;
-        plist_dict_new_iter(node, &it);
-        for (;;) {
-            char* key = nullptr;
-            plist_t value = nullptr;
-            plist_dict_next_item(node, it, &key, &value);
-            if (!value) {
-                free(key);
-                break;
-            }
-            dict.insert(QString::fromUtf8(key ? key : ""), fromNode(value));
-            free(key);
-        }
-        free(it);
-        return PlistValue(std::move(dict));
-    }
-    case PLIST_DATE:
-        return PlistValue::other(QStringLiteral("date"));
-    case PLIST_DATA:
-        return PlistValue::other(QStringLiteral("data"));
-    case PLIST_UID:
-        return PlistValue::other(QStringLiteral("uid"));
-    default:
-        return PlistValue::other(QStringLiteral("unknown"));
-    }
-}
 
 plist_t toNode(const PlistValue& value)
 {
@@ -250,7 +178,7 @@ plist_t toNode(const PlistValue& value)
     case PlistValue::Type::Real:
         return plist_new_real(value.toDouble());
     case PlistValue::Type::String:
-        return plist_new_string(value.toString().toUtf8().constData());
+        return plist_new_string(xmlSafe(value.toString()).toUtf8().constData());
     case PlistValue::Type::Array: {
         plist_t array = plist_new_array();
         for (const auto& item : value.toArray())
@@ -260,7 +188,7 @@ plist_t toNode(const PlistValue& value)
     case PlistValue::Type::Dict: {
         plist_t dict = plist_new_dict();
         for (const auto& [key, item] : value.toDict().entries())
-            plist_dict_set_item(dict, key.toUtf8().constData(), toNode(item));
+            plist_dict_set_item(dict, xmlSafe(key).toUtf8().constData(), toNode(item));
         return dict;
     }
     case PlistValue::Type::Other:
@@ -271,29 +199,140 @@ plist_t toNode(const PlistValue& value)
 
 } // namespace
 
+namespace {
+
+QString tooLarge(qint64 size)
+{
+    return QStringLiteral("The file is %1 MiB, more than the %2 MiB a settings or presets file may have.")
+        .arg(QString::number(double(size) / (1024 * 1024), 'f', 1), QString::number(MaxPropertyListBytes / (1024 * 1024)));
+}
+
+QString notRegular()
+{
+    return QStringLiteral("The file is a folder, a device or a named pipe, not a regular file, so it was not read.");
+}
+
+// The bytes of a regular file of at most MaxPropertyListBytes. Special files are never opened for
+// reading (a named pipe would block for ever, /dev/zero never ends), and the file is opened without
+// blocking in case it is swapped for one between the check and the opening.
+ReadOutcome<QByteArray> readRegularFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR)
+            return {std::nullopt, QStringLiteral("There is no file at this path."), true};
+        return {std::nullopt, QStringLiteral("The file could not be examined: %1.").arg(qt_error_string(code))};
+    }
+    if (!S_ISREG(info.st_mode))
+        return {std::nullopt, notRegular()};
+    if (info.st_size > MaxPropertyListBytes)
+        return {std::nullopt, tooLarge(info.st_size)};
+
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {std::nullopt, QStringLiteral("The file could not be opened: %1.").arg(qt_error_string(errno))};
+    ReadOutcome<QByteArray> result;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.error = notRegular();
+    } else {
+        QByteArray bytes;
+        bytes.resize(qsizetype(std::min<qint64>(info.st_size, MaxPropertyListBytes)) + 1);
+        qsizetype filled = 0;
+        for (;;) {
+            if (filled == bytes.size()) {
+                if (filled > MaxPropertyListBytes)
+                    break;
+                bytes.resize(std::min<qsizetype>(bytes.size() * 2, MaxPropertyListBytes + 1));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                result.error = QStringLiteral("The file could not be read: %1.").arg(qt_error_string(errno));
+                break;
+            }
+            if (n == 0)
+                break;
+            filled += n;
+        }
+        if (result.error.isEmpty()) {
+            // The file may have grown since it was examined.
+            if (filled > MaxPropertyListBytes) {
+                result.error = tooLarge(filled);
+            } else {
+                bytes.resize(filled);
+                result.value = std::move(bytes);
+            }
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+} // namespace
+
+ReadOutcome<PlistValue> parsePropertyList(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {std::nullopt, QStringLiteral("The file is empty.")};
+    if (bytes.startsWith("bplist"))
+        return detail::parseBinaryPropertyList(bytes);
+    return detail::parseXmlPropertyList(bytes);
+}
+
+ReadOutcome<PlistValue> readPropertyListFile(const QString& path)
+{
+    ReadOutcome<QByteArray> file = readRegularFile(path);
+    if (!file)
+        return {std::nullopt, file.error, file.missing};
+    return parsePropertyList(*file.value);
+}
+
+ReadOutcome<PlistDict> readDictionaryFile(const QString& path)
+{
+    ReadOutcome<PlistValue> read = readPropertyListFile(path);
+    if (!read)
+        return {std::nullopt, read.error, read.missing};
+    if (!read.value->isDict())
+        return {std::nullopt,
+                QStringLiteral("The file holds a property list of the type %1 where a dictionary was expected.")
+                    .arg(read.value->typeName())};
+    return {std::move(read.value->toDict()), {}};
+}
+
 std::optional<PlistValue> readPropertyList(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int>::max())
-        return std::nullopt;
-    plist_t root = nullptr;
-    plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
-    if (!root)
-        return std::nullopt;
-    PlistValue value = fromNode(root);
-    plist_free(root);
-    return value;
+    return readPropertyListFile(path).value;
 }
 
 std::optional<PlistDict> readDictionary(const QString& path)
 {
-    auto value = readPropertyList(path);
-    if (!value || !value->isDict())
-        return std::nullopt;
-    return value->toDict();
+    return readDictionaryFile(path).value;
+}
+
+QString xmlSafe(const QString& text)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const char16_t c = result[i].unicode();
+        bool allowed = c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r';
+        if (c == 0xFFFE || c == 0xFFFF)
+            allowed = false;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < result.size() && QChar::isLowSurrogate(result[i + 1].unicode())) {
+                ++i;
+                continue;
+            }
+            allowed = false;
+        } else if (QChar::isLowSurrogate(c)) {
+            allowed = false;
+        }
+        if (!allowed)
+            result[i] = QChar::ReplacementCharacter;
+    }
+    return result;
 }
 
 WriteResult writePropertyList(const QString& path, const PlistValue& value)
