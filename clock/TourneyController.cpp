@@ -244,6 +244,8 @@ void TourneyController::setTournamentControls(bool running)
 
 void TourneyController::beginTournament(EndMode mode)
 {
+    if (tourneyBegun == 0 && !setupControl.tournamentFieldsUsable())
+        return;
     centiSeconds = 0;
     levels = &setupControl.getMyLevels();
 

@@ -70,22 +70,25 @@ std::optional<int> parseWholeNumber(const QString& text, const QLocale& locale)
     }
     const QString group = locale.groupSeparator();
     qint64 value = 0;
-    bool lastWasDigit = false;
     int digits = 0;
+    int groupDigits = 0; // digits since the last group separator
+    bool grouped = false;
     for (; i < s.size(); ++i) {
         const QChar c = s[i];
         if (isAsciiDigit(c)) {
             if (value <= IntMax + 1)
                 value = value * 10 + (c.unicode() - u'0');
-            lastWasDigit = true;
             ++digits;
-        } else if (lastWasDigit && isGroupSeparator(c, group) && i + 1 < s.size() && isAsciiDigit(s[i + 1])) {
-            lastWasDigit = false;
+            ++groupDigits;
+        } else if (isGroupSeparator(c, group) && groupDigits > 0 && (grouped ? groupDigits == 3 : groupDigits <= 3)) {
+            // Groups of three after the first: "1,500" and "12,345,678", not "2,5".
+            grouped = true;
+            groupDigits = 0;
         } else {
             return std::nullopt;
         }
     }
-    if (digits == 0)
+    if (digits == 0 || (grouped && groupDigits != 3))
         return std::nullopt;
     return saturated(negative ? -value : value);
 }
