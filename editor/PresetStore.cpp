@@ -31,7 +31,8 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
     if (!QFileInfo::exists(path))
         return 1;
 
-    const std::optional<PlistDict> inputDict = platform::readDictionary(path);
+    const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path);
+    const std::optional<PlistDict>& inputDict = read.value;
     QString message;
     if (!inputDict && path == levelPresetsFile) {
         message = MessageA.arg(path);
@@ -41,6 +42,9 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
         return 0;
     }
+    // What made the file unreadable, in the reader's words.
+    if (!inputDict)
+        message += QStringLiteral("\n\n") + read.error;
 
     const int answer = platform::runAlertPanel(LoadAlertTitle, message, QStringLiteral("Yes"), QStringLiteral("No"));
     return answer == 1 ? 1 : 2;
