@@ -37,6 +37,8 @@ bool isValidPreset(const QString& name, const PlistValue& value)
         return false;
     }
     qsizetype firstLength = -1;
+    // The keys decide at the first entry; they are looked at once.
+    bool keysChecked = false;
     for (const auto& [key, entry] : preset.entries()) {
         if (!entry.isArray()) {
             logLine(QStringLiteral("Invalid presets file, the object in %1 was not a valid array").arg(key));
@@ -49,10 +51,11 @@ bool isValidPreset(const QString& name, const PlistValue& value)
             logLine(QStringLiteral("Invalid presets file, length of level data in %1 does not match").arg(name));
             return false;
         }
-        if (!hasEveryKey(preset)) {
+        if (!keysChecked && !hasEveryKey(preset)) {
             logLine(QStringLiteral("Blind presets \"%1\" is at least one data array").arg(name));
             return false;
         }
+        keysChecked = true;
         for (qsizetype i = 0; i < array.size(); ++i) {
             if (!array[i].isNumber()) {
                 logLine(QStringLiteral("Element %1 in the %2 array \"%3\" is of type %4 rather than NSNumber")

@@ -17,31 +17,58 @@
 
 namespace platform {
 
+// Small dictionaries (a preset has five keys) are searched in place: a hash for each of them would
+// cost more than it saves. The index is built once a dictionary grows past this size.
+constexpr qsizetype IndexedFrom = 8;
+
+qsizetype PlistDict::position(const QString& key) const
+{
+    if (m_entries.size() < IndexedFrom) {
+        for (qsizetype i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i].first == key)
+                return i;
+        return -1;
+    }
+    return m_index.value(key, -1);
+}
+
+bool PlistDict::contains(const QString& key) const
+{
+    return position(key) >= 0;
+}
+
 const PlistValue* PlistDict::find(const QString& key) const
 {
-    const auto it = m_index.constFind(key);
-    return it == m_index.cend() ? nullptr : &m_entries[*it].second;
+    const qsizetype i = position(key);
+    return i < 0 ? nullptr : &m_entries[i].second;
 }
 
 void PlistDict::insert(const QString& key, PlistValue value)
 {
-    const auto it = m_index.constFind(key);
-    if (it != m_index.cend()) {
-        m_entries[*it].second = std::move(value);
+    if (const qsizetype i = position(key); i >= 0) {
+        m_entries[i].second = std::move(value);
         return;
     }
-    m_index.insert(key, m_entries.size());
     m_entries.append({key, std::move(value)});
+    if (m_entries.size() == IndexedFrom) {
+        for (qsizetype i = 0; i < m_entries.size(); ++i)
+            m_index.insert(m_entries[i].first, i);
+    } else if (m_entries.size() > IndexedFrom) {
+        m_index.insert(key, m_entries.size() - 1);
+    }
 }
 
 void PlistDict::remove(const QString& key)
 {
-    const auto it = m_index.constFind(key);
-    if (it == m_index.cend())
+    const qsizetype position = this->position(key);
+    if (position < 0)
         return;
-    const qsizetype position = *it;
-    m_index.erase(it);
     m_entries.removeAt(position);
+    if (m_entries.size() < IndexedFrom) {
+        m_index.clear();
+        return;
+    }
+    m_index.remove(key);
     for (qsizetype i = position; i < m_entries.size(); ++i)
         m_index[m_entries[i].first] = i;
 }
@@ -55,7 +82,8 @@ void PlistDict::clear()
 void PlistDict::reserve(qsizetype size)
 {
     m_entries.reserve(size);
-    m_index.reserve(size);
+    if (size >= IndexedFrom)
+        m_index.reserve(size);
 }
 
 QStringList PlistDict::keys() const

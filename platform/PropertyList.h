@@ -21,7 +21,7 @@ class PlistDict final {
 public:
     qsizetype size() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
-    bool contains(const QString& key) const { return m_index.contains(key); }
+    bool contains(const QString& key) const;
     const PlistValue* find(const QString& key) const;
     // Replaces the value of an existing key in place, otherwise appends.
     void insert(const QString& key, PlistValue value);
@@ -34,8 +34,10 @@ public:
     bool operator==(const PlistDict& other) const;
 
 private:
+    qsizetype position(const QString& key) const; // -1 when absent
+
     QList<QPair<QString, PlistValue>> m_entries;
-    QHash<QString, qsizetype> m_index; // key -> position in m_entries
+    QHash<QString, qsizetype> m_index; // key -> position in m_entries, once there are many keys
 };
 
 using PlistArray = QList<PlistValue>;

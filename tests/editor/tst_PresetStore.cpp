@@ -436,8 +436,8 @@ void TestPresetStore::importOfUnusableFileAddsNothing()
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown().first().message,
              (isPresetsFile ? MessageA : MessageB).arg(damaged) +
-                 QStringLiteral("\n\nThe file is not a valid property list: Premature end of document. (line 1, column "
-                                "43)."));
+                 QStringLiteral("\n\nThe file is not a valid property list: the file ends inside a value (line 1, "
+                                "column 44)."));
     QCOMPARE(readAll(damaged), garbage);
     QCOMPARE(readAll(store.levelPresetsFile), presetsBefore);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), isPresetsFile ? 1 : 2);
