@@ -380,6 +380,13 @@ void XmlScanner::finishScalar()
         }
         fail(QStringLiteral("\"%1\" is not a whole number").arg(QString::fromUtf8(m_text.left(40))), at);
     case Scalar::Real: {
+        const QByteArray word = m_text.trimmed().toLower();
+        if (word == "nan" || word == "+infinity" || word == "infinity" || word == "-infinity") {
+            deliver(PlistValue(word == "nan" ? std::numeric_limits<double>::quiet_NaN()
+                                             : (word.startsWith('-') ? -1.0 : 1.0) *
+                                                   std::numeric_limits<double>::infinity()));
+            return;
+        }
         bool ok = false;
         const double value = QString::fromUtf8(m_text).trimmed().toDouble(&ok);
         if (!ok)

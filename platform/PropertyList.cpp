@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <plist/plist.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,33 +194,86 @@ PlistDict& PlistValue::toDict()
 
 namespace {
 
-plist_t toNode(const PlistValue& value)
+void appendEscaped(QByteArray& out, const QString& text)
 {
+    const QByteArray utf8 = xmlSafe(text).toUtf8();
+    for (const char c : utf8) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+// Reals as the property-list writers spell them: 17 significant digits, and a few special words.
+QByteArray realText(double value)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value > 0 ? "+infinity" : "-infinity";
+    if (value == 0)
+        return "0.0";
+    return QByteArray::number(value, 'g', 17);
+}
+
+// The XML form, laid out as libplist and macOS lay it out: one element per line, tabs for depth.
+void appendXml(QByteArray& out, const PlistValue& value, int depth)
+{
+    const QByteArray indent(depth, '\t');
+    out += indent;
     switch (value.type()) {
     case PlistValue::Type::Integer:
-        return plist_new_uint(uint64_t(value.toInt64()));
+        out += "<integer>" + QByteArray::number(value.toInt64()) + "</integer>\n";
+        return;
     case PlistValue::Type::Boolean:
-        return plist_new_bool(value.toInt() != 0);
+        out += value.toInt() != 0 ? "<true/>\n" : "<false/>\n";
+        return;
     case PlistValue::Type::Real:
-        return plist_new_real(value.toDouble());
+        out += "<real>" + realText(value.toDouble()) + "</real>\n";
+        return;
     case PlistValue::Type::String:
-        return plist_new_string(xmlSafe(value.toString()).toUtf8().constData());
-    case PlistValue::Type::Array: {
-        plist_t array = plist_new_array();
-        for (const auto& item : value.toArray())
-            plist_array_append_item(array, toNode(item));
-        return array;
-    }
-    case PlistValue::Type::Dict: {
-        plist_t dict = plist_new_dict();
-        for (const auto& [key, item] : value.toDict().entries())
-            plist_dict_set_item(dict, xmlSafe(key).toUtf8().constData(), toNode(item));
-        return dict;
-    }
+        out += "<string>";
+        appendEscaped(out, value.toString());
+        out += "</string>\n";
+        return;
+    case PlistValue::Type::Array:
+        if (value.toArray().isEmpty()) {
+            out += "<array/>\n";
+            return;
+        }
+        out += "<array>\n";
+        for (const PlistValue& item : value.toArray())
+            appendXml(out, item, depth + 1);
+        out += indent + "</array>\n";
+        return;
+    case PlistValue::Type::Dict:
+        if (value.toDict().isEmpty()) {
+            out += "<dict/>\n";
+            return;
+        }
+        out += "<dict>\n";
+        for (const auto& [key, item] : value.toDict().entries()) {
+            out += indent + "\t<key>";
+            appendEscaped(out, key);
+            out += "</key>\n";
+            appendXml(out, item, depth + 1);
+        }
+        out += indent + "</dict>\n";
+        return;
     case PlistValue::Type::Other:
         break;
     }
-    return plist_new_string("");
+    out += "<string></string>\n";
 }
 
 } // namespace
@@ -363,18 +414,20 @@ QString xmlSafe(const QString& text)
     return result;
 }
 
+QByteArray toXmlPropertyList(const PlistValue& value)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                       "<plist version=\"1.0\">\n";
+    appendXml(bytes, value, 0);
+    bytes += "</plist>\n";
+    return bytes;
+}
+
 WriteResult writePropertyList(const QString& path, const PlistValue& value)
 {
-    plist_t root = toNode(value);
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(root, &xml, &length);
-    plist_free(root);
-    if (!xml)
-        return {false, QStringLiteral("the data could not be turned into a property list")};
-    const QByteArray bytes(xml, qsizetype(length));
-    plist_to_xml_free(xml);
-
+    const QByteArray bytes = toXmlPropertyList(value);
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

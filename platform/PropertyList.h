@@ -118,6 +118,8 @@ ReadOutcome<PlistValue> parsePropertyList(const QByteArray& bytes);
 // Shorter forms for callers that need no reason.
 std::optional<PlistValue> readPropertyList(const QString& path);
 std::optional<PlistDict> readDictionary(const QString& path);
+// The XML form of a value, laid out as libplist and macOS write it.
+QByteArray toXmlPropertyList(const PlistValue& value);
 // Writes an XML property list atomically: a failed write leaves the previous file whole.
 WriteResult writePropertyList(const QString& path, const PlistValue& value);
 

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <memory>
 
 #include "FailingWrites.h"
@@ -18,10 +19,53 @@ using platform::PlistDict;
 using platform::PlistValue;
 
 Q_DECLARE_METATYPE(FailingWrites::Kind)
+Q_DECLARE_METATYPE(platform::PlistValue)
 
 using namespace hostile;
 
 namespace {
+// The same value written by libplist, the reference for the layout of the XML form.
+plist_t libplistNode(const PlistValue& value)
+{
+    switch (value.type()) {
+    case PlistValue::Type::Integer:
+        return plist_new_uint(uint64_t(value.toInt64()));
+    case PlistValue::Type::Boolean:
+        return plist_new_bool(value.toInt() != 0);
+    case PlistValue::Type::Real:
+        return plist_new_real(value.toDouble());
+    case PlistValue::Type::String:
+        return plist_new_string(value.toString().toUtf8().constData());
+    case PlistValue::Type::Array: {
+        plist_t array = plist_new_array();
+        for (const auto& item : value.toArray())
+            plist_array_append_item(array, libplistNode(item));
+        return array;
+    }
+    case PlistValue::Type::Dict: {
+        plist_t dict = plist_new_dict();
+        for (const auto& [key, item] : value.toDict().entries())
+            plist_dict_set_item(dict, key.toUtf8().constData(), libplistNode(item));
+        return dict;
+    }
+    case PlistValue::Type::Other:
+        break;
+    }
+    return plist_new_string("");
+}
+
+QByteArray libplistXml(const PlistValue& value)
+{
+    plist_t root = libplistNode(value);
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    plist_free(root);
+    QByteArray bytes(xml, qsizetype(length));
+    plist_to_xml_free(xml);
+    return bytes;
+}
+
 // A value in one line: dictionaries as {key=value,...}, arrays as [..], strings as they are.
 QString describe(const PlistValue& value)
 {
@@ -72,6 +116,8 @@ private slots:
 
     void writtenFileReadsBackInOrder();
     void writtenFileIsXml();
+    void writtenLayoutIsLibplists_data();
+    void writtenLayoutIsLibplists();
     void binaryFileIsRead();
     void unusableFiles_data();
     void unusableFiles();
@@ -123,6 +169,28 @@ void TestPropertyList::writtenFileIsXml()
     plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &root);
     QVERIFY(root);
     plist_free(root);
+}
+
+void TestPropertyList::writtenLayoutIsLibplists_data()
+{
+    QTest::addColumn<PlistValue>("value");
+    QTest::newRow("every kind") << PlistValue(sample());
+    QTest::newRow("reals") << PlistValue(PlistArray{15.0, 1e20, 0.1, -1.5, 1e-7, 123456789.125, 1e16, 1e17, -0.0,
+                                                    5e-324, 1.7976931348623157e308, std::nan(""), INFINITY, -INFINITY});
+    QTest::newRow("empty top") << PlistValue(PlistDict{});
+    QTest::newRow("strings") << PlistValue(PlistArray{QString(), QStringLiteral("tab\tcr\rnl\n"), QStringLiteral("]]>&amp;")});
+    QTest::newRow("integers") << PlistValue(PlistArray{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 0});
+}
+
+// Files written by earlier versions (through libplist) and now stay byte for byte the same.
+void TestPropertyList::writtenLayoutIsLibplists()
+{
+    QFETCH(PlistValue, value);
+    QCOMPARE(platform::toXmlPropertyList(value), libplistXml(value));
+    QVERIFY(platform::writePropertyList(path(), value).ok);
+    const auto read = platform::readPropertyList(path());
+    QVERIFY(read);
+    QCOMPARE(describe(*read), describe(value));
 }
 
 void TestPropertyList::binaryFileIsRead()
