@@ -133,22 +133,21 @@ void TestHostileStart::startsWithFile_data()
         const char* role = asPresets ? "presets" : "settings";
         const QByteArray& xml = asPresets ? presetsXml : settingsXml;
         const QString readName = asPresets ? QStringLiteral("Club # Night") : QStringLiteral("Gong # 2");
-        const auto row = [role](const char* kind) { return qPrintable(QStringLiteral("%1: %2").arg(role, kind)); };
-        QTest::newRow(row("NUL in binary strings"))
+        QTest::addRow("%s: %s", role, "NUL in binary strings")
             << asPresets << QString() << binaryWithNul(xml, asPresets ? readName : QStringLiteral("/sounds/Gong # 2.wav"))
             << QString()
             << QString(readName).replace(u'#', QChar::ReplacementCharacter);
-        QTest::newRow(row("50,000 nested arrays")) << asPresets << QString() << deep << tooDeep << QString();
-        QTest::newRow(row("a million unclosed arrays")) << asPresets << QString() << unclosed << tooDeep << QString();
-        QTest::newRow(row("named pipe")) << asPresets << "fifo" << QByteArray() << notRegular << QString();
-        QTest::newRow(row("link to /dev/zero")) << asPresets << "zero" << QByteArray() << notRegular << QString();
-        QTest::newRow(row("0 bytes")) << asPresets << QString() << QByteArray() << "The file is empty." << QString();
-        QTest::newRow(row("truncated binary"))
+        QTest::addRow("%s: %s", role, "50,000 nested arrays") << asPresets << QString() << deep << tooDeep << QString();
+        QTest::addRow("%s: %s", role, "a million unclosed arrays") << asPresets << QString() << unclosed << tooDeep << QString();
+        QTest::addRow("%s: %s", role, "named pipe") << asPresets << "fifo" << QByteArray() << notRegular << QString();
+        QTest::addRow("%s: %s", role, "link to /dev/zero") << asPresets << "zero" << QByteArray() << notRegular << QString();
+        QTest::addRow("%s: %s", role, "0 bytes") << asPresets << QString() << QByteArray() << "The file is empty." << QString();
+        QTest::addRow("%s: %s", role, "truncated binary")
             << asPresets << QString() << truncated << "damaged binary property list" << QString();
-        QTest::newRow(row("UTF-16")) << asPresets << QString() << utf16(xml) << QString() << readName;
-        QTest::newRow(row("UTF-8 with byte-order mark"))
+        QTest::addRow("%s: %s", role, "UTF-16") << asPresets << QString() << utf16(xml) << QString() << readName;
+        QTest::addRow("%s: %s", role, "UTF-8 with byte-order mark")
             << asPresets << QString() << QByteArray("\xEF\xBB\xBF") + xml << QString() << readName;
-        QTest::newRow(row("duplicate keys"))
+        QTest::addRow("%s: %s", role, "duplicate keys")
             << asPresets << QString() << withDuplicate(xml, asPresets ? "Club # Night" : "BreakSound") << QString()
             << readName;
     }
