@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
@@ -211,6 +212,10 @@ void TestNumbers::playersAndStackFields()
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(field->text(), afterLeaving.isEmpty() ? typed : afterLeaving);
     }
+    // The marked fields, to look at.
+    if (const QString dir = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR"); !dir.isEmpty() && afterLeaving.isEmpty())
+        ui->numberOfPlayers->window()->grab().save(
+            QDir(dir).filePath(QStringLiteral("marked-fields-%1.png").arg(QTest::currentDataTag())));
 }
 
 void TestNumbers::deletingManyLevelsIsOneOperation()
