@@ -1,5 +1,6 @@
 #include "Varnello.h"
 
+#include <QDialog>
 #include <QKeySequence>
 #include <QVBoxLayout>
 
@@ -12,11 +13,18 @@
 #include "PreferencesController.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "TimeSource.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
 
 Varnello::Varnello(QObject* parent)
+    : Varnello(platform::systemTimeSource(), parent)
+{
+}
+
+Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     : QObject(parent)
     , m_mainWindow(std::make_unique<MainWindow>())
 {
@@ -27,7 +35,11 @@ Varnello::Varnello(QObject* parent)
     ui->clockTabLayout->addWidget(m_clockPage);
 
     m_setupController = std::make_unique<SetupController>(*m_setupPage, m_mainWindow.get());
-    m_tourneyController = std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController);
+    // The engine is the one source of the round data; the clock page, the display windows and every
+    // later view subscribe to it.
+    m_tournamentClock = std::make_unique<TournamentClock>(time);
+    m_tourneyController =
+        std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController, *m_tournamentClock);
     m_mainWindow->setDelegate(m_tourneyController.get());
 
     connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
@@ -40,7 +52,8 @@ Varnello::Varnello(QObject* parent)
             [this] { m_setupController->preferences().editPrefs(); });
 
     // The level table's commands, for the keyboard as well as the buttons below the table.
-    connect(ui->actionAddLevel, &QAction::triggered, m_setupController.get(), [this] { m_setupController->addLevel(); });
+    connect(ui->actionAddLevel, &QAction::triggered, m_setupController.get(),
+            [this] { m_setupController->addLevel(); });
     connect(ui->actionDeleteLevels, &QAction::triggered, m_setupController.get(),
             [this] { m_setupController->deleteLevel(); });
     connect(ui->actionSuggestLevels, &QAction::triggered, m_setupController.get(),
@@ -48,6 +61,17 @@ Varnello::Varnello(QObject* parent)
 
     // The tournament can be begun (and ended) from where players and stack are entered.
     m_setupPage->ui()->beginFromSetupButton->setDefaultAction(ui->beginTournamentMenuItem);
+
+    // Quit, Ctrl+Q and the close box all ask here first.
+    m_mainWindow->addQuitCheck(m_setupController.get(), [this] { return m_setupController->canQuit(); });
+    // Settings changed in an open preferences panel are kept as closing the panel keeps them.
+    m_mainWindow->addQuitCheck(m_setupController.get(), [this] {
+        if (QDialog* panel = m_setupController->preferences().prefsPanel(); panel && panel->isVisible())
+            panel->close();
+        return true;
+    });
+    connect(m_setupController.get(), &SetupController::presetsAlteredChanged, m_mainWindow.get(),
+            &QWidget::setWindowModified);
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();
