@@ -44,9 +44,10 @@ std::optional<QByteArray> asUtf8(const QByteArray& bytes, QString& error)
         return decoded(QStringConverter::Utf16BE, 2);
     if (startsWith("\xFF\xFE", 2))
         return decoded(QStringConverter::Utf16LE, 2);
-    if (startsWith("\x00<\x00?", 4))
+    // UTF-16 without a byte-order mark shows by the zero byte beside its first "<".
+    if (startsWith("\x00<", 2))
         return decoded(QStringConverter::Utf16BE, 0);
-    if (startsWith("<\x00?\x00", 4))
+    if (startsWith("<\x00", 2))
         return decoded(QStringConverter::Utf16LE, 0);
 
     // A one-byte encoding other than UTF-8 is named in the declaration.

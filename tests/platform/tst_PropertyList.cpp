@@ -328,6 +328,11 @@ void TestPropertyList::hostileFiles_data()
     const QString declared = QString(utf8).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
     utf16 += QByteArray(reinterpret_cast<const char*>(declared.utf16()), declared.size() * 2);
     QTest::newRow("UTF-16") << utf16 << QStringLiteral("{Name é ☃=Ünïcødé}");
+    const QString undeclared = QStringLiteral("<plist><dict><key>k</key><string>ü</string></dict></plist>");
+    QByteArray bigEndian;
+    for (const QChar c : undeclared)
+        bigEndian += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xFF));
+    QTest::newRow("UTF-16 big-endian, no mark, no declaration") << bigEndian << QStringLiteral("{k=ü}");
     QTest::newRow("UTF-8 with byte-order mark")
         << QByteArray("\xEF\xBB\xBF") + utf8.toUtf8() << QStringLiteral("{Name é ☃=Ünïcødé}");
     QTest::newRow("duplicate keys: the last value at the first place")
