@@ -36,9 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const platform::ReadOutcome<platform::PlistValue> outcome = platform::parsePropertyList(bytes);
     if (outcome) {
         touch(*outcome.value);
-        // The same bytes always give the same value.
-        const platform::ReadOutcome<platform::PlistValue> again = platform::parsePropertyList(bytes);
-        if (!again || !(*again.value == *outcome.value))
+        // Whatever was read is written and read back as the same value (compared in written form, as
+        // NaN is not equal to itself).
+        const QByteArray written = platform::toXmlPropertyList(*outcome.value);
+        const platform::ReadOutcome<platform::PlistValue> back = platform::parsePropertyList(written);
+        if (!back || platform::toXmlPropertyList(*back.value) != written)
             __builtin_trap();
     } else if (outcome.error.isEmpty()) {
         __builtin_trap(); // a refusal always says why

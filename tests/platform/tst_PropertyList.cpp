@@ -443,6 +443,10 @@ void TestPropertyList::fuzzerFindings_data()
         << binaryPlist({QByteArray("\x6F\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF")}) << false;
     QTest::newRow("container count beyond the file") << binaryPlist({QByteArray("\xAF\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF")})
                                                      << false;
+    // The fuzzer's own findings, kept as files.
+    const QDir findings(QStringLiteral(VARNELLO_FUZZ_REGRESSIONS_DIR));
+    for (const QString& name : findings.entryList(QDir::Files))
+        QTest::newRow(qPrintable(QStringLiteral("fuzz/regressions/") + name)) << readAll(findings.filePath(name)) << true;
     QTest::newRow("reference size 0") << QByteArray("bplist00\x08") + QByteArray(6, '\0') + "\x01\x00" +
                                              QByteArray(7, '\0') + "\x01" + QByteArray(15, '\0') + "\x08"
                                       << false;
@@ -455,6 +459,13 @@ void TestPropertyList::fuzzerFindings()
     const platform::ReadOutcome<PlistValue> outcome = platform::parsePropertyList(bytes);
     QCOMPARE(bool(outcome), read);
     QCOMPARE(outcome.error.isEmpty(), read);
+    if (!outcome)
+        return;
+    // What was read is written and read back the same, as the fuzzer checks.
+    const QByteArray written = platform::toXmlPropertyList(*outcome.value);
+    const platform::ReadOutcome<PlistValue> back = platform::parsePropertyList(written);
+    QVERIFY2(back, qPrintable(back.error));
+    QCOMPARE(platform::toXmlPropertyList(*back.value), written);
 }
 
 void TestPropertyList::wholeNumbers_data()
