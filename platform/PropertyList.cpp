@@ -1,6 +1,7 @@
 #include "PropertyList.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -427,6 +428,10 @@ QByteArray toXmlPropertyList(const PlistValue& value)
 
 WriteResult writePropertyList(const QString& path, const PlistValue& value)
 {
+    // A save renames a new file over the old one, through a link to its target: never over a device, a
+    // pipe or a folder (as root, a link to /dev/zero would replace the device itself).
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        return {false, QStringLiteral("it is a folder, a device or a named pipe, not a regular file")};
     const QByteArray bytes = toXmlPropertyList(value);
     QSaveFile file(path);
     errno = 0;

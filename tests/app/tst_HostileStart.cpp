@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -89,6 +90,8 @@ private slots:
 
     void startsWithFile_data();
     void startsWithFile();
+    void specialFilesAreNeverReplaced_data();
+    void specialFilesAreNeverReplaced();
     void beginSaysWhatIsWrong_data();
     void beginSaysWhatIsWrong();
 
@@ -207,6 +210,59 @@ void TestHostileStart::startsWithFile()
         QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/zero"));
     } else {
         QCOMPARE(readAll(file), bytes);
+    }
+}
+
+void TestHostileStart::specialFilesAreNeverReplaced_data()
+{
+    QTest::addColumn<bool>("asPresets");
+    QTest::addColumn<QString>("special");
+    QTest::newRow("presets: named pipe, Yes") << true << "fifo";
+    QTest::newRow("presets: link to /dev/zero, Yes") << true << "zero";
+    QTest::newRow("settings: named pipe, preferences closed") << false << "fifo";
+    QTest::newRow("settings: link to /dev/zero, preferences closed") << false << "zero";
+}
+
+// Answering "Yes" (or closing the preferences) would replace the file: a pipe or a device is neither
+// copied (which would block or never end) nor replaced (through the link, the device itself).
+void TestHostileStart::specialFilesAreNeverReplaced()
+{
+    QFETCH(bool, asPresets);
+    QFETCH(QString, special);
+    const QString file = asPresets ? platform::presetsFilePath() : platform::settingsFilePath();
+    if (special == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+
+    AlertScript::answer({1, 1, 1});
+    {
+        Varnello app;
+        app.mainWindow().show();
+        if (!asPresets) {
+            app.setupController().preferences().editPrefs();
+            app.setupController().preferences().prefsPanel()->close();
+        }
+        QVERIFY(app.mainWindow().isVisible());
+    }
+    const QList<platform::AlertRecord> alerts = AlertScript::shown();
+    QVERIFY(alerts.size() >= 2);
+    const QString notSaved = asPresets ? QStringLiteral("Presets not saved") : QStringLiteral("Settings not saved");
+    bool told = false;
+    for (const platform::AlertRecord& alert : alerts)
+        told = told || (alert.title == notSaved && alert.message.contains(QStringLiteral("not a regular file")));
+    QVERIFY2(told, qPrintable(alerts.last().title + QStringLiteral(": ") + alerts.last().message));
+    AlertScript::clear();
+
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(file).constData(), &info), 0);
+    if (special == QLatin1String("fifo")) {
+        QVERIFY(S_ISFIFO(info.st_mode));
+    } else {
+        QVERIFY(S_ISLNK(info.st_mode));
+        QCOMPARE(QFileInfo(file).symLinkTarget(), QStringLiteral("/dev/zero"));
+        QCOMPARE(::stat("/dev/zero", &info), 0);
+        QVERIFY(S_ISCHR(info.st_mode));
     }
 }
 

@@ -408,8 +408,13 @@ void TestPropertyList::specialFilesAreNeverOpened()
     QVERIFY(!read.missing);
     QCOMPARE(read.error, QStringLiteral("The file is a folder, a device or a named pipe, not a regular file, so it "
                                         "was not read."));
+    // Nor is one replaced by a save.
+    const platform::WriteResult written = platform::writePropertyList(file, PlistValue(sample()));
+    QVERIFY(!written.ok);
+    QCOMPARE(written.error, QStringLiteral("it is a folder, a device or a named pipe, not a regular file"));
     const QFileInfo after(file);
     QVERIFY(after.exists());
+    QVERIFY(!after.isFile());
     if (kind == QLatin1String("zero"))
         QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/zero"));
 }
