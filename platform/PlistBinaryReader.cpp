@@ -138,8 +138,7 @@ QString BinaryParser::string(const Object& object) const
                                            qsizetype(object.count)));
     case 0x7:
         need(object.start, object.count);
-        return xmlSafe(QString::fromUtf8(reinterpret_cast<const char*>(m_data + object.start),
-                                         qsizetype(object.count)));
+        return xmlSafe(utf8Text(QByteArrayView(m_data + object.start, qsizetype(object.count))));
     case 0x6: {
         if (object.count > (m_size / 2))
             fail(QStringLiteral("a string is longer than the file"));

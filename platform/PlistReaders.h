@@ -14,4 +14,7 @@ ReadOutcome<PlistValue> parseBinaryPropertyList(const QByteArray& bytes);
 // The sentences shared by both parsers.
 QString tooDeepError();
 
+// UTF-8 text of a value: a leading U+FEFF stays, it is part of the value and no byte-order mark.
+QString utf8Text(QByteArrayView bytes);
+
 } // namespace platform::detail

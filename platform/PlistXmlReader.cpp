@@ -369,10 +369,10 @@ void XmlScanner::finishScalar()
     const char* at = m_p;
     switch (kind) {
     case Scalar::Key:
-        m_stack.back().key = xmlSafe(QString::fromUtf8(m_text));
+        m_stack.back().key = xmlSafe(utf8Text(m_text));
         return;
     case Scalar::String:
-        deliver(PlistValue(xmlSafe(QString::fromUtf8(m_text))));
+        deliver(PlistValue(xmlSafe(utf8Text(m_text))));
         return;
     case Scalar::Integer:
         if (const auto value = parseInteger(m_text)) {
@@ -536,6 +536,12 @@ ReadOutcome<PlistValue> parseXmlPropertyList(const QByteArray& bytes)
         return {std::nullopt, QStringLiteral("The file is not a valid property list: %1 (%2).")
                                   .arg(failure.what, scanner.where(failure.at))};
     }
+}
+
+QString utf8Text(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 QString tooDeepError()
