@@ -129,7 +129,8 @@ LevelAssistant::LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLe
     numberField::install(m_ui->suggestLevelDuration, 0, tr("Type the length of a level in whole minutes."));
     numberField::install(m_ui->suggestTourneyLength, 0, tr("Type the length of the tournament in whole hours."));
     numberField::install(m_ui->suggestStack, 0, tr("Type the initial stack as a whole number of chips."));
-    numberField::install(m_ui->levelAssistantNumPlayers, 1, tr("Type the number of players as a whole number, 1 or more."));
+    numberField::install(m_ui->levelAssistantNumPlayers, 1,
+                         tr("Type the number of players as a whole number, 1 or more."));
 
     connect(m_ui->levelsAssistantBaseButtons, &QButtonGroup::idClicked, this, [this] { levelsAssistantBaseClick(); });
     for (QLineEdit* field :

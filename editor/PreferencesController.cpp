@@ -101,7 +101,8 @@ const PlistDict& PreferencesController::loadPrefs()
     platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(mainSettingsFile);
     if (!read && !read.missing) {
         // The file stays as it is until the panel is next closed.
-        platform::logLine(QStringLiteral("The settings file %1 could not be read: %2").arg(mainSettingsFile, read.error));
+        platform::logLine(
+            QStringLiteral("The settings file %1 could not be read: %2").arg(mainSettingsFile, read.error));
         platform::runAlertPanel(
             QStringLiteral("Settings not read"),
             QStringLiteral("The settings file %1 could not be read. %2  Varnello uses the default settings and leaves "

@@ -61,7 +61,8 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     });
     setUpLevelTable();
     numberField::install(ui->numberOfPlayers, 1, tr("Type the number of players as a whole number, 1 or more."));
-    numberField::install(ui->initialStack, 1, tr("Type the chips each player starts with as a whole number, 1 or more."));
+    numberField::install(ui->initialStack, 1,
+                         tr("Type the chips each player starts with as a whole number, 1 or more."));
 
     // The assistant replaces the levels in place; the table then needs its derived columns anew.
     m_levelAssistant =
@@ -115,15 +116,15 @@ bool SetupController::tournamentFieldsUsable()
     }
     QStringList problems;
     if (!players)
-        problems << tr("The number of players \"%1\" is not a whole number of 1 or more.")
-                        .arg(ui->numberOfPlayers->text());
+        problems
+            << tr("The number of players \"%1\" is not a whole number of 1 or more.").arg(ui->numberOfPlayers->text());
     if (!stack)
-        problems << tr("The starting stack \"%1\" is not a whole number of chips, 1 or more.")
-                        .arg(ui->initialStack->text());
-    platform::runAlertPanel(tr("Cannot Begin Tournament"),
-                            tr("%1  Correct the marked field in the editor, then begin again.")
-                                .arg(problems.join(QStringLiteral("  "))),
-                            tr("OK"));
+        problems
+            << tr("The starting stack \"%1\" is not a whole number of chips, 1 or more.").arg(ui->initialStack->text());
+    platform::runAlertPanel(
+        tr("Cannot Begin Tournament"),
+        tr("%1  Correct the marked field in the editor, then begin again.").arg(problems.join(QStringLiteral("  "))),
+        tr("OK"));
     QLineEdit* field = players ? ui->initialStack : ui->numberOfPlayers;
     field->setFocus();
     field->selectAll();

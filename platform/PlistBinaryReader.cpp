@@ -134,8 +134,8 @@ QString BinaryParser::string(const Object& object) const
     switch (object.type) {
     case 0x5:
         need(object.start, object.count);
-        return xmlSafe(QString::fromLatin1(reinterpret_cast<const char*>(m_data + object.start),
-                                           qsizetype(object.count)));
+        return xmlSafe(
+            QString::fromLatin1(reinterpret_cast<const char*>(m_data + object.start), qsizetype(object.count)));
     case 0x7:
         need(object.start, object.count);
         return xmlSafe(utf8Text(QByteArrayView(m_data + object.start, qsizetype(object.count))));

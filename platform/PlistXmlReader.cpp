@@ -56,14 +56,15 @@ std::optional<QByteArray> asUtf8(const QByteArray& bytes, QString& error)
         const QByteArray declaration = bytes.left(end < 0 ? 0 : end);
         const qsizetype at = declaration.indexOf("encoding");
         if (at >= 0) {
-            const qsizetype open = declaration.indexOf('"', at) >= 0 ? declaration.indexOf('"', at)
-                                                                      : declaration.indexOf('\'', at);
+            const qsizetype open =
+                declaration.indexOf('"', at) >= 0 ? declaration.indexOf('"', at) : declaration.indexOf('\'', at);
             const qsizetype close = open < 0 ? -1 : declaration.indexOf(declaration[open], open + 1);
             const QByteArray name = close < 0 ? QByteArray() : declaration.mid(open + 1, close - open - 1).toLower();
             if (name == "iso-8859-1" || name == "latin1" || name == "latin-1" || name == "us-ascii")
                 return decoded(QStringConverter::Latin1, 0);
             if (!name.isEmpty() && name != "utf-8" && name != "utf8") {
-                error = QStringLiteral("its encoding \"%1\" is not one this program reads").arg(QString::fromLatin1(name));
+                error =
+                    QStringLiteral("its encoding \"%1\" is not one this program reads").arg(QString::fromLatin1(name));
                 return std::nullopt;
             }
         }
@@ -200,7 +201,8 @@ void XmlScanner::appendDecoded(const char* from, const char* to)
             return;
         }
         m_text.append(from, amp - from);
-        const char* semicolon = static_cast<const char*>(std::memchr(amp, ';', size_t(std::min<qptrdiff>(to - amp, 12))));
+        const char* semicolon =
+            static_cast<const char*>(std::memchr(amp, ';', size_t(std::min<qptrdiff>(to - amp, 12))));
         if (!semicolon)
             fail(QStringLiteral("an & does not start an entity"), amp);
         const QByteArrayView entity(amp + 1, semicolon - amp - 1);
@@ -316,8 +318,7 @@ void XmlScanner::startElement()
     }
 
     if (m_scalar != Scalar::None)
-        fail(QStringLiteral("<%1> stands inside <%2>").arg(shortName(element), QString::fromUtf8(m_scalarName)),
-             tag);
+        fail(QStringLiteral("<%1> stands inside <%2>").arg(shortName(element), QString::fromUtf8(m_scalarName)), tag);
     if (element == "plist") {
         if (m_plistSeen || !m_stack.empty() || m_root)
             fail(QStringLiteral("a <plist> element stands inside another value"), tag);
@@ -348,8 +349,8 @@ void XmlScanner::startElement()
         return;
     }
     static const std::pair<const char*, Scalar> scalars[] = {
-        {"key", Scalar::Key},      {"string", Scalar::String}, {"integer", Scalar::Integer}, {"real", Scalar::Real},
-        {"true", Scalar::True},    {"false", Scalar::False},   {"date", Scalar::Date},       {"data", Scalar::Data}};
+        {"key", Scalar::Key},   {"string", Scalar::String}, {"integer", Scalar::Integer}, {"real", Scalar::Real},
+        {"true", Scalar::True}, {"false", Scalar::False},   {"date", Scalar::Date},       {"data", Scalar::Data}};
     for (const auto& [scalarName, kind] : scalars) {
         if (element == scalarName) {
             m_scalar = kind;
@@ -383,9 +384,9 @@ void XmlScanner::finishScalar()
     case Scalar::Real: {
         const QByteArray word = m_text.trimmed().toLower();
         if (word == "nan" || word == "+infinity" || word == "infinity" || word == "-infinity") {
-            deliver(PlistValue(word == "nan" ? std::numeric_limits<double>::quiet_NaN()
-                                             : (word.startsWith('-') ? -1.0 : 1.0) *
-                                                   std::numeric_limits<double>::infinity()));
+            deliver(PlistValue(word == "nan"
+                                   ? std::numeric_limits<double>::quiet_NaN()
+                                   : (word.startsWith('-') ? -1.0 : 1.0) * std::numeric_limits<double>::infinity()));
             return;
         }
         bool ok = false;
@@ -423,8 +424,7 @@ void XmlScanner::endElement()
     ++m_p;
     const auto mismatch = [&element, tag](QByteArrayView open) {
         fail(open.isEmpty() ? QStringLiteral("</%1> closes nothing").arg(shortName(element))
-                            : QStringLiteral("</%1> closes <%2>").arg(shortName(element),
-                                                                      shortName(open)),
+                            : QStringLiteral("</%1> closes <%2>").arg(shortName(element), shortName(open)),
              tag);
     };
     if (m_scalar != Scalar::None) {

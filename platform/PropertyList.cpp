@@ -284,7 +284,8 @@ namespace {
 QString tooLarge(qint64 size)
 {
     return QStringLiteral("The file is %1 MiB, more than the %2 MiB a settings or presets file may have.")
-        .arg(QString::number(double(size) / (1024 * 1024), 'f', 1), QString::number(MaxPropertyListBytes / (1024 * 1024)));
+        .arg(QString::number(double(size) / (1024 * 1024), 'f', 1),
+             QString::number(MaxPropertyListBytes / (1024 * 1024)));
 }
 
 QString notRegular()

@@ -88,8 +88,7 @@ private:
 
 // What reading a file gave: the value, or why there is none. error is a sentence for the user
 // ("The file is empty."); missing is set when nothing exists at the path.
-template <typename T>
-struct ReadOutcome {
+template <typename T> struct ReadOutcome {
     std::optional<T> value;
     QString error;
     bool missing = false;

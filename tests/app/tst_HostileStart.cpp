@@ -1,7 +1,7 @@
 #include <QComboBox>
 #include <QDialog>
-#include <QLabel>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -128,7 +128,8 @@ void TestHostileStart::startsWithFile_data()
     const QString notRegular = QStringLiteral("not a regular file");
     const QByteArray presetsXml = xmlOf(presetsNamed(QStringLiteral("Club # Night")));
     const QByteArray settingsXml = xmlOf(settingsWithBreakSound(QStringLiteral("/sounds/Gong # 2.wav")));
-    const QByteArray deep = hostile::xmlPlist(QByteArray("<array>").repeated(50000) + QByteArray("</array>").repeated(50000));
+    const QByteArray deep =
+        hostile::xmlPlist(QByteArray("<array>").repeated(50000) + QByteArray("</array>").repeated(50000));
     const QByteArray unclosed = "<plist>" + QByteArray("<array>").repeated(1000000);
     const QByteArray truncated = toBinary(presetsXml).chopped(9);
 
@@ -137,14 +138,17 @@ void TestHostileStart::startsWithFile_data()
         const QByteArray& xml = asPresets ? presetsXml : settingsXml;
         const QString readName = asPresets ? QStringLiteral("Club # Night") : QStringLiteral("Gong # 2");
         QTest::addRow("%s: %s", role, "NUL in binary strings")
-            << asPresets << QString() << binaryWithNul(xml, asPresets ? readName : QStringLiteral("/sounds/Gong # 2.wav"))
-            << QString()
+            << asPresets << QString()
+            << binaryWithNul(xml, asPresets ? readName : QStringLiteral("/sounds/Gong # 2.wav")) << QString()
             << QString(readName).replace(u'#', QChar::ReplacementCharacter);
         QTest::addRow("%s: %s", role, "50,000 nested arrays") << asPresets << QString() << deep << tooDeep << QString();
-        QTest::addRow("%s: %s", role, "a million unclosed arrays") << asPresets << QString() << unclosed << tooDeep << QString();
+        QTest::addRow("%s: %s", role, "a million unclosed arrays")
+            << asPresets << QString() << unclosed << tooDeep << QString();
         QTest::addRow("%s: %s", role, "named pipe") << asPresets << "fifo" << QByteArray() << notRegular << QString();
-        QTest::addRow("%s: %s", role, "link to /dev/zero") << asPresets << "zero" << QByteArray() << notRegular << QString();
-        QTest::addRow("%s: %s", role, "0 bytes") << asPresets << QString() << QByteArray() << "The file is empty." << QString();
+        QTest::addRow("%s: %s", role, "link to /dev/zero")
+            << asPresets << "zero" << QByteArray() << notRegular << QString();
+        QTest::addRow("%s: %s", role, "0 bytes")
+            << asPresets << QString() << QByteArray() << "The file is empty." << QString();
         QTest::addRow("%s: %s", role, "truncated binary")
             << asPresets << QString() << truncated << "damaged binary property list" << QString();
         QTest::addRow("%s: %s", role, "UTF-16") << asPresets << QString() << utf16(xml) << QString() << readName;
@@ -273,16 +277,30 @@ void TestHostileStart::beginSaysWhatIsWrong_data()
     QTest::addColumn<QString>("problem"); // empty: the tournament begins
     QTest::addColumn<QString>("playersShown");
 
-    QTest::newRow("players as text") << "abc" << "1000" << "The number of players \"abc\"" << QString();
-    QTest::newRow("players in exponent form") << "1e3" << "1000" << "The number of players \"1e3\"" << QString();
-    QTest::newRow("negative players") << "-3" << "1000" << "The number of players \"-3\"" << QString();
-    QTest::newRow("no players") << "0" << "1000" << "The number of players \"0\"" << QString();
-    QTest::newRow("stack with a fraction") << "10" << "1500.5" << "The starting stack \"1500.5\"" << QString();
-    QTest::newRow("both empty") << "" << "" << "The number of players \"\" is not a whole number of 1 or more.  "
-                                               "The starting stack \"\" is not"
+    QTest::newRow("players as text") << "abc"
+                                     << "1000"
+                                     << "The number of players \"abc\"" << QString();
+    QTest::newRow("players in exponent form") << "1e3"
+                                              << "1000"
+                                              << "The number of players \"1e3\"" << QString();
+    QTest::newRow("negative players") << "-3"
+                                      << "1000"
+                                      << "The number of players \"-3\"" << QString();
+    QTest::newRow("no players") << "0"
+                                << "1000"
+                                << "The number of players \"0\"" << QString();
+    QTest::newRow("stack with a fraction") << "10"
+                                           << "1500.5"
+                                           << "The starting stack \"1500.5\"" << QString();
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "The number of players \"\" is not a whole number of 1 or more.  "
+                                   "The starting stack \"\" is not"
                                 << QString();
-    QTest::newRow("group separators") << "1,200" << "10,000" << QString() << "1200/1200";
-    QTest::newRow("most players") << "99999999999" << "2147483647" << QString() << "2147483647/2147483647";
+    QTest::newRow("group separators") << "1,200"
+                                      << "10,000" << QString() << "1200/1200";
+    QTest::newRow("most players") << "99999999999"
+                                  << "2147483647" << QString() << "2147483647/2147483647";
 }
 
 void TestHostileStart::beginSaysWhatIsWrong()

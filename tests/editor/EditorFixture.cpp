@@ -11,8 +11,8 @@
 #include "PresetNamePanel.h"
 #include "PresetsFile.h"
 #include "PropertyList.h"
-#include "WholeNumbers.h"
 #include "SegmentedControl.h"
+#include "WholeNumbers.h"
 #include "ui_PresetNamePanel.h"
 #include "ui_SetupPage.h"
 

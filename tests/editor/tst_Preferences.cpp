@@ -315,15 +315,24 @@ void TestPreferences::breakLengthTakesWholeMinutes_data()
     QTest::addColumn<QString>("stored"); // the break length was 12 before
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("whole minutes") << "20" << "20" << false;
-    QTest::newRow("with spaces and a group separator") << " 1,500 " << "1500" << false;
-    QTest::newRow("text") << "abc" << "12" << true;
-    QTest::newRow("number and unit") << "10 min" << "12" << true;
-    QTest::newRow("nothing") << "" << "12" << true;
-    QTest::newRow("fraction") << "7.5" << "12" << true;
-    QTest::newRow("zero") << "0" << "12" << true;
-    QTest::newRow("negative") << "-3" << "12" << true;
-    QTest::newRow("beyond the range") << "99999999999" << "2147483647" << false;
+    QTest::newRow("whole minutes") << "20"
+                                   << "20" << false;
+    QTest::newRow("with spaces and a group separator") << " 1,500 "
+                                                       << "1500" << false;
+    QTest::newRow("text") << "abc"
+                          << "12" << true;
+    QTest::newRow("number and unit") << "10 min"
+                                     << "12" << true;
+    QTest::newRow("nothing") << ""
+                             << "12" << true;
+    QTest::newRow("fraction") << "7.5"
+                              << "12" << true;
+    QTest::newRow("zero") << "0"
+                          << "12" << true;
+    QTest::newRow("negative") << "-3"
+                              << "12" << true;
+    QTest::newRow("beyond the range") << "99999999999"
+                                      << "2147483647" << false;
 }
 
 void TestPreferences::breakLengthTakesWholeMinutes()

@@ -382,14 +382,22 @@ void TestAssistant::unusableFieldsAreMarkedAndNotUsed_data()
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("chip with a word") << 2 << "levelAssistantChipValue" << "25 chips";
-    QTest::newRow("minutes with a unit") << 2 << "suggestLevelDuration" << "20min";
-    QTest::newRow("negative duration") << 2 << "suggestLevelDuration" << "-15";
-    QTest::newRow("negative length") << 2 << "suggestTourneyLength" << "-2147483648";
-    QTest::newRow("fraction of an hour") << 2 << "suggestTourneyLength" << "2.5";
-    QTest::newRow("negative chip") << 1 << "levelAssistantChipValue" << "-10";
-    QTest::newRow("stack in exponent form") << 1 << "suggestStack" << "1e4";
-    QTest::newRow("empty stack") << 1 << "suggestStack" << "";
+    QTest::newRow("chip with a word") << 2 << "levelAssistantChipValue"
+                                      << "25 chips";
+    QTest::newRow("minutes with a unit") << 2 << "suggestLevelDuration"
+                                         << "20min";
+    QTest::newRow("negative duration") << 2 << "suggestLevelDuration"
+                                       << "-15";
+    QTest::newRow("negative length") << 2 << "suggestTourneyLength"
+                                     << "-2147483648";
+    QTest::newRow("fraction of an hour") << 2 << "suggestTourneyLength"
+                                         << "2.5";
+    QTest::newRow("negative chip") << 1 << "levelAssistantChipValue"
+                                   << "-10";
+    QTest::newRow("stack in exponent form") << 1 << "suggestStack"
+                                            << "1e4";
+    QTest::newRow("empty stack") << 1 << "suggestStack"
+                                 << "";
 }
 
 void TestAssistant::unusableFieldsAreMarkedAndNotUsed()

@@ -95,9 +95,8 @@ void TestNumbers::typedCell_data()
     QTest::newRow("largest big blind") << int(Column::BigBlindTableColumn) << "2147483647" << false
                                        << "25/50/0/0/15 50/2147483647/0/0/15 75/150/0/0/15";
     QTest::newRow("ante as text") << int(Column::AnteTableColumn) << "abc" << false << "";
-    QTest::newRow("largest ante, cascaded")
-        << int(Column::AnteTableColumn) << "2147483647" << true
-        << "25/50/0/0/15 50/100/2147483647/0/15 75/150/2147483647/0/15";
+    QTest::newRow("largest ante, cascaded") << int(Column::AnteTableColumn) << "2147483647" << true
+                                            << "25/50/0/0/15 50/100/2147483647/0/15 75/150/2147483647/0/15";
     QTest::newRow("minutes with a unit") << int(Column::LevelTimeTableColumn) << "10 min" << false << "";
     QTest::newRow("zero minutes") << int(Column::LevelTimeTableColumn) << "0" << false
                                   << "25/50/0/0/15 50/100/0/0/0 75/150/0/0/15";
@@ -167,7 +166,8 @@ void TestNumbers::newLevelAndCascadeHoldAtTheLargestBlind()
     m_editor->load(structure(QStringLiteral("Growing"), smallBlinds));
     m_editor->clickLevelSegment(0);
     const int last = smallBlinds.size();
-    QCOMPARE(QStringLiteral("%1/%2").arg(m_editor->cell(last, Column::SmallBlindTableColumn))
+    QCOMPARE(QStringLiteral("%1/%2")
+                 .arg(m_editor->cell(last, Column::SmallBlindTableColumn))
                  .arg(m_editor->cell(last, Column::BigBlindTableColumn)),
              added);
 }
@@ -185,14 +185,22 @@ void TestNumbers::playersAndStackFields_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("afterLeaving"); // empty: the text cannot be used and stays marked
 
-    QTest::newRow("whole number") << "120" << "120";
-    QTest::newRow("group separator") << "1,500" << "1500";
-    QTest::newRow("beyond the range") << "99999999999" << "2147483647";
-    QTest::newRow("text") << "abc" << "";
-    QTest::newRow("exponent") << "1e3" << "";
-    QTest::newRow("negative") << "-3" << "";
-    QTest::newRow("zero") << "0" << "";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("whole number") << "120"
+                                  << "120";
+    QTest::newRow("group separator") << "1,500"
+                                     << "1500";
+    QTest::newRow("beyond the range") << "99999999999"
+                                      << "2147483647";
+    QTest::newRow("text") << "abc"
+                          << "";
+    QTest::newRow("exponent") << "1e3"
+                              << "";
+    QTest::newRow("negative") << "-3"
+                              << "";
+    QTest::newRow("zero") << "0"
+                          << "";
+    QTest::newRow("nothing") << ""
+                             << "";
 }
 
 void TestNumbers::playersAndStackFields()

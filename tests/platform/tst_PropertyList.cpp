@@ -178,8 +178,10 @@ void TestPropertyList::writtenLayoutIsLibplists_data()
     QTest::newRow("reals") << PlistValue(PlistArray{15.0, 1e20, 0.1, -1.5, 1e-7, 123456789.125, 1e16, 1e17, -0.0,
                                                     5e-324, 1.7976931348623157e308, std::nan(""), INFINITY, -INFINITY});
     QTest::newRow("empty top") << PlistValue(PlistDict{});
-    QTest::newRow("strings") << PlistValue(PlistArray{QString(), QStringLiteral("tab\tcr\rnl\n"), QStringLiteral("]]>&amp;")});
-    QTest::newRow("integers") << PlistValue(PlistArray{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 0});
+    QTest::newRow("strings") << PlistValue(
+        PlistArray{QString(), QStringLiteral("tab\tcr\rnl\n"), QStringLiteral("]]>&amp;")});
+    QTest::newRow("integers") << PlistValue(
+        PlistArray{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 0});
 }
 
 // Files written by earlier versions (through libplist) and now stay byte for byte the same.
@@ -316,8 +318,8 @@ void TestPropertyList::hostileFiles_data()
     QTest::newRow("0 bytes") << QByteArray() << QStringLiteral("refused: The file is empty.");
     const QByteArray binary = toBinary(xmlPlist("<dict><key>Times</key><array><integer>15</integer></array></dict>"));
     QTest::newRow("whole binary") << binary << QStringLiteral("{Times=[15]}");
-    QTest::newRow("truncated binary")
-        << binary.left(binary.size() - 7) << QStringLiteral("refused: damaged binary property list");
+    QTest::newRow("truncated binary") << binary.left(binary.size() - 7)
+                                      << QStringLiteral("refused: damaged binary property list");
     QTest::newRow("binary cut after the header") << binary.left(12) << QStringLiteral("refused: it is cut off");
     QByteArray wildOffset = binary;
     wildOffset[wildOffset.size() - 1] = char(0xF0);
@@ -347,12 +349,14 @@ void TestPropertyList::hostileFiles_data()
         << QStringLiteral("refused: declares entities");
     QTest::newRow("key outside a dictionary")
         << xmlPlist("<array><key>a</key></array>") << QStringLiteral("refused: a <key> stands outside a dictionary");
-    QTest::newRow("key without value")
-        << xmlPlist("<dict><key>a</key></dict>") << QStringLiteral("refused: the key \"a\" has no value");
+    QTest::newRow("key without value") << xmlPlist("<dict><key>a</key></dict>")
+                                       << QStringLiteral("refused: the key \"a\" has no value");
     QTest::newRow("integer that is no number")
         << xmlPlist("<integer>12.5</integer>") << QStringLiteral("refused: \"12.5\" is not a whole number");
-    QTest::newRow("unknown element") << xmlPlist("<html/>") << QStringLiteral("refused: <html> is no property-list element");
-    QTest::newRow("not XML at all") << QByteArray("\x89PNG\r\n\x1a\n") << QStringLiteral("refused: not a valid property list");
+    QTest::newRow("unknown element") << xmlPlist("<html/>")
+                                     << QStringLiteral("refused: <html> is no property-list element");
+    QTest::newRow("not XML at all") << QByteArray("\x89PNG\r\n\x1a\n")
+                                    << QStringLiteral("refused: not a valid property list");
 }
 
 void TestPropertyList::hostileFiles()
@@ -442,16 +446,17 @@ void TestPropertyList::fuzzerFindings_data()
     QTest::newRow("libplist assert: NUL in a key") << binaryDictOfStrings(QByteArray("\0", 1), "v") << true;
     QTest::newRow("libplist assert: NUL in a string") << binaryDictOfStrings("k", QByteArray("\0", 1)) << true;
     QTest::newRow("stack overflow: deep XML") << QByteArray("<array>").repeated(40000) << false;
-    QTest::newRow("dictionary key that is a number") << binaryPlist({QByteArray("\xD1\x01\x01"), QByteArray("\x10\x01")})
-                                                     << false;
+    QTest::newRow("dictionary key that is a number")
+        << binaryPlist({QByteArray("\xD1\x01\x01"), QByteArray("\x10\x01")}) << false;
     QTest::newRow("UTF-16 string longer than the file")
         << binaryPlist({QByteArray("\x6F\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF")}) << false;
-    QTest::newRow("container count beyond the file") << binaryPlist({QByteArray("\xAF\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF")})
-                                                     << false;
+    QTest::newRow("container count beyond the file")
+        << binaryPlist({QByteArray("\xAF\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF")}) << false;
     // The fuzzer's own findings, kept as files.
     const QDir findings(QStringLiteral(VARNELLO_FUZZ_REGRESSIONS_DIR));
     for (const QString& name : findings.entryList(QDir::Files))
-        QTest::newRow(qPrintable(QStringLiteral("fuzz/regressions/") + name)) << readAll(findings.filePath(name)) << true;
+        QTest::newRow(qPrintable(QStringLiteral("fuzz/regressions/") + name))
+            << readAll(findings.filePath(name)) << true;
     QTest::newRow("reference size 0") << QByteArray("bplist00\x08") + QByteArray(6, '\0') + "\x01\x00" +
                                              QByteArray(7, '\0') + "\x01" + QByteArray(15, '\0') + "\x08"
                                       << false;
@@ -480,28 +485,49 @@ void TestPropertyList::wholeNumbers_data()
     QTest::addColumn<int>("value"); // -1 with valid false: not a whole number
     QTest::addColumn<bool>("valid");
 
-    QTest::newRow("plain") << "1500" << "C" << 1500 << true;
-    QTest::newRow("spaces around") << "  42 " << "C" << 42 << true;
-    QTest::newRow("group separator") << "1,500" << "C" << 1500 << true;
-    QTest::newRow("two groups") << "12,345,678" << "C" << 12345678 << true;
-    QTest::newRow("German groups") << "1.500" << "de_DE" << 1500 << true;
-    QTest::newRow("German decimal comma") << "1,5" << "de_DE" << -1 << false;
-    QTest::newRow("French space") << "1 500" << "fr_FR" << 1500 << true;
-    QTest::newRow("misplaced separator") << "2,5" << "C" << -1 << false;
-    QTest::newRow("trailing separator") << "1,500," << "C" << -1 << false;
-    QTest::newRow("negative") << "-50" << "C" << -50 << true;
-    QTest::newRow("plus") << "+7" << "C" << 7 << true;
-    QTest::newRow("fraction") << "12.7" << "C" << -1 << false;
-    QTest::newRow("exponent") << "1e3" << "C" << -1 << false;
-    QTest::newRow("unit") << "10 min" << "C" << -1 << false;
-    QTest::newRow("text") << "abc" << "C" << -1 << false;
-    QTest::newRow("empty") << "" << "C" << -1 << false;
-    QTest::newRow("sign alone") << "-" << "C" << -1 << false;
-    QTest::newRow("largest") << "2147483647" << "C" << 2147483647 << true;
-    QTest::newRow("beyond the largest") << "99999999999" << "C" << 2147483647 << true;
+    QTest::newRow("plain") << "1500"
+                           << "C" << 1500 << true;
+    QTest::newRow("spaces around") << "  42 "
+                                   << "C" << 42 << true;
+    QTest::newRow("group separator") << "1,500"
+                                     << "C" << 1500 << true;
+    QTest::newRow("two groups") << "12,345,678"
+                                << "C" << 12345678 << true;
+    QTest::newRow("German groups") << "1.500"
+                                   << "de_DE" << 1500 << true;
+    QTest::newRow("German decimal comma") << "1,5"
+                                          << "de_DE" << -1 << false;
+    QTest::newRow("French space") << "1 500"
+                                  << "fr_FR" << 1500 << true;
+    QTest::newRow("misplaced separator") << "2,5"
+                                         << "C" << -1 << false;
+    QTest::newRow("trailing separator") << "1,500,"
+                                        << "C" << -1 << false;
+    QTest::newRow("negative") << "-50"
+                              << "C" << -50 << true;
+    QTest::newRow("plus") << "+7"
+                          << "C" << 7 << true;
+    QTest::newRow("fraction") << "12.7"
+                              << "C" << -1 << false;
+    QTest::newRow("exponent") << "1e3"
+                              << "C" << -1 << false;
+    QTest::newRow("unit") << "10 min"
+                          << "C" << -1 << false;
+    QTest::newRow("text") << "abc"
+                          << "C" << -1 << false;
+    QTest::newRow("empty") << ""
+                           << "C" << -1 << false;
+    QTest::newRow("sign alone") << "-"
+                                << "C" << -1 << false;
+    QTest::newRow("largest") << "2147483647"
+                             << "C" << 2147483647 << true;
+    QTest::newRow("beyond the largest") << "99999999999"
+                                        << "C" << 2147483647 << true;
     QTest::newRow("far beyond the largest") << QString(400, u'9') << "C" << 2147483647 << true;
-    QTest::newRow("beyond the smallest") << "-99999999999" << "C" << -2147483647 - 1 << true;
-    QTest::newRow("other digits") << "١٢" << "C" << -1 << false;
+    QTest::newRow("beyond the smallest") << "-99999999999"
+                                         << "C" << -2147483647 - 1 << true;
+    QTest::newRow("other digits") << "١٢"
+                                  << "C" << -1 << false;
 }
 
 void TestPropertyList::wholeNumbers()
