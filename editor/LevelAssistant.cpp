@@ -251,6 +251,8 @@ void LevelAssistant::acceptSuggestLevels()
                                 tr("OK"));
         return;
     }
+    if (m_mayReplace && !m_mayReplace())
+        return;
     const Suggestion& suggestion = m_model->suggestion();
     const int duration = *durationValue;
     myLevels.clearData();

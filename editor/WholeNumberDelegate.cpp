@@ -10,6 +10,8 @@ QWidget* WholeNumberDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     editor->setFrame(false);
     numberField::install(editor, 0, tr("Type a whole number, 0 or more, such as 1500."));
+    // Return does not close an editor whose text cannot be used.
+    editor->setValidator(numberField::validator(editor));
     return editor;
 }
 

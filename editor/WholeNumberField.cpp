@@ -12,7 +12,7 @@ const char* const UnusableProperty = "unusableInput";
 
 const WholeNumberValidator* validatorOf(const QLineEdit* field)
 {
-    return qobject_cast<const WholeNumberValidator*>(field->validator());
+    return field->findChild<const WholeNumberValidator*>(QString(), Qt::FindDirectChildrenOnly);
 }
 } // namespace
 
@@ -39,17 +39,23 @@ namespace numberField {
 
 void install(QLineEdit* field, int minimum, const QString& hint)
 {
-    field->setValidator(new WholeNumberValidator(minimum, field));
+    // Not set as the field's validator: the field still reports every finished edit, so its owner can
+    // answer one that cannot be used (a cell editor sets it, to stay open instead).
+    new WholeNumberValidator(minimum, field);
     field->setProperty(HintProperty, hint);
     field->setProperty(ToolTipProperty, field->toolTip());
     field->setProperty(StyleProperty, field->styleSheet());
     QObject::connect(field, &QLineEdit::textChanged, field, [field] { updateMark(field); });
-    // Only emitted for usable text.
     QObject::connect(field, &QLineEdit::editingFinished, field, [field] {
         if (const std::optional<int> number = value(field); number && field->text() != QString::number(*number))
             field->setText(QString::number(*number));
     });
     updateMark(field);
+}
+
+WholeNumberValidator* validator(QLineEdit* field)
+{
+    return field->findChild<WholeNumberValidator*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 std::optional<int> value(const QLineEdit* field)

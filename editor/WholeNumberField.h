@@ -33,6 +33,8 @@ namespace numberField {
 void install(QLineEdit* field, int minimum, const QString& hint);
 // The field's number, or nothing when its text cannot be used.
 std::optional<int> value(const QLineEdit* field);
+// The validator install() made for the field.
+WholeNumberValidator* validator(QLineEdit* field);
 // Shows or clears the mark of an unusable text; runs by itself on every change of the text.
 void updateMark(QLineEdit* field);
 

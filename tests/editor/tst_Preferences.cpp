@@ -22,6 +22,7 @@
 #include "Paths.h"
 #include "PreferencesController.h"
 #include "ScriptedSeams.h"
+#include "WholeNumberField.h"
 #include "SetupController.h"
 #include "Sound.h"
 #include "Varnello.h"
@@ -348,7 +349,7 @@ void TestPreferences::breakLengthTakesWholeMinutes()
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, typed);
     // What cannot be used is marked as it is typed.
-    QCOMPARE(field->hasAcceptableInput(), !refused);
+    QCOMPARE(numberField::value(field).has_value(), !refused);
     QCOMPARE(field->toolTip().startsWith(QStringLiteral("Type the length of a break")), refused);
 
     AlertScript::answer(refused ? QList<int>{1} : QList<int>{});

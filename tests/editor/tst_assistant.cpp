@@ -13,6 +13,7 @@
 #include "LevelAssistant.h"
 #include "LevelTableModel.h"
 #include "ScriptedSeams.h"
+#include "WholeNumberField.h"
 #include "SuggestTableModel.h"
 #include "ui_SetupPage.h"
 
@@ -416,7 +417,7 @@ void TestAssistant::unusableFieldsAreMarkedAndNotUsed()
     QLineEdit* edit = line(qPrintable(fieldName));
     type(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-    QVERIFY(!edit->hasAcceptableInput());
+    QVERIFY(!numberField::value(edit).has_value());
     QVERIFY2(edit->toolTip().startsWith(QStringLiteral("Type ")), qPrintable(edit->toolTip()));
     QVERIFY(edit->styleSheet().contains(QStringLiteral("background-color")));
     // No suggestion from numbers other than those shown, and no alert while typing.
@@ -438,7 +439,7 @@ void TestAssistant::unusableFieldsAreMarkedAndNotUsed()
 
     // Correcting the field clears its mark and brings the suggestion back.
     type(edit, QStringLiteral("15"));
-    QVERIFY(edit->hasAcceptableInput());
+    QVERIFY(numberField::value(edit).has_value());
     QVERIFY(!edit->styleSheet().contains(QStringLiteral("background-color")));
     QVERIFY(column(SuggestTableModel::suggestLevelColumn).size() > 0);
 }

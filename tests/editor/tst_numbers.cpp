@@ -12,6 +12,7 @@
 #include "EditorFixture.h"
 #include "LevelTableModel.h"
 #include "ScriptedSeams.h"
+#include "WholeNumberField.h"
 #include "ui_SetupPage.h"
 
 using platform::AlertScript;
@@ -125,7 +126,7 @@ void TestNumbers::typedCell()
         // The editor stays open and marked, saying what it wants; Escape leaves the level as it was.
         QTest::qWait(0);
         QCOMPARE(table->indexWidget(index), editor);
-        QVERIFY(!editor->hasAcceptableInput());
+        QVERIFY(!numberField::value(editor).has_value());
         QVERIFY(editor->styleSheet().contains(QStringLiteral("background-color")));
         QCOMPARE(editor->toolTip(), QStringLiteral("Type a whole number, 0 or more, such as 1500."));
         QTest::keyClick(editor, Qt::Key_Escape);
@@ -214,7 +215,7 @@ void TestNumbers::playersAndStackFields()
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, typed);
-        QCOMPARE(field->hasAcceptableInput(), !afterLeaving.isEmpty());
+        QCOMPARE(numberField::value(field).has_value(), !afterLeaving.isEmpty());
         QCOMPARE(field->styleSheet().contains(QStringLiteral("background-color")), afterLeaving.isEmpty());
         QCOMPARE(field->toolTip() != toolTip, afterLeaving.isEmpty());
         QTest::keyClick(field, Qt::Key_Return);
