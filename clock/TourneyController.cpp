@@ -643,8 +643,9 @@ void TourneyController::populatePresetsMenu()
         }
         QAction* action = presetsMenu->addAction(entry.title);
         action->setShortcut(entry.shortcut);
+        // The editor itself is captured, not this: gcc 12's sanitizers misread this beside the member pointer.
         connect(action, &QAction::triggered, &setupControl,
-                [this, command = entry.command] { (setupControl.*command)(); });
+                [setup = &setupControl, command = entry.command] { (setup->*command)(); });
     }
 }
 
