@@ -15,6 +15,8 @@ public:
     LevelDataContainer(const platform::PlistDict& presetDictionary, const QString& name);
     LevelDataContainer(const LevelDataContainer& other);
     LevelDataContainer& operator=(const LevelDataContainer& other);
+    LevelDataContainer(LevelDataContainer&& other) noexcept = default;
+    LevelDataContainer& operator=(LevelDataContainer&& other) noexcept = default;
 
     static LevelDataContainer builtinT1000();
     static LevelDataContainer builtin2550();

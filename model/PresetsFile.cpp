@@ -80,6 +80,7 @@ bool isValidPresets(const PlistDict* dictionary, Rejection* rejection)
 QList<LevelDataContainer> presetsFromDictionary(const PlistDict& dictionary)
 {
     QList<LevelDataContainer> result;
+    result.reserve(dictionary.size());
     for (const auto& [name, value] : dictionary.entries())
         result.append(LevelDataContainer(value.toDict(), name));
     return result;

@@ -540,6 +540,8 @@ ReadOutcome<PlistValue> parseXmlPropertyList(const QByteArray& bytes)
 
 QString utf8Text(QByteArrayView bytes)
 {
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
