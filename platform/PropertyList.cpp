@@ -393,26 +393,37 @@ std::optional<PlistDict> readDictionary(const QString& path)
     return readDictionaryFile(path).value;
 }
 
+namespace {
+bool xmlAllows(const QString& text, qsizetype i, qsizetype& width)
+{
+    const char16_t c = text[i].unicode();
+    width = 1;
+    if (QChar::isHighSurrogate(c)) {
+        if (i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            width = 2;
+            return true;
+        }
+        return false;
+    }
+    if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+        return false;
+    return c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r';
+}
+} // namespace
+
 QString xmlSafe(const QString& text)
 {
+    // Nearly every text is clean already: it is handed back without a copy.
+    qsizetype width = 1;
+    qsizetype i = 0;
+    while (i < text.size() && xmlAllows(text, i, width))
+        i += width;
+    if (i == text.size())
+        return text;
     QString result = text;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const char16_t c = result[i].unicode();
-        bool allowed = c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r';
-        if (c == 0xFFFE || c == 0xFFFF)
-            allowed = false;
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < result.size() && QChar::isLowSurrogate(result[i + 1].unicode())) {
-                ++i;
-                continue;
-            }
-            allowed = false;
-        } else if (QChar::isLowSurrogate(c)) {
-            allowed = false;
-        }
-        if (!allowed)
+    for (; i < result.size(); i += width)
+        if (!xmlAllows(result, i, width))
             result[i] = QChar::ReplacementCharacter;
-    }
     return result;
 }
 
