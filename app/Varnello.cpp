@@ -2,22 +2,38 @@
 
 #include <QDialog>
 #include <QKeySequence>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "AboutBox.h"
+#include "Alerts.h"
+#include "Announcer.h"
 #include "ClockPage.h"
 #include "LevelAssistant.h"
 #include "MainWindow.h"
+#include "Paths.h"
 #include "PreferencesController.h"
+#include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "SizeHintGate.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
+#include "TournamentState.h"
 #include "TourneyController.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
+
+namespace {
+Announcer::Options announcerOptions(const platform::PlistDict& settingsDict)
+{
+    const settings::Speech speech = settings::speech(settingsDict);
+    const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume};
+    return {speech.speak, std::chrono::minutes(speech.warningMinutes), voice};
+}
+} // namespace
 
 Varnello::Varnello(QObject* parent)
     : Varnello(platform::systemTimeSource(), parent)
@@ -33,6 +49,8 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     ui->editorTabLayout->addWidget(m_setupPage);
     m_clockPage = new ClockPage(ui->clockTab);
     ui->clockTabLayout->addWidget(m_clockPage);
+    // A new figure on the clock repaints only itself, not the whole window around it.
+    new SizeHintGate(ui->tabView);
 
     m_setupController = std::make_unique<SetupController>(*m_setupPage, m_mainWindow.get());
     // The engine is the one source of the round data; the clock page, the display windows and every
@@ -40,7 +58,23 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_tournamentClock = std::make_unique<TournamentClock>(time);
     m_tourneyController =
         std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController, *m_tournamentClock);
+    m_tournamentRecorder =
+        std::make_unique<TournamentRecorder>(*m_tournamentClock, platform::tournamentStateFilePath());
+    connect(m_tournamentRecorder.get(), &TournamentRecorder::saveFailed, this,
+            [](const QString& path, const QString& error) {
+                platform::runAlertPanel(
+                    QStringLiteral("Tournament Not Saved"),
+                    QStringLiteral("The running tournament could not be saved to “%1”: %2. The clock keeps running, "
+                                   "but if Varnello stops now the tournament cannot be resumed. Free some disk space "
+                                   "or check the folder's permissions.")
+                        .arg(path, error),
+                    QStringLiteral("OK"));
+            });
     m_mainWindow->setDelegate(m_tourneyController.get());
+    // Speech is one more subscriber to the engine; it hears of new settings when the preferences close.
+    m_announcer = std::make_unique<Announcer>(*m_tournamentClock);
+    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_announcer.get(),
+            [this] { m_announcer->setOptions(announcerOptions(m_setupController->getSettings())); });
 
     connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.
@@ -75,6 +109,11 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();
+    // The media framework loads once the window is up, not when Begin Tournament plays the first sound.
+    QTimer::singleShot(0, m_tourneyController.get(), [this] { m_tourneyController->prepareSounds(); });
+    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_tourneyController.get(),
+            [this] { m_tourneyController->prepareSounds(); });
+    m_announcer->setOptions(announcerOptions(m_setupController->getSettings()));
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
     m_mainWindow->setMinimumWidth(std::max(m_mainWindow->minimumWidth(), m_mainWindow->minimumSizeHint().width()));
@@ -83,4 +122,17 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 Varnello::~Varnello()
 {
     m_mainWindow->setDelegate(nullptr);
+}
+
+void Varnello::tuneToolkit()
+{
+    // The clock's digits are far larger than the glyphs the toolkit caches by default, so every second
+    // they would be drawn again from their outlines; caching them too takes a third off the CPU while counting.
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "640");
+}
+
+void Varnello::offerToResumeTournament()
+{
+    m_tourneyController->offerToResume(m_tournamentRecorder->path());
 }

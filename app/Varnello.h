@@ -4,11 +4,13 @@
 
 #include <memory>
 
+class Announcer;
 class ClockPage;
 class MainWindow;
 class SetupController;
 class SetupPage;
 class TournamentClock;
+class TournamentRecorder;
 class TourneyController;
 
 namespace platform {
@@ -30,6 +32,14 @@ public:
     SetupController& setupController() const { return *m_setupController; }
     TourneyController& tourneyController() const { return *m_tourneyController; }
     TournamentClock& tournamentClock() const { return *m_tournamentClock; }
+    Announcer& announcer() const { return *m_announcer; }
+    TournamentRecorder& tournamentRecorder() const { return *m_tournamentRecorder; }
+
+    // Before the application object exists: settings of the toolkit that must be made first.
+    static void tuneToolkit();
+
+    // Once the main window shows: offers to resume a tournament left running by the last run.
+    void offerToResumeTournament();
 
 private:
     std::unique_ptr<MainWindow> m_mainWindow;
@@ -37,5 +47,7 @@ private:
     ClockPage* m_clockPage = nullptr; // owned by the main window
     std::unique_ptr<SetupController> m_setupController;
     std::unique_ptr<TournamentClock> m_tournamentClock;
+    std::unique_ptr<TournamentRecorder> m_tournamentRecorder; // saves before the clock and the levels go
     std::unique_ptr<TourneyController> m_tourneyController;
+    std::unique_ptr<Announcer> m_announcer;
 };

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include <cstring>
 
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
         processCommandLine(app);
     }
 
+    Varnello::tuneToolkit();
     QApplication app(argc, argv);
     processCommandLine(app);
     QApplication::setWindowIcon(resources::imageNamed(QStringLiteral("varnello")));
@@ -78,5 +80,6 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&window, &MainWindow::quitAccepted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window.show();
+    QTimer::singleShot(0, &varnello, [&varnello] { varnello.offerToResumeTournament(); });
     return app.exec();
 }

@@ -12,6 +12,7 @@
 #include "Log.h"
 #include "Paths.h"
 #include "Sound.h"
+#include "SpeechPreferences.h"
 #include "WholeNumberField.h"
 #include "WholeNumbers.h"
 #include "ui_PreferencesPanel.h"
@@ -71,6 +72,7 @@ PreferencesController::PreferencesController(QWidget* parentWindow, QObject* par
     m_ui->setupUi(m_prefsPanel.data());
     m_prefsPanel->setModal(false);
     numberField::install(m_ui->breakLength, 1, tr("Type the length of a break in whole minutes, 1 or more."));
+    m_speech = new SpeechPreferences(*m_ui, this);
     m_ui->soundProblemBox->setVisible(false);
     // The clock's sounds as well as the previews: a sound that stays silent is said, not swallowed.
     connect(&platform::SoundProblems::instance(), &platform::SoundProblems::cannotPlay, this,
@@ -150,6 +152,10 @@ const PlistDict& PreferencesController::loadPrefs()
     dict.insert(settings::PlaySounds, playSounds);
     m_ui->playSoundsButton->setChecked(playSounds != 0);
 
+    const settings::Speech speech = settings::speech(dict);
+    settings::insertSpeech(dict, speech);
+    m_speech->show(speech);
+
     m_settingsDict = std::move(dict);
     return m_settingsDict;
 }
@@ -179,6 +185,7 @@ bool PreferencesController::windowShouldClose()
     const QString breakLength = minutes ? QString::number(*minutes) : previous;
     dict.insert(settings::BreakLength, breakLength);
     m_ui->breakLength->setText(breakLength);
+    settings::insertSpeech(dict, m_speech->chosen());
     m_settingsDict = dict;
     emit settingsChanged();
 

@@ -15,6 +15,7 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "Speech.h"
 #include "ScreenInhibitor.h"
 #include "TourneyController.h"
 #include "Varnello.h"
@@ -32,7 +33,17 @@ ClockFixture::ClockFixture(const SettingsOverrides& settings)
         qFatal("cannot write the test settings file");
     platform::AlertScript::enable();
     platform::SoundRecorder::enable();
+    platform::SpeechRecorder::enable();
     platform::InhibitorScript::enable();
+    m_app = std::make_unique<Varnello>(m_time);
+    platform::AlertScript::clear();
+    platform::SoundRecorder::clear();
+    platform::SpeechRecorder::clear();
+}
+
+void ClockFixture::restart()
+{
+    m_app.reset();
     m_app = std::make_unique<Varnello>(m_time);
     platform::AlertScript::clear();
     platform::SoundRecorder::clear();
@@ -43,6 +54,7 @@ ClockFixture::~ClockFixture()
     m_app.reset();
     platform::AlertScript::disable();
     platform::SoundRecorder::disable();
+    platform::SpeechRecorder::disable();
     platform::InhibitorScript::disable();
     platform::FileDialogScript::disable();
     platform::setPreferencesDirectory(QString());
