@@ -36,6 +36,10 @@ public:
     // The money settings of the tournament about to begin, with the preferred payout rounding.
     TournamentMoney getTournamentMoney() const;
 
+    // Whether the players and starting stack fields hold numbers a tournament can begin with; when
+    // not, says what is wrong and returns false. When they do, their texts are left in plain digits.
+    bool tournamentFieldsUsable();
+
     SetupPage& page() const { return m_page; }
     int presetsAltered() const { return m_presetsAltered; }
     void setPresetsAltered(int altered);

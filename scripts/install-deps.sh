@@ -9,6 +9,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev 
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
           dpkg-dev file dbus-daemon appstream desktop-file-utils
           qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin)
+# The second compiler and libFuzzer, for the clang preset and the fuzz targets.
+packages+=(clang libclang-rt-dev)
 
 missing=()
 for package in "${packages[@]}"; do
