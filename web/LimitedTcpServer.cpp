@@ -29,6 +29,7 @@ public:
         , m_socket(socket)
         , m_key(peerKey(socket->peerAddress(), socket->peerPort()))
         , m_maxRequestBytes(limits.maxRequestBytes)
+        , m_maxLines(limits.maxHeaders + 2) // the request line and the blank line after the headers
     {
         m_deadline.setSingleShot(true);
         m_deadline.setInterval(limits.requestTimeout);
@@ -43,6 +44,7 @@ public:
         // An answer went out: the next request starts from nothing.
         connect(socket, &QIODevice::bytesWritten, this, [this] {
             m_requestBytes = 0;
+            m_requestLines = 0;
             m_deadline.start();
         });
     }
@@ -65,8 +67,10 @@ private:
     void counted()
     {
         // The parser reads every chunk inside one transaction, so what is available now is what just arrived.
-        m_requestBytes += m_socket->bytesAvailable();
-        if (m_requestBytes <= m_maxRequestBytes)
+        const QByteArray chunk = m_socket->peek(m_socket->bytesAvailable());
+        m_requestBytes += chunk.size();
+        m_requestLines += chunk.count('\n');
+        if (m_requestBytes <= m_maxRequestBytes && m_requestLines <= m_maxLines)
             return;
         // Nobody else reads this connection again.
         QObject::disconnect(m_socket, &QIODevice::readyRead, nullptr, nullptr);
@@ -78,7 +82,9 @@ private:
     QTcpSocket* m_socket;
     QString m_key;
     qint64 m_maxRequestBytes;
+    qint64 m_maxLines;
     qint64 m_requestBytes = 0;
+    qint64 m_requestLines = 0;
     QTimer m_deadline;
 };
 

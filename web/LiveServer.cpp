@@ -147,11 +147,6 @@ bool LiveServer::acceptable(const QHttpServerRequest& request, QHttpServerRespon
         send(std::move(responder), std::move(response));
         return false;
     }
-    if (request.headers().size() > m_limits.maxHeaders) {
-        send(std::move(responder),
-             textResponse("Too many header fields.\n", QHttpServerResponder::StatusCode::RequestHeaderFieldsTooLarge));
-        return false;
-    }
     return true;
 }
 
