@@ -100,6 +100,16 @@ const PlistDict& PreferencesController::loadPrefs()
     dict.insert(settings::PlaySounds, playSounds);
     m_ui->playSoundsButton->setChecked(playSounds != 0);
 
+    const int liveView = wholeNumber(dict.find(settings::LiveView)).value_or(0);
+    dict.insert(settings::LiveView, liveView != 0 ? 1 : 0);
+    m_ui->liveViewButton->setChecked(liveView != 0);
+    // A port out of range is the default one, as the field cannot show it.
+    int port = wholeNumber(dict.find(settings::LiveViewPort)).value_or(settings::DefaultLiveViewPort);
+    if (port < m_ui->liveViewPort->minimum() || port > m_ui->liveViewPort->maximum())
+        port = settings::DefaultLiveViewPort;
+    dict.insert(settings::LiveViewPort, port);
+    m_ui->liveViewPort->setValue(port);
+
     m_settingsDict = std::move(dict);
     return m_settingsDict;
 }
@@ -121,6 +131,8 @@ bool PreferencesController::windowShouldClose()
     dict.insert(settings::RoundVolume, m_ui->volumeAdjustRound->value());
     dict.insert(settings::PlaySounds, m_ui->playSoundsButton->isChecked() ? 1 : 0);
     dict.insert(settings::BreakLength, m_ui->breakLength->text());
+    dict.insert(settings::LiveView, m_ui->liveViewButton->isChecked() ? 1 : 0);
+    dict.insert(settings::LiveViewPort, m_ui->liveViewPort->value());
     m_settingsDict = dict;
     emit settingsChanged();
 

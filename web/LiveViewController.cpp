@@ -1,0 +1,99 @@
+#include "LiveViewController.h"
+
+#include <QUrl>
+
+#include "Alerts.h"
+#include "Log.h"
+#include "Network.h"
+#include "RoomViewWindow.h"
+
+LiveViewController::LiveViewController(QWidget* parentWindow, QObject* parent)
+    : QObject(parent)
+    , m_parentWindow(parentWindow)
+{
+    connect(&m_server, &LiveServer::viewerCountChanged, this, &LiveViewController::refresh);
+}
+
+LiveViewController::~LiveViewController()
+{
+    delete m_window.data();
+}
+
+bool LiveViewController::setServing(bool on, quint16 port)
+{
+    if (!on) {
+        if (m_server.isServing()) {
+            m_server.stop();
+            platform::logLine(QStringLiteral("Room view stopped"));
+        }
+        refresh();
+        return true;
+    }
+    if (m_server.isServing() && (m_server.port() == port || platform::roomListenPort(port) == 0))
+        return true;
+    const QString error = m_server.start(platform::roomListenAddress(), platform::roomListenPort(port));
+    if (!error.isEmpty()) {
+        platform::logLine(QStringLiteral("Room view not started: %1").arg(error));
+        refresh();
+        platform::runAlertPanel(
+            QStringLiteral("Room view not started"),
+            QStringLiteral("The clock cannot be shown on other devices: %1. The clock itself runs on as usual. "
+                           "Choose another port under File > Preferences\u2026 and close the preferences to try "
+                           "again, or close the program that uses the port.")
+                .arg(error),
+            QStringLiteral("OK"));
+        return false;
+    }
+    platform::logLine(QStringLiteral("Room view serving on port %1").arg(m_server.port()));
+    refresh();
+    return true;
+}
+
+QStringList LiveViewController::addresses() const
+{
+    QStringList urls;
+    if (!m_server.isServing())
+        return urls;
+    const auto addresses = platform::roomAddresses();
+    for (const QHostAddress& address : addresses) {
+        QUrl url;
+        url.setScheme(QStringLiteral("http"));
+        url.setHost(address.toString());
+        url.setPort(m_server.port());
+        url.setPath(QStringLiteral("/"));
+        urls.append(url.toString());
+    }
+    return urls;
+}
+
+QString LiveViewController::statusLine() const
+{
+    if (!m_server.isServing())
+        return {};
+    const int viewers = m_server.viewerCount();
+    const QString count = viewers == 1 ? QStringLiteral("1 viewer") : QStringLiteral("%1 viewers").arg(viewers);
+    const QStringList urls = addresses();
+    if (urls.isEmpty())
+        return QStringLiteral("Room view on port %1, no network address yet \u00b7 %2")
+            .arg(QString::number(m_server.port()), count);
+    return QStringLiteral("Room view: %1 \u00b7 %2").arg(urls.first(), count);
+}
+
+void LiveViewController::showRoomView()
+{
+    if (!m_window) {
+        m_window = new RoomViewWindow(m_parentWindow);
+        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    refresh();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void LiveViewController::refresh()
+{
+    if (m_window)
+        m_window->showState(m_server.isServing(), addresses(), m_server.viewerCount());
+    emit statusChanged(statusLine());
+}
