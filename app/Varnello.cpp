@@ -12,11 +12,18 @@
 #include "PreferencesController.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "TimeSource.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
 
 Varnello::Varnello(QObject* parent)
+    : Varnello(platform::systemTimeSource(), parent)
+{
+}
+
+Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     : QObject(parent)
     , m_mainWindow(std::make_unique<MainWindow>())
 {
@@ -27,7 +34,11 @@ Varnello::Varnello(QObject* parent)
     ui->clockTabLayout->addWidget(m_clockPage);
 
     m_setupController = std::make_unique<SetupController>(*m_setupPage, m_mainWindow.get());
-    m_tourneyController = std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController);
+    // The engine is the one source of the round data; the clock page, the display windows and every
+    // later view subscribe to it.
+    m_tournamentClock = std::make_unique<TournamentClock>(time);
+    m_tourneyController =
+        std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController, *m_tournamentClock);
     m_mainWindow->setDelegate(m_tourneyController.get());
 
     connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });

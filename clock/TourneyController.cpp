@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -19,7 +18,6 @@
 #include "FullScreenWindow.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
-#include "RepeatingTimer.h"
 #include "Resources.h"
 #include "ScreenInhibitor.h"
 #include "SegmentedControl.h"
@@ -27,6 +25,7 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "TournamentClock.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
@@ -35,7 +34,6 @@ using platform::PlistDict;
 using platform::PlistValue;
 
 namespace {
-constexpr int TickIntervalMs = 100;
 constexpr int FullVolume = 100;
 
 const QString PlayersKey = QStringLiteral("Players");
@@ -70,34 +68,18 @@ void showValue(QLabel* field, const QString& text)
     field->setAccessibleDescription(text);
 }
 
-// Minutes are never padded, seconds always two digits: 5:07, 14:35, 0:00.
-QString minutesAndSeconds(int minutes, int seconds)
-{
-    return seconds <= 9 ? QStringLiteral("%1:0%2").arg(QString::number(minutes), QString::number(seconds))
-                        : QStringLiteral("%1:%2").arg(QString::number(minutes), QString::number(seconds));
-}
-
-QString blindsText(const LevelDataContainer& levels, int index)
-{
-    return QStringLiteral("%1/%2").arg(QString::number(levels.getSmallBlindAt(index)),
-                                       QString::number(levels.getBigBlindAt(index)));
-}
-
-// A negative duration or break length would never run out; it counts as none.
-int wholeMinutes(int value)
-{
-    return std::max(0, value);
-}
 } // namespace
 
 TourneyController::TourneyController(MainWindow& mainWindow, ClockPage& clockPage, SetupController& setupControl,
-                                     QObject* parent)
+                                     TournamentClock& engine, QObject* parent)
     : QObject(parent)
     , mainWindow(mainWindow)
     , clockPage(clockPage)
     , setupControl(setupControl)
+    , m_engine(engine)
 {
     connectControls();
+    connectEngine();
 }
 
 TourneyController::~TourneyController()
@@ -105,7 +87,9 @@ TourneyController::~TourneyController()
     // Quitting closes the display windows at once.
     for (DisplayController* display : findChildren<DisplayController*>(Qt::FindDirectChildrenOnly))
         display->closeDisplay();
-    stopTicking();
+    disconnect(&m_engine, nullptr, this, nullptr);
+    if (m_engine.isRunning())
+        platform::ScreenInhibitor::release();
     if (m_fullScreenWindow) {
         m_fullScreenWindow->setDelegate(nullptr);
         m_fullScreenWindow->removeEventFilter(this);
@@ -143,10 +127,6 @@ void TourneyController::connectControls()
     connect(clock->showDisplayButton, &QPushButton::clicked, this, [this] { showDisplay(); });
     connect(clock->spawnButton, &QPushButton::clicked, this, [this] { spawnDisplay(); });
     connect(main->actionNewDisplayWindow, &QAction::triggered, this, [this] { spawnDisplay(); });
-    connect(this, &TourneyController::roundDataUpdated, this, [this](const PlistDict& roundData) {
-        for (DisplayController* display : std::as_const(m_displays))
-            display->updateDisplayWithDictionary(roundData);
-    });
     connect(clock->fullScreenButton, &QPushButton::clicked, this, [this] { gofull(true); });
     connect(main->actionFullScreen, &QAction::triggered, this, [this] { gofull(true); });
     connect(main->actionShowEditor, &QAction::triggered, this, [this] { showEditor(); });
@@ -155,11 +135,7 @@ void TourneyController::connectControls()
 
 void TourneyController::awakeFromNib()
 {
-    onBreak = 0;
-    timerActive = 0;
-    tourneyBegun = 0;
     m_isFullScreen = 0;
-    currentRound = 1;
     currentData.clear();
     fontSizes.clear();
     fontPointers.clear();
@@ -188,40 +164,39 @@ void TourneyController::awakeFromNib()
     updateFullScreenControls();
 }
 
-// ---- The engine ----
+// ---- The tournament ----
 
-bool TourneyController::validLevel(int index) const
-{
-    return levels && index >= 0 && index < levels->numberOfLevels();
-}
-
-void TourneyController::startTicking()
-{
-    stopTicking();
-    timer = platform::startRepeatingTimer(this, TickIntervalMs, [this] { updateCountDown(); });
-}
-
-void TourneyController::stopTicking()
-{
-    platform::stopRepeatingTimer(timer);
-}
-
-void TourneyController::timerStop()
-{
-    stopTicking();
-    timerActive = 0;
-    platform::ScreenInhibitor::release();
-}
-
-void TourneyController::playSound(const QString& soundKey, const QString& volumeKey) const
+ClockSettings TourneyController::clockSettings() const
 {
     const PlistDict& settingsDict = setupControl.getSettings();
-    if (settingInt(settingsDict, settings::PlaySounds, 0) == 0)
-        return;
-    const PlistValue* path = settingsDict.find(soundKey);
-    if (!path)
-        return;
-    platform::playSound(path->toString(), settingInt(settingsDict, volumeKey, FullVolume));
+    const auto text = [&settingsDict](const QString& key) {
+        const PlistValue* value = settingsDict.find(key);
+        return value ? value->toString() : QString();
+    };
+    ClockSettings result;
+    result.breakLength = std::chrono::minutes(std::max(0, settingInt(settingsDict, settings::BreakLength, 0)));
+    result.playSounds = settingInt(settingsDict, settings::PlaySounds, 0) != 0;
+    result.roundSound = text(settings::RoundSound);
+    result.breakSound = text(settings::BreakSound);
+    result.roundVolume = settingInt(settingsDict, settings::RoundVolume, FullVolume);
+    result.breakVolume = settingInt(settingsDict, settings::BreakVolume, FullVolume);
+    return result;
+}
+
+EnteredPlayers TourneyController::enteredPlayers() const
+{
+    Ui::SetupPage* setup = setupControl.page().ui();
+    return {platform::leadingInt(setup->numberOfPlayers->text()), platform::leadingInt(setup->initialStack->text())};
+}
+
+void TourneyController::connectEngine()
+{
+    m_engine.setSettingsProvider([this] { return clockSettings(); });
+    connect(&m_engine, &TournamentClock::roundDataChanged, this,
+            [this](const RoundData& data) { showRoundData(data); });
+    connect(&m_engine, &TournamentClock::soundRequested, this,
+            [](const QString& path, int volume) { platform::playSound(path, volume); });
+    connect(&m_engine, &TournamentClock::tournamentEnded, this, [this] { tournamentFinished(); });
 }
 
 void TourneyController::setBeginTitles(const QString& title)
@@ -242,37 +217,31 @@ void TourneyController::setTournamentControls(bool running)
     setup->levelsSave->setEnabled(!running);
 }
 
+bool TourneyController::tourneyInSession() const
+{
+    return m_engine.tourneyInSession();
+}
+
 void TourneyController::beginTournament(EndMode mode)
 {
-    centiSeconds = 0;
     levels = &setupControl.getMyLevels();
 
-    if (tourneyBegun == 0) {
+    if (!m_engine.tourneyInSession()) {
         if (levels->numberOfLevels() == 0) {
             platform::runAlertPanel(QStringLiteral("Not Enough Levels"),
                                     QStringLiteral("You must have at least one level to begin the tournament"),
                                     QStringLiteral("OK"));
             return;
         }
+        const EnteredPlayers entered = enteredPlayers();
         setBeginTitles(QStringLiteral("End Tournament"));
-        playersRemaining = platform::leadingInt(setupControl.page().ui()->numberOfPlayers->text());
-        currentRound = 0;
-        // A tournament ended during a break must not begin the next one as a break.
-        onBreak = 0;
-        playSound(settings::RoundSound, settings::RoundVolume);
-        clockPage.ui()->showDisplayButton->setEnabled(true);
-        setTimeDataForCurrentRound();
-        tourneyBegun = 1;
         ++tournamentSerial;
         // The title names the structure being played, which is fetched only here.
         const QString title = displayTitle();
         for (DisplayController* display : std::as_const(m_displays))
             display->setDisplayTitle(title);
-        pauseResumeTournament();
-        populateCurrentRoundData();
-        updateDisplays();
-        clockPage.ui()->skipRound->setEnabled(true);
         setTournamentControls(true);
+        m_engine.beginTournament(*levels, entered.players, entered.startingStack);
         takePresetsMenuActions();
         mainWindow.ui()->tabView->setCurrentIndex(1);
         return;
@@ -283,8 +252,8 @@ void TourneyController::beginTournament(EndMode mode)
         const int answer = platform::runAlertPanel(
             QStringLiteral("End Tournament"), QStringLiteral("Are you sure you want to end the current tournament?"),
             QStringLiteral("Yes"), QStringLiteral("Cancel"));
-        // The clock keeps ticking while the question is open; the tournament may have ended meanwhile.
-        if (tourneyBegun == 0 || serial != tournamentSerial)
+        // The clock keeps time while the question is open; the tournament may have ended meanwhile.
+        if (!m_engine.tourneyInSession() || serial != tournamentSerial)
             return;
         endAlertResult = answer;
     } else {
@@ -292,13 +261,13 @@ void TourneyController::beginTournament(EndMode mode)
     }
     if (endAlertResult != 1)
         return;
-    endTournament();
+    m_engine.endTournament();
 }
 
-void TourneyController::endTournament()
+// The end of a tournament, confirmed or run out: the controls come back, the fields keep the last values.
+void TourneyController::tournamentFinished()
 {
-    timerStop();
-    tourneyBegun = 0;
+    endAlertResult = 1;
     setLook(clockPage.ui()->tabTimeTextField, "paused", false);
     setBeginTitles(QStringLiteral("Begin Tournament"));
     setTournamentControls(false);
@@ -307,158 +276,64 @@ void TourneyController::endTournament()
 
 void TourneyController::pauseResumeTournament()
 {
-    if (tourneyBegun == 0)
-        return;
-    Ui::ClockPage* clock = clockPage.ui();
-    if (timerActive == 1) {
-        clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
-        clock->pauseTourneyButton->setToolTip(tr("Resume the clock (Space)"));
-        clock->skipRound->setEnabled(false);
-        clock->prevRound->setEnabled(false);
-        stopTicking();
-        timerActive = 0;
-        platform::ScreenInhibitor::release();
-        setLook(clock->tabTimeTextField, "paused", true);
-    } else {
-        clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("pause")));
-        clock->pauseTourneyButton->setToolTip(tr("Pause the clock (Space)"));
-        clock->skipRound->setEnabled(true);
-        clock->prevRound->setEnabled(true);
-        startTicking();
-        timerActive = 1;
-        // The room must see the clock: no screen saver or display sleep while it runs.
-        platform::ScreenInhibitor::inhibit(tr("A tournament clock is running"));
-        setLook(clock->tabTimeTextField, "paused", false);
-    }
-}
-
-void TourneyController::setTimeDataForCurrentRound()
-{
-    minutes = validLevel(currentRound) ? wholeMinutes(levels->getTimeAt(currentRound)) : 0;
-    seconds = 0;
-    nextBreakMin = 0;
-    nextBreakSec = 1;
-    for (int i = currentRound; validLevel(i); ++i) {
-        nextBreakMin += wholeMinutes(levels->getTimeAt(i));
-        if (levels->getBreakAt(i) != 0)
-            break;
-    }
+    m_engine.pauseResumeTournament();
 }
 
 void TourneyController::updateCountDown()
 {
-    if (++centiSeconds <= 9)
-        return;
-    centiSeconds = 0;
-    if (tourneyBegun == 0 || !levels)
-        return;
-
-    if (seconds == 0) {
-        if (minutes > 0) {
-            --minutes;
-            seconds = 60;
-        } else {
-            const int n = levels->numberOfLevels();
-            // The structure may have lost levels during the tournament: the last existing one is the last.
-            if (n == 0 || currentRound + 1 >= n) {
-                beginTournament(EndMode::Immediately);
-                return;
-            }
-            if (currentRound < 0) {
-                // After a previous command: the first level again, one second short, as a level.
-                currentRound = 0;
-                setTimeDataForCurrentRound();
-                if (minutes > 0) {
-                    seconds = 60;
-                    --minutes;
-                } else {
-                    seconds = 1;
-                }
-                onBreak = 0;
-            } else if (levels->getBreakAt(currentRound) != 0 && onBreak == 0) {
-                onBreak = 1;
-                playSound(settings::BreakSound, settings::BreakVolume);
-                minutes = wholeMinutes(settingInt(setupControl.getSettings(), settings::BreakLength, 0));
-                seconds = 1;
-                nextBreakMin = 0;
-                nextBreakSec = 0;
-            } else {
-                onBreak = 0;
-                playSound(settings::RoundSound, settings::RoundVolume);
-                ++currentRound;
-                setTimeDataForCurrentRound();
-                seconds = 1;
-            }
-        }
-    }
-    if (nextBreakSec == 0 && onBreak == 0) {
-        --nextBreakMin;
-        nextBreakSec = 60;
-    }
-    --seconds;
-    if (onBreak == 0)
-        --nextBreakSec;
-
-    populateCurrentRoundData();
-    updateDisplays();
+    m_engine.updateCountDown();
 }
 
 void TourneyController::skipRoundClick()
 {
-    if (tourneyBegun == 0)
-        return;
-    minutes = 0;
-    seconds = 0;
-    // While paused the skip waits for the resume instead of starting the clock behind the user's back.
-    if (timerActive)
-        startTicking();
+    m_engine.skipRoundClick();
 }
 
 void TourneyController::previousRoundClick()
 {
-    if (tourneyBegun == 0 || currentRound == 0)
-        return;
-    currentRound -= 2;
-    minutes = 0;
-    seconds = 0;
-    if (timerActive)
-        startTicking();
+    m_engine.previousRoundClick();
 }
 
-// Nobody is knocked out below one player, nor a count that is already below one.
 void TourneyController::knockoutPlayer()
 {
-    if (playersRemaining > 1)
-        --playersRemaining;
+    m_engine.knockoutPlayer();
+}
+
+// The pause button, the skip and previous buttons and the screen saver follow the clock.
+void TourneyController::showRunning(bool running)
+{
+    Ui::ClockPage* clock = clockPage.ui();
+    if (running) {
+        clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("pause")));
+        clock->pauseTourneyButton->setToolTip(tr("Pause the clock (Space)"));
+        // The room must see the clock: no screen saver or display sleep while it runs.
+        platform::ScreenInhibitor::inhibit(tr("A tournament clock is running"));
+    } else {
+        clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
+        clock->pauseTourneyButton->setToolTip(tr("Resume the clock (Space)"));
+        platform::ScreenInhibitor::release();
+    }
+    clock->skipRound->setEnabled(running);
+    clock->prevRound->setEnabled(running);
+    setLook(clock->tabTimeTextField, "paused", !running && m_engine.tourneyInSession());
+}
+
+void TourneyController::showRoundData(const RoundData& data)
+{
+    const bool wasRunning = m_shown.running;
+    const bool wasBegun = m_shown.phase != RoundData::Phase::NotBegun;
+    m_shown = data;
+    if (data.running != wasRunning || !wasBegun)
+        showRunning(data.running);
+    populateCurrentRoundData();
+    updateDisplays();
 }
 
 // ---- Round data ----
 
 void TourneyController::populateCurrentRoundData()
 {
-    if (!levels)
-        return;
-    const int n = levels->numberOfLevels();
-    Ui::SetupPage* setup = setupControl.page().ui();
-    const int players = platform::leadingInt(setup->numberOfPlayers->text());
-    const int stack = platform::leadingInt(setup->initialStack->text());
-    // No one left to share the chips: the average is shown as 0 instead of dividing by zero.
-    const qint64 average = playersRemaining == 0 ? 0 : qint64(players) * stack / playersRemaining;
-    // A level removed during the tournament is never read: the last existing level stands in for it.
-    const int shown = n == 0 ? -1 : std::clamp(currentRound, 0, n - 1);
-
-    currentData.clear();
-    currentData.insert(PlayersKey,
-                       QStringLiteral("%1/%2").arg(QString::number(playersRemaining), QString::number(players)));
-    currentData.insert(BreakKey, minutesAndSeconds(nextBreakMin, nextBreakSec));
-    currentData.insert(LevelTimeKey, minutesAndSeconds(minutes, seconds));
-    currentData.insert(StackKey, QString::number(average));
-    currentData.insert(LevelKey, onBreak == 1 ? QStringLiteral("Break Time Remaining")
-                                              : QStringLiteral("Round %1 Time Remaining").arg(currentRound + 1));
-    currentData.insert(AnteKey, shown >= 0 ? levels->getAnteAt(shown) : 0);
-    currentData.insert(BlindsKey, shown >= 0 ? blindsText(*levels, shown) : QString());
-    currentData.insert(NextLevelsKey,
-                       currentRound >= 0 && currentRound + 1 < n ? blindsText(*levels, currentRound + 1) : QString());
+    currentData = m_shown.toDictionary();
 }
 
 void TourneyController::updateDisplays()
@@ -479,8 +354,8 @@ void TourneyController::updateDisplays()
     const PlistValue* ante = currentData.find(AnteKey);
     showValue(clock->tabAnteLevel, QString::number(ante ? ante->toInt64() : 0));
     showValue(clock->tabNextBreak, text(BreakKey));
-    setLook(clock->tabRoundInfo, "onBreak", onBreak != 0);
-    setLook(clock->tabTimeTextField, "onBreak", onBreak != 0);
+    setLook(clock->tabRoundInfo, "onBreak", m_shown.onBreak());
+    setLook(clock->tabTimeTextField, "onBreak", m_shown.onBreak());
     emit roundDataUpdated(currentData);
 }
 
@@ -490,9 +365,12 @@ DisplayController* TourneyController::spawnDisplay()
 {
     auto* display = new DisplayController(this, this);
     connect(display, &DisplayController::displayClosed, this, [this](DisplayController* closed) {
-        m_displays.removeOne(closed);
+        removeDisplay(closed);
         closed->deleteLater();
     });
+    // Every display window is one more subscriber to the engine's round data.
+    connect(&m_engine, &TournamentClock::roundDataChanged, display,
+            [display](const RoundData& data) { display->updateDisplayWithDictionary(data.toDictionary()); });
     display->setDisplayTitle(displayTitle());
     display->updateDisplayWithDictionary(currentData);
     display->bringToFront();
@@ -503,6 +381,7 @@ DisplayController* TourneyController::spawnDisplay()
 void TourneyController::removeDisplay(DisplayController* display)
 {
     m_displays.removeOne(display);
+    disconnect(&m_engine, nullptr, display, nullptr);
 }
 
 QString TourneyController::displayTitle() const
@@ -572,7 +451,7 @@ void TourneyController::showEditor()
 
 void TourneyController::loadPane(int tag)
 {
-    if (tag == 0 || tourneyBegun != 0)
+    if (tag == 0 || tourneyInSession())
         mainWindow.ui()->tabView->setCurrentIndex(tag);
 }
 

@@ -11,40 +11,48 @@
 #include "DisplayCreator.h"
 #include "MyWindow.h"
 #include "PropertyList.h"
+#include "RoundData.h"
 
 class ClockPage;
 class DisplayController;
 class LevelDataContainer;
 class MainWindow;
 class QLabel;
-class QTimer;
 class SetupController;
+class TournamentClock;
+struct ClockSettings;
 
 // How beginTournament treats a running tournament: ask first (a control), or end at once (the clock itself).
 enum class EndMode { Confirm, Immediately };
 
-// The clock engine and the main window's controller: counts levels and breaks down, builds the round
-// data, drives the clock tab and the presets menu, scales the clock fonts and runs full-screen mode.
+// The players and starting stack as entered for a new tournament.
+struct EnteredPlayers {
+    int players = 0;
+    qint64 startingStack = 0;
+};
+
+// The main window's controller: drives the tournament clock from the clock tab's controls and the
+// menus, shows its round data in the clock fields, runs the presets menu, scales the clock fonts
+// and runs full-screen mode.
 class TourneyController final : public QObject, public MyWindowDelegate, public DisplayCreator {
     Q_OBJECT
 public:
     TourneyController(MainWindow& mainWindow, ClockPage& clockPage, SetupController& setupControl,
-                      QObject* parent = nullptr);
+                      TournamentClock& engine, QObject* parent = nullptr);
     ~TourneyController() override;
 
     void awakeFromNib();
 
-    // The engine.
+    // The tournament commands, carried out by the engine.
     void beginTournament(EndMode mode);
     void pauseResumeTournament() override;
-    void updateCountDown(); // the 0.1 s tick
-    void setTimeDataForCurrentRound();
+    void updateCountDown();
     void skipRoundClick();
     void previousRoundClick();
     void knockoutPlayer();
-    void timerStop();
-    bool tourneyInSession() const { return tourneyBegun == 1; }
-    bool inSitu() const override { return tourneyBegun != 0; }
+    bool tourneyInSession() const;
+    bool inSitu() const override { return tourneyInSession(); }
+    TournamentClock& engine() const { return m_engine; }
 
     // The round data and the clock fields.
     void populateCurrentRoundData();
@@ -71,18 +79,12 @@ public:
     bool isFullScreen() const { return m_isFullScreen != 0; }
     MyWindow* fullScreenWindow() const { return m_fullScreenWindow; }
 
-    // The clock state, read by the tests and the display windows.
-    int getCurrentRound() const { return currentRound; }
-    int getMinutes() const { return minutes; }
-    int getSeconds() const { return seconds; }
-    int getNextBreakMin() const { return nextBreakMin; }
-    int getNextBreakSec() const { return nextBreakSec; }
-    int getCentiSeconds() const { return centiSeconds; }
-    int getPlayersRemaining() const { return playersRemaining; }
-    bool isOnBreak() const { return onBreak != 0; }
-    bool isTimerActive() const { return timerActive != 0; }
+    // The clock state as last shown.
+    int getCurrentRound() const { return m_shown.currentRound; }
+    int getPlayersRemaining() const { return m_shown.playersRemaining; }
+    bool isOnBreak() const { return m_shown.onBreak(); }
+    bool isTimerActive() const { return m_shown.running; }
     int getEndAlertResult() const { return endAlertResult; }
-    QTimer* getTimer() const { return timer; }
     int getBaseHeight() const { return baseHeight; }
     const QHash<QString, double>& getFontSizes() const { return fontSizes; }
     const QHash<QString, QLabel*>& getFontPointers() const { return fontPointers; }
@@ -97,14 +99,15 @@ protected:
 
 private:
     void connectControls();
-    void startTicking();
-    void stopTicking();
-    void endTournament();
-    void playSound(const QString& soundKey, const QString& volumeKey) const;
+    void connectEngine();
+    ClockSettings clockSettings() const;
+    EnteredPlayers enteredPlayers() const;
+    void showRoundData(const RoundData& data);
+    void showRunning(bool running);
+    void tournamentFinished();
     void setBeginTitles(const QString& title);
     void setTournamentControls(bool running);
     void takePresetsMenuActions();
-    bool validLevel(int index) const;
     void enterFullScreen();
     void leaveFullScreen();
     void updateFullScreenControls();
@@ -114,29 +117,20 @@ private:
     MainWindow& mainWindow;
     ClockPage& clockPage;
     SetupController& setupControl;
+    TournamentClock& m_engine;
 
-    QTimer* timer = nullptr;
     QRect oldRect;
-    int centiSeconds = 0;
     int baseHeight = 0;
     int m_isFullScreen = 0;
-    int onBreak = 0;
-    int playersRemaining = 0;
     int endAlertResult = 0;
-    int currentRound = 1;
-    int timerActive = 0;
-    int tourneyBegun = 0;
     // Counts tournaments begun, so an end confirmation that returns late can tell its tournament is gone.
     int tournamentSerial = 0;
     LevelDataContainer* levels = nullptr;
+    RoundData m_shown;
     platform::PlistDict currentData;
     QHash<QString, double> fontSizes;
     QHash<QString, QLabel*> fontPointers;
     QPointer<MyWindow> m_fullScreenWindow;
-    int seconds = 0;
-    int minutes = 0;
-    int nextBreakSec = 0;
-    int nextBreakMin = 0;
     // The display windows still fed; every display controller is a child of this one.
     QList<DisplayController*> m_displays;
 };

@@ -21,6 +21,7 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "ui_ClockPage.h"
@@ -80,11 +81,11 @@ private slots:
     void endConfirmationAnsweredAfterTheEndDoesNothing();
     void skip_data();
     void skip();
-    void skipActsAtTheNextWholeSecond();
+    void skipsFollowOneAnother();
     void previous_data();
     void previous();
     void pauseCompletesTheSecondUnderWay();
-    void pausedSkipWaitsForResume();
+    void pausedSkipAndPreviousStayPaused();
     void screenStaysOnWhileTheClockRuns();
     void knockOut_data();
     void knockOut();
@@ -134,21 +135,25 @@ void TestTourneyController::oneLevelOfOneMinuteRunsToTheEndWithoutAsking()
     f->setLevels({{10, 20, 0, 0, 1}});
     f->begin();
     QCOMPARE(f->field("tabTimeTextField"), "1:00");
-    QCOMPARE(f->field("tabNextBreak"), "1:01");
+    QCOMPARE(f->field("tabNextBreak"), "\u2014");
     QVERIFY(f->clock().tourneyInSession());
 
-    f->steps(60);
-    QCOMPARE(f->field("tabTimeTextField"), "0:00");
-    QCOMPARE(f->field("tabNextBreak"), "0:01");
+    // A level of one minute lasts sixty seconds: it shows 0:01 in its last one.
+    f->steps(59);
+    QCOMPARE(f->field("tabTimeTextField"), "0:01");
+    QVERIFY(f->clock().tourneyInSession());
+    f->ticks(9);
+    QCOMPARE(f->field("tabTimeTextField"), "0:01");
     QVERIFY(f->clock().tourneyInSession());
 
-    f->steps(1);
+    f->ticks(1);
     QVERIFY(!f->clock().tourneyInSession());
     QVERIFY(AlertScript::shown().isEmpty());
     QCOMPARE(f->clockPage().ui()->beginTournamentButton->text(), "Begin Tournament");
     QCOMPARE(f->app().mainWindow().ui()->beginTournamentMenuItem->text(), "Begin Tournament");
     QCOMPARE(f->field("tabTimeTextField"), "0:00");
-    QVERIFY(!f->clock().getTimer());
+    QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
+    QVERIFY(!f->clock().engine().wakeTimer().isActive());
     QVERIFY(!f->clock().isTimerActive());
 
     // Ticks after the end change nothing.
@@ -164,46 +169,39 @@ void TestTourneyController::threeLevelsWithABreak_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("sounds");
 
+    const QString none = QStringLiteral("\u2014");
     QTest::newRow("begin") << 0 << "1:00"
-                           << "2:01"
+                           << "2:00"
                            << "Round 1 Time Remaining"
                            << "R";
     QTest::newRow("first second") << 1 << "0:59"
-                                  << "2:00"
+                                  << "1:59"
                                   << "Round 1 Time Remaining"
                                   << "R";
-    QTest::newRow("level 0 out") << 60 << "0:00"
-                                 << "1:01"
-                                 << "Round 1 Time Remaining"
-                                 << "R";
-    QTest::newRow("level 1 begins") << 61 << "1:00"
+    QTest::newRow("level 0 last second") << 59 << "0:01"
+                                         << "1:01"
+                                         << "Round 1 Time Remaining"
+                                         << "R";
+    QTest::newRow("level 1 begins") << 60 << "1:00"
                                     << "1:00"
                                     << "Round 2 Time Remaining"
                                     << "RR";
-    QTest::newRow("level 1 in step") << 91 << "0:30"
+    QTest::newRow("level 1 in step") << 90 << "0:30"
                                      << "0:30"
                                      << "Round 2 Time Remaining"
                                      << "RR";
-    QTest::newRow("level 1 out") << 121 << "0:00"
-                                 << "0:00"
-                                 << "Round 2 Time Remaining"
-                                 << "RR";
-    QTest::newRow("break begins") << 122 << "1:00"
-                                  << "0:00"
-                                  << "Break Time Remaining"
+    QTest::newRow("level 1 last second") << 119 << "0:01"
+                                         << "0:01"
+                                         << "Round 2 Time Remaining"
+                                         << "RR";
+    QTest::newRow("break begins") << 120 << "1:00" << none << "Break Time Remaining"
                                   << "RRB";
-    QTest::newRow("break out") << 182 << "0:00"
-                               << "0:00"
-                               << "Break Time Remaining"
-                               << "RRB";
-    QTest::newRow("level 2 begins") << 183 << "1:00"
-                                    << "1:00"
-                                    << "Round 3 Time Remaining"
+    QTest::newRow("break last second") << 179 << "0:01" << none << "Break Time Remaining"
+                                       << "RRB";
+    QTest::newRow("level 2 begins") << 180 << "1:00" << none << "Round 3 Time Remaining"
                                     << "RRBR";
-    QTest::newRow("level 2 out") << 243 << "0:00"
-                                 << "0:00"
-                                 << "Round 3 Time Remaining"
-                                 << "RRBR";
+    QTest::newRow("level 2 last second") << 239 << "0:01" << none << "Round 3 Time Remaining"
+                                         << "RRBR";
 }
 
 void TestTourneyController::threeLevelsWithABreak()
@@ -218,7 +216,7 @@ void TestTourneyController::threeLevelsWithABreak()
     QTEST(f->field("tabRoundInfo"), "label");
     QTEST(soundsPlayed(), "sounds");
     QVERIFY(f->clock().tourneyInSession());
-    if (step == 243) {
+    if (step == 239) {
         f->steps(1);
         QVERIFY(!f->clock().tourneyInSession());
     }
@@ -228,10 +226,11 @@ void TestTourneyController::lastLevelWithBreakFlagEndsWithoutBreak()
 {
     f->setLevels({{10, 20, 0, 1, 1}});
     f->begin();
-    f->steps(61);
+    QCOMPARE(f->field("tabNextBreak"), "\u2014");
+    f->steps(60);
     QVERIFY(!f->clock().tourneyInSession());
     QCOMPARE(soundsPlayed(), "R");
-    QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
+    QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
 }
 
 void TestTourneyController::emptyStructureIsRefused()
@@ -273,8 +272,11 @@ void TestTourneyController::beginAndEndSetTheControls()
         QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
     for (QAction* action : main->presetsMenu->actions())
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    QVERIFY(f->clock().getTimer());
-    QCOMPARE(f->clock().getTimer()->interval(), 100);
+    // One wake-up when the shown second changes, not ten a second.
+    const QTimer& wake = f->clock().engine().wakeTimer();
+    QVERIFY(wake.isActive());
+    QVERIFY(wake.isSingleShot());
+    QVERIFY2(wake.interval() > 500 && wake.interval() <= 1001, qPrintable(QString::number(wake.interval())));
 
     AlertScript::answer({1});
     clock->beginTournamentButton->click();
@@ -289,10 +291,11 @@ void TestTourneyController::beginAndEndSetTheControls()
         QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
     for (QWidget* enabled : QList<QWidget*>{setup->initialStack, setup->PresetLevelSelector, setup->levelsSave})
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
-    QVERIFY(!f->clock().getTimer());
-    // Ending leaves the tab and the fields alone.
+    QVERIFY(!f->clock().engine().wakeTimer().isActive());
+    // Ending leaves the tab alone and the figures where they stood, no longer counting.
     QCOMPARE(main->tabView->currentIndex(), 1);
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
+    QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
     QCOMPARE(soundsPlayed(), "R");
 }
 
@@ -307,9 +310,8 @@ void TestTourneyController::endConfirmationCancelledGoesOn()
     QVERIFY(f->clock().tourneyInSession());
     QVERIFY(f->clock().isTimerActive());
     QCOMPARE(f->clock().getEndAlertResult(), 0);
-    // The second under way starts again.
-    QCOMPARE(f->clock().getCentiSeconds(), 0);
-    f->ticks(9);
+    // The clock kept its time through the question.
+    f->ticks(5);
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
     f->ticks(1);
     QCOMPARE(f->field("tabTimeTextField"), "14:59");
@@ -319,9 +321,9 @@ void TestTourneyController::endConfirmationAnsweredAfterTheEndDoesNothing()
 {
     f->setLevels({{10, 20, 0, 0, 1}});
     f->begin();
-    f->steps(60);
+    f->steps(59);
 
-    // The clock keeps ticking while the question is open and runs out the last level.
+    // The clock keeps time while the question is open and runs out the last level.
     AlertScript::whileShown([this] {
         f->steps(1);
         QVERIFY(!f->clock().tourneyInSession());
@@ -336,10 +338,10 @@ void TestTourneyController::endConfirmationAnsweredAfterTheEndDoesNothing()
     QCOMPARE(f->field("tabTimeTextField"), "1:00");
 
     // Without a new tournament the late "Yes" leaves the ended one ended and the menu usable.
-    f->steps(61);
+    f->steps(60);
     QVERIFY(!f->clock().tourneyInSession());
     f->begin();
-    f->steps(60);
+    f->steps(59);
     AlertScript::whileShown([this] { f->steps(1); });
     AlertScript::answer({0});
     f->clockPage().ui()->beginTournamentButton->click();
@@ -367,11 +369,11 @@ void TestTourneyController::skip_data()
     QTest::newRow("during a break") << QList<int>{1, 0, 0} << 1 << false << "Round 2 Time Remaining"
                                     << "15:00"
                                     << "RBR";
-    QTest::newRow("last level") << QList<int>{0, 0, 0} << 2 << true << "Round 3 Time Remaining"
-                                << "15:00"
+    QTest::newRow("last level") << QList<int>{0, 0, 0} << 2 << true << "Tournament Over"
+                                << "0:00"
                                 << "RRR";
-    QTest::newRow("last level with break flag") << QList<int>{0, 1} << 1 << true << "Round 2 Time Remaining"
-                                                << "15:00"
+    QTest::newRow("last level with break flag") << QList<int>{0, 1} << 1 << true << "Tournament Over"
+                                                << "0:00"
                                                 << "RR";
 }
 
@@ -382,37 +384,36 @@ void TestTourneyController::skip()
     QFETCH(bool, endsTournament);
     f->setLevels(fifteenMinuteLevels(breakFlags));
     f->begin();
-    for (int i = 0; i < skipsBefore; ++i) {
+    for (int i = 0; i < skipsBefore; ++i)
         f->clockPage().ui()->skipRound->click();
-        f->steps(1);
-    }
-    const QString before = f->field("tabTimeTextField");
+    f->ticks(3);
+    // The next element begins at once with its full length.
     f->clockPage().ui()->skipRound->click();
-    f->steps(1);
     QCOMPARE(f->clock().tourneyInSession(), !endsTournament);
     QVERIFY(AlertScript::shown().isEmpty());
     QTEST(f->field("tabRoundInfo"), "label");
-    if (endsTournament)
-        QCOMPARE(f->field("tabTimeTextField"), before);
-    else
-        QTEST(f->field("tabTimeTextField"), "levelTime");
+    QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(soundsPlayed(), "sounds");
+    if (!endsTournament) {
+        f->ticks(9);
+        QTEST(f->field("tabTimeTextField"), "levelTime");
+        f->ticks(1);
+        QFETCH(QString, levelTime);
+        QVERIFY(f->field("tabTimeTextField") != levelTime);
+    }
 }
 
-void TestTourneyController::skipActsAtTheNextWholeSecond()
+void TestTourneyController::skipsFollowOneAnother()
 {
     f->setLevels(fifteenMinuteLevels({0, 0, 0}));
     f->begin();
     f->ticks(3);
     f->clock().skipRoundClick();
     f->clock().skipRoundClick();
-    f->ticks(6);
+    // Each skip is one element: two of them in a second reach level 3.
+    QCOMPARE(f->field("tabRoundInfo"), "Round 3 Time Remaining");
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
-    QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
-    f->ticks(1);
-    // Two skips within one second act as one.
-    QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
-    QCOMPARE(f->field("tabTimeTextField"), "15:00");
+    QCOMPARE(soundsPlayed(), "RRR");
 }
 
 void TestTourneyController::previous_data()
@@ -424,35 +425,39 @@ void TestTourneyController::previous_data()
     QTest::addColumn<QString>("soundsAfter");
     QTest::addColumn<QString>("afterNextSkip");
 
-    // breakFlags, skips from the beginning, then previous and one step.
-    QTest::newRow("level 0") << QList<int>{0, 0, 0, 0} << 0 << "Round 1 Time Remaining"
-                             << "14:59"
-                             << ""
-                             << "Round 2 Time Remaining";
-    QTest::newRow("break after level 0") << QList<int>{1, 0, 0, 0} << 1 << "Break Time Remaining"
-                                         << "4:59"
-                                         << ""
-                                         << "Round 2 Time Remaining";
-    QTest::newRow("level 1") << QList<int>{0, 0, 0, 0} << 1 << "Round 1 Time Remaining"
-                             << "14:59"
-                             << ""
-                             << "Round 2 Time Remaining";
-    QTest::newRow("break after level 1") << QList<int>{0, 1, 0, 0} << 2 << "Round 1 Time Remaining"
-                                         << "14:59"
-                                         << ""
-                                         << "Round 2 Time Remaining";
-    QTest::newRow("level 2, level 0 without break") << QList<int>{0, 0, 0, 0} << 2 << "Round 2 Time Remaining"
-                                                    << "15:00"
-                                                    << "R"
-                                                    << "Round 3 Time Remaining";
-    QTest::newRow("level 2, level 0 with break") << QList<int>{1, 0, 0, 0} << 3 << "Break Time Remaining"
-                                                 << "5:00"
-                                                 << "B"
-                                                 << "Round 2 Time Remaining";
-    QTest::newRow("break after level 2") << QList<int>{0, 0, 1, 0} << 3 << "Round 2 Time Remaining"
+    // Previous goes to the start of the element before the current one; the first level restarts.
+    QTest::newRow("level 0 restarts") << QList<int>{0, 0, 0, 0} << 0 << "Round 1 Time Remaining"
+                                      << "15:00"
+                                      << "R"
+                                      << "Round 2 Time Remaining";
+    QTest::newRow("break after level 0") << QList<int>{1, 0, 0, 0} << 1 << "Round 1 Time Remaining"
                                          << "15:00"
                                          << "R"
-                                         << "Round 3 Time Remaining";
+                                         << "Break Time Remaining";
+    QTest::newRow("level 1 after a break") << QList<int>{1, 0, 0, 0} << 2 << "Break Time Remaining"
+                                           << "5:00"
+                                           << "B"
+                                           << "Round 2 Time Remaining";
+    QTest::newRow("level 1") << QList<int>{0, 0, 0, 0} << 1 << "Round 1 Time Remaining"
+                             << "15:00"
+                             << "R"
+                             << "Round 2 Time Remaining";
+    QTest::newRow("break after level 1") << QList<int>{0, 1, 0, 0} << 2 << "Round 2 Time Remaining"
+                                         << "15:00"
+                                         << "R"
+                                         << "Break Time Remaining";
+    QTest::newRow("level 2") << QList<int>{0, 0, 0, 0} << 2 << "Round 2 Time Remaining"
+                             << "15:00"
+                             << "R"
+                             << "Round 3 Time Remaining";
+    QTest::newRow("level 2 after a break") << QList<int>{0, 1, 0, 0} << 3 << "Break Time Remaining"
+                                           << "5:00"
+                                           << "B"
+                                           << "Round 3 Time Remaining";
+    QTest::newRow("level 2, a break two back") << QList<int>{1, 0, 0, 0} << 3 << "Round 2 Time Remaining"
+                                               << "15:00"
+                                               << "R"
+                                               << "Round 3 Time Remaining";
 }
 
 void TestTourneyController::previous()
@@ -461,18 +466,15 @@ void TestTourneyController::previous()
     QFETCH(int, skips);
     f->setLevels(fifteenMinuteLevels(breakFlags));
     f->begin();
-    for (int i = 0; i < skips; ++i) {
+    for (int i = 0; i < skips; ++i)
         f->clock().skipRoundClick();
-        f->steps(1);
-    }
+    f->steps(37);
     SoundRecorder::clear();
     f->clockPage().ui()->prevRound->click();
-    f->steps(1);
     QTEST(f->field("tabRoundInfo"), "label");
     QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(soundsPlayed(), "soundsAfter");
     f->clock().skipRoundClick();
-    f->steps(1);
     QTEST(f->field("tabRoundInfo"), "afterNextSkip");
 }
 
@@ -486,7 +488,11 @@ void TestTourneyController::pauseCompletesTheSecondUnderWay()
     f->ticks(7);
     clock->pauseTourneyButton->click();
     QVERIFY(!f->clock().isTimerActive());
-    QVERIFY(!f->clock().getTimer());
+    QVERIFY(!f->clock().engine().wakeTimer().isActive());
+    // A paused clock keeps its exact time left, however long the pause.
+    f->time().advance(std::chrono::hours(1));
+    f->clock().updateCountDown();
+    QCOMPARE(f->field("tabTimeTextField"), "14:59");
     QVERIFY(sameImage(clock->pauseTourneyButton->icon(), resources::imageNamed("play")));
     QVERIFY(!clock->skipRound->isEnabled());
     QVERIFY(!clock->prevRound->isEnabled());
@@ -528,18 +534,25 @@ void TestTourneyController::screenStaysOnWhileTheClockRuns()
     QVERIFY(!platform::ScreenInhibitor::isInhibited());
 }
 
-void TestTourneyController::pausedSkipWaitsForResume()
+void TestTourneyController::pausedSkipAndPreviousStayPaused()
 {
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->begin();
+    f->ticks(4);
     f->clock().pauseResumeTournament();
     f->clock().skipRoundClick();
+    QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
+    QCOMPARE(f->field("tabTimeTextField"), "15:00");
+    QVERIFY(!f->clock().isTimerActive());
+    QVERIFY(!f->clock().engine().wakeTimer().isActive());
+    f->steps(10);
+    QCOMPARE(f->field("tabTimeTextField"), "15:00");
     f->clock().previousRoundClick();
-    QVERIFY(!f->clock().getTimer());
+    QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
     QVERIFY(!f->clock().isTimerActive());
     f->clock().pauseResumeTournament();
     f->steps(1);
-    QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
+    QCOMPARE(f->field("tabTimeTextField"), "14:59");
 }
 
 void TestTourneyController::knockOut_data()
@@ -548,17 +561,20 @@ void TestTourneyController::knockOut_data()
     QTest::addColumn<int>("knockOuts");
     QTest::addColumn<QString>("shownPlayers");
     QTest::addColumn<QString>("shownStack");
+    QTest::addColumn<bool>("paused");
 
     QTest::newRow("ten, three out") << 10 << 3 << "7/10"
-                                    << "1428";
+                                    << "1428" << false;
+    QTest::newRow("ten, three out, paused") << 10 << 3 << "7/10"
+                                            << "1428" << true;
     QTest::newRow("ten, seven out") << 10 << 7 << "3/10"
-                                    << "3333";
+                                    << "3333" << false;
     QTest::newRow("floor at one") << 3 << 5 << "1/3"
-                                  << "3000";
+                                  << "3000" << false;
     QTest::newRow("one player") << 1 << 1 << "1/1"
-                                << "1000";
+                                << "1000" << false;
     QTest::newRow("no players") << 0 << 1 << "0/0"
-                                << "0";
+                                << "0" << false;
 }
 
 void TestTourneyController::knockOut()
@@ -568,11 +584,12 @@ void TestTourneyController::knockOut()
     f->setPlayers(players, 1000);
     f->setLevels(fifteenMinuteLevels({0}));
     f->begin();
+    QFETCH(bool, paused);
+    if (paused)
+        f->clock().pauseResumeTournament();
     for (int i = 0; i < knockOuts; ++i)
         f->clockPage().ui()->knockoutButton->click();
-    // The new count shows at the next whole second.
-    QCOMPARE(f->field("tabPlayersRemaining"), QStringLiteral("%1/%1").arg(players));
-    f->steps(1);
+    // The new count shows at once, also while the clock is paused.
     QTEST(f->field("tabPlayersRemaining"), "shownPlayers");
     QTEST(f->field("tabAverageStack"), "shownStack");
 }
@@ -596,14 +613,14 @@ void TestTourneyController::breakLength()
     f->setLevels(fifteenMinuteLevels({1, 0}));
     f->begin();
     f->clock().skipRoundClick();
-    f->steps(1);
-    QCOMPARE(f->field("tabRoundInfo"), "Break Time Remaining");
-    QTEST(f->field("tabTimeTextField"), "breakShows");
     if (breakLength.toInt() <= 0) {
-        // A break of no length shows 0:00 for one second, then the next level follows.
-        f->steps(1);
+        // A break of no length is over as it begins: the next level follows at once.
         QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
         QCOMPARE(f->field("tabTimeTextField"), "15:00");
+        QCOMPARE(soundsPlayed(), "RR");
+    } else {
+        QCOMPARE(f->field("tabRoundInfo"), "Break Time Remaining");
+        QTEST(f->field("tabTimeTextField"), "breakShows");
     }
 }
 
@@ -629,9 +646,9 @@ void TestTourneyController::sounds()
     f->setLevels({{10, 20, 0, 1, 1}, {20, 40, 0, 0, 1}});
     f->begin();
     // The round sound once at the beginning, not again until the next level starts.
-    f->steps(60);
+    f->steps(59);
     QCOMPARE(SoundRecorder::played().size(), playSounds ? 1 : 0);
-    f->steps(302);
+    f->steps(303);
     QTEST(SoundRecorder::played(), "expected");
 }
 
@@ -698,7 +715,7 @@ void TestTourneyController::newTournamentAfterEndingInABreakStartsAsALevel()
     f->begin();
     QVERIFY(!f->clock().isOnBreak());
     QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
-    QCOMPARE(f->field("tabNextBreak"), "15:01");
+    QCOMPARE(f->field("tabNextBreak"), "15:00");
     QCOMPARE(f->clock().getPlayersRemaining(), 10);
 }
 
@@ -711,7 +728,8 @@ void TestTourneyController::levelTimeFormat_data()
     QTest::newRow("14:10") << 50 << "14:10";
     QTest::newRow("9:59") << 301 << "9:59";
     QTest::newRow("0:09") << 891 << "0:09";
-    QTest::newRow("0:00") << 900 << "0:00";
+    QTest::newRow("0:01") << 899 << "0:01";
+    QTest::newRow("next level") << 900 << "15:00";
 }
 
 void TestTourneyController::levelTimeFormat()
@@ -736,7 +754,7 @@ void TestTourneyController::roundDataAtTheBeginning()
     QCOMPARE(data.keys(),
              (QStringList{"Players", "Break", "LevelTime", "Stack", "Level", "Ante", "Blinds", "NextLevels"}));
     QCOMPARE(f->roundData("LevelTime"), "15:00");
-    QCOMPARE(f->roundData("Break"), "60:01");
+    QCOMPARE(f->roundData("Break"), "60:00");
     QCOMPARE(f->roundData("Level"), "Round 1 Time Remaining");
     QCOMPARE(f->roundData("Players"), "10/10");
     QCOMPARE(f->roundData("Stack"), "1000");
@@ -751,7 +769,7 @@ void TestTourneyController::roundDataAtTheBeginning()
     QCOMPARE(f->field("tabAnteLevel"), "25");
     QCOMPARE(f->field("tabCurBlindsLevel"), "10/20");
     QCOMPARE(f->field("tabNextBlinds"), "20/40");
-    QCOMPARE(f->field("tabNextBreak"), "60:01");
+    QCOMPARE(f->field("tabNextBreak"), "60:00");
     QCOMPARE(f->field("tabPlayersRemaining"), "10/10");
     QCOMPARE(f->field("tabAverageStack"), "1000");
     QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
@@ -759,10 +777,11 @@ void TestTourneyController::roundDataAtTheBeginning()
     QCOMPARE(updated.first().first().value<PlistDict>(), data);
 
     f->steps(1);
-    QCOMPARE(f->roundData("Break"), "60:00");
+    QCOMPARE(f->roundData("Break"), "59:59");
+    QCOMPARE(f->roundData("LevelTime"), "14:59");
     QCOMPARE(f->field("tabAnteLevel"), "25");
     QCOMPARE(updated.size(), 2);
-    // Nine ticks of ten only count.
+    // Between changes of the shown second nothing is sent.
     f->ticks(9);
     QCOMPARE(updated.size(), 2);
 
@@ -819,7 +838,7 @@ void TestTourneyController::fieldsUntouchedBeforeTheFirstTournament()
     f->clock().pauseResumeTournament();
     f->clock().skipRoundClick();
     f->clock().previousRoundClick();
-    QVERIFY(!f->clock().getTimer());
+    QVERIFY(!f->clock().engine().wakeTimer().isActive());
     f->steps(2);
     QCOMPARE(clock->tabTimeTextField->text(), "0:00");
 }

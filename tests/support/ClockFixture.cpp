@@ -33,7 +33,7 @@ ClockFixture::ClockFixture(const SettingsOverrides& settings)
     platform::AlertScript::enable();
     platform::SoundRecorder::enable();
     platform::InhibitorScript::enable();
-    m_app = std::make_unique<Varnello>();
+    m_app = std::make_unique<Varnello>(m_time);
     platform::AlertScript::clear();
     platform::SoundRecorder::clear();
 }
@@ -86,8 +86,24 @@ void ClockFixture::begin()
 
 void ClockFixture::ticks(int count)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        m_time.advance(std::chrono::milliseconds(100));
         clock().updateCountDown();
+    }
+}
+
+void ClockFixture::steps(int wholeSeconds)
+{
+    for (int i = 0; i < wholeSeconds; ++i) {
+        m_time.advance(std::chrono::seconds(1));
+        clock().updateCountDown();
+    }
+}
+
+void ClockFixture::stall(std::chrono::nanoseconds duration)
+{
+    m_time.advance(duration);
+    clock().updateCountDown();
 }
 
 QLabel* ClockFixture::label(const QString& objectName) const

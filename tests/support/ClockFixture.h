@@ -4,8 +4,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
+#include "FakeTimeSource.h"
 #include "PropertyList.h"
 
 class ClockPage;
@@ -27,7 +29,7 @@ struct TestLevel {
 using SettingsOverrides = QList<QPair<QString, platform::PlistValue>>;
 
 // The whole application, assembled as at start-up, on a temporary preferences directory, with
-// alerts and sounds scripted. The clock is advanced by calling its tick.
+// alerts and sounds scripted. The clock runs on a fake time source: time passes only when a test says.
 class ClockFixture final {
 public:
     // The settings file the app starts from: the defaults with sounds on, then the overrides.
@@ -42,8 +44,12 @@ public:
     void setLevels(const QList<TestLevel>& levels);
     void setPlayers(int players, int stack);
     void begin();
+    // Lets time pass in steps of a tenth or a whole second, the clock updating after each, as its timer would.
     void ticks(int count);
-    void steps(int wholeSeconds) { ticks(10 * wholeSeconds); }
+    void steps(int wholeSeconds);
+    // Lets time pass in one go, as a stalled or suspended machine does, then updates once.
+    void stall(std::chrono::nanoseconds duration);
+    FakeTimeSource& time() { return m_time; }
 
     // The text of a clock field, by its object name.
     QString field(const QString& objectName) const;
@@ -52,5 +58,6 @@ public:
 
 private:
     QTemporaryDir m_preferences;
+    FakeTimeSource m_time;
     std::unique_ptr<Varnello> m_app;
 };

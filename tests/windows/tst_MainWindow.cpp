@@ -12,11 +12,12 @@
 #include <QTest>
 
 #include "ClockFixture.h"
-#include "FileDialogs.h"
 #include "ClockPage.h"
+#include "FileDialogs.h"
 #include "MainWindow.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "ui_ClockPage.h"
@@ -289,7 +290,7 @@ void TestMainWindow::spaceBeforeATournamentIsHandedOn()
     MainWindow& window = f->app().mainWindow();
     QVERIFY(!sendKey(&window, Qt::Key_Space));
     QVERIFY(!f->clock().inSitu());
-    QVERIFY(!f->clock().getTimer());
+    QVERIFY(!f->clock().engine().wakeTimer().isActive());
     // A focused button takes Space as a click, as everywhere else.
     window.ui()->tabView->setCurrentIndex(1);
     f->clockPage().ui()->beginTournamentButton->setFocus();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMetaType>
+
+#include <chrono>
+#include <optional>
+
+#include "PropertyList.h"
+
+// What the tournament is at one instant: everything a view needs to show it. A value, cheap to copy;
+// views that draw more often than it changes extrapolate timeLeft from `at` while `running`.
+struct RoundData {
+    enum class Phase { NotBegun, Level, Break, Over };
+    Phase phase = Phase::NotBegun;
+    bool running = false;                               // false while paused, and when not begun or over
+    int currentRound = 0;                               // 0-based level; during a break the level it follows
+    std::chrono::milliseconds timeLeft{0};              // exact time left of the level or break at instant `at`
+    std::chrono::nanoseconds at{0};                     // the time source's monotonic instant timeLeft refers to
+    std::chrono::seconds elementLength{0};              // full length of the current level or break
+    std::optional<std::chrono::milliseconds> nextBreak; // to the start of the next break; none: no break left
+    bool hasLevel = false; // false only when every level was deleted from the structure meanwhile
+    int smallBlind = 0;
+    int bigBlind = 0;
+    int ante = 0;
+    bool hasNextLevel = false;
+    int nextSmallBlind = 0;
+    int nextBigBlind = 0;
+    int nextAnte = 0;
+    int playersRemaining = 0;
+    int playersTotal = 0; // grows with late entries
+    qint64 startingStack = 0;
+    qint64 averageStack = 0; // chips in play over players remaining; 0 with nobody left
+    quint64 revision = 0;    // one more with every change the clock announces
+
+    bool inSession() const { return phase == Phase::Level || phase == Phase::Break; }
+    bool onBreak() const { return phase == Phase::Break; }
+
+    // The time as shown: rounded up to whole seconds, so a level shows 15:00 at its start and the
+    // next element begins as 0:01 would end.
+    std::chrono::seconds shownTimeLeft() const;
+    std::optional<std::chrono::seconds> shownNextBreak() const;
+
+    // The room's texts under the keys "Players", "Break", "LevelTime", "Stack", "Level", "Ante",
+    // "Blinds" and "NextLevels"; empty before the first tournament.
+    platform::PlistDict toDictionary() const;
+
+    // 5:07, 14:35, 75:00, 0:00: minutes never padded, seconds always two digits.
+    static QString minutesAndSeconds(std::chrono::seconds time);
+    static const QString NoBreakLeft; // "—"
+    static const QString OverTitle;   // what "Level" says once the tournament is over
+};
+
+Q_DECLARE_METATYPE(RoundData)

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "RoundData.h"
+
+class LevelDataContainer;
+
+namespace platform {
+class TimeSource;
+}
+
+// What the clock takes from the settings, read afresh at every transition.
+struct ClockSettings {
+    std::chrono::minutes breakLength{0};
+    bool playSounds = false;
+    QString roundSound;
+    QString breakSound;
+    int roundVolume = 100;
+    int breakVolume = 100;
+};
+
+// Where a tournament begins: the players, the stack, and optionally a place in the structure
+// other than the start of the first level (a tournament resumed or restarted after an interruption).
+struct TournamentStart {
+    int players = 0;
+    int playersRemaining = -1; // -1: all of them
+    qint64 startingStack = 0;
+    int level = 0;
+    bool onBreak = false;                              // in the break after `level`
+    std::optional<std::chrono::milliseconds> timeLeft; // none: the element's full length
+    bool running = true;
+    bool withSound = true;
+};
+
+// The tournament: its state, its time, its transitions and the sounds to play. Time comes from the
+// time source as deadlines, never from counted ticks, so after any stall the next update shows the
+// truth; the levels and breaks passed meanwhile are gone through with one sound for the one reached.
+class TournamentClock final : public QObject {
+    Q_OBJECT
+public:
+    explicit TournamentClock(platform::TimeSource& time, QObject* parent = nullptr);
+    ~TournamentClock() override;
+
+    void setSettingsProvider(std::function<ClockSettings()> provider);
+    // The level's time left at which warningReached is sent; 0 turns it off.
+    void setWarningLead(std::chrono::seconds lead);
+
+    // The structure is read live (edits show at once) and must outlive the tournament.
+    void beginTournament(const LevelDataContainer& levels, const TournamentStart& start);
+    void beginTournament(const LevelDataContainer& levels, int players, qint64 startingStack);
+    void pauseResumeTournament();
+    // Reads the time source and passes the levels and breaks that have run out.
+    void updateCountDown();
+    // Ends the current level or break now: the next one begins with its full length.
+    void skipRoundClick();
+    // Back to the start of the element before the current one (the level at the start restarts).
+    void previousRoundClick();
+    void knockoutPlayer();
+    void undoKnockout();
+    void addEntry();
+    void setPlayers(int remaining, int total);
+    // More or less time on the current level or break, running or paused. Time left never goes
+    // below 0:00: taken down to it, the element ends (at once while running, on resume when paused).
+    void addTime(std::chrono::seconds delta);
+    void setTimeLeft(std::chrono::milliseconds timeLeft);
+    // Jumps to a level with the given time left, keeping the clock running or paused.
+    void startAt(int level, std::chrono::milliseconds timeLeft);
+    void endTournament();
+
+    bool tourneyInSession() const;
+    bool inSitu() const { return tourneyInSession(); }
+    bool isRunning() const;
+    RoundData snapshot() const;
+    const LevelDataContainer* levels() const { return m_levels; }
+    platform::TimeSource& timeSource() const { return m_time; }
+    // The single-shot wake-up, aimed at the next change of the shown second.
+    const QTimer& wakeTimer() const { return m_timer; }
+
+    static constexpr std::chrono::hours MaxTimeLeft{24};
+
+signals:
+    // Every change of the shown second and every change of state.
+    void roundDataChanged(const RoundData& data);
+    // A discrete change worth keeping (not the passing of a second): begin, level or break change,
+    // pause, resume, players, time edits, end.
+    void stateChanged(const RoundData& data);
+    // A level or break began; once per batch of transitions, for the element reached.
+    void elementStarted(const RoundData& data, bool afterBreak);
+    void warningReached(const RoundData& data);
+    void tournamentEnded(const RoundData& last);
+    // The sound the element reached asks for (settings permitting).
+    void soundRequested(const QString& path, int volume);
+
+private:
+    enum class Element { Level, Break };
+
+    std::chrono::nanoseconds now() const;
+    std::chrono::nanoseconds timeLeftAt(std::chrono::nanoseconds instant) const;
+    std::chrono::seconds levelLength(int index) const;
+    std::chrono::seconds breakLength() const;
+    int numberOfLevels() const;
+    bool breakFollows(int level) const;
+    // Enters an element that starts at `start` (a deadline for a running clock).
+    void enter(Element element, int level, std::chrono::nanoseconds start,
+               std::optional<std::chrono::milliseconds> timeLeft = std::nullopt);
+    // Moves to the element after the current one, starting at `start`. False: the tournament is over.
+    bool advance(std::chrono::nanoseconds start);
+    // Passes every element that has run out by `instant`. False: the tournament is over.
+    bool passRunOut(std::chrono::nanoseconds instant, bool& moved, bool& afterBreak);
+    void finish(std::chrono::nanoseconds instant);
+    void announce(bool afterBreak);
+    void checkWarning();
+    void publish(bool discrete);
+    void schedule();
+    void setRemaining(std::chrono::nanoseconds left, std::chrono::nanoseconds instant);
+
+    platform::TimeSource& m_time;
+    std::function<ClockSettings()> m_settings;
+    const LevelDataContainer* m_levels = nullptr;
+    QTimer m_timer;
+
+    RoundData::Phase m_phase = RoundData::Phase::NotBegun;
+    bool m_running = false;
+    int m_round = 0;
+    std::chrono::nanoseconds m_deadline{0};  // while running: when the element ends
+    std::chrono::nanoseconds m_remaining{0}; // while paused (and once over): the exact time left
+    std::chrono::seconds m_elementLength{0};
+    int m_playersRemaining = 0;
+    int m_playersTotal = 0;
+    qint64 m_startingStack = 0;
+    std::chrono::seconds m_warningLead{0};
+    bool m_warned = false;
+    quint64 m_revision = 0;
+    std::optional<std::chrono::seconds> m_lastShown;
+};
