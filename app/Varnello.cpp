@@ -1,6 +1,7 @@
 #include "Varnello.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -8,13 +9,17 @@
 #include "AboutBox.h"
 #include "ClockPage.h"
 #include "LevelAssistant.h"
+#include "LiveViewController.h"
 #include "MainWindow.h"
 #include "PreferencesController.h"
+#include "RoundJson.h"
+#include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
+#include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
 
@@ -62,6 +67,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();
+    connectLiveView(time);
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
     m_mainWindow->setMinimumWidth(std::max(m_mainWindow->minimumWidth(), m_mainWindow->minimumSizeHint().width()));
@@ -70,4 +76,56 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 Varnello::~Varnello()
 {
     m_mainWindow->setDelegate(nullptr);
+}
+
+void Varnello::connectLiveView(platform::TimeSource& time)
+{
+    m_liveView = std::make_unique<LiveViewController>(m_mainWindow.get());
+    LiveServer& server = m_liveView->server();
+    // One more subscriber to the engine: each change becomes one message for all viewers.
+    server.setStateSource([this, &time] { return roundJson(m_tournamentClock->snapshot(), time.monotonicNow()); });
+    connect(m_tournamentClock.get(), &TournamentClock::roundDataChanged, m_liveView.get(),
+            [this, &time](const RoundData& data) {
+                if (m_liveView->isServing())
+                    m_liveView->server().publish(roundJson(data, time.monotonicNow()));
+            });
+
+    // While it serves, the clock page says where and to how many.
+    m_liveViewStatus = new QLabel(m_clockPage);
+    m_liveViewStatus->setObjectName(QStringLiteral("liveViewStatus"));
+    m_liveViewStatus->setAccessibleName(QStringLiteral("Room view"));
+    m_liveViewStatus->setAlignment(Qt::AlignCenter);
+    m_liveViewStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_liveViewStatus->setStyleSheet(QStringLiteral("color: #8a97a8; font-size: 11pt; padding: 2px;"));
+    m_liveViewStatus->hide();
+    m_clockPage->ui()->clockLayout->insertWidget(1, m_liveViewStatus);
+    connect(m_liveView.get(), &LiveViewController::statusChanged, m_liveViewStatus, [this](const QString& line) {
+        m_liveViewStatus->setText(line);
+        m_liveViewStatus->setVisible(!line.isEmpty());
+    });
+
+    connect(m_mainWindow->ui()->actionRoomView, &QAction::triggered, m_liveView.get(),
+            [this] { m_liveView->showRoomView(); });
+    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_liveView.get(),
+            [this] { applyLiveViewSettings(true); });
+    applyLiveViewSettings(false);
+}
+
+void Varnello::applyLiveViewSettings(bool onlyWhenChanged)
+{
+    const platform::PlistDict& settings = m_setupController->getSettings();
+    const platform::PlistValue* on = settings.find(settings::LiveView);
+    const platform::PlistValue* port = settings.find(settings::LiveViewPort);
+    const bool serve = on && on->toInt() != 0;
+    const int chosen = port ? port->toInt() : settings::DefaultLiveViewPort;
+    if (onlyWhenChanged && serve == m_liveViewOn && chosen == m_liveViewPort)
+        return;
+    m_liveViewOn = serve;
+    m_liveViewPort = chosen;
+    m_liveView->setServing(serve, quint16(std::clamp(chosen, 1, 65535)));
+}
+
+void Varnello::serveFromCommandLine(quint16 port)
+{
+    m_liveView->setServing(true, port);
 }

@@ -5,7 +5,9 @@
 #include <memory>
 
 class ClockPage;
+class LiveViewController;
 class MainWindow;
+class QLabel;
 class SetupController;
 class SetupPage;
 class TournamentClock;
@@ -30,6 +32,11 @@ public:
     SetupController& setupController() const { return *m_setupController; }
     TourneyController& tourneyController() const { return *m_tourneyController; }
     TournamentClock& tournamentClock() const { return *m_tournamentClock; }
+    LiveViewController& liveView() const { return *m_liveView; }
+
+    // --serve[=PORT]: the room view on for this run, whatever the settings say, until the
+    // preferences change it.
+    void serveFromCommandLine(quint16 port);
 
 private:
     std::unique_ptr<MainWindow> m_mainWindow;
@@ -38,4 +45,12 @@ private:
     std::unique_ptr<SetupController> m_setupController;
     std::unique_ptr<TournamentClock> m_tournamentClock;
     std::unique_ptr<TourneyController> m_tourneyController;
+    std::unique_ptr<LiveViewController> m_liveView;
+    QLabel* m_liveViewStatus = nullptr; // owned by the clock page
+    // The room view settings last applied, so closing the preferences changes it only when they changed.
+    bool m_liveViewOn = false;
+    int m_liveViewPort = 0;
+
+    void connectLiveView(platform::TimeSource& time);
+    void applyLiveViewSettings(bool onlyWhenChanged);
 };

@@ -1,7 +1,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "CommandLine.h"
 
 #include "MainWindow.h"
 #include "Resources.h"
@@ -16,14 +20,25 @@ void describeApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("app.varnello.Varnello"));
 }
 
-// Prints the help or version text and exits when asked for; rejects unknown options.
-void processCommandLine(const QCoreApplication& app)
+// Prints the help or version text and exits when asked for; rejects unknown options and a bad port.
+ServeOption processCommandLine(const QCoreApplication& /*app: it must exist*/)
 {
+    QStringList arguments = QCoreApplication::arguments();
+    const ServeOption serve = takeServeOption(arguments);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Poker tournament clock and blind structure editor"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.process(app);
+    // Listed for --help; the parser never sees it, as its value is optional.
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("serve"), QStringLiteral("Show the clock on the other devices of the network (the room view) "
+                                                "for this run, on port 8765 or the one given: --serve[=PORT].")));
+    parser.process(arguments);
+    if (!serve.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(serve.error));
+        std::exit(1);
+    }
+    return serve;
 }
 
 // --help and --version answer on a terminal without opening a display.
@@ -46,10 +61,12 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    processCommandLine(app);
+    const ServeOption serve = processCommandLine(app);
     QApplication::setWindowIcon(resources::imageNamed(QStringLiteral("varnello")));
 
     Varnello varnello;
     varnello.mainWindow().show();
+    if (serve.given)
+        varnello.serveFromCommandLine(serve.port);
     return app.exec();
 }

@@ -102,10 +102,10 @@ void LiveServer::setStateSource(std::function<QJsonObject()> source)
     m_source = std::move(source);
 }
 
-void LiveServer::publish()
+void LiveServer::publish(const QJsonObject& state)
 {
     if (m_hub->viewerCount() > 0)
-        m_hub->broadcast(stateMessage());
+        m_hub->broadcast(QJsonDocument(state).toJson(QJsonDocument::Compact));
 }
 
 int LiveServer::viewerCount() const

@@ -37,7 +37,7 @@ public:
     // The state as of now, for the JSON endpoint and for each viewer as it connects.
     void setStateSource(std::function<QJsonObject()> source);
     // The state changed: it is serialised once and sent to every viewer.
-    void publish();
+    void publish(const QJsonObject& state);
 
     int viewerCount() const;
     LiveHub& hub() const { return *m_hub; }

@@ -29,8 +29,9 @@ bool LiveViewController::setServing(bool on, quint16 port)
         refresh();
         return true;
     }
-    if (m_server.isServing() && (m_server.port() == port || platform::roomListenPort(port) == 0))
+    if (m_server.isServing() && m_requestedPort == port)
         return true;
+    m_requestedPort = port;
     const QString error = m_server.start(platform::roomListenAddress(), platform::roomListenPort(port));
     if (!error.isEmpty()) {
         platform::logLine(QStringLiteral("Room view not started: %1").arg(error));

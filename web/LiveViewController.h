@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "LiveServer.h"
+#include "RoomViewWindow.h"
 
 class QWidget;
 class RoomViewWindow;
@@ -41,4 +42,5 @@ private:
     QWidget* m_parentWindow;
     LiveServer m_server;
     QPointer<RoomViewWindow> m_window;
+    quint16 m_requestedPort = 0;
 };

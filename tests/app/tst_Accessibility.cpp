@@ -299,6 +299,8 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("previewBreakButton"),
                                                 QStringLiteral("breakVolumeSlider"),
                                                 QStringLiteral("volumeAdjustBreak"),
+                                                QStringLiteral("liveViewButton"),
+                                                QStringLiteral("liveViewPort"),
                                                 QStringLiteral("Close")};
     QTest::newRow("preset name") << WindowOpener(openPresetName)
                                  << QStringList{QStringLiteral("PresetNameTitle"),

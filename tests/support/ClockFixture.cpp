@@ -10,6 +10,7 @@
 #include "FileDialogs.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
+#include "Network.h"
 #include "Paths.h"
 #include "Settings.h"
 #include "SetupController.h"
@@ -33,6 +34,7 @@ ClockFixture::ClockFixture(const SettingsOverrides& settings)
     platform::AlertScript::enable();
     platform::SoundRecorder::enable();
     platform::InhibitorScript::enable();
+    platform::NetworkScript::enable();
     m_app = std::make_unique<Varnello>(m_time);
     platform::AlertScript::clear();
     platform::SoundRecorder::clear();
@@ -44,6 +46,7 @@ ClockFixture::~ClockFixture()
     platform::AlertScript::disable();
     platform::SoundRecorder::disable();
     platform::InhibitorScript::disable();
+    platform::NetworkScript::disable();
     platform::FileDialogScript::disable();
     platform::setPreferencesDirectory(QString());
 }

@@ -6,6 +6,7 @@
 
 #include "Alerts.h"
 #include "FileDialogs.h"
+#include "Network.h"
 #include "Paths.h"
 #include "Sound.h"
 
@@ -22,12 +23,14 @@ public:
         platform::AlertScript::enable();
         platform::FileDialogScript::enable();
         platform::SoundRecorder::enable();
+        platform::NetworkScript::enable();
     }
     ~ScriptedSeams()
     {
         platform::AlertScript::disable();
         platform::FileDialogScript::disable();
         platform::SoundRecorder::disable();
+        platform::NetworkScript::disable();
         platform::setPreferencesDirectory({});
     }
     ScriptedSeams(const ScriptedSeams&) = delete;

@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(viewers.last().at(0).toInt(), 1);
 
         m_revision = 2;
-        m_server->publish();
+        m_server->publish(sampleState(2));
         QTRY_COMPARE(messages.size(), 2);
         QCOMPARE(QJsonDocument::fromJson(messages.at(1).at(0).toString().toUtf8()).object(), sampleState(2));
 
@@ -363,11 +363,12 @@ private slots:
         startServer();
         // A big state, so the stalled viewer's queue fills in few pushes.
         const QString padding(4000, QLatin1Char('x'));
-        m_server->setStateSource([this, padding] {
+        const auto bigState = [this, padding] {
             QJsonObject state = sampleState(m_revision);
             state.insert(QStringLiteral("padding"), padding);
             return state;
-        });
+        };
+        m_server->setStateSource(bigState);
         auto reader = openViewer();
         QSignalSpy received(reader.get(), &QWebSocket::textMessageReceived);
         QVERIFY(received.wait(3000));
@@ -385,7 +386,7 @@ private slots:
         int pushes = 0;
         while (m_server->hub().droppedCount() == 0 && pushes < 2000) {
             ++m_revision;
-            m_server->publish();
+            m_server->publish(bigState());
             ++pushes;
             QTest::qWait(1);
         }

@@ -17,8 +17,11 @@
     }
 
     function setText(id, text) {
+        // A text the state does not carry (before the first tournament) keeps what the page shows.
+        if (text === undefined)
+            return;
         const field = element(id);
-        const value = text === undefined || text === null ? "" : String(text);
+        const value = text === null ? "" : String(text);
         if (field.textContent !== value)
             field.textContent = value;
     }
