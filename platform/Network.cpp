@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 struct ScriptState {
     bool enabled = false;
+    bool keepPorts = false;
     QList<QHostAddress> addresses;
 };
 
@@ -40,7 +41,7 @@ QHostAddress roomListenAddress()
 
 quint16 roomListenPort(quint16 chosen)
 {
-    return script().enabled ? 0 : chosen;
+    return script().enabled && !script().keepPorts ? 0 : chosen;
 }
 
 QList<QHostAddress> roomAddresses()
@@ -74,6 +75,11 @@ void NetworkScript::enable()
 void NetworkScript::disable()
 {
     script() = ScriptState{};
+}
+
+void NetworkScript::keepPorts(bool keep)
+{
+    script().keepPorts = keep;
 }
 
 void NetworkScript::setAddresses(const QList<QHostAddress>& addresses)

@@ -18,6 +18,8 @@ class NetworkScript final {
 public:
     static void enable(); // loopback and a free port from now on; no addresses unless set
     static void disable();
+    // Loopback still, but at the port asked for (to meet a port that is taken).
+    static void keepPorts(bool keep);
     static void setAddresses(const QList<QHostAddress>& addresses);
 };
 
