@@ -41,14 +41,17 @@ ServeOption processCommandLine(const QCoreApplication& /*app: it must exist*/)
     return serve;
 }
 
-// --help and --version answer on a terminal without opening a display.
+// --help and --version answer on a terminal without opening a display, and so does a bad --serve.
 bool asksOnlyForText(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i)
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
         for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"})
             if (std::strcmp(argv[i], option) == 0)
                 return true;
-    return false;
+    }
+    return !takeServeOption(arguments).error.isEmpty();
 }
 } // namespace
 

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include "MainWindow.h"
 #include "Network.h"
 #include "PreferencesController.h"
+#include "QrCode.h"
 #include "QrCode.h"
 #include "RoomViewWindow.h"
 #include "Settings.h"
@@ -162,6 +164,18 @@ private slots:
         QVERIFY(!ui->qrCode->code().isNull());
         QVERIFY(ui->qrCode->isVisible());
         QCOMPARE(ui->stateLabel->text(), QStringLiteral("1 device is watching now."));
+        // Large enough to scan from a metre away: at least 300 pixels, each module at least 7.
+        QVERIFY(ui->qrCode->width() >= 300 && ui->qrCode->height() >= 300);
+        const int modules = ui->qrCode->code().size() + 2 * QrCode::QuietZone;
+        QVERIFY2(std::min(ui->qrCode->width(), ui->qrCode->height()) / modules >= 7, qPrintable(QString::number(modules)));
+        const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("room-view.png"))));
+            f.app().mainWindow().resize(1100, 700);
+            f.app().mainWindow().show();
+            f.app().mainWindow().ui()->tabView->setCurrentIndex(1);
+            QVERIFY(f.app().mainWindow().grab().save(QDir(shots).filePath(QStringLiteral("clock-serving.png"))));
+        }
         ui->addressList->setCurrentRow(1);
         QCOMPARE(ui->qrCode->text(), ui->addressList->item(1)->text());
 
@@ -178,6 +192,9 @@ private slots:
         PreferencesController& prefs = f.setup().preferences();
         prefs.editPrefs();
         prefs.ui()->liveViewButton->setChecked(true);
+        const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(prefs.prefsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("preferences.png"))));
         prefs.prefsPanel()->close();
         QVERIFY(f.app().liveView().isServing());
         prefs.editPrefs();

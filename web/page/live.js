@@ -55,7 +55,7 @@
 
         const time = counting ? minutesAndSeconds(left) : texts.LevelTime;
         setText("time", time);
-        element("time").classList.toggle("long", String(time).length > 5);
+        element("time").classList.toggle("long", element("time").textContent.length > 5);
         setText("level", texts.Level);
         setText("blinds", texts.Blinds);
         setText("ante", texts.Ante);
