@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Varnello needs to build, test, package and run; does nothing when all are present.
 # dpkg-dev and file let CPack find the shared-library dependencies; dbus-daemon, appstream and
-# desktop-file-utils are used by the tests.
+# desktop-file-utils are used by the tests. The room view is served by Qt HttpServer and WebSockets, draws
+# its QR code with libqrencode, and its page is tested in headless Chromium.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libplist-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-          dpkg-dev file dbus-daemon appstream desktop-file-utils)
+          dpkg-dev file dbus-daemon appstream desktop-file-utils
+          qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -228,7 +228,7 @@ private slots:
         engine.pauseResumeTournament();
         engine.setTimeLeft(45s);
         QTRY_COMPARE_WITH_TIMEOUT(browser.data("warning"), QStringLiteral("amber"), 5000);
-        QCOMPARE(browser.colourOf("time"), QStringLiteral("rgb(255, 176, 32)"));
+        QCOMPARE(browser.colourOf("time"), QStringLiteral("rgb(255, 152, 32)"));
         QVERIFY(browser.evaluate("document.getElementById('badge').hidden").toBool());
         engine.setTimeLeft(8s);
         QTRY_COMPARE_WITH_TIMEOUT(browser.data("warning"), QStringLiteral("red"), 5000);
@@ -269,6 +269,13 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(browser.text("level"), QStringLiteral("Round 2 Time Remaining"), 5000);
             QVERIFY(browser.screenshot(QDir(shots).filePath(QStringLiteral("live-phone.png")), 390, 844, 3, true));
             QVERIFY(browser.screenshot(QDir(shots).filePath(QStringLiteral("live-tv.png")), 1920, 1080, 2, false));
+            engine.setTimeLeft(45s);
+            engine.pauseResumeTournament();
+            QTRY_COMPARE_WITH_TIMEOUT(browser.text("badge"), QStringLiteral("PAUSED"), 5000);
+            QVERIFY(browser.screenshot(QDir(shots).filePath(QStringLiteral("live-paused.png")), 1280, 720, 1, false));
+            engine.pauseResumeTournament();
+            QTRY_COMPARE_WITH_TIMEOUT(browser.data("warning"), QStringLiteral("amber"), 5000);
+            QVERIFY(browser.screenshot(QDir(shots).filePath(QStringLiteral("live-warning.png")), 1280, 720, 1, false));
         }
     }
 };
