@@ -16,6 +16,9 @@ LiveViewController::LiveViewController(QWidget* parentWindow, QObject* parent)
 
 LiveViewController::~LiveViewController()
 {
+    // The viewers are told goodbye while this still exists, but nobody hears of the count falling.
+    disconnect(&m_server, nullptr, this, nullptr);
+    m_server.stop();
     delete m_window.data();
 }
 
