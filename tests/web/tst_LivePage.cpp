@@ -59,8 +59,14 @@ public:
         if (geteuid() == 0)
             arguments.append(QStringLiteral("--no-sandbox"));
         arguments.append(page.toString());
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Nothing of it lands in the user's home: its certificate store and caches go to the profile too.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            environment.insert(QString::fromLatin1(name), m_profile.path());
+        m_process.setProcessEnvironment(environment);
+        // Headless, it complains of the missing desktop bus on every start: noise, not our page's.
         m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.start(program, arguments);
         if (!m_process.waitForStarted(10000))
             return false;
