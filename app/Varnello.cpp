@@ -1,5 +1,6 @@
 #include "Varnello.h"
 
+#include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -56,7 +57,8 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
             [this] { m_setupController->preferences().editPrefs(); });
 
     // The level table's commands, for the keyboard as well as the buttons below the table.
-    connect(ui->actionAddLevel, &QAction::triggered, m_setupController.get(), [this] { m_setupController->addLevel(); });
+    connect(ui->actionAddLevel, &QAction::triggered, m_setupController.get(),
+            [this] { m_setupController->addLevel(); });
     connect(ui->actionDeleteLevels, &QAction::triggered, m_setupController.get(),
             [this] { m_setupController->deleteLevel(); });
     connect(ui->actionSuggestLevels, &QAction::triggered, m_setupController.get(),
@@ -64,6 +66,17 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 
     // The tournament can be begun (and ended) from where players and stack are entered.
     m_setupPage->ui()->beginFromSetupButton->setDefaultAction(ui->beginTournamentMenuItem);
+
+    // Quit, Ctrl+Q and the close box all ask here first.
+    m_mainWindow->addQuitCheck(m_setupController.get(), [this] { return m_setupController->canQuit(); });
+    // Settings changed in an open preferences panel are kept as closing the panel keeps them.
+    m_mainWindow->addQuitCheck(m_setupController.get(), [this] {
+        if (QDialog* panel = m_setupController->preferences().prefsPanel(); panel && panel->isVisible())
+            panel->close();
+        return true;
+    });
+    connect(m_setupController.get(), &SetupController::presetsAlteredChanged, m_mainWindow.get(),
+            &QWidget::setWindowModified);
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Alerts.h"
 #include "CommandLine.h"
-
 #include "MainWindow.h"
+#include "Paths.h"
 #include "Resources.h"
+#include "SingleInstance.h"
 #include "Varnello.h"
 
 namespace {
@@ -67,8 +69,32 @@ int main(int argc, char* argv[])
     const ServeOption serve = processCommandLine(app);
     QApplication::setWindowIcon(resources::imageNamed(QStringLiteral("varnello")));
 
+    // One account, one writer of its presets: a second start brings the running app to the front.
+    SingleInstance instance(platform::preferencesDirectory());
+    switch (instance.start()) {
+    case SingleInstance::Role::Primary:
+        break;
+    case SingleInstance::Role::Secondary:
+        return 0;
+    case SingleInstance::Role::Hung:
+        platform::runAlertPanel(
+            QStringLiteral("Varnello is already running"),
+            QStringLiteral("Another Varnello holds %1 but does not answer.  It may be hung: end it (or wait until "
+                           "it responds), then start Varnello again.")
+                .arg(instance.lockFilePath()),
+            QStringLiteral("OK"));
+        return 1;
+    }
+
     Varnello varnello;
-    varnello.mainWindow().show();
+    MainWindow& window = varnello.mainWindow();
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
+    QObject::connect(&window, &MainWindow::quitAccepted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    window.show();
     if (serve.given)
         varnello.serveFromCommandLine(serve.port);
     return app.exec();

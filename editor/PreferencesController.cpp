@@ -9,6 +9,7 @@
 
 #include "Alerts.h"
 #include "FileDialogs.h"
+#include "Log.h"
 #include "Paths.h"
 #include "Sound.h"
 #include "ui_PreferencesPanel.h"
@@ -23,6 +24,22 @@ QString soundName(const QString& path)
     const QString file = path.section(QLatin1Char('/'), -1);
     const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
     return dot > 0 ? file.left(dot) : file;
+}
+
+QString defaultSoundName(SoundKind kind)
+{
+    return kind == SoundKind::Round ? QStringLiteral("Glass") : QStringLiteral("Blow");
+}
+
+// A sound of the app's own folder is stored by its file name, so it is found again after the app has moved.
+QString storedSound(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(platform::systemSoundsDirectory());
+    const bool inFolder = file.absolutePath() == folder.absoluteFilePath() ||
+                          (!folder.canonicalFilePath().isEmpty() &&
+                           QFileInfo(file.absolutePath()).canonicalFilePath() == folder.canonicalFilePath());
+    return inFolder ? file.fileName() : path;
 }
 
 // A volume as a whole number, or nothing when the value cannot be one.
@@ -42,6 +59,10 @@ PreferencesController::PreferencesController(QWidget* parentWindow, QObject* par
 {
     m_ui->setupUi(m_prefsPanel.data());
     m_prefsPanel->setModal(false);
+    m_ui->soundProblemBox->setVisible(false);
+    // The clock's sounds as well as the previews: a sound that stays silent is said, not swallowed.
+    connect(&platform::SoundProblems::instance(), &platform::SoundProblems::cannotPlay, this,
+            [this](const QString& path, const QString& reason) { tellSoundProblem(path, reason); });
 
     // Every way of closing the panel (Close, Escape, the title bar) ends in finished().
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, m_prefsPanel.data(), &QDialog::reject);
@@ -79,13 +100,11 @@ const PlistDict& PreferencesController::loadPrefs()
     m_ui->volumeAdjustRound->setValue(m_ui->roundVolumeSlider->value());
 
     // A missing round sound becomes Blow and a missing break sound Glass: the reverse of the defaults.
-    const PlistValue* round = dict.find(settings::RoundSound);
-    m_roundSound = round && round->isString() ? round->toString() : platform::defaultSoundPath(QStringLiteral("Blow"));
+    m_roundSound = resolveSound(dict.find(settings::RoundSound), SoundKind::Round, QStringLiteral("Blow"));
     dict.insert(settings::RoundSound, m_roundSound);
     showSoundName(SoundKind::Round);
 
-    const PlistValue* brk = dict.find(settings::BreakSound);
-    m_breakSound = brk && brk->isString() ? brk->toString() : platform::defaultSoundPath(QStringLiteral("Glass"));
+    m_breakSound = resolveSound(dict.find(settings::BreakSound), SoundKind::Break, QStringLiteral("Glass"));
     dict.insert(settings::BreakSound, m_breakSound);
     showSoundName(SoundKind::Break);
 
@@ -136,7 +155,10 @@ bool PreferencesController::windowShouldClose()
     m_settingsDict = dict;
     emit settingsChanged();
 
-    // The new settings hold for this run even when they cannot be kept.
+    // The new settings hold for this run even when they cannot be kept. The clock plays full paths; the file
+    // keeps the app's own sounds by name.
+    dict.insert(settings::BreakSound, storedSound(m_breakSound));
+    dict.insert(settings::RoundSound, storedSound(m_roundSound));
     QDir().mkpath(QFileInfo(mainSettingsFile).absolutePath());
     const platform::WriteResult result = platform::writePropertyList(mainSettingsFile, PlistValue(dict));
     if (!result.ok) {
@@ -178,6 +200,36 @@ void PreferencesController::adjustVolume(SoundKind kind)
         m_ui->volumeAdjustRound->setValue(m_ui->roundVolumeSlider->value());
     else
         m_ui->volumeAdjustBreak->setValue(m_ui->breakVolumeSlider->value());
+}
+
+QString PreferencesController::resolveSound(const PlistValue* stored, SoundKind kind, const QString& missingDefault)
+{
+    if (!stored || !stored->isString())
+        return platform::defaultSoundPath(missingDefault);
+    const QString value = stored->toString();
+    const QString path =
+        value.contains(QLatin1Char('/')) ? value : QDir(platform::systemSoundsDirectory()).filePath(value);
+    if (platform::soundFileExists(path))
+        return path;
+    const QString fallback = platform::defaultSoundPath(defaultSoundName(kind));
+    tellSoundProblem(path,
+                     fallback == path
+                         ? QStringLiteral("the file does not exist")
+                         : QStringLiteral("the file does not exist; %1 is used instead").arg(soundName(fallback)));
+    return fallback;
+}
+
+void PreferencesController::tellSoundProblem(const QString& path, const QString& problem)
+{
+    if (m_toldSoundProblems.contains(path))
+        return;
+    m_toldSoundProblems.insert(path);
+    const QString line = QStringLiteral("Cannot play the sound %1: %2").arg(path, problem);
+    platform::logLine(line);
+    m_soundProblemLines.append(line + u'.');
+    m_ui->soundProblemText->setText(m_soundProblemLines.join(u'\n') +
+                                    QStringLiteral("\nChoose another sound above, or put the file back."));
+    m_ui->soundProblemBox->setVisible(true);
 }
 
 void PreferencesController::showSoundName(SoundKind kind)

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -53,10 +55,16 @@ signals:
 
 private:
     void showSoundName(SoundKind kind);
+    // A stored sound: a bare file name lies in the app's sounds folder; a file that is gone gives the default.
+    QString resolveSound(const platform::PlistValue* stored, SoundKind kind, const QString& missingDefault);
+    // Said once per file and run, in the log and in the panel.
+    void tellSoundProblem(const QString& path, const QString& problem);
 
     QPointer<QDialog> m_prefsPanel; // a child of the main window, which may go first
     std::unique_ptr<Ui::PreferencesPanel> m_ui;
     platform::PlistDict m_settingsDict;
     QString m_roundSound;
     QString m_breakSound;
+    QSet<QString> m_toldSoundProblems;
+    QStringList m_soundProblemLines;
 };

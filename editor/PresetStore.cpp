@@ -6,6 +6,7 @@
 
 #include "Alerts.h"
 #include "FileDialogs.h"
+#include "Log.h"
 #include "PresetsFile.h"
 
 using platform::PlistDict;
@@ -17,6 +18,16 @@ const QString MessageA = QStringLiteral("The presets data file %1 was invalid or
                                         "Overwrite file with default settings?");
 const QString MessageB = QStringLiteral("The presets data file %1 does not contain a valid set of presets.  "
                                         "Overwrite file with default settings?");
+const QString NotReadDetails = QStringLiteral("The file could not be read, or it is not a property list with a "
+                                              "dictionary of presets at its top.");
+const QString OK = QStringLiteral("OK");
+
+QString rejectionDetails(const presets::Rejection& rejection)
+{
+    if (rejection.preset.isNull())
+        return QStringLiteral("The file holds no presets.");
+    return QStringLiteral("Preset: %1\nProblem: %2").arg(rejection.preset, rejection.reason);
+}
 } // namespace
 
 PresetStore::PresetStore(QObject* parent)
@@ -28,39 +39,129 @@ PresetStore::~PresetStore() = default;
 
 int PresetStore::addLevelsFromPresetsFile(const QString& path)
 {
+    const bool isPresetsFile = path == levelPresetsFile;
+    if (isPresetsFile) {
+        m_seenPresetsFile = platform::fingerprint(path);
+        m_seenUnusable = false;
+    }
     if (!QFileInfo::exists(path))
         return 1;
 
     const std::optional<PlistDict> inputDict = platform::readDictionary(path);
     QString message;
-    if (!inputDict && path == levelPresetsFile) {
+    QString details;
+    presets::Rejection rejection;
+    if (!inputDict && isPresetsFile) {
         message = MessageA.arg(path);
-    } else if (!presets::isValidPresets(inputDict ? &*inputDict : nullptr)) {
+        details = NotReadDetails;
+    } else if (!presets::isValidPresets(inputDict ? &*inputDict : nullptr, &rejection)) {
         message = MessageB.arg(path);
+        details = inputDict ? rejectionDetails(rejection) : NotReadDetails;
     } else {
         m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
         return 0;
     }
 
-    const int answer = platform::runAlertPanel(LoadAlertTitle, message, QStringLiteral("Yes"), QStringLiteral("No"));
+    if (isPresetsFile) {
+        m_seenUnusable = true;
+        m_unusableDetails = details;
+    }
+    const int answer = platform::runAlertPanelWithDetails(LoadAlertTitle, message, details, QStringLiteral("Yes"),
+                                                          QStringLiteral("No"));
     return answer == 1 ? 1 : 2;
 }
 
-bool PresetStore::writeLevelsToPresetsFile(const QString& path)
+void PresetStore::forgetPresets()
 {
-    // The preferences directory may not exist yet on a new account.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const PlistDict outputDict = presets::dictionaryFromPresets(m_levelPresetsArray);
-    const platform::WriteResult result = platform::writePropertyList(path, PlistValue(outputDict));
-    if (result.ok)
-        return true;
+    m_levelPresetsArray.clear();
+    m_seenPresetsFile.reset();
+    m_seenUnusable = false;
+}
+
+PresetStore::WriteOutcome PresetStore::checkBeforeReplacing(const QString& path, QString& keptUnreadable)
+{
+    const platform::FileFingerprint now = platform::fingerprint(path);
+    if (!now.exists)
+        return WriteOutcome::Written;
+    if (m_seenPresetsFile && now == *m_seenPresetsFile) {
+        if (!m_seenUnusable)
+            return WriteOutcome::Written;
+        // The file could not be read: it is kept before anything replaces it.
+        const QString copy = platform::freeSideName(path, QStringLiteral("unreadable"));
+        QString error;
+        if (!platform::keepCopy(path, copy, &error)) {
+            reportNotSaved(
+                path,
+                QStringLiteral("it could not be read, and no copy of it could be kept as %1 (%2)").arg(copy, error));
+            return WriteOutcome::NotWritten;
+        }
+        platform::logLine(QStringLiteral("The unreadable presets file %1 was kept as %2").arg(path, copy));
+        keptUnreadable = copy;
+        return WriteOutcome::Written;
+    }
+
+    // Another program has written the file since it was read or written here.
+    const QString copy = platform::freeSideName(path, QStringLiteral("other"));
+    const int answer = platform::runAlertPanel(
+        QStringLiteral("Presets file changed"),
+        QStringLiteral("The presets file %1 was changed by another program after Varnello read it.  Reload it to "
+                       "use the presets it holds now (your unsaved changes stay in the level table), or keep "
+                       "yours: Varnello then saves your presets and keeps the other file as %2.")
+            .arg(path, copy),
+        QStringLiteral("Reload"), QStringLiteral("Keep Mine"));
+    if (answer == 1)
+        return WriteOutcome::ReloadWanted;
+    QString error;
+    if (!platform::keepCopy(path, copy, &error)) {
+        reportNotSaved(path,
+                       QStringLiteral("the other program's version could not be kept as %1 (%2)").arg(copy, error));
+        return WriteOutcome::NotWritten;
+    }
+    platform::logLine(
+        QStringLiteral("The presets file %1, changed by another program, was kept as %2").arg(path, copy));
+    return WriteOutcome::Written;
+}
+
+void PresetStore::reportNotSaved(const QString& path, const QString& reason)
+{
     platform::runAlertPanel(
         QStringLiteral("Presets not saved"),
         QStringLiteral("The presets file %1 could not be written: %2.  Your presets are still here and the file "
                        "keeps its previous contents. Check that you may write to its folder, then save again.")
-            .arg(path, result.error),
-        QStringLiteral("OK"));
-    return false;
+            .arg(path, reason),
+        OK);
+}
+
+PresetStore::WriteOutcome PresetStore::writeLevelsToPresetsFile(const QString& path)
+{
+    const bool isPresetsFile = path == levelPresetsFile;
+    QString keptUnreadable;
+    if (isPresetsFile) {
+        if (const WriteOutcome check = checkBeforeReplacing(path, keptUnreadable); check != WriteOutcome::Written)
+            return check;
+    }
+    // The preferences directory may not exist yet on a new account.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const PlistDict outputDict = presets::dictionaryFromPresets(m_levelPresetsArray);
+    const platform::WriteResult result = platform::writePropertyList(path, PlistValue(outputDict));
+    if (!result.ok) {
+        reportNotSaved(path, result.error);
+        return WriteOutcome::NotWritten;
+    }
+    if (isPresetsFile) {
+        m_seenPresetsFile = platform::fingerprint(path);
+        m_seenUnusable = false;
+    }
+    if (!keptUnreadable.isEmpty()) {
+        platform::runAlertPanelWithDetails(
+            QStringLiteral("Unreadable presets kept"),
+            QStringLiteral("The presets file %1 could not be read, so Varnello kept it as %2 before replacing it.  "
+                           "To get those presets back, repair that copy (Show Details names the problem) and "
+                           "import it with Import Preset in the Presets menu.")
+                .arg(path, keptUnreadable),
+            m_unusableDetails, OK);
+    }
+    return WriteOutcome::Written;
 }
 
 void PresetStore::exportPreset(LevelDataContainer& myLevels, QWidget* parent)
@@ -72,6 +173,16 @@ void PresetStore::exportPreset(LevelDataContainer& myLevels, QWidget* parent)
     const QString path = platform::chooseSaveFile(parent, options);
     if (path.isEmpty())
         return;
+    // One preset written over the presets file would take every other preset with it.
+    if (!levelPresetsFile.isEmpty() &&
+        QFileInfo(path).absoluteFilePath() == QFileInfo(levelPresetsFile).absoluteFilePath()) {
+        platform::runAlertPanel(QStringLiteral("Preset not exported"),
+                                QStringLiteral("%1 is the file that holds all your presets.  No file was changed. "
+                                               "Export to a file of another name.")
+                                    .arg(path),
+                                OK);
+        return;
+    }
 
     PlistDict exported;
     exported.insert(myLevels.getName(), PlistValue(myLevels.packagedDict()));

@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
+#include "FileKeeping.h"
 #include "LevelDataContainer.h"
 
 class QWidget;
@@ -27,8 +29,18 @@ public:
     // 0: valid, its presets appended in file order. 1: nothing at the path, or unusable and the user
     // answered "Yes". 2: unusable and the user answered "No". Never writes a file.
     int addLevelsFromPresetsFile(const QString& path);
-    // Writes the whole list atomically. A failure is reported to the user and leaves the old file whole.
-    bool writeLevelsToPresetsFile(const QString& path);
+
+    enum class WriteOutcome {
+        Written,
+        NotWritten,   // the user has been told why; the old file is whole
+        ReloadWanted, // another program changed the presets file and the user chose its version
+    };
+    // Writes the whole list atomically. Before it replaces the presets file it keeps a copy of a file it
+    // could not read (and says where), and asks when another program has changed the file since it was
+    // read or written here. A failure is reported to the user and leaves the old file whole.
+    WriteOutcome writeLevelsToPresetsFile(const QString& path);
+    // Forgets the list and the presets file as it was seen, before the file is read again.
+    void forgetPresets();
 
     // Lets the user choose a file and writes myLevels, as it stands, to it as a one-entry presets file.
     void exportPreset(LevelDataContainer& myLevels, QWidget* parent);
@@ -43,6 +55,13 @@ public:
 
 private:
     QStringList names() const;
+    // Whether the presets file may be replaced now; keeps the copies that replacing it needs.
+    WriteOutcome checkBeforeReplacing(const QString& path, QString& keptUnreadable);
+    void reportNotSaved(const QString& path, const QString& reason);
 
     QList<LevelDataContainer> m_levelPresetsArray;
+    // The presets file as last read or written here, and whether what was read could not be used.
+    std::optional<platform::FileFingerprint> m_seenPresetsFile;
+    bool m_seenUnusable = false;
+    QString m_unusableDetails;
 };

@@ -2,14 +2,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
 
+#include <algorithm>
+
 #include "Alerts.h"
 #include "CheckBoxDelegate.h"
+#include "FileKeeping.h"
 #include "LevelAssistant.h"
 #include "LevelTableModel.h"
 #include "Log.h"
@@ -48,7 +53,7 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
             [this](int segment) { addDeleteLevelsClick(segment); });
     connect(PresetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
     connect(PresetPanel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
-    connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { m_presetsAltered = 1; });
+    connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { setPresetsAltered(1); });
     m_levelTableModel->setCascadingSource([ui] {
         return LevelTableModel::Cascading{ui->cascadingBlindUpdates->isChecked(), ui->cascadingAnteUpdates->isChecked(),
                                           ui->cascadingTimeUpdates->isChecked()};
@@ -56,11 +61,13 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     setUpLevelTable();
 
     // The assistant replaces the levels in place; the table then needs its derived columns anew.
-    m_levelAssistant = std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, window,
-                                                        [this] {
-                                                            updateElapsedTimes();
-                                                            reloadLevelTable();
-                                                        });
+    m_levelAssistant =
+        std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, window, [this] {
+            // An accepted suggestion is a change like any edit.
+            setPresetsAltered(1);
+            updateElapsedTimes();
+            reloadLevelTable();
+        });
     connect(ui->suggestLevelsButton, &QPushButton::clicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
 }
 
@@ -99,6 +106,13 @@ const platform::PlistDict& SetupController::getSettings() const
 
 void SetupController::awakeFromNib()
 {
+    // A save cut short by a crash leaves its temporary beside the file; this run has written nothing yet.
+    for (const QString& stray :
+         platform::removeStraySaveTemporaries(platform::preferencesDirectory(),
+                                              {QFileInfo(m_presetStore->levelPresetsFile).fileName(),
+                                               QFileInfo(m_preferences->mainSettingsFile).fileName()},
+                                              QDateTime::currentDateTime()))
+        platform::logLine(QStringLiteral("Removed %1, left behind by a save that did not finish").arg(stray));
     loadPresets();
     m_preferences->loadPrefs();
     updateElapsedTimes();
@@ -107,14 +121,10 @@ void SetupController::awakeFromNib()
 
 void SetupController::loadPresets()
 {
-    const int result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
+    const int result = readPresetsFile();
     QList<LevelDataContainer>& list = LevelPresetsArray;
-    if (result == 1) {
-        list.append(LevelDataContainer::builtin2550());
-        list.append(LevelDataContainer::builtinT1000());
-        writePresets();
-    }
-    if (result != 2 && !list.isEmpty())
+    m_currentHasPreset = result != 2 && !list.isEmpty();
+    if (m_currentHasPreset)
         myLevels.setEqualTo(list.first());
     else
         myLevels.clearData();
@@ -122,20 +132,114 @@ void SetupController::loadPresets()
     refillPresetSelector();
 }
 
-void SetupController::writePresets()
+int SetupController::readPresetsFile()
 {
-    m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
+    const int result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
+    if (result == 1) {
+        LevelPresetsArray.append(LevelDataContainer::builtin2550());
+        LevelPresetsArray.append(LevelDataContainer::builtinT1000());
+        m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
+    }
+    return result;
+}
+
+void SetupController::reloadPresets()
+{
+    m_presetStore->forgetPresets();
+    readPresetsFile();
+    // The structure in the table stays; it belongs to the preset of its name, if the file still has one.
+    const QList<LevelDataContainer>& list = LevelPresetsArray;
+    int own = -1;
+    for (int k = 0; k < list.size() && m_currentHasPreset; ++k)
+        if (list[k].getName() == myLevels.getName())
+            own = k;
+    m_currentHasPreset = own >= 0;
+    if (m_currentHasPreset) {
+        LevelDataContainer current = myLevels;
+        LevelDataContainer stored = list[own];
+        m_previousSelectedItemIndex = own;
+        setPresetsAltered(current.packagedDict() == stored.packagedDict() ? 0 : 1);
+    } else {
+        m_previousSelectedItemIndex = 0;
+        setPresetsAltered(myLevels.numberOfLevels() > 0 ? 1 : 0);
+    }
+    refillPresetSelector();
+    updateElapsedTimes();
+    reloadLevelTable();
+}
+
+PresetStore::WriteOutcome SetupController::writePresets()
+{
+    const PresetStore::WriteOutcome outcome = m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
+    if (outcome == PresetStore::WriteOutcome::ReloadWanted)
+        reloadPresets();
+    return outcome;
+}
+
+void SetupController::setPresetsAltered(int altered)
+{
+    const bool changed = (m_presetsAltered != 0) != (altered != 0);
+    m_presetsAltered = altered;
+    if (changed)
+        emit presetsAlteredChanged(altered != 0);
 }
 
 void SetupController::storeCurrentInto(int index)
 {
-    // The preset keeps its name: after New and Cancel the current structure has none, and a nameless
-    // preset would no longer match its item in the selector.
+    // The preset keeps its name, so it still matches its item in the selector.
     LevelDataContainer& preset = LevelPresetsArray[index];
     const QString name = preset.getName();
     preset.setEqualTo(myLevels);
     preset.setName(name);
     myLevels.setName(name);
+}
+
+SetupController::Stored SetupController::storeCurrentPreset()
+{
+    // Only the preset the shown levels came from is ever written; without one, the levels need a name first.
+    if (!m_currentHasPreset || m_previousSelectedItemIndex >= LevelPresetsArray.size()) {
+        askForName();
+        return Stored::AskedForName;
+    }
+    storeCurrentInto(m_previousSelectedItemIndex);
+    if (writePresets() != PresetStore::WriteOutcome::Written)
+        return Stored::No;
+    setPresetsAltered(0);
+    return Stored::Yes;
+}
+
+void SetupController::askForName()
+{
+    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
+    // The structure's own name, unless a preset has it already (the assistant names it after the selector).
+    QString suggested = myLevels.getName();
+    for (const LevelDataContainer& preset : LevelPresetsArray)
+        if (preset.getName() == suggested)
+            suggested.clear();
+    PresetPanel->PresetNameTitle()->setText(suggested);
+    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->PresetNameTitle()->selectAll();
+}
+
+bool SetupController::canQuit()
+{
+    if (m_presetsAltered == 0)
+        return true;
+    const QString name = myLevels.getName();
+    const int answer = platform::runAlertPanel(
+        QStringLiteral("Save changes before quitting?"),
+        name.isEmpty() || !m_currentHasPreset
+            ? QStringLiteral("The levels in the table are not saved in any preset.  Save them as a new preset "
+                             "before Varnello quits?")
+            : QStringLiteral("The levels of %1 have changes that are not saved.  Save them before Varnello quits?")
+                  .arg(name),
+        QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel"));
+    if (answer == 0)
+        return true;
+    if (answer == -1)
+        return false;
+    // Asking for a name keeps the app open until the new preset is named.
+    return storeCurrentPreset() == Stored::Yes;
 }
 
 int SetupController::selectedPreset() const
@@ -209,7 +313,7 @@ void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
 
 void SetupController::levelPresetSelect()
 {
-    const QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    QComboBox* selector = m_page.ui()->PresetLevelSelector;
     QList<LevelDataContainer>& list = LevelPresetsArray;
     const int s = selector->currentIndex();
     if (s < 0 || s >= list.size()) {
@@ -227,13 +331,18 @@ void SetupController::levelPresetSelect()
         }
         return;
     }
-    if (m_presetsAltered == 1 && s != m_previousSelectedItemIndex && m_previousSelectedItemIndex < list.size() &&
-        platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No) == 1) {
-        storeCurrentInto(m_previousSelectedItemIndex);
-        writePresets();
+    // Choosing the current preset again would drop the changes just as choosing another does.
+    if (m_presetsAltered == 1 && (!m_currentHasPreset || m_previousSelectedItemIndex < list.size()) &&
+        platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No) == 1 &&
+        storeCurrentPreset() != Stored::Yes) {
+        // The changes stay in the table: not stored yet, or waiting for a name.
+        const QSignalBlocker blocker(selector);
+        selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
+        return;
     }
-    m_presetsAltered = 0;
+    setPresetsAltered(0);
     m_previousSelectedItemIndex = s;
+    m_currentHasPreset = true;
     myLevels.setEqualTo(list[s]);
     updateElapsedTimes();
     m_page.ui()->LevelTable->clearSelection();
@@ -270,16 +379,13 @@ void SetupController::addNewPreset()
             platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No, QStringLiteral("Cancel"));
         if (answer == -1)
             return;
-        if (answer == 1) {
-            // With no preset in the list there is nothing to store into; New goes on.
-            if (const int selected = selectedPreset(); selected >= 0) {
-                storeCurrentInto(selected);
-                writePresets();
-                m_presetsAltered = 0;
-            }
-        }
+        if (answer == 1 && storeCurrentPreset() != Stored::Yes)
+            return;
     }
     myLevels.clearData();
+    // An empty structure without a name holds nothing to lose; it has no preset until the panel's OK.
+    m_currentHasPreset = false;
+    setPresetsAltered(0);
     updateElapsedTimes();
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
     PresetPanel->makeKeyAndOrderFront();
@@ -288,18 +394,21 @@ void SetupController::addNewPreset()
 
 void SetupController::savePreset()
 {
-    const int selected = selectedPreset();
-    if (selected < 0)
+    if (!m_currentHasPreset) {
+        // After New, Save asks for the name the panel's OK would have given.
+        if (m_page.ui()->PresetLevelSelector->count() > 0 || myLevels.numberOfLevels() > 0)
+            askForName();
         return;
-    storeCurrentInto(selected);
-    writePresets();
-    m_presetsAltered = 0;
+    }
+    if (selectedPreset() < 0)
+        return;
+    storeCurrentPreset();
     reloadLevelTable();
 }
 
 void SetupController::savePresetAs()
 {
-    if (m_page.ui()->PresetLevelSelector->count() == 0)
+    if (m_page.ui()->PresetLevelSelector->count() == 0 && myLevels.numberOfLevels() == 0)
         return;
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
     PresetPanel->makeKeyAndOrderFront();
@@ -329,11 +438,20 @@ void SetupController::deleteCurrentPreset()
     QList<LevelDataContainer>& list = LevelPresetsArray;
     if (const int d = selectedPreset(); d >= 0) {
         list.removeAt(d);
-        writePresets();
+        if (d == m_previousSelectedItemIndex && m_currentHasPreset) {
+            // The changes went with their preset: nothing is left to store them into.
+            m_currentHasPreset = false;
+            setPresetsAltered(0);
+        } else if (d < m_previousSelectedItemIndex) {
+            --m_previousSelectedItemIndex;
+        }
+        if (writePresets() == PresetStore::WriteOutcome::ReloadWanted)
+            return;
         const QSignalBlocker blocker(selector);
         selector->removeItem(d);
     }
-    if (list.isEmpty()) {
+    if (list.isEmpty() && m_presetsAltered == 0) {
+        m_currentHasPreset = false;
         myLevels.clearData();
         updateElapsedTimes();
         reloadLevelTable();
@@ -369,30 +487,37 @@ void SetupController::presetNameOkClick()
             return;
         }
         list[selected].setName(name);
-        myLevels.setName(name);
-        m_previousSelectedItemIndex = selected;
+        // Levels that belong to no preset do not take the name of the one renamed, nor become its levels.
+        if (!m_currentHasPreset || selected == m_previousSelectedItemIndex) {
+            if (m_currentHasPreset)
+                myLevels.setName(name);
+            m_previousSelectedItemIndex = selected;
+        }
         break;
     case PresetNamePanel::SaveAs:
         list.append(LevelDataContainer(myLevels));
         list.last().setName(name);
         myLevels.setEqualTo(list.last());
         m_previousSelectedItemIndex = int(list.size()) - 1;
+        m_currentHasPreset = true;
         break;
     case PresetNamePanel::New:
         myLevels.setName(name);
-        m_previousSelectedItemIndex = m_page.ui()->PresetLevelSelector->count();
+        m_previousSelectedItemIndex = int(list.size());
         list.append(LevelDataContainer(myLevels));
+        m_currentHasPreset = true;
         break;
     default:
         break;
     }
     PresetPanel->PresetNameTitle()->clear();
     PresetPanel->hide();
-    writePresets();
+    if (writePresets() == PresetStore::WriteOutcome::ReloadWanted)
+        return;
     refillPresetSelector();
     // Rename stores no levels: changes made before it stay unsaved and stay guarded by the prompts.
     if (mode != PresetNamePanel::Rename)
-        m_presetsAltered = 0;
+        setPresetsAltered(0);
 }
 
 void SetupController::presetNameCancelClick()
@@ -404,7 +529,20 @@ void SetupController::presetNameCancelClick()
 void SetupController::importPreset()
 {
     // Imported presets go to the end of the list, so the current preset keeps its position.
-    m_presetStore->importPreset(m_window, [this] { refillPresetSelector(); });
+    m_presetStore->importPreset(m_window, [this, before = LevelPresetsArray.size()] {
+        refillPresetSelector();
+        // Levels of no preset with no changes in them give way to the first imported preset, so the
+        // selector and the table agree.
+        const qsizetype first = std::min(before, LevelPresetsArray.size());
+        if (!m_currentHasPreset && m_presetsAltered == 0 && first < LevelPresetsArray.size()) {
+            QComboBox* selector = m_page.ui()->PresetLevelSelector;
+            {
+                const QSignalBlocker blocker(selector);
+                selector->setCurrentIndex(int(first));
+            }
+            levelPresetSelect();
+        }
+    });
 }
 
 void SetupController::exportPreset()

@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "LevelDataContainer.h"
+#include "PresetStore.h"
 #include "PropertyList.h"
 
 class LevelAssistant;
 class LevelTableModel;
 class PreferencesController;
 class PresetNamePanel;
-class PresetStore;
 class SetupPage;
 class QWidget;
 
@@ -33,7 +33,11 @@ public:
 
     SetupPage& page() const { return m_page; }
     int presetsAltered() const { return m_presetsAltered; }
+    void setPresetsAltered(int altered);
     int previousSelectedItemIndex() const { return m_previousSelectedItemIndex; }
+    // False after New until the name panel's OK, and while the list is empty: then no preset holds the
+    // current structure, and storing it asks for a name.
+    bool currentHasPreset() const { return m_currentHasPreset; }
     const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
     PresetStore& presetStore() const { return *m_presetStore; }
     PreferencesController& preferences() const { return *m_preferences; }
@@ -63,11 +67,23 @@ public:
     void importPreset();
     void exportPreset();
 
+    // Asked before the app quits: unsaved changes get Save / Discard / Cancel. True: the app may quit.
+    bool canQuit();
+
+signals:
+    void presetsAlteredChanged(bool altered);
+
 private:
+    enum class Stored { Yes, AskedForName, No };
+    // Stores the current structure into its own preset and writes the file, or asks for a name when it has none.
+    Stored storeCurrentPreset();
+    void askForName();
     void setUpLevelTable();
     void loadPresets();
+    int readPresetsFile();
+    void reloadPresets();
     void refillPresetSelector();
-    void writePresets();
+    PresetStore::WriteOutcome writePresets();
     void storeCurrentInto(int index);
     // The position of the preset selected in the selector; -1 when nothing in the list is selected.
     int selectedPreset() const;
@@ -83,5 +99,6 @@ private:
     QPointer<PresetNamePanel> PresetPanel;
     int m_presetsAltered = 0;
     int m_previousSelectedItemIndex = 0;
+    bool m_currentHasPreset = false;
     std::unique_ptr<LevelAssistant> m_levelAssistant;
 };

@@ -25,53 +25,52 @@ bool hasEveryKey(const PlistDict& preset)
     return true;
 }
 
-bool isValidPreset(const QString& name, const PlistValue& value)
+// The reason is logged and handed back, so an alert can show the same facts.
+bool isValidPreset(const QString& name, const PlistValue& value, QString& reason)
 {
-    if (!value.isDict()) {
-        logLine(QStringLiteral("Invalid presets file, the object in %1 was not a valid dictionary").arg(name));
+    auto fail = [&reason](const QString& line) {
+        reason = line;
+        logLine(line);
         return false;
-    }
+    };
+    if (!value.isDict())
+        return fail(QStringLiteral("Invalid presets file, the object in %1 was not a valid dictionary").arg(name));
     const PlistDict& preset = value.toDict();
-    if (preset.size() != 5) {
-        logLine(QStringLiteral("Invalid presets file, insufficient information for %1").arg(name));
-        return false;
-    }
+    if (preset.size() != 5)
+        return fail(QStringLiteral("Invalid presets file, insufficient information for %1").arg(name));
     qsizetype firstLength = -1;
     for (const auto& [key, entry] : preset.entries()) {
-        if (!entry.isArray()) {
-            logLine(QStringLiteral("Invalid presets file, the object in %1 was not a valid array").arg(key));
-            return false;
-        }
+        if (!entry.isArray())
+            return fail(QStringLiteral("Invalid presets file, the object in %1 was not a valid array").arg(key));
         const auto& array = entry.toArray();
         if (firstLength < 0)
             firstLength = array.size();
-        if (array.size() != firstLength) {
-            logLine(QStringLiteral("Invalid presets file, length of level data in %1 does not match").arg(name));
-            return false;
-        }
-        if (!hasEveryKey(preset)) {
-            logLine(QStringLiteral("Blind presets \"%1\" is at least one data array").arg(name));
-            return false;
-        }
+        if (array.size() != firstLength)
+            return fail(QStringLiteral("Invalid presets file, length of level data in %1 does not match").arg(name));
+        if (!hasEveryKey(preset))
+            return fail(QStringLiteral("Blind presets \"%1\" is at least one data array").arg(name));
         for (qsizetype i = 0; i < array.size(); ++i) {
-            if (!array[i].isNumber()) {
-                logLine(QStringLiteral("Element %1 in the %2 array \"%3\" is of type %4 rather than NSNumber")
-                            .arg(QString::number(i), name, key, array[i].typeName()));
-                return false;
-            }
+            if (!array[i].isNumber())
+                return fail(QStringLiteral("Element %1 in the %2 array \"%3\" is of type %4 rather than NSNumber")
+                                .arg(QString::number(i), name, key, array[i].typeName()));
         }
     }
     return true;
 }
 } // namespace
 
-bool isValidPresets(const PlistDict* dictionary)
+bool isValidPresets(const PlistDict* dictionary, Rejection* rejection)
 {
     if (!dictionary || dictionary->isEmpty())
         return false;
-    for (const auto& [name, value] : dictionary->entries())
-        if (!isValidPreset(name, value))
+    QString failure;
+    for (const auto& [name, value] : dictionary->entries()) {
+        if (!isValidPreset(name, value, failure)) {
+            if (rejection)
+                *rejection = {name, failure};
             return false;
+        }
+    }
     return true;
 }
 

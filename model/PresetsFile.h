@@ -13,8 +13,12 @@
 namespace presets {
 
 // Checks a dictionary of presets; writes the reason for a failure to the log (nothing for an
-// empty or absent dictionary).
-bool isValidPresets(const platform::PlistDict* dictionary);
+// empty or absent dictionary). rejection, when given, receives the first preset that failed and the logged line.
+struct Rejection {
+    QString preset;
+    QString reason;
+};
+bool isValidPresets(const platform::PlistDict* dictionary, Rejection* rejection = nullptr);
 
 // The presets of a valid dictionary, in the order of its keys.
 QList<LevelDataContainer> presetsFromDictionary(const platform::PlistDict& dictionary);

@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "Log.h"
 
@@ -25,7 +29,7 @@ ScriptState& script()
     return state;
 }
 
-int runRealAlert(const QString& title, const QString& message, const QString& defaultButton,
+int runRealAlert(const QString& title, const QString& message, const QString& details, const QString& defaultButton,
                  const QString& alternateButton, const QString& otherButton)
 {
     QMessageBox box(QApplication::activeWindow());
@@ -38,9 +42,17 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
     // box's text format reaches only its main text, not the informative one.
     if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         informative->setTextFormat(Qt::PlainText);
-        // Long paths would otherwise fold the message into a narrow column.
-        informative->setMinimumWidth(informative->fontMetrics().averageCharWidth() * 52);
+        // Long paths would otherwise fold the message into a narrow column, or be cut where they cannot break.
+        const QFontMetrics metrics = informative->fontMetrics();
+        int widest = metrics.averageCharWidth() * 52;
+        for (const QString& word : message.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word) + metrics.averageCharWidth() * 2);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            widest = std::min(widest, screen->availableGeometry().width() * 3 / 4);
+        informative->setMinimumWidth(widest);
     }
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     QPushButton* defaultPush = box.addButton(defaultButton, QMessageBox::AcceptRole);
     QPushButton* alternatePush =
         alternateButton.isEmpty() ? nullptr : box.addButton(alternateButton, QMessageBox::RejectRole);
@@ -65,16 +77,22 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
 int runAlertPanel(const QString& title, const QString& message, const QString& defaultButton,
                   const QString& alternateButton, const QString& otherButton)
 {
+    return runAlertPanelWithDetails(title, message, {}, defaultButton, alternateButton, otherButton);
+}
+
+int runAlertPanelWithDetails(const QString& title, const QString& message, const QString& details,
+                             const QString& defaultButton, const QString& alternateButton, const QString& otherButton)
+{
     ScriptState& state = script();
     if (!state.enabled)
-        return runRealAlert(title, message, defaultButton, alternateButton, otherButton);
+        return runRealAlert(title, message, details, defaultButton, alternateButton, otherButton);
 
     QStringList buttons{defaultButton};
     if (!alternateButton.isEmpty())
         buttons << alternateButton;
     if (!otherButton.isEmpty())
         buttons << otherButton;
-    state.shown.append({title, message, buttons});
+    state.shown.append({title, message, buttons, details});
     if (state.whileShown)
         std::exchange(state.whileShown, nullptr)();
     if (state.answers.isEmpty()) {

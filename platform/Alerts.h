@@ -12,12 +12,17 @@ namespace platform {
 // button and -1 for the other button. Empty button texts are not shown.
 int runAlertPanel(const QString& title, const QString& message, const QString& defaultButton,
                   const QString& alternateButton = {}, const QString& otherButton = {});
+// The same with the facts behind the message in the alert's expandable detail area.
+int runAlertPanelWithDetails(const QString& title, const QString& message, const QString& details,
+                             const QString& defaultButton, const QString& alternateButton = {},
+                             const QString& otherButton = {});
 
 // The test form: answers come from a queue and every alert shown is recorded.
 struct AlertRecord {
     QString title;
     QString message;
     QStringList buttons;
+    QString details;
 };
 
 class AlertScript final {

@@ -1,5 +1,8 @@
 #include "MainWindow.h"
 
+#include <QAction>
+#include <QCloseEvent>
+
 #include "ui_MainWindow.h"
 
 MainWindow::MainWindow(QWidget* parent)
@@ -7,6 +10,34 @@ MainWindow::MainWindow(QWidget* parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
 {
     m_ui->setupUi(this);
+    // The marker shows while the levels in the editor hold changes not stored in a preset.
+    setWindowTitle(windowTitle() + QStringLiteral("[*]"));
+    connect(m_ui->actionQuit, &QAction::triggered, this, &QWidget::close);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::addQuitCheck(QObject* context, std::function<bool()> canQuit)
+{
+    m_quitChecks.append({context, std::move(canQuit)});
+}
+
+bool MainWindow::canQuit()
+{
+    // A copy: a check may open windows or run the event loop while it asks.
+    const QList<QuitCheck> checks = m_quitChecks;
+    for (const QuitCheck& check : checks)
+        if (check.context && !check.canQuit())
+            return false;
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!canQuit()) {
+        event->ignore();
+        return;
+    }
+    MyWindow::closeEvent(event);
+    emit quitAccepted();
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 
 #include "MyWindow.h"
@@ -17,6 +21,24 @@ public:
 
     Ui::MainWindow* ui() const { return m_ui.get(); }
 
+    // Every way of quitting (File > Quit, Ctrl+Q, the window's close box) asks these in the order they were
+    // added; the first that answers false keeps the app open. A check lives as long as its context.
+    void addQuitCheck(QObject* context, std::function<bool()> canQuit);
+    bool canQuit();
+
+signals:
+    // The window has closed for good: the app ends.
+    void quitAccepted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    struct QuitCheck {
+        QPointer<QObject> context;
+        std::function<bool()> canQuit;
+    };
+
     std::unique_ptr<Ui::MainWindow> m_ui;
+    QList<QuitCheck> m_quitChecks;
 };

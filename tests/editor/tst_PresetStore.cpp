@@ -258,7 +258,7 @@ void TestPresetStore::writtenFileReadsBack()
     PresetStore store;
     store.LevelPresetsArray() = {levels(Awkward, 25), negative, LevelDataContainer(QStringLiteral("Empty"))};
     const QString file = platform::presetsFilePath();
-    QVERIFY(store.writeLevelsToPresetsFile(file));
+    QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
     QVERIFY(readAll(file).startsWith("<?xml"));
 
     PresetStore reader;
@@ -290,17 +290,17 @@ void TestPresetStore::failedWriteIsReported()
     const QString file = platform::presetsFilePath();
     PresetStore store;
     store.LevelPresetsArray() = {levels("Old", 5)};
-    QVERIFY(store.writeLevelsToPresetsFile(file));
+    QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
     const QByteArray before = readAll(file);
 
     store.LevelPresetsArray().append(levels("New", 100, 30));
     AlertScript::answer({1});
-    bool written = true;
+    PresetStore::WriteOutcome written = PresetStore::WriteOutcome::Written;
     {
         FailingWrites failing(kind, m_dir->path());
         written = store.writeLevelsToPresetsFile(file);
     }
-    QVERIFY(!written);
+    QCOMPARE(written, PresetStore::WriteOutcome::NotWritten);
     QCOMPARE(readAll(file), before);
     QCOMPARE(AlertScript::shown().size(), 1);
     const QString message = AlertScript::shown().first().message;
@@ -416,7 +416,7 @@ void TestPresetStore::importOfUnusableFileAddsNothing()
     PresetStore store;
     store.levelPresetsFile = platform::presetsFilePath();
     store.LevelPresetsArray() = {levels("One", 1), levels("Two", 2)};
-    QVERIFY(store.writeLevelsToPresetsFile(store.levelPresetsFile));
+    QCOMPARE(store.writeLevelsToPresetsFile(store.levelPresetsFile), PresetStore::WriteOutcome::Written);
     const QString damaged = isPresetsFile ? store.levelPresetsFile : path(QStringLiteral("damaged.plist"));
     const QByteArray garbage("<?xml version=\"1.0\"?><plist><dict><key>half");
     QVERIFY(writeBytes(damaged, garbage));

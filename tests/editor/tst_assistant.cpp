@@ -277,7 +277,8 @@ void TestAssistant::acceptReplacesLevelsWithFieldDurationNow()
     }
     QCOMPARE(levels.getName(), presetName);
     QCOMPARE(ui->numberOfPlayers->text(), QStringLiteral("27"));
-    QCOMPARE(controller().presetsAltered(), editedBefore ? 1 : 0);
+    // The suggestion is not stored anywhere yet: it is guarded like any other change.
+    QCOMPARE(controller().presetsAltered(), 1);
     QVERIFY(!panel()->isVisible());
 
     // The level table shows the new levels with their elapsed times.

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -35,11 +36,12 @@ private slots:
     void unusableFileAnsweredNo();
     void choosingAnotherPresetAfterAChange_data();
     void choosingAnotherPresetAfterAChange();
+    void choosingTheSamePresetAgain_data();
     void choosingTheSamePresetAgain();
     void newWithUnsavedChanges_data();
     void newWithUnsavedChanges();
     void newThenCancelOnTheNamePanel();
-    void saveAfterNewAndCancelKeepsTheName();
+    void saveAfterNewAndCancelAsksForAName();
     void saveAsAfterAChange();
     void rename_data();
     void rename();
@@ -132,7 +134,16 @@ void TestPresets::unusableFileAnsweredNo()
     editor->clickPresetSegment(0);
     QVERIFY(editor->panelVisible());
     editor->typePresetName(FormatName);
+    // The first write keeps the unreadable file beside the new one and says where.
+    AlertScript::answer({1});
     editor->clickPanelOk();
+    QCOMPARE(AlertScript::shown().size(), 2);
+    QCOMPARE(AlertScript::shown().last().title, QString("Unreadable presets kept"));
+    const QStringList kept =
+        QDir(m_dir->path()).entryList({QStringLiteral("Varnello.Levels.plist.unreadable-*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readAll(m_dir->filePath(kept.first())), QByteArray("this is no property list"));
+    QVERIFY(AlertScript::shown().last().message.contains(m_dir->filePath(kept.first())));
     QVERIFY(!editor->panelVisible());
     QCOMPARE(editor->selectorItems(), QStringList{FormatName});
     QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 0);
@@ -188,13 +199,25 @@ void TestPresets::choosingAnotherPresetAfterAChange()
     QCOMPARE(describe(presetInFile(presetsFile(), T1000)), describe(LevelDataContainer::builtinT1000()));
 }
 
+void TestPresets::choosingTheSamePresetAgain_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes stores the change") << 1;
+    QTest::newRow("No brings the stored levels back") << 0;
+}
+
 void TestPresets::choosingTheSamePresetAgain()
 {
+    QFETCH(int, answer);
     auto editor = start();
     editFirstSmallBlind(*editor, 30);
+    AlertScript::answer({answer});
     editor->choosePreset(0);
-    QCOMPARE(AlertScript::shown().size(), 0);
-    QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 25);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown().first().title, QString("Save Altered Levels?"));
+    const int stored = answer == 1 ? 30 : 25;
+    QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), stored);
+    QCOMPARE(presetInFile(presetsFile(), B2550).getSmallBlindAt(0), stored);
     QCOMPARE(editor->controller().presetsAltered(), 0);
 }
 
@@ -233,7 +256,9 @@ void TestPresets::newWithUnsavedChanges()
     const int stored = answer == 1 ? 30 : 25;
     QCOMPARE(editor->controller().presets()[0].getSmallBlindAt(0), stored);
     QCOMPARE(presetInFile(presetsFile(), B2550).getSmallBlindAt(0), stored);
-    QCOMPARE(editor->controller().presetsAltered(), answer == 1 ? 0 : 1);
+    // The dropped changes are gone with the levels; the empty structure has nothing to lose.
+    QCOMPARE(editor->controller().presetsAltered(), 0);
+    QVERIFY(!editor->controller().currentHasPreset());
 
     editor->typePresetName("Evening");
     editor->clickPanelOk();
@@ -262,22 +287,25 @@ void TestPresets::newThenCancelOnTheNamePanel()
     QCOMPARE(describe(presetInFile(presetsFile(), B2550)), describe(LevelDataContainer::builtin2550()));
 }
 
-void TestPresets::saveAfterNewAndCancelKeepsTheName()
+void TestPresets::saveAfterNewAndCancelAsksForAName()
 {
     auto editor = start();
     editor->clickPresetSegment(0);
     editor->clickPanelCancel();
     editor->clickLevelSegment(0);
     editor->clickPresetSegment(1);
-    QCOMPARE(editor->controller().presets()[0].getName(), B2550);
-    QCOMPARE(editor->controller().presets()[0].numberOfLevels(), 1);
-    QCOMPARE(editor->controller().getMyLevels().getName(), B2550);
-    QCOMPARE(presetNamesInFile(presetsFile()), (QStringList{B2550, T1000}));
-    // The preset still matches its item, so it can be chosen again.
-    editor->choosePreset(1);
-    editor->choosePreset(0);
-    QCOMPARE(editor->controller().getMyLevels().getName(), B2550);
-    QCOMPARE(editor->model().rowCount(), 1);
+    // The new levels have no preset yet: Save asks for a name and leaves the shown preset alone.
+    QVERIFY(editor->panelVisible());
+    QCOMPARE(editor->controller().presetPanel().HiddenRenameOrAdd(), int(PresetNamePanel::SaveAs));
+    QCOMPARE(describe(editor->controller().presets()[0]), describe(LevelDataContainer::builtin2550()));
+    QCOMPARE(describe(presetInFile(presetsFile(), B2550)), describe(LevelDataContainer::builtin2550()));
+    editor->typePresetName("Late Game");
+    editor->clickPanelOk();
+    QCOMPARE(editor->selectorItems(), (QStringList{B2550, T1000, "Late Game"}));
+    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 2);
+    QCOMPARE(presetInFile(presetsFile(), "Late Game").numberOfLevels(), 1);
+    QCOMPARE(describe(presetInFile(presetsFile(), B2550)), describe(LevelDataContainer::builtin2550()));
+    QCOMPARE(editor->controller().presetsAltered(), 0);
 }
 
 void TestPresets::saveAsAfterAChange()
@@ -428,13 +456,17 @@ void TestPresets::newYesWithNoPreset()
     AlertScript::answer({1});
     editor->clickPresetSegment(0);
     QCOMPARE(AlertScript::shown().size(), 2);
+    // With no preset to store into, "Yes" asks for a name for the levels instead of dropping them.
     QVERIFY(editor->panelVisible());
     QCOMPARE(editor->controller().presets().size(), 0);
-    QCOMPARE(editor->model().rowCount(), 0);
+    QCOMPARE(editor->model().rowCount(), 1);
     editor->typePresetName("First");
+    AlertScript::answer({1});
     editor->clickPanelOk();
+    QCOMPARE(AlertScript::shown().last().title, QString("Unreadable presets kept"));
     QCOMPARE(editor->selectorItems(), QStringList{"First"});
     QCOMPARE(presetNamesInFile(presetsFile()), QStringList{"First"});
+    QCOMPARE(presetInFile(presetsFile(), "First").numberOfLevels(), 1);
 }
 
 void TestPresets::renameAfterEveryPresetWasDeleted()

@@ -21,6 +21,7 @@ private slots:
     void buttonsGiveTheirAnswers_data();
     void buttonsGiveTheirAnswers();
     void messageShowsAsTyped();
+    void detailsShowInTheExpandableArea();
 
 private:
     // Runs check on the open alert once the event loop reaches it, then clicks the button with the text.
@@ -71,6 +72,30 @@ void TestAlerts::messageShowsAsTyped()
     QCOMPARE(platform::runAlertPanel(Title, Message, QStringLiteral("OK")), 1);
     QVERIFY2(plainTexts.contains(Title), qPrintable(plainTexts.join(u'|')));
     QVERIFY2(plainTexts.contains(Message), qPrintable(plainTexts.join(u'|')));
+}
+
+void TestAlerts::detailsShowInTheExpandableArea()
+{
+    const QString details = QStringLiteral("Preset: 50% %1 <i>x</i>\nProblem: a line");
+    QString shown;
+    int width = 0;
+    const QString longPath = QStringLiteral("/a/very/long/folder/name/that/cannot/break/Varnello.Levels.plist."
+                                            "unreadable-2026-12-20T21-04-05");
+    whenOpen(QStringLiteral("OK"), [&shown, &width](QMessageBox* box) {
+        shown = box->detailedText();
+        width = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))->minimumWidth();
+    });
+    QCOMPARE(platform::runAlertPanelWithDetails(Title, longPath, details, QStringLiteral("OK")), 1);
+    QCOMPARE(shown, details);
+    // A path that cannot be folded fits whole.
+    QVERIFY(width >= QFontMetrics(QApplication::font()).horizontalAdvance(longPath));
+
+    platform::AlertScript::enable();
+    platform::runAlertPanelWithDetails(Title, Message, details, QStringLiteral("OK"));
+    const QList<platform::AlertRecord> record = platform::AlertScript::shown();
+    platform::AlertScript::disable();
+    QCOMPARE(record.size(), 1);
+    QCOMPARE(record.first().details, details);
 }
 
 QTEST_MAIN(TestAlerts)
