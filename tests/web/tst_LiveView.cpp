@@ -168,16 +168,24 @@ private slots:
         QVERIFY(ui->qrCode->width() >= 300 && ui->qrCode->height() >= 300);
         const int modules = ui->qrCode->code().size() + 2 * QrCode::QuietZone;
         QVERIFY2(std::min(ui->qrCode->width(), ui->qrCode->height()) / modules >= 7, qPrintable(QString::number(modules)));
-        const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
-        if (!shots.isEmpty()) {
-            QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("room-view.png"))));
-            f.app().mainWindow().resize(1100, 700);
-            f.app().mainWindow().show();
-            f.app().mainWindow().ui()->tabView->setCurrentIndex(1);
-            QVERIFY(f.app().mainWindow().grab().save(QDir(shots).filePath(QStringLiteral("clock-serving.png"))));
-        }
         ui->addressList->setCurrentRow(1);
         QCOMPARE(ui->qrCode->text(), ui->addressList->item(1)->text());
+
+        // The pictures for the README show the default port, where it is free.
+        const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            live.setServing(false, 8765);
+            platform::NetworkScript::keepPorts(true);
+            if (live.setServing(true, 8765)) {
+                ui->addressList->setCurrentRow(0);
+                QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("room-view.png"))));
+                f.app().mainWindow().resize(1100, 700);
+                f.app().mainWindow().show();
+                f.app().mainWindow().ui()->tabView->setCurrentIndex(1);
+                QVERIFY(f.app().mainWindow().grab().save(QDir(shots).filePath(QStringLiteral("clock-serving.png"))));
+            }
+            platform::NetworkScript::keepPorts(false);
+        }
 
         live.setServing(false, 8765);
         QVERIFY(status->isHidden());
