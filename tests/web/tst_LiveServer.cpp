@@ -401,6 +401,26 @@ private slots:
                  m_revision);
     }
 
+    void aViewerThatNeverAnswersPingsIsDropped()
+    {
+        LiveLimits limits;
+        limits.pingInterval = std::chrono::milliseconds(50);
+        limits.pongTimeout = std::chrono::milliseconds(300);
+        startServer(limits);
+        auto answering = openViewer();
+        QTcpSocket silent;
+        silent.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QTRY_COMPARE(silent.state(), QAbstractSocket::ConnectedState);
+        silent.write(get("/ws", "GET",
+                         "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"));
+        QTRY_COMPARE(m_server->viewerCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->hub().droppedCount(), 1, 3000);
+        QCOMPARE(m_server->viewerCount(), 1);
+        QTRY_COMPARE(silent.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(answering->state(), QAbstractSocket::ConnectedState);
+    }
+
     void aPortInUseIsSaidPlainly()
     {
         QTcpServer other;
