@@ -104,8 +104,8 @@ ProcessStats statsOf(qint64 pid)
         const QByteArray line = stat.readAll();
         const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
         // utime and stime are fields 14 and 15 of the line; 12 and 13 after the name.
-        stats.cpuSeconds = double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) /
-                           double(sysconf(_SC_CLK_TCK));
+        stats.cpuSeconds =
+            double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
     }
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (status.open(QIODevice::ReadOnly))
@@ -284,8 +284,7 @@ private:
         std::printf("steady phase                 %.1f s, %d updates, %d received by every viewer\n", steadySeconds,
                     steadyUpdates, complete);
         std::printf("latency update->receipt      p50 %.2f ms, p99 %.2f ms, max %.2f ms (%zu receipts)\n",
-                    percentile(m_latency, 50), percentile(m_latency, 99), percentile(m_latency, 100),
-                    m_latency.size());
+                    percentile(m_latency, 50), percentile(m_latency, 99), percentile(m_latency, 100), m_latency.size());
         std::printf("app CPU                      %.2f %% of a core\n",
                     100.0 * (m_steady.cpuSeconds - m_before.cpuSeconds) / steadySeconds);
         std::printf("app memory                   %.1f MB resident, %.1f MB peak\n", double(m_steady.rssKiB) / 1024,
@@ -296,8 +295,7 @@ private:
                     percentile(m_burstLatency, 99));
         std::printf("stalled viewer dropped       %s (viewers dropped: %d, others disconnected: %d)\n",
                     m_dropped >= 1 ? "yes" : "no", m_dropped, m_disconnected);
-        const bool ok = m_connected == m_viewerCount && complete == steadyUpdates &&
-                        percentile(m_latency, 99) < 50 &&
+        const bool ok = m_connected == m_viewerCount && complete == steadyUpdates && percentile(m_latency, 99) < 50 &&
                         100.0 * (m_steady.cpuSeconds - m_before.cpuSeconds) / steadySeconds < 5 &&
                         after.peakKiB < 100 * 1024 && m_dropped >= 1 && m_disconnected == 0 &&
                         burstComplete == countUpdates(true);

@@ -12,10 +12,10 @@ QString peerKey(const QHostAddress& address, quint16 port)
 // A canned refusal written before the connection closes; no request is parsed for it.
 void refuse(QTcpSocket* socket, const QByteArray& status, const QByteArray& message)
 {
-    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
-                  QByteArray::number(message.size()) +
-                  "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n" +
-                  message);
+    socket->write(
+        "HTTP/1.1 " + status +
+        "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + QByteArray::number(message.size()) +
+        "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n" + message);
     socket->disconnectFromHost();
 }
 } // namespace

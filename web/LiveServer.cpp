@@ -56,8 +56,7 @@ LiveServer::LiveServer(const LiveLimits& limits, QObject* parent)
     connect(m_hub, &LiveHub::viewerCountChanged, this, &LiveServer::viewerCountChanged);
     m_files.insert(QStringLiteral("/"), {"text/html; charset=utf-8", resource(QStringLiteral("index.html"))});
     m_files.insert(QStringLiteral("/live.css"), {"text/css; charset=utf-8", resource(QStringLiteral("live.css"))});
-    m_files.insert(QStringLiteral("/live.js"),
-                   {"text/javascript; charset=utf-8", resource(QStringLiteral("live.js"))});
+    m_files.insert(QStringLiteral("/live.js"), {"text/javascript; charset=utf-8", resource(QStringLiteral("live.js"))});
     m_files.insert(QStringLiteral("/favicon.svg"), {"image/svg+xml", resource(QStringLiteral("favicon.svg"))});
 }
 
@@ -140,9 +139,8 @@ void LiveServer::addRoutes()
 bool LiveServer::acceptable(const QHttpServerRequest& request, QHttpServerResponder& responder) const
 {
     if (request.method() != QHttpServerRequest::Method::Get) {
-        QHttpServerResponse response =
-            textResponse("This server only shows the clock: GET is the only method.\n",
-                         QHttpServerResponder::StatusCode::MethodNotAllowed);
+        QHttpServerResponse response = textResponse("This server only shows the clock: GET is the only method.\n",
+                                                    QHttpServerResponder::StatusCode::MethodNotAllowed);
         response.setHeader(QByteArrayLiteral("Allow"), QByteArrayLiteral("GET"));
         send(std::move(responder), std::move(response));
         return false;

@@ -55,11 +55,12 @@ QJsonObject roundJson(const RoundData& data, nanoseconds now)
     };
     json.insert(QStringLiteral("blinds"),
                 data.hasLevel ? QJsonValue(blinds(data.smallBlind, data.bigBlind, data.ante)) : QJsonValue());
-    json.insert(QStringLiteral("next"),
-                data.hasNextLevel ? QJsonValue(blinds(data.nextSmallBlind, data.nextBigBlind, data.nextAnte))
-                                  : QJsonValue());
+    json.insert(QStringLiteral("next"), data.hasNextLevel
+                                            ? QJsonValue(blinds(data.nextSmallBlind, data.nextBigBlind, data.nextAnte))
+                                            : QJsonValue());
     if (data.nextBreak) {
-        const milliseconds breakIn = std::max(milliseconds::zero(), *data.nextBreak - std::max(milliseconds::zero(), since));
+        const milliseconds breakIn =
+            std::max(milliseconds::zero(), *data.nextBreak - std::max(milliseconds::zero(), since));
         json.insert(QStringLiteral("nextBreakMs"), double(breakIn.count()));
     } else {
         json.insert(QStringLiteral("nextBreakMs"), QJsonValue());

@@ -128,8 +128,9 @@ public:
     QJsonObject call(const QString& method, const QJsonObject& params = {})
     {
         const int id = ++m_lastId;
-        m_devTools.sendTextMessage(QString::fromUtf8(
-            QJsonDocument(QJsonObject{{"id", id}, {"method", method}, {"params", params}}).toJson(QJsonDocument::Compact)));
+        m_devTools.sendTextMessage(
+            QString::fromUtf8(QJsonDocument(QJsonObject{{"id", id}, {"method", method}, {"params", params}})
+                                  .toJson(QJsonDocument::Compact)));
         if (!QTest::qWaitFor([this, id] { return m_answers.contains(id); }, 15000))
             return {};
         return m_answers.take(id).value("result").toObject();
@@ -138,14 +139,19 @@ public:
     // The value of a JavaScript expression in the page.
     QJsonValue evaluate(const QString& expression)
     {
-        return call(QStringLiteral("Runtime.evaluate"),
-                    {{"expression", expression}, {"returnByValue", true}})
+        return call(QStringLiteral("Runtime.evaluate"), {{"expression", expression}, {"returnByValue", true}})
             .value("result")
             .toObject()
             .value("value");
     }
-    QString text(const QString& id) { return evaluate(QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString(); }
-    QString data(const QString& name) { return evaluate(QStringLiteral("document.getElementById('clock').dataset.%1").arg(name)).toString(); }
+    QString text(const QString& id)
+    {
+        return evaluate(QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString();
+    }
+    QString data(const QString& name)
+    {
+        return evaluate(QStringLiteral("document.getElementById('clock').dataset.%1").arg(name)).toString();
+    }
     QString colourOf(const QString& id)
     {
         return evaluate(QStringLiteral("getComputedStyle(document.getElementById('%1')).color").arg(id)).toString();

@@ -1,6 +1,6 @@
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -119,8 +119,8 @@ private slots:
         QTest::addColumn<QByteArray>("contains");
         QTest::newRow("page") << QByteArray("/") << QByteArray("text/html; charset=utf-8")
                               << QByteArray("<script src=\"/live.js\"");
-        QTest::newRow("page with a query") << QByteArray("/?tv=1") << QByteArray("text/html; charset=utf-8")
-                                           << QByteArray("id=\"time\"");
+        QTest::newRow("page with a query")
+            << QByteArray("/?tv=1") << QByteArray("text/html; charset=utf-8") << QByteArray("id=\"time\"");
         QTest::newRow("style") << QByteArray("/live.css") << QByteArray("text/css; charset=utf-8")
                                << QByteArray(".time");
         QTest::newRow("script") << QByteArray("/live.js") << QByteArray("text/javascript; charset=utf-8")
@@ -212,10 +212,10 @@ private slots:
     {
         startServer();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("WebSocket received but")));
-        const RawResponse response =
-            rawExchange(m_server->port(), get("/", "GET",
-                                              "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
-                                              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"));
+        const RawResponse response = rawExchange(
+            m_server->port(), get("/", "GET",
+                                  "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"));
         QCOMPARE(response.status, QByteArray("404 Not Found"));
         QVERIFY(!response.body.contains("101"));
     }
@@ -317,8 +317,8 @@ private slots:
         QFETCH(QString, origin);
         QFETCH(bool, allowed);
         startServer();
-        auto viewer = openViewer(LiveHub::Path, origin.contains(QLatin1String("%1")) ? origin.arg(m_server->port())
-                                                                                    : origin);
+        auto viewer =
+            openViewer(LiveHub::Path, origin.contains(QLatin1String("%1")) ? origin.arg(m_server->port()) : origin);
         QSignalSpy messages(viewer.get(), &QWebSocket::textMessageReceived);
         QSignalSpy closed(viewer.get(), &QWebSocket::disconnected);
         if (allowed) {

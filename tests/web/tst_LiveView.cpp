@@ -18,7 +18,6 @@
 #include "Network.h"
 #include "PreferencesController.h"
 #include "QrCode.h"
-#include "QrCode.h"
 #include "RoomViewWindow.h"
 #include "Settings.h"
 #include "SetupController.h"
@@ -140,8 +139,8 @@ private slots:
 
     void theStatusLineAndTheRoomViewWindow()
     {
-        platform::NetworkScript::setAddresses({QHostAddress(QStringLiteral("192.168.1.20")),
-                                               QHostAddress(QStringLiteral("fd00::5"))});
+        platform::NetworkScript::setAddresses(
+            {QHostAddress(QStringLiteral("192.168.1.20")), QHostAddress(QStringLiteral("fd00::5"))});
         ClockFixture f(serving());
         LiveViewController& live = f.app().liveView();
         const QString port = QString::number(live.server().port());
@@ -167,7 +166,8 @@ private slots:
         // Large enough to scan from a metre away: at least 300 pixels, each module at least 7.
         QVERIFY(ui->qrCode->width() >= 300 && ui->qrCode->height() >= 300);
         const int modules = ui->qrCode->code().size() + 2 * QrCode::QuietZone;
-        QVERIFY2(std::min(ui->qrCode->width(), ui->qrCode->height()) / modules >= 7, qPrintable(QString::number(modules)));
+        QVERIFY2(std::min(ui->qrCode->width(), ui->qrCode->height()) / modules >= 7,
+                 qPrintable(QString::number(modules)));
         ui->addressList->setCurrentRow(1);
         QCOMPARE(ui->qrCode->text(), ui->addressList->item(1)->text());
 

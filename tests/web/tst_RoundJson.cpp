@@ -7,7 +7,6 @@
 using namespace std::chrono;
 using namespace std::chrono_literals;
 
-
 namespace {
 RoundData levelData()
 {
@@ -51,18 +50,16 @@ private slots:
         QCOMPARE(json.value("nextBreakMs").toDouble(), 581000.0);
         QCOMPARE(json.value("elementLengthS").toDouble(), 900.0);
         QCOMPARE(json.value("revision").toDouble(), 57.0);
-        QCOMPARE(json.value("blinds").toObject(),
-                 (QJsonObject{{"smallBlind", 200}, {"bigBlind", 400}, {"ante", 50}}));
+        QCOMPARE(json.value("blinds").toObject(), (QJsonObject{{"smallBlind", 200}, {"bigBlind", 400}, {"ante", 50}}));
         QCOMPARE(json.value("next").toObject(), (QJsonObject{{"smallBlind", 300}, {"bigBlind", 600}, {"ante", 75}}));
-        QCOMPARE(json.value("texts").toObject(),
-                 (QJsonObject{{"Players", "118/120"},
-                              {"Break", "9:41"},
-                              {"LevelTime", "9:41"},
-                              {"Stack", "20338"},
-                              {"Level", "Round 2 Time Remaining"},
-                              {"Ante", "50"},
-                              {"Blinds", "200/400"},
-                              {"NextLevels", "300/600"}}));
+        QCOMPARE(json.value("texts").toObject(), (QJsonObject{{"Players", "118/120"},
+                                                              {"Break", "9:41"},
+                                                              {"LevelTime", "9:41"},
+                                                              {"Stack", "20338"},
+                                                              {"Level", "Round 2 Time Remaining"},
+                                                              {"Ante", "50"},
+                                                              {"Blinds", "200/400"},
+                                                              {"NextLevels", "300/600"}}));
         // The room sees the average, never the starting stack or anything else.
         QVERIFY(!json.contains("startingStack"));
     }
@@ -111,9 +108,12 @@ private slots:
         QTest::addColumn<int>("phase");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("level");
-        QTest::newRow("not begun") << int(RoundData::Phase::NotBegun) << "notBegun" << "No Tournament Running";
-        QTest::newRow("level") << int(RoundData::Phase::Level) << "level" << "Round 2 Time Remaining";
-        QTest::newRow("break") << int(RoundData::Phase::Break) << "break" << "Break Time Remaining";
+        QTest::newRow("not begun") << int(RoundData::Phase::NotBegun) << "notBegun"
+                                   << "No Tournament Running";
+        QTest::newRow("level") << int(RoundData::Phase::Level) << "level"
+                               << "Round 2 Time Remaining";
+        QTest::newRow("break") << int(RoundData::Phase::Break) << "break"
+                               << "Break Time Remaining";
         QTest::newRow("over") << int(RoundData::Phase::Over) << "over" << RoundData::OverTitle;
     }
     void thePhases()
