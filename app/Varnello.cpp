@@ -99,7 +99,7 @@ void Varnello::connectLiveView(platform::TimeSource& time)
     server.setStateSource([this, &time] { return roundJson(m_tournamentClock->snapshot(), time.monotonicNow()); });
     connect(m_tournamentClock.get(), &TournamentClock::roundDataChanged, m_liveView.get(),
             [this, &time](const RoundData& data) {
-                if (m_liveView->isServing())
+                if (m_liveView->server().viewerCount() > 0)
                     m_liveView->server().publish(roundJson(data, time.monotonicNow()));
             });
 
