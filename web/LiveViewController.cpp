@@ -29,6 +29,7 @@ bool LiveViewController::setServing(bool on, quint16 port)
             m_server.stop();
             platform::logLine(QStringLiteral("Room view stopped"));
         }
+        readAddresses();
         refresh();
         return true;
     }
@@ -38,6 +39,7 @@ bool LiveViewController::setServing(bool on, quint16 port)
     const QString error = m_server.start(platform::roomListenAddress(), platform::roomListenPort(port));
     if (!error.isEmpty()) {
         platform::logLine(QStringLiteral("Room view not started: %1").arg(error));
+        readAddresses();
         refresh();
         platform::runAlertPanel(
             QStringLiteral("Room view not started"),
@@ -49,15 +51,16 @@ bool LiveViewController::setServing(bool on, quint16 port)
         return false;
     }
     platform::logLine(QStringLiteral("Room view serving on port %1").arg(m_server.port()));
+    readAddresses();
     refresh();
     return true;
 }
 
-QStringList LiveViewController::addresses() const
+void LiveViewController::readAddresses()
 {
-    QStringList urls;
+    m_addresses.clear();
     if (!m_server.isServing())
-        return urls;
+        return;
     const auto addresses = platform::roomAddresses();
     for (const QHostAddress& address : addresses) {
         QUrl url;
@@ -65,9 +68,8 @@ QStringList LiveViewController::addresses() const
         url.setHost(address.toString());
         url.setPort(m_server.port());
         url.setPath(QStringLiteral("/"));
-        urls.append(url.toString());
+        m_addresses.append(url.toString());
     }
-    return urls;
 }
 
 QString LiveViewController::statusLine() const
@@ -76,7 +78,7 @@ QString LiveViewController::statusLine() const
         return {};
     const int viewers = m_server.viewerCount();
     const QString count = viewers == 1 ? QStringLiteral("1 viewer") : QStringLiteral("%1 viewers").arg(viewers);
-    const QStringList urls = addresses();
+    const QStringList& urls = m_addresses;
     if (urls.isEmpty())
         return QStringLiteral("Room view on port %1, no network address yet \u00b7 %2")
             .arg(QString::number(m_server.port()), count);
@@ -89,6 +91,8 @@ void LiveViewController::showRoomView()
         m_window = new RoomViewWindow(m_parentWindow);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     }
+    // The machine may have joined another network since the view started.
+    readAddresses();
     refresh();
     m_window->show();
     m_window->raise();
@@ -98,6 +102,6 @@ void LiveViewController::showRoomView()
 void LiveViewController::refresh()
 {
     if (m_window)
-        m_window->showState(m_server.isServing(), addresses(), m_server.viewerCount());
+        m_window->showState(m_server.isServing(), m_addresses, m_server.viewerCount());
     emit statusChanged(statusLine());
 }

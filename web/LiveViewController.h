@@ -25,8 +25,9 @@ public:
     bool isServing() const { return m_server.isServing(); }
     LiveServer& server() { return m_server; }
 
-    // What another device opens: one address per network address of this machine.
-    QStringList addresses() const;
+    // What another device opens: one address per network address of this machine, as read when
+    // the view started or the Room View window was last opened.
+    const QStringList& addresses() const { return m_addresses; }
     // One line for the clock page while serving; empty while off.
     QString statusLine() const;
 
@@ -37,10 +38,12 @@ signals:
     void statusChanged(const QString& line);
 
 private:
+    void readAddresses();
     void refresh();
 
     QWidget* m_parentWindow;
     LiveServer m_server;
     QPointer<RoomViewWindow> m_window;
     quint16 m_requestedPort = 0;
+    QStringList m_addresses;
 };
