@@ -9,15 +9,20 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "Alerts.h"
+#include "ChromeHider.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "FullScreenWindow.h"
 #include "LevelDataContainer.h"
+#include "LevelTableModel.h"
 #include "MainWindow.h"
+#include "MenuShortcuts.h"
+#include "MyPanel.h"
 #include "Resources.h"
 #include "ScreenInhibitor.h"
 #include "SegmentedControl.h"
@@ -26,6 +31,7 @@
 #include "SetupPage.h"
 #include "Sound.h"
 #include "TournamentClock.h"
+#include "WindowPlacement.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
@@ -77,6 +83,8 @@ TourneyController::TourneyController(MainWindow& mainWindow, ClockPage& clockPag
     , clockPage(clockPage)
     , setupControl(setupControl)
     , m_engine(engine)
+    , m_fullScreen(mainWindow)
+    , m_chromeHider(new ChromeHider(mainWindow, this))
 {
     connectControls();
     connectEngine();
@@ -90,13 +98,7 @@ TourneyController::~TourneyController()
     disconnect(&m_engine, nullptr, this, nullptr);
     if (m_engine.isRunning())
         platform::ScreenInhibitor::release();
-    if (m_fullScreenWindow) {
-        m_fullScreenWindow->setDelegate(nullptr);
-        m_fullScreenWindow->removeEventFilter(this);
-        if (m_isFullScreen)
-            mainWindow.setCentralWidget(m_fullScreenWindow->takeCentralWidget());
-        delete m_fullScreenWindow.data();
-    }
+    m_chromeHider->stop();
 }
 
 const QStringList& TourneyController::fontKeys()
@@ -113,17 +115,33 @@ void TourneyController::connectControls()
     Ui::MainWindow* main = mainWindow.ui();
     connect(clock->beginTournamentButton, &QPushButton::clicked, this, [this] { beginTournament(EndMode::Confirm); });
     connect(main->beginTournamentMenuItem, &QAction::triggered, this, [this] { beginTournament(EndMode::Confirm); });
-    connect(clock->pauseTourneyButton, &QPushButton::clicked, this, [this] { pauseResumeTournament(); });
-    connect(main->actionPauseResume, &QAction::triggered, this, [this] { pauseResumeTournament(); });
+    connect(clock->pauseTourneyButton, &QPushButton::clicked, this, [this] { playPauseClick(); });
+    connect(main->actionPauseResume, &QAction::triggered, this, [this] { playPauseClick(); });
     connect(clock->skipRound, &QPushButton::clicked, this, [this] { skipRoundClick(); });
     connect(clock->prevRound, &QPushButton::clicked, this, [this] { previousRoundClick(); });
     connect(clock->knockoutButton, &QPushButton::clicked, this, [this] { knockoutPlayer(); });
     connect(main->actionNextLevel, &QAction::triggered, this, [this] { skipRoundClick(); });
     connect(main->actionPreviousLevel, &QAction::triggered, this, [this] { previousRoundClick(); });
     connect(main->actionKnockOut, &QAction::triggered, this, [this] { knockoutPlayer(); });
+    connect(clock->undoKnockoutButton, &QPushButton::clicked, this, [this] { undoKnockout(); });
+    connect(main->actionUndoKnockout, &QAction::triggered, this, [this] { undoKnockout(); });
+    connect(clock->addEntryButton, &QPushButton::clicked, this, [this] { addEntry(); });
+    connect(main->actionAddEntry, &QAction::triggered, this, [this] { addEntry(); });
+    const std::chrono::seconds minute = std::chrono::minutes(1);
+    connect(clock->plusMinuteButton, &QPushButton::clicked, this, [this, minute] { addTime(minute); });
+    connect(main->actionAddMinute, &QAction::triggered, this, [this, minute] { addTime(minute); });
+    connect(clock->minusMinuteButton, &QPushButton::clicked, this, [this, minute] { addTime(-minute); });
+    connect(main->actionTakeMinute, &QAction::triggered, this, [this, minute] { addTime(-minute); });
+    // Ctrl+= and Ctrl++ both, wherever the plus sits on the keyboard.
+    main->actionAddMinute->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
     // The menu items are usable exactly when their buttons are.
-    for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton, clock->spawnButton})
+    for (QPushButton* button : {clock->skipRound, clock->prevRound, clock->knockoutButton, clock->undoKnockoutButton,
+                                clock->addEntryButton, clock->plusMinuteButton, clock->minusMinuteButton})
         button->installEventFilter(this);
+    // The players field during a tournament counts once the director has finished typing: a half-typed
+    // "1" of "12" must not reach the room.
+    connect(setupControl.page().ui()->numberOfPlayers, &QLineEdit::editingFinished, this, [this] { playersEdited(); });
     connect(clock->showDisplayButton, &QPushButton::clicked, this, [this] { showDisplay(); });
     connect(clock->spawnButton, &QPushButton::clicked, this, [this] { spawnDisplay(); });
     connect(main->actionNewDisplayWindow, &QAction::triggered, this, [this] { spawnDisplay(); });
@@ -152,13 +170,39 @@ void TourneyController::awakeFromNib()
         fontPointers.insert(fontKeys()[i], fields[i]);
         fields[i]->setAccessibleDescription(fields[i]->text());
     }
+    // The captions grow with the values they name.
+    m_captionSizes.clear();
+    for (QLabel* caption : clockPage.findChildren<QLabel*>())
+        if (caption->property("role").toString() == QLatin1String("caption"))
+            m_captionSizes.insert(caption, caption->font().pointSizeF());
     syncClockMenuItems();
+
+    // In full screen the menu bar hides with the rest of the chrome; its shortcuts must keep working.
+    Ui::MainWindow* main = mainWindow.ui();
+    new MenuShortcuts(mainWindow, *main->menuBar, this);
+    m_chromeHider->setChrome({main->menuBar, main->tabView->tabBar(), clock->controlBar});
+    m_chromeHider->setHideWhen([this] { return mainWindow.ui()->tabView->currentIndex() == 1; });
+    // The room's TV can be set up before the tournament: display windows show the first level meanwhile.
+    // During one, edited levels show at once.
+    const auto levelsChanged = [this] {
+        structureEdited();
+        refreshDisplayPreview();
+    };
+    const QAbstractItemModel* table = &setupControl.levelTableModel();
+    connect(table, &QAbstractItemModel::dataChanged, this, levelsChanged);
+    connect(table, &QAbstractItemModel::modelReset, this, levelsChanged);
+    connect(table, &QAbstractItemModel::rowsInserted, this, levelsChanged);
+    connect(table, &QAbstractItemModel::rowsRemoved, this, levelsChanged);
+    for (QLineEdit* field : {setupControl.page().ui()->numberOfPlayers, setupControl.page().ui()->initialStack})
+        connect(field, &QLineEdit::textChanged, this, [this] { refreshDisplayPreview(); });
+    setupControl.setReplaceLevelsGuard([this] { return mayReplaceLevels(); });
+    mainWindow.addQuitCheck(this, [this] { return mayQuit(); });
 
     clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
     // Before the first tournament the controls stand as after one has ended.
     setTournamentControls(false);
-    clock->skipRound->setEnabled(false);
-    clock->prevRound->setEnabled(false);
+    updateControls(m_shown);
+    clock->pauseTourneyButton->setToolTip(tr("Begin the tournament"));
     // The menu gets its working entries from the start, not only after the first tournament.
     populatePresetsMenu();
     updateFullScreenControls();
@@ -210,8 +254,6 @@ void TourneyController::setTournamentControls(bool running)
     Ui::ClockPage* clock = clockPage.ui();
     Ui::SetupPage* setup = setupControl.page().ui();
     clock->showDisplayButton->setEnabled(running);
-    clock->spawnButton->setEnabled(running);
-    clock->knockoutButton->setEnabled(running);
     setup->initialStack->setEnabled(!running);
     setup->PresetLevelSelector->setEnabled(!running);
     setup->levelsSave->setEnabled(!running);
@@ -247,28 +289,50 @@ void TourneyController::beginTournament(EndMode mode)
         return;
     }
 
-    if (mode == EndMode::Confirm) {
-        const int serial = tournamentSerial;
-        const int answer = platform::runAlertPanel(
-            QStringLiteral("End Tournament"), QStringLiteral("Are you sure you want to end the current tournament?"),
-            QStringLiteral("Yes"), QStringLiteral("Cancel"));
-        // The clock keeps time while the question is open; the tournament may have ended meanwhile.
-        if (!m_engine.tourneyInSession() || serial != tournamentSerial)
-            return;
-        endAlertResult = answer;
-    } else {
-        endAlertResult = 1;
-    }
-    if (endAlertResult != 1)
+    if (mode == EndMode::Confirm && !confirmEnd())
         return;
+    endAlertResult = 1;
     m_engine.endTournament();
+}
+
+// True when the running tournament is to end. The clock keeps time while the question is open; the
+// tournament may have ended meanwhile, and then there is nothing left to end.
+bool TourneyController::confirmEnd()
+{
+    const int serial = tournamentSerial;
+    // Space keeps pausing the clock, so the keyboard's answer here is Cancel.
+    const int answer = platform::runConfirmPanel(QStringLiteral("End Tournament"),
+                                                 QStringLiteral("Are you sure you want to end the current tournament?"),
+                                                 QStringLiteral("Yes"), QStringLiteral("Cancel"));
+    if (!m_engine.tourneyInSession() || serial != tournamentSerial)
+        return false;
+    endAlertResult = answer;
+    return answer == 1;
+}
+
+bool TourneyController::mayReplaceLevels() const
+{
+    if (!m_engine.tourneyInSession())
+        return true;
+    return platform::runConfirmPanel(
+               QStringLiteral("Replace the levels of the running tournament?"),
+               QStringLiteral("The clock goes on at the same level and time, with the blinds of the new levels."),
+               QStringLiteral("Replace"), QStringLiteral("Cancel")) == 1;
+}
+
+bool TourneyController::mayQuit() const
+{
+    if (!m_engine.tourneyInSession())
+        return true;
+    return platform::runConfirmPanel(QStringLiteral("A Tournament Is Running"),
+                                     QStringLiteral("Quitting now ends the running tournament. Quit anyway?"),
+                                     QStringLiteral("Quit"), QStringLiteral("Cancel")) == 1;
 }
 
 // The end of a tournament, confirmed or run out: the controls come back, the fields keep the last values.
 void TourneyController::tournamentFinished()
 {
     endAlertResult = 1;
-    setLook(clockPage.ui()->tabTimeTextField, "paused", false);
     setBeginTitles(QStringLiteral("Begin Tournament"));
     setTournamentControls(false);
     populatePresetsMenu();
@@ -279,6 +343,14 @@ void TourneyController::pauseResumeTournament()
     m_engine.pauseResumeTournament();
 }
 
+void TourneyController::playPauseClick()
+{
+    if (m_engine.tourneyInSession())
+        pauseResumeTournament();
+    else
+        beginTournament(EndMode::Confirm);
+}
+
 void TourneyController::updateCountDown()
 {
     m_engine.updateCountDown();
@@ -286,6 +358,13 @@ void TourneyController::updateCountDown()
 
 void TourneyController::skipRoundClick()
 {
+    const RoundData now = m_engine.snapshot();
+    const LevelDataContainer* played = m_engine.levels();
+    const bool lastLevel =
+        now.phase == RoundData::Phase::Level && played && now.currentRound + 1 >= played->numberOfLevels();
+    // Past the last level there is only the end: one stray key must not get there.
+    if (lastLevel && !confirmEnd())
+        return;
     m_engine.skipRoundClick();
 }
 
@@ -297,6 +376,37 @@ void TourneyController::previousRoundClick()
 void TourneyController::knockoutPlayer()
 {
     m_engine.knockoutPlayer();
+}
+
+void TourneyController::undoKnockout()
+{
+    m_engine.undoKnockout();
+}
+
+void TourneyController::addEntry()
+{
+    m_engine.addEntry();
+}
+
+void TourneyController::addTime(std::chrono::seconds delta)
+{
+    m_engine.addTime(delta);
+}
+
+void TourneyController::playersEdited()
+{
+    if (!m_engine.tourneyInSession())
+        return;
+    const RoundData now = m_engine.snapshot();
+    QLineEdit* field = setupControl.page().ui()->numberOfPlayers;
+    const int typed = platform::leadingInt(field->text());
+    const int knockedOut = std::max(0, now.playersTotal - now.playersRemaining);
+    if (typed > 0 && typed != now.playersTotal) {
+        // Fewer players than were knocked out cannot have started: one is left at least.
+        const int total = std::max(typed, knockedOut + 1);
+        m_engine.setPlayers(total - knockedOut, total);
+    }
+    field->setText(QString::number(m_engine.snapshot().playersTotal));
 }
 
 // The pause button, the skip and previous buttons and the screen saver follow the clock.
@@ -313,18 +423,50 @@ void TourneyController::showRunning(bool running)
         clock->pauseTourneyButton->setToolTip(tr("Resume the clock (Space)"));
         platform::ScreenInhibitor::release();
     }
-    clock->skipRound->setEnabled(running);
-    clock->prevRound->setEnabled(running);
-    setLook(clock->tabTimeTextField, "paused", !running && m_engine.tourneyInSession());
+    // A finished tournament is not counting either: its last figures show dimmed, as when paused.
+    setLook(clock->tabTimeTextField, "paused", !running && m_shown.phase != RoundData::Phase::NotBegun);
+}
+
+// Every control that cannot act now is disabled, so the page says what can be done.
+void TourneyController::updateControls(const RoundData& data)
+{
+    Ui::ClockPage* clock = clockPage.ui();
+    const bool session = data.inSession();
+    clock->skipRound->setEnabled(session && data.running);
+    clock->prevRound->setEnabled(session && data.running);
+    clock->knockoutButton->setEnabled(session && data.playersRemaining > 1);
+    clock->undoKnockoutButton->setEnabled(session && data.playersRemaining < data.playersTotal);
+    clock->addEntryButton->setEnabled(session);
+    clock->plusMinuteButton->setEnabled(session);
+    clock->minusMinuteButton->setEnabled(session);
+    if (!session)
+        clock->pauseTourneyButton->setToolTip(tr("Begin the tournament"));
+    // The players field shows who is in the tournament: late entries count, a value being typed stays.
+    QLineEdit* players = setupControl.page().ui()->numberOfPlayers;
+    if (session && !players->hasFocus() && platform::leadingInt(players->text()) != data.playersTotal)
+        players->setText(QString::number(data.playersTotal));
+}
+
+// A level edited during the tournament shows at once, paused or not, on every display.
+void TourneyController::structureEdited()
+{
+    if (!m_engine.tourneyInSession())
+        return;
+    const RoundData data = m_engine.snapshot();
+    showRoundData(data);
+    for (DisplayController* display : std::as_const(m_displays))
+        display->updateDisplayWithDictionary(currentData);
 }
 
 void TourneyController::showRoundData(const RoundData& data)
 {
     const bool wasRunning = m_shown.running;
     const bool wasBegun = m_shown.phase != RoundData::Phase::NotBegun;
+    const bool wasOver = m_shown.phase == RoundData::Phase::Over;
     m_shown = data;
-    if (data.running != wasRunning || !wasBegun)
+    if (data.running != wasRunning || !wasBegun || wasOver != (data.phase == RoundData::Phase::Over))
         showRunning(data.running);
+    updateControls(data);
     populateCurrentRoundData();
     updateDisplays();
 }
@@ -372,10 +514,84 @@ DisplayController* TourneyController::spawnDisplay()
     connect(&m_engine, &TournamentClock::roundDataChanged, display,
             [display](const RoundData& data) { display->updateDisplayWithDictionary(data.toDictionary()); });
     display->setDisplayTitle(displayTitle());
-    display->updateDisplayWithDictionary(currentData);
+    display->updateDisplayWithDictionary(currentData.isEmpty() ? previewRoundData() : currentData);
+    placeDisplay(*display);
     display->bringToFront();
     m_displays.append(display);
     return display;
+}
+
+void TourneyController::placeDisplay(DisplayController& display) const
+{
+    MyPanel* window = display.displayWindow();
+    Ui::MainWindow* main = mainWindow.ui();
+    // The places are for the whole window, its frame included; before it is first shown the window system
+    // may not know the frame yet, so room for a title bar is kept.
+    window->winId();
+    const QMargins margins = window->windowHandle()->frameMargins();
+    const QSize frameExtra =
+        margins.isNull() ? QSize(8, 32) : QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect frame = placeNewWindow(window->size() + frameExtra, window->minimumSize() + frameExtra, mainWindow,
+                                       {main->menuBar, main->tabView->tabBar(), clockPage.ui()->controlBar,
+                                        setupControl.page().ui()->beginFromSetupButton});
+    window->resize(frame.size() - frameExtra);
+    window->move(frame.topLeft());
+    // Over the full-screen clock it must be stacked above it, as the main window's own panels are.
+    if (m_isFullScreen && fullscreen::screenOf(mainWindow) == screenForNewWindow(mainWindow)) {
+        window->winId();
+        window->windowHandle()->setTransientParent(mainWindow.windowHandle());
+    }
+}
+
+// Before a tournament: the structure's first level with the players and stack entered so far.
+PlistDict TourneyController::previewRoundData() const
+{
+    using namespace std::chrono;
+    const LevelDataContainer& structure = setupControl.getMyLevels();
+    const EnteredPlayers entered = enteredPlayers();
+    const int count = structure.numberOfLevels();
+    const auto length = [&structure](int index) { return minutes(std::max(0, structure.getTimeAt(index))); };
+    RoundData preview;
+    preview.phase = RoundData::Phase::Level;
+    preview.hasLevel = count > 0;
+    if (count > 0) {
+        preview.elementLength = length(0);
+        preview.timeLeft = preview.elementLength;
+        preview.smallBlind = structure.getSmallBlindAt(0);
+        preview.bigBlind = structure.getBigBlindAt(0);
+        preview.ante = structure.getAnteAt(0);
+        milliseconds toBreak{0};
+        for (int i = 0; i < count; ++i) {
+            toBreak += length(i);
+            // A break after the last level is never played.
+            if (structure.getBreakAt(i) != 0 && i + 1 < count) {
+                preview.nextBreak = toBreak;
+                break;
+            }
+        }
+    }
+    preview.hasNextLevel = count > 1;
+    if (count > 1) {
+        preview.nextSmallBlind = structure.getSmallBlindAt(1);
+        preview.nextBigBlind = structure.getBigBlindAt(1);
+        preview.nextAnte = structure.getAnteAt(1);
+    }
+    preview.playersRemaining = entered.players;
+    preview.playersTotal = entered.players;
+    preview.startingStack = entered.startingStack;
+    preview.averageStack = entered.players > 0 ? entered.startingStack : 0;
+    return preview.toDictionary();
+}
+
+void TourneyController::refreshDisplayPreview()
+{
+    if (!currentData.isEmpty() || m_displays.isEmpty())
+        return;
+    const PlistDict preview = previewRoundData();
+    for (DisplayController* display : std::as_const(m_displays)) {
+        display->setDisplayTitle(displayTitle());
+        display->updateDisplayWithDictionary(preview);
+    }
 }
 
 void TourneyController::removeDisplay(DisplayController* display)
@@ -386,7 +602,7 @@ void TourneyController::removeDisplay(DisplayController* display)
 
 QString TourneyController::displayTitle() const
 {
-    const QString name = levels ? levels->getName() : QString();
+    const QString name = levels ? levels->getName() : setupControl.getMyLevels().getName();
     return name.isEmpty() ? QStringLiteral("Varnello") : QStringLiteral("Varnello \u2014 %1").arg(name);
 }
 
@@ -468,6 +684,9 @@ QSize TourneyController::windowWillResize(QWidget* /*window*/, const QSize& prop
         if (field && it.value() * factor > 0)
             field->setFont(multiplyFont(field->font(), factor, it.value()));
     }
+    for (auto it = m_captionSizes.cbegin(); it != m_captionSizes.cend(); ++it)
+        if (it.value() * factor > 0)
+            it.key()->setFont(multiplyFont(it.key()->font(), factor, it.value()));
     return proposedSize;
 }
 
@@ -480,10 +699,14 @@ QFont TourneyController::multiplyFont(const QFont& font, double factor, double b
 
 void TourneyController::windowResized(QWidget* window, const QSize& size)
 {
-    // Only the window that holds the clock right now sizes its fonts.
-    const QWidget* holder = m_isFullScreen ? static_cast<QWidget*>(m_fullScreenWindow.data()) : &mainWindow;
-    if (window == holder)
+    // Full screen included: the clock's fonts follow the screen's height.
+    if (window == &mainWindow)
         windowWillResize(window, size);
+}
+
+MyWindow* TourneyController::fullScreenWindow() const
+{
+    return m_isFullScreen ? &mainWindow : nullptr;
 }
 
 void TourneyController::gofull(bool fromControl)
@@ -498,36 +721,27 @@ void TourneyController::enterFullScreen()
 {
     oldRect = mainWindow.geometry();
     m_isFullScreen = 1;
-    const QRect screenRect = fullscreen::takeScreen(oldRect);
-    MyWindow* window = fullscreen::openWindow(mainWindow.windowTitle(), this, screenRect, mainWindow.takeCentralWidget());
-    window->installEventFilter(this);
-    // The menu bar stays behind with the main window; its commands keep their shortcuts here.
-    Ui::MainWindow* main = mainWindow.ui();
-    window->addActions(main->tournamentMenu->actions());
-    window->addActions(main->viewMenu->actions());
-    window->addActions(main->fileMenu->actions());
-    m_fullScreenWindow = window;
-    mainWindow.hide();
-    // The clock fills the screen: its fonts follow the screen's height.
-    windowWillResize(window, screenRect.size());
+    // Full screen is for the room: it shows the clock, and leaving goes back to the page the user was on.
+    m_tabBeforeFullScreen = mainWindow.ui()->tabView->currentIndex();
+    showDisplay();
+    m_fullScreen.enter();
+    m_chromeHider->start();
     updateFullScreenControls();
 }
 
 void TourneyController::leaveFullScreen()
 {
-    MyWindow* window = m_fullScreenWindow;
     m_isFullScreen = 0;
-    m_fullScreenWindow = nullptr;
-    if (window) {
-        window->removeEventFilter(this);
-        mainWindow.setCentralWidget(window->takeCentralWidget());
-    }
-    mainWindow.setGeometry(oldRect);
-    mainWindow.show();
-    mainWindow.raise();
-    mainWindow.activateWindow();
+    m_chromeHider->stop();
+    m_fullScreen.leave();
     windowWillResize(&mainWindow, oldRect.size());
-    fullscreen::closeWindow(window);
+    if (mainWindow.ui()->tabView->currentIndex() == 1)
+        mainWindow.ui()->tabView->setCurrentIndex(m_tabBeforeFullScreen);
+    // Display windows opened over the full-screen clock no longer need to stay above the main window.
+    for (DisplayController* display : std::as_const(m_displays))
+        if (QWindow* handle = display->displayWindow()->windowHandle();
+            handle && handle->transientParent() == mainWindow.windowHandle())
+            handle->setTransientParent(nullptr);
     updateFullScreenControls();
 }
 
@@ -545,18 +759,15 @@ void TourneyController::syncClockMenuItems()
     main->actionNextLevel->setEnabled(clock->skipRound->isEnabled());
     main->actionPreviousLevel->setEnabled(clock->prevRound->isEnabled());
     main->actionKnockOut->setEnabled(clock->knockoutButton->isEnabled());
-    main->actionNewDisplayWindow->setEnabled(clock->spawnButton->isEnabled());
+    main->actionUndoKnockout->setEnabled(clock->undoKnockoutButton->isEnabled());
+    main->actionAddEntry->setEnabled(clock->addEntryButton->isEnabled());
+    main->actionAddMinute->setEnabled(clock->plusMinuteButton->isEnabled());
+    main->actionTakeMinute->setEnabled(clock->minusMinuteButton->isEnabled());
 }
 
 bool TourneyController::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange)
         syncClockMenuItems();
-    // Closing the full-screen window by other means gives the content back instead of destroying it.
-    if (event->type() == QEvent::Close && m_isFullScreen && watched == m_fullScreenWindow) {
-        event->ignore();
-        leaveFullScreen();
-        return true;
-    }
     return QObject::eventFilter(watched, event);
 }

@@ -9,10 +9,12 @@
 #include <QStringList>
 
 #include "DisplayCreator.h"
+#include "FullScreenWindow.h"
 #include "MyWindow.h"
 #include "PropertyList.h"
 #include "RoundData.h"
 
+class ChromeHider;
 class ClockPage;
 class DisplayController;
 class LevelDataContainer;
@@ -46,10 +48,18 @@ public:
     // The tournament commands, carried out by the engine.
     void beginTournament(EndMode mode);
     void pauseResumeTournament() override;
+    // The play/pause control: before a tournament (and after one) it begins one.
+    void playPauseClick();
     void updateCountDown();
+    // At the last level it asks first, as ending the tournament does.
     void skipRoundClick();
     void previousRoundClick();
     void knockoutPlayer();
+    void undoKnockout();
+    void addEntry();
+    void addTime(std::chrono::seconds delta);
+    // The players field edited during a tournament: the players at the start change, the knock-outs stay.
+    void playersEdited();
     bool tourneyInSession() const;
     bool inSitu() const override { return tourneyInSession(); }
     TournamentClock& engine() const { return m_engine; }
@@ -77,7 +87,10 @@ public:
     void windowResized(QWidget* window, const QSize& size) override;
     void gofull(bool fromControl) override;
     bool isFullScreen() const { return m_isFullScreen != 0; }
-    MyWindow* fullScreenWindow() const { return m_fullScreenWindow; }
+    // The window that shows the clock full screen: the main window itself, while full screen.
+    MyWindow* fullScreenWindow() const;
+    // Hides the tabs, the controls and the cursor of the full-screen clock while nobody touches them.
+    ChromeHider& chromeHider() const { return *m_chromeHider; }
 
     // The clock state as last shown.
     int getCurrentRound() const { return m_shown.currentRound; }
@@ -104,6 +117,11 @@ private:
     EnteredPlayers enteredPlayers() const;
     void showRoundData(const RoundData& data);
     void showRunning(bool running);
+    void updateControls(const RoundData& data);
+    void structureEdited();
+    bool confirmEnd();
+    bool mayReplaceLevels() const;
+    bool mayQuit() const;
     void tournamentFinished();
     void setBeginTitles(const QString& title);
     void setTournamentControls(bool running);
@@ -113,6 +131,9 @@ private:
     void updateFullScreenControls();
     void syncClockMenuItems();
     QString displayTitle() const;
+    void placeDisplay(DisplayController& display) const;
+    platform::PlistDict previewRoundData() const;
+    void refreshDisplayPreview();
 
     MainWindow& mainWindow;
     ClockPage& clockPage;
@@ -130,7 +151,11 @@ private:
     platform::PlistDict currentData;
     QHash<QString, double> fontSizes;
     QHash<QString, QLabel*> fontPointers;
-    QPointer<MyWindow> m_fullScreenWindow;
+    // The captions above the clock fields and their start-up point sizes: they grow with the fields.
+    QHash<QLabel*, double> m_captionSizes;
+    WindowFullScreen m_fullScreen;
+    ChromeHider* m_chromeHider = nullptr; // child of this
+    int m_tabBeforeFullScreen = 1;
     // The display windows still fed; every display controller is a child of this one.
     QList<DisplayController*> m_displays;
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "ChromeHider.h"
 #include "DisplayCreator.h"
 #include "FullScreenWindow.h"
 #include "RepeatingTimer.h"
@@ -70,7 +71,18 @@ QSize DisplayController::windowWillResize(QWidget* /*window*/, const QSize& prop
     setPointSize(m_ui->breakText, factor * baseBreakFontSize);
     setPointSize(m_ui->roundTextDisplay, factor * baseLevelFontSize);
     setPointSize(m_ui->timeText, factor * baseTimeFontSize);
+    // Across a room every figure must grow with the screen, not only the large ones; so must their captions.
+    for (QLabel* field : {m_ui->nextLevelText, m_ui->stackText, m_ui->remainingText})
+        setPointSize(field, factor * baseMinorFontSize);
+    for (QLabel* caption : captions())
+        setPointSize(caption, factor * baseCaptionFontSize);
     return proposedSize;
+}
+
+QList<QLabel*> DisplayController::captions() const
+{
+    return {m_ui->blindsCaption, m_ui->anteCaption,      m_ui->nextLevelCaption,
+            m_ui->breakCaption,  m_ui->remainingCaption, m_ui->stackCaption};
 }
 
 void DisplayController::windowResized(QWidget* window, const QSize& size)
@@ -161,11 +173,16 @@ void DisplayController::enterFullScreen()
 {
     oldRect = m_displayWindow->geometry();
     m_isFullScreen = true;
-    const QRect frame = fullscreen::takeScreen(oldRect);
+    // The screen the window is on: a display is usually moved to the room's TV first.
+    QScreen* screen = fullscreen::screenOf(*m_displayWindow);
+    const QRect frame = fullscreen::takeScreen(screen, oldRect);
     m_ui->panelLayout->removeWidget(m_ui->displayContent);
-    MyWindow* window = fullscreen::openWindow(m_displayWindow->windowTitle(), this, frame, m_ui->displayContent);
+    MyWindow* window =
+        fullscreen::openWindow(m_displayWindow->windowTitle(), this, screen, frame, m_ui->displayContent);
     // The user closing it leaves full screen instead of hiding the contents with it.
     window->installEventFilter(this);
+    // Nothing but the clock on the TV: the mouse cursor hides while nobody moves it. It goes with the window.
+    (new ChromeHider(*window, window))->start();
     m_mainWindow = window;
     m_displayWindow->setGeometry(frame);
     // On the room's TV the values fill the screen, as the clock's own full screen does.

@@ -66,6 +66,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QList<QLabel*> captions() const;
     void enterFullScreen();
     void leaveFullScreen();
     void finishClosing();
@@ -85,6 +86,10 @@ private:
     const float baseAnteFontSize = 66.0f;
     const float baseBlindFontSize = 66.0f;
     const float baseBreakFontSize = 66.0f;
-    const float baseLevelFontSize = 22.0f;
-    const float baseTimeFontSize = 180.0f;
+    // Larger than the first release's 22 and 180: on a 1080-line TV the level reads at 6 % of the
+    // screen and the time left at 30 %.
+    const float baseLevelFontSize = 38.0f;
+    const float baseTimeFontSize = 190.0f;
+    const float baseMinorFontSize = 40.0f;
+    const float baseCaptionFontSize = 17.0f;
 };

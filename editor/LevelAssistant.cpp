@@ -223,6 +223,8 @@ void LevelAssistant::acceptSuggestLevels()
 {
     if (!SuggestPanel)
         return;
+    if (m_mayReplace && !m_mayReplace())
+        return;
     const Suggestion& suggestion = m_model->suggestion();
     const int duration = platform::leadingInt(m_ui->suggestLevelDuration->text());
     myLevels.clearData();

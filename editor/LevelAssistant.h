@@ -35,6 +35,9 @@ public:
     void levelsAssistantBaseClick();
     void acceptSuggestLevels();
 
+    // Asked before an accepted suggestion replaces the levels; false keeps them (a tournament plays them).
+    void setReplaceLevelsGuard(std::function<bool()> mayReplace) { m_mayReplace = std::move(mayReplace); }
+
     QDialog* panel() const { return SuggestPanel; }
     const SuggestTableModel& suggestTableModel() const { return *m_model; }
 
@@ -47,6 +50,7 @@ private:
     QComboBox* PresetLevelSelector;
     QLineEdit* numberOfPlayers;
     std::function<void()> m_levelsReplaced;
+    std::function<bool()> m_mayReplace;
     QPointer<QDialog> SuggestPanel; // a child window of the editor's window; deleted with whichever goes first
     std::unique_ptr<Ui::SuggestPanel> m_ui;
     SuggestTableModel* m_model = nullptr; // owned by the panel

@@ -311,6 +311,12 @@ void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
 
 // The preset selector and the preset commands
 
+void SetupController::setReplaceLevelsGuard(std::function<bool()> mayReplace)
+{
+    m_mayReplaceLevels = mayReplace;
+    m_levelAssistant->setReplaceLevelsGuard(std::move(mayReplace));
+}
+
 void SetupController::levelPresetSelect()
 {
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
@@ -329,6 +335,12 @@ void SetupController::levelPresetSelect()
             if (k < list.size())
                 platform::logLine(line.arg(QString::number(k), QString::number(s), list[k].getName()));
         }
+        return;
+    }
+    // The levels are the tournament's while one runs: they are replaced only when the director agrees.
+    if (m_mayReplaceLevels && !m_mayReplaceLevels()) {
+        const QSignalBlocker blocker(selector);
+        selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
         return;
     }
     // Choosing the current preset again would drop the changes just as choosing another does.

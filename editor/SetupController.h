@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 #include "LevelDataContainer.h"
@@ -53,6 +54,10 @@ public:
     void addDeleteLevelsClick(int segment);
     void deleteSelectedLevelTableRows(const QList<int>& rows);
 
+    // Asked before the current levels are replaced as a whole (another preset chosen, a suggestion
+    // accepted); false keeps them. Editing single levels is not asked about.
+    void setReplaceLevelsGuard(std::function<bool()> mayReplace);
+
     // The preset selector and the preset commands, also reachable from the presets menu.
     void levelPresetSelect();
     void addDeletePresets(int segment);
@@ -100,5 +105,6 @@ private:
     int m_presetsAltered = 0;
     int m_previousSelectedItemIndex = 0;
     bool m_currentHasPreset = false;
+    std::function<bool()> m_mayReplaceLevels;
     std::unique_ptr<LevelAssistant> m_levelAssistant;
 };

@@ -30,7 +30,7 @@ ScriptState& script()
 }
 
 int runRealAlert(const QString& title, const QString& message, const QString& details, const QString& defaultButton,
-                 const QString& alternateButton, const QString& otherButton)
+                 const QString& alternateButton, const QString& otherButton, bool keyboardCancels)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(QMessageBox::Warning);
@@ -57,11 +57,16 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
     QPushButton* alternatePush =
         alternateButton.isEmpty() ? nullptr : box.addButton(alternateButton, QMessageBox::RejectRole);
     QPushButton* otherPush = otherButton.isEmpty() ? nullptr : box.addButton(otherButton, QMessageBox::DestructiveRole);
-    box.setDefaultButton(defaultPush);
+    box.setDefaultButton(keyboardCancels && alternatePush ? alternatePush : defaultPush);
     if (otherPush && alternatePush)
         box.setEscapeButton(otherPush);
     else if (alternatePush)
         box.setEscapeButton(alternatePush);
+    if (keyboardCancels && alternatePush) {
+        // The focused button takes Space: it must be the harmless one.
+        defaultPush->setFocusPolicy(Qt::NoFocus);
+        alternatePush->setFocus();
+    }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == defaultPush)
@@ -71,6 +76,29 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
     if (otherPush && clicked == otherPush)
         return -1;
     return alternatePush ? 0 : 1;
+}
+
+int runScriptedOrReal(const QString& title, const QString& message, const QString& details,
+                      const QString& defaultButton, const QString& alternateButton, const QString& otherButton,
+                      bool keyboardCancels)
+{
+    ScriptState& state = script();
+    if (!state.enabled)
+        return runRealAlert(title, message, details, defaultButton, alternateButton, otherButton, keyboardCancels);
+
+    QStringList buttons{defaultButton};
+    if (!alternateButton.isEmpty())
+        buttons << alternateButton;
+    if (!otherButton.isEmpty())
+        buttons << otherButton;
+    state.shown.append({title, message, buttons, details, keyboardCancels ? alternateButton : defaultButton});
+    if (state.whileShown)
+        std::exchange(state.whileShown, nullptr)();
+    if (state.answers.isEmpty()) {
+        qCWarning(lcVarnello).noquote() << "unscripted alert answered with its default button:" << title;
+        return 1;
+    }
+    return state.answers.takeFirst();
 }
 } // namespace
 
@@ -83,23 +111,13 @@ int runAlertPanel(const QString& title, const QString& message, const QString& d
 int runAlertPanelWithDetails(const QString& title, const QString& message, const QString& details,
                              const QString& defaultButton, const QString& alternateButton, const QString& otherButton)
 {
-    ScriptState& state = script();
-    if (!state.enabled)
-        return runRealAlert(title, message, details, defaultButton, alternateButton, otherButton);
+    return runScriptedOrReal(title, message, details, defaultButton, alternateButton, otherButton, false);
+}
 
-    QStringList buttons{defaultButton};
-    if (!alternateButton.isEmpty())
-        buttons << alternateButton;
-    if (!otherButton.isEmpty())
-        buttons << otherButton;
-    state.shown.append({title, message, buttons, details});
-    if (state.whileShown)
-        std::exchange(state.whileShown, nullptr)();
-    if (state.answers.isEmpty()) {
-        qCWarning(lcVarnello).noquote() << "unscripted alert answered with its default button:" << title;
-        return 1;
-    }
-    return state.answers.takeFirst();
+int runConfirmPanel(const QString& title, const QString& message, const QString& confirmButton,
+                    const QString& cancelButton)
+{
+    return runScriptedOrReal(title, message, {}, confirmButton, cancelButton, {}, true);
 }
 
 void AlertScript::enable()

@@ -17,12 +17,20 @@ int runAlertPanelWithDetails(const QString& title, const QString& message, const
                              const QString& defaultButton, const QString& alternateButton = {},
                              const QString& otherButton = {});
 
+// A question whose keyboard answer is No: Return, Space and Escape all answer the cancel button, only a
+// click (or its mnemonic) the confirm button. For what cannot be undone by one stray key. Returns 1 for
+// confirm, 0 for cancel.
+int runConfirmPanel(const QString& title, const QString& message, const QString& confirmButton,
+                    const QString& cancelButton);
+
 // The test form: answers come from a queue and every alert shown is recorded.
 struct AlertRecord {
     QString title;
     QString message;
     QStringList buttons;
     QString details;
+    // The button the keyboard (Return, Space) answers.
+    QString keyboardDefault;
 };
 
 class AlertScript final {

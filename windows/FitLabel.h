@@ -2,17 +2,29 @@
 
 #include <QLabel>
 
-// A clock value: shown in the font it is given, and drawn smaller only while its text would not fit
-// the label's width (a wide blind level in a narrow column), so nothing is ever cut off.
+// A clock value: shown in the font it is given, and drawn smaller only while its text would not fit the
+// label (a wide blind level in a narrow column, a short row), so nothing is ever cut off. The ink of the
+// text, not its line box, is centred in the label, which lets large figures use nearly all of their row.
 class FitLabel final : public QLabel {
     Q_OBJECT
 public:
     explicit FitLabel(QWidget* parent = nullptr);
 
-    // The point size the text is drawn at now: the font's own, or less where the text is too wide.
+    // The point size the text is drawn at now: the font's own, or less where the text is too large.
     qreal drawnPointSize() const;
+    // Where the text's ink lands inside the label, in the label's coordinates.
+    QRectF inkRect() const;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRectF room() const;
+
+    // The last fit, as painting asks for it once a second with the same text most of the time.
+    mutable QString m_fitText;
+    mutable QFont m_fitFont;
+    mutable QSize m_fitSize;
+    mutable qreal m_fitPointSize = 0;
 };

@@ -2,21 +2,30 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include "Log.h"
 #include "MyWindow.h"
 
 namespace fullscreen {
 
-QRect takeScreen(const QRect& fallback)
+QScreen* screenOf(const QWidget& window)
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    if (QScreen* screen = window.screen())
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+QRect takeScreen(QScreen* screen, const QRect& fallback)
+{
+    if (screen)
         return screen->geometry();
     platform::logLine(QStringLiteral("Couldn't capture the main display!"));
     return fallback;
 }
 
-MyWindow* openWindow(const QString& title, MyWindowDelegate* delegate, const QRect& frame, QWidget* content)
+MyWindow* openWindow(const QString& title, MyWindowDelegate* delegate, QScreen* screen, const QRect& frame,
+                     QWidget* content)
 {
     auto* window = new MyWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window->setObjectName(QStringLiteral("fullScreenWindow"));
@@ -26,7 +35,7 @@ MyWindow* openWindow(const QString& title, MyWindowDelegate* delegate, const QRe
     // A frameless window shows no title; a screen reader still names it.
     window->setAccessibleName(QStringLiteral("%1, full screen").arg(title));
     window->setDelegate(delegate);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    if (screen)
         window->setScreen(screen);
     window->setGeometry(frame);
     window->setCentralWidget(content);
@@ -49,3 +58,41 @@ void closeWindow(MyWindow* window)
 }
 
 } // namespace fullscreen
+
+WindowFullScreen::WindowFullScreen(QWidget& window)
+    : m_window(window)
+{
+}
+
+void WindowFullScreen::enter()
+{
+    if (m_on)
+        return;
+    m_on = true;
+    m_frame = m_window.geometry();
+    m_wasMaximized = m_window.isMaximized();
+    QScreen* screen = fullscreen::screenOf(m_window);
+    const QRect frame = fullscreen::takeScreen(screen, m_frame);
+    m_window.setGeometry(frame);
+    m_window.showFullScreen();
+    m_window.raise();
+    m_window.activateWindow();
+}
+
+void WindowFullScreen::leave()
+{
+    if (!m_on)
+        return;
+    m_on = false;
+    if (m_wasMaximized) {
+        m_window.showMaximized();
+    } else {
+        m_window.showNormal();
+        // The window system usually restores the frame by itself; where it does not, this does.
+        m_window.setGeometry(m_frame);
+    }
+    m_window.raise();
+    m_window.activateWindow();
+    if (!QGuiApplication::primaryScreen())
+        platform::logLine(QStringLiteral("Couldn't release the display(s)!"));
+}

@@ -37,7 +37,8 @@ bool MyWindow::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier || !spacePausesFor(watched))
+    // With any modifier: Shift+Space on a focused button must pause, not press the button.
+    if (key->key() != Qt::Key_Space || !spacePausesFor(watched))
         return QMainWindow::eventFilter(watched, event);
     if (type == QEvent::KeyPress) {
         m_currentFlags = int(key->modifiers());

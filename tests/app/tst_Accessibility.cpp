@@ -278,14 +278,13 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                           QStringLiteral("cascadingTimeUpdates"),
                                           QStringLiteral("suggestLevelsButton")};
     QTest::newRow("clock") << WindowOpener(page(1))
-                           << QStringList{QStringLiteral("beginTournamentButton"),
-                                          QStringLiteral("pauseTourneyButton"),
-                                          QStringLiteral("prevRound"),
-                                          QStringLiteral("skipRound"),
-                                          QStringLiteral("knockoutButton"),
-                                          QStringLiteral("spawnButton"),
-                                          QStringLiteral("showDisplayButton"),
-                                          QStringLiteral("fullScreenButton")};
+                           << QStringList{QStringLiteral("beginTournamentButton"), QStringLiteral("pauseTourneyButton"),
+                                          QStringLiteral("prevRound"), QStringLiteral("skipRound"),
+                                          QStringLiteral("minusMinuteButton"), QStringLiteral("plusMinuteButton"),
+                                          QStringLiteral("fullScreenButton"), QStringLiteral("knockoutButton"),
+                                          // Undo Knock Out waits for a knock-out.
+                                          QStringLiteral("addEntryButton"), QStringLiteral("spawnButton"),
+                                          QStringLiteral("showDisplayButton")};
     QTest::newRow("preferences") << WindowOpener(openPreferences)
                                  << QStringList{QStringLiteral("breakLength"),
                                                 QStringLiteral("playSoundsButton"),
@@ -338,6 +337,14 @@ void AccessibilityTest::clockCommandsInTheMenuWithShortcuts_data()
                                     << QKeySequence(Qt::CTRL | Qt::Key_BracketLeft);
     QTest::newRow("knock out") << QStringLiteral("actionKnockOut") << QStringLiteral("Knock Out a Player")
                                << QKeySequence(Qt::CTRL | Qt::Key_K);
+    QTest::newRow("undo knock out") << QStringLiteral("actionUndoKnockout") << QStringLiteral("Undo Knock Out")
+                                    << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+    QTest::newRow("add entry") << QStringLiteral("actionAddEntry") << QStringLiteral("Add Entry")
+                               << QKeySequence(Qt::CTRL | Qt::Key_J);
+    QTest::newRow("add a minute") << QStringLiteral("actionAddMinute") << QStringLiteral("Add a Minute")
+                                  << QKeySequence(Qt::CTRL | Qt::Key_Equal);
+    QTest::newRow("take off a minute") << QStringLiteral("actionTakeMinute") << QStringLiteral("Take Off a Minute")
+                                       << QKeySequence(Qt::CTRL | Qt::Key_Minus);
     QTest::newRow("display window") << QStringLiteral("actionNewDisplayWindow") << QStringLiteral("New Display Window")
                                     << QKeySequence(Qt::CTRL | Qt::Key_N);
     // Space belongs to the window (it must not take Space from the text fields), so the menu only shows it.
@@ -400,7 +407,8 @@ void AccessibilityTest::clockMenuItemsFollowTheirButtons()
     f.clock().beginTournament(EndMode::Immediately);
     QVERIFY(!f.clockPage().ui()->knockoutButton->isEnabled());
     QVERIFY(!ui->actionKnockOut->isEnabled());
-    QVERIFY(!ui->actionNewDisplayWindow->isEnabled());
+    // Display windows can be opened at any time, so the room's TV can be set up beforehand.
+    QVERIFY(ui->actionNewDisplayWindow->isEnabled());
 }
 
 QTEST_MAIN(AccessibilityTest)

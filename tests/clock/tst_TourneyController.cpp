@@ -255,10 +255,11 @@ void TestTourneyController::beginAndEndSetTheControls()
     Ui::MainWindow* main = f->app().mainWindow().ui();
     f->setLevels(fifteenMinuteLevels({0, 0}));
     main->tabView->setCurrentIndex(0);
-    // Nothing to knock out, skip or show before the first tournament.
+    // Nothing to knock out, skip or show before the first tournament; the room's TV can be set up already.
     for (QWidget* idle : QList<QWidget*>{clock->skipRound, clock->prevRound, clock->knockoutButton,
-                                         clock->spawnButton, clock->showDisplayButton})
+                                         clock->showDisplayButton})
         QVERIFY2(!idle->isEnabled(), qPrintable(idle->objectName()));
+    QVERIFY(clock->spawnButton->isEnabled());
 
     f->begin();
     QCOMPARE(clock->beginTournamentButton->text(), "End Tournament");
@@ -287,7 +288,8 @@ void TestTourneyController::beginAndEndSetTheControls()
     QVERIFY(!f->clock().tourneyInSession());
     QCOMPARE(clock->beginTournamentButton->text(), "Begin Tournament");
     QCOMPARE(main->beginTournamentMenuItem->text(), "Begin Tournament");
-    for (QWidget* disabled : QList<QWidget*>{clock->knockoutButton, clock->spawnButton, clock->showDisplayButton})
+    QVERIFY(clock->spawnButton->isEnabled());
+    for (QWidget* disabled : QList<QWidget*>{clock->knockoutButton, clock->showDisplayButton})
         QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
     for (QWidget* enabled : QList<QWidget*>{setup->initialStack, setup->PresetLevelSelector, setup->levelsSave})
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
@@ -387,10 +389,14 @@ void TestTourneyController::skip()
     for (int i = 0; i < skipsBefore; ++i)
         f->clockPage().ui()->skipRound->click();
     f->ticks(3);
-    // The next element begins at once with its full length.
+    // The next element begins at once with its full length; past the last level only after the question.
+    if (endsTournament)
+        AlertScript::answer({1});
     f->clockPage().ui()->skipRound->click();
     QCOMPARE(f->clock().tourneyInSession(), !endsTournament);
-    QVERIFY(AlertScript::shown().isEmpty());
+    QCOMPARE(AlertScript::shown().size(), endsTournament ? 1 : 0);
+    if (endsTournament)
+        QCOMPARE(AlertScript::shown()[0].title, "End Tournament");
     QTEST(f->field("tabRoundInfo"), "label");
     QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(soundsPlayed(), "sounds");

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ChromeHider.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
@@ -56,17 +57,25 @@ QList<float> pointSizes(Ui::DisplayWindow* ui)
     return sizes;
 }
 
-QList<float> unscaledPointSizes(Ui::DisplayWindow* ui)
+// The figures and captions beyond the five of the first release: they grow with the window too.
+QList<float> minorPointSizes(Ui::DisplayWindow* ui)
 {
     QList<float> sizes;
-    for (QLabel* field : {ui->nextLevelText, ui->stackText, ui->remainingText})
+    for (QLabel* field : {ui->nextLevelText, ui->stackText, ui->remainingText, ui->blindsCaption, ui->anteCaption,
+                          ui->nextLevelCaption, ui->breakCaption, ui->remainingCaption, ui->stackCaption})
         sizes.append(float(field->font().pointSizeF()));
     return sizes;
 }
 
 QList<float> scaledSizes(float factor)
 {
-    return {66 * factor, 66 * factor, 66 * factor, 22 * factor, 180 * factor};
+    return {66 * factor, 66 * factor, 66 * factor, 38 * factor, 190 * factor};
+}
+
+QList<float> minorScaledSizes(float factor)
+{
+    const float caption = 17 * factor;
+    return {40 * factor, 40 * factor, 40 * factor, caption, caption, caption, caption, caption, caption};
 }
 
 } // namespace
@@ -89,6 +98,7 @@ private slots:
     void windowIsClosedFollowsTheWindow();
     void fullScreenAndBackRestoresFrameAndFonts();
     void fullScreenWindowKeys();
+    void fullScreenHidesTheCursorWhileIdle();
     void closingTheFullScreenWindowLeavesFullScreen();
     void closingWhileFullScreenGivesTheScreenBack();
     void quittingClosesWithoutAsking();
@@ -179,7 +189,6 @@ void TestDisplayController::fontsFollowTheHeightOnly()
     QFETCH(int, height);
     QFETCH(float, factor);
     MyPanel* window = m_display->displayWindow();
-    const QList<float> unscaled = unscaledPointSizes(m_display->ui());
 
     // Go elsewhere first: sizes come from the base sizes, not from the current ones.
     window->resize(900, 300);
@@ -187,7 +196,7 @@ void TestDisplayController::fontsFollowTheHeightOnly()
 
     QCOMPARE(window->height(), height);
     QCOMPARE(pointSizes(m_display->ui()), scaledSizes(factor));
-    QCOMPARE(unscaledPointSizes(m_display->ui()), unscaled);
+    QCOMPARE(minorPointSizes(m_display->ui()), minorScaledSizes(factor));
     QCOMPARE(m_display->windowWillResize(window, QSize(width, height)), QSize(width, height));
 }
 
@@ -204,9 +213,11 @@ void TestDisplayController::wideValuesShrinkToFit()
     m_display->updateDisplayWithDictionary(roundData);
     QCOMPARE(blinds->drawnPointSize(), blinds->font().pointSizeF());
 
-    // A late level's blinds are far wider than their third of the window.
+    // A late level's blinds in a narrow window are wider than their column.
     roundData.insert("Blinds", "150000/300000");
     m_display->updateDisplayWithDictionary(roundData);
+    window->resize(800, 575);
+    QTRY_COMPARE(window->width(), 800);
     QCOMPARE(blinds->font().pointSizeF(), 66.0); // the scaled size stays as it is
     QVERIFY(blinds->drawnPointSize() < 66.0);
     QFont drawn = blinds->font();
@@ -360,6 +371,20 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     m_display->gofull();
     QVERIFY(m_display->fullScreenWindow());
     QCOMPARE(content->window(), m_display->fullScreenWindow());
+}
+
+void TestDisplayController::fullScreenHidesTheCursorWhileIdle()
+{
+    m_display->gofull();
+    MyWindow* fullScreen = m_display->fullScreenWindow();
+    auto* hider = fullScreen->findChild<ChromeHider*>();
+    QVERIFY(hider);
+    QVERIFY(hider->idleTimer().isActive());
+    hider->idleElapsed();
+    QCOMPARE(fullScreen->cursor().shape(), Qt::BlankCursor);
+    QTest::mouseMove(fullScreen->windowHandle(), QPoint(200, 100));
+    QCOMPARE(fullScreen->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(hider->idleTimer().isActive());
 }
 
 void TestDisplayController::fullScreenWindowKeys()

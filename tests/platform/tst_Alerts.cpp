@@ -21,6 +21,8 @@ private slots:
     void buttonsGiveTheirAnswers_data();
     void buttonsGiveTheirAnswers();
     void messageShowsAsTyped();
+    void confirmationTakesNoKeyAsYes_data();
+    void confirmationTakesNoKeyAsYes();
     void detailsShowInTheExpandableArea();
 
 private:
@@ -72,6 +74,42 @@ void TestAlerts::messageShowsAsTyped()
     QCOMPARE(platform::runAlertPanel(Title, Message, QStringLiteral("OK")), 1);
     QVERIFY2(plainTexts.contains(Title), qPrintable(plainTexts.join(u'|')));
     QVERIFY2(plainTexts.contains(Message), qPrintable(plainTexts.join(u'|')));
+}
+
+void TestAlerts::confirmationTakesNoKeyAsYes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("shift space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+}
+
+void TestAlerts::confirmationTakesNoKeyAsYes()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QString focused;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        focused = box->focusWidget() ? qobject_cast<QAbstractButton*>(box->focusWidget())->text() : QString();
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        // A key that did not answer leaves the box open: the test then fails on the wrong answer.
+        if (box->isVisible())
+            for (QAbstractButton* push : box->buttons())
+                if (push->text() == QStringLiteral("Yes"))
+                    push->click();
+    });
+    QCOMPARE(platform::runConfirmPanel(Title, Message, QStringLiteral("Yes"), QStringLiteral("Cancel")), 0);
+    QCOMPARE(focused, QStringLiteral("Cancel"));
+
+    // A click still confirms.
+    whenOpen(QStringLiteral("Yes"));
+    QCOMPARE(platform::runConfirmPanel(Title, Message, QStringLiteral("Yes"), QStringLiteral("Cancel")), 1);
 }
 
 void TestAlerts::detailsShowInTheExpandableArea()

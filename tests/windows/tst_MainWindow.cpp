@@ -8,18 +8,25 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
+#include "ChromeHider.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
+#include "DisplayController.h"
 #include "FileDialogs.h"
+#include "FitLabel.h"
 #include "MainWindow.h"
+#include "MyPanel.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
+#include "WindowOpeners.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
@@ -53,7 +60,14 @@ private slots:
     void escapeWhileWindowedDoesNothing();
     void escapeInFullScreenRestoresWindowAndFonts();
     void clockRunsInFullScreen();
-    void closingTheFullScreenWindowKeepsTheContent();
+    void leavingFullScreenReturnsToTheWindowsOwnFrame();
+    void fullScreenShowsOnlyTheClockWhileIdle();
+    void menuShortcutsWorkInFullScreen_data();
+    void menuShortcutsWorkInFullScreen();
+    void panelOpenedInFullScreenIsAboveIt_data();
+    void panelOpenedInFullScreenIsAboveIt();
+    void spaceWithAModifierPauses_data();
+    void spaceWithAModifierPauses();
     void spaceBeforeATournamentIsHandedOn();
     void spacePausesAndResumesOverAFocusedButton();
     void spaceInATextFieldTypesASpace();
@@ -190,16 +204,13 @@ void TestMainWindow::fullScreenTwiceWithTheControl()
     for (int round = 0; round < 2; ++round) {
         f->clockPage().ui()->fullScreenButton->click();
         QVERIFY(f->clock().isFullScreen());
-        QPointer<MyWindow> full = f->clock().fullScreenWindow();
-        QVERIFY(full);
-        QVERIFY(full->isVisible());
-        QVERIFY(full->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(full->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(full->delegate(), &f->clock());
-        QCOMPARE(full->centralWidget(), content);
-        QTRY_COMPARE(full->geometry(), screen);
+        // The main window itself takes the screen: its panels, menus and shortcuts stay its own.
+        QCOMPARE(f->clock().fullScreenWindow(), &window);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isFullScreen());
+        QCOMPARE(window.centralWidget(), content);
+        QTRY_COMPARE(window.geometry(), screen);
         QCOMPARE(f->clockPage().ui()->fullScreenButton->text(), "Leave Full Screen");
-        QVERIFY(!window.isVisible());
         // On a screen the clock's fonts follow the screen's height.
         compareFontsToFactor(double(screen.height()) / f->clock().getBaseHeight());
 
@@ -210,7 +221,8 @@ void TestMainWindow::fullScreenTwiceWithTheControl()
         QTRY_COMPARE(window.geometry(), frame);
         QCOMPARE(f->clockPage().ui()->fullScreenButton->text(), "Full Screen");
         compareFontsToFactor(1.0);
-        QTRY_VERIFY(!full);
+        QVERIFY(!window.isFullScreen());
+        QVERIFY(!f->clock().fullScreenWindow());
     }
 }
 
@@ -272,16 +284,208 @@ void TestMainWindow::clockRunsInFullScreen()
     QCOMPARE(f->field("tabTimeTextField"), "14:54");
 }
 
-void TestMainWindow::closingTheFullScreenWindowKeepsTheContent()
+// The window comes back where the user had put it, not where it was created.
+void TestMainWindow::leavingFullScreenReturnsToTheWindowsOwnFrame()
 {
     showMainWindow();
-    QWidget* content = f->app().mainWindow().centralWidget();
+    MainWindow& window = f->app().mainWindow();
+    window.setGeometry(QRect(37, 41, 930, 610));
+    QTRY_COMPARE(window.geometry(), QRect(37, 41, 930, 610));
+    window.ui()->tabView->setCurrentIndex(0);
     f->clock().gofull(true);
-    QPointer<MyWindow> full = f->clock().fullScreenWindow();
-    full->close();
+    QCOMPARE(window.ui()->tabView->currentIndex(), 1);
+    QTRY_COMPARE(window.geometry(), QGuiApplication::primaryScreen()->geometry());
+    f->clock().gofull(false);
+    QTRY_COMPARE(window.geometry(), QRect(37, 41, 930, 610));
+    // Back on the page the user left for the full-screen clock.
+    QCOMPARE(window.ui()->tabView->currentIndex(), 0);
+}
+
+void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
+{
+    showMainWindow();
+    MainWindow& window = f->app().mainWindow();
+    Ui::MainWindow* main = window.ui();
+    QWidget* controls = f->clockPage().ui()->controlBar;
+    const QList<QWidget*> chrome = {main->menuBar, main->tabView->tabBar(), controls};
+    const auto chromeShown = [&chrome] {
+        for (QWidget* widget : chrome)
+            if (!widget->isVisible())
+                return false;
+        return true;
+    };
+    const auto chromeHidden = [&chrome] {
+        for (QWidget* widget : chrome)
+            if (widget->isVisible())
+                return false;
+        return true;
+    };
+    f->begin();
+    ChromeHider& hider = f->clock().chromeHider();
+    QVERIFY(!hider.isOn());
+
+    f->clock().gofull(true);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Right after entering the controls stay for a moment; then only the clock shows, without a cursor.
+    QVERIFY(chromeShown());
+    QVERIFY(hider.idleTimer().isActive());
+    QCOMPARE(hider.idleTimer().interval(), 3000);
+    hider.idleElapsed();
+    QVERIFY(chromeHidden());
+    QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
+
+    // The mouse moving brings everything back, and the next idle spell hides it again.
+    QTest::mouseMove(window.windowHandle(), QPoint(300, 300));
+    QVERIFY(chromeShown());
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(hider.idleTimer().isActive());
+    hider.idleElapsed();
+    QVERIFY(chromeHidden());
+    // So does a key, the clock still keeping its Space.
+    QTest::keyClick(&window, Qt::Key_Space);
+    QVERIFY(chromeShown());
+    QVERIFY(!f->clock().isTimerActive());
+    hider.idleElapsed();
+    QVERIFY(chromeHidden());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(500, 200));
+    QVERIFY(chromeShown());
+
+    // On the setup page the controls are what the user is working with: they stay.
+    main->tabView->setCurrentIndex(0);
+    hider.idleElapsed();
+    QVERIFY(!hider.chromeHidden());
+    QVERIFY(main->menuBar->isVisible());
+    QVERIFY(main->tabView->tabBar()->isVisible());
+    main->tabView->setCurrentIndex(1);
+    hider.idleElapsed();
+    QVERIFY(chromeHidden());
+
+    // Leaving full screen gives everything back for good.
+    f->clock().gofull(false);
+    QVERIFY(chromeShown());
+    QVERIFY(!hider.isOn());
+    QVERIFY(!hider.idleTimer().isActive());
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestMainWindow::menuShortcutsWorkInFullScreen_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("running");
+    // Every command with a shortcut in every menu; the preset and level commands before a tournament,
+    // the clock's during one.
+    ClockFixture fixture;
+    Ui::MainWindow* main = fixture.app().mainWindow().ui();
+    for (QMenu* menu : {main->fileMenu, main->presetsMenu, main->levelsMenu, main->tournamentMenu, main->viewMenu}) {
+        const QList<QAction*> actions = menu->actions();
+        for (int position = 0; position < actions.size(); ++position) {
+            QAction* action = actions[position];
+            if (action->shortcut().isEmpty() || action == main->actionQuit)
+                continue;
+            const bool running = menu == main->tournamentMenu && action != main->beginTournamentMenuItem;
+            QTest::addRow("%s", qPrintable(action->text())) << menu->objectName() << position << running;
+        }
+    }
+}
+
+void TestMainWindow::menuShortcutsWorkInFullScreen()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, position);
+    QFETCH(bool, running);
+    FileDialogScript::enable();
+    FileDialogScript::answer({QString(), QString()});
+    showMainWindow();
+    MainWindow& window = f->app().mainWindow();
+    if (running) {
+        f->begin();
+        // Something to undo.
+        f->clock().knockoutPlayer();
+    }
+    f->clock().gofull(true);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // With the menu bar hidden, as it is after a few seconds.
+    f->clock().chromeHider().idleElapsed();
+    QVERIFY(!window.ui()->menuBar->isVisible());
+
+    QAction* action = window.findChild<QMenu*>(menu)->actions().value(position);
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    QSignalSpy triggered(action, &QAction::triggered);
+    f->clockPage().ui()->pauseTourneyButton->setFocus();
+    QTest::keySequence(&window, action->shortcut());
+    QCOMPARE(triggered.count(), 1);
+}
+
+void TestMainWindow::panelOpenedInFullScreenIsAboveIt_data()
+{
+    QTest::addColumn<WindowOpener>("open");
+    QTest::addColumn<bool>("escapeCloses");
+    QTest::newRow("preferences") << WindowOpener(openPreferences) << true;
+    QTest::newRow("preset name") << WindowOpener(openPresetName) << true;
+    QTest::newRow("level assistant") << WindowOpener(openLevelAssistant) << true;
+    QTest::newRow("about box") << WindowOpener(openAboutBox) << true;
+    QTest::newRow("display window") << WindowOpener([](ClockFixture& fixture) -> QWidget* {
+        return fixture.clock().spawnDisplay()->displayWindow();
+    }) << false;
+}
+
+// Over the full-screen clock a panel must be seen and take the keys: typing into a hidden panel
+// changed settings nobody saw.
+void TestMainWindow::panelOpenedInFullScreenIsAboveIt()
+{
+    QFETCH(WindowOpener, open);
+    QFETCH(bool, escapeCloses);
+    showMainWindow();
+    MainWindow& window = f->app().mainWindow();
+    f->begin();
+    f->clock().gofull(true);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QWidget* panel = open(*f);
+    QVERIFY(panel);
+    panel = panel->window();
+    QVERIFY(panel->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), panel);
+    // Stacked above the full-screen window by the window system, as one of its own panels.
+    QVERIFY(panel->windowHandle());
+    QCOMPARE(panel->windowHandle()->transientParent(), window.windowHandle());
+    QVERIFY(window.isFullScreen());
+
+    if (escapeCloses) {
+        // Escape closes the panel first; the clock stays full screen until the next one.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : panel, Qt::Key_Escape);
+        QTRY_VERIFY(!panel->isVisible());
+        QVERIFY(f->clock().isFullScreen());
+    }
+    f->clock().gofull(false);
     QVERIFY(!f->clock().isFullScreen());
-    QCOMPARE(f->app().mainWindow().centralWidget(), content);
-    QTRY_VERIFY(!full);
+}
+
+void TestMainWindow::spaceWithAModifierPauses_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("shift") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("control") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+}
+
+void TestMainWindow::spaceWithAModifierPauses()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    showMainWindow();
+    Ui::ClockPage* clock = f->clockPage().ui();
+    f->begin();
+    // Shift+Space on a focused Next Level skipped the level.
+    clock->skipRound->setFocus();
+    QVERIFY(sendKey(clock->skipRound, Qt::Key_Space, modifiers));
+    QVERIFY(!f->clock().isTimerActive());
+    QVERIFY(sendKey(clock->skipRound, Qt::Key_Space, modifiers));
+    QVERIFY(f->clock().isTimerActive());
+    f->steps(1);
+    QCOMPARE(f->clock().getCurrentRound(), 0);
+    QCOMPARE(f->field("tabTimeTextField"), "14:59");
 }
 
 void TestMainWindow::spaceBeforeATournamentIsHandedOn()
@@ -457,12 +661,10 @@ void TestMainWindow::runningClockFitsItsFields()
         QVERIFY(f->app().mainWindow().grab().save(QDir(shots).filePath("clock.png")));
 
     for (const QString& key : TourneyController::fontKeys()) {
-        QLabel* field = f->clock().getFontPointers().value(key);
-        const QFontMetrics metrics(field->font());
-        const QRect room = field->contentsRect();
-        QVERIFY2(metrics.horizontalAdvance(field->text()) <= room.width(),
+        auto* field = qobject_cast<FitLabel*>(f->clock().getFontPointers().value(key));
+        QVERIFY2(field, qPrintable(key));
+        QVERIFY2(QRectF(field->contentsRect()).contains(field->inkRect()),
                  qPrintable(QStringLiteral("%1 \"%2\" is cut").arg(key, field->text())));
-        QVERIFY2(metrics.ascent() <= room.height(), qPrintable(QStringLiteral("%1 is too low").arg(key)));
     }
 }
 

@@ -1,0 +1,643 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "Alerts.h"
+#include "ChromeHider.h"
+#include "ClockFixture.h"
+#include "ClockPage.h"
+#include "DisplayController.h"
+#include "LevelAssistant.h"
+#include "LevelDataContainer.h"
+#include "LevelTableModel.h"
+#include "MainWindow.h"
+#include "PreferencesController.h"
+#include "Resources.h"
+#include "Settings.h"
+#include "SetupController.h"
+#include "SetupPage.h"
+#include "TournamentClock.h"
+#include "TourneyController.h"
+#include "Varnello.h"
+#include "ui_ClockPage.h"
+#include "ui_DisplayWindow.h"
+#include "ui_MainWindow.h"
+#include "ui_SetupPage.h"
+
+using platform::AlertScript;
+using namespace std::chrono_literals;
+
+namespace {
+bool sameImage(const QIcon& a, const QIcon& b)
+{
+    return a.pixmap(32).toImage() == b.pixmap(32).toImage();
+}
+
+// Three levels of 15 minutes, a break of 5 minutes after the second.
+QList<TestLevel> threeLevels()
+{
+    return {{100, 200, 0, 0, 15}, {200, 400, 25, 1, 15}, {300, 600, 50, 0, 15}};
+}
+
+// What the controls of the clock page can do right now, as enabled buttons and menu items.
+struct Controls {
+    QList<QPushButton*> buttons;
+    QList<QAction*> actions;
+};
+
+Controls actingControls(ClockFixture& f)
+{
+    Ui::ClockPage* clock = f.clockPage().ui();
+    Ui::MainWindow* main = f.app().mainWindow().ui();
+    return {{clock->prevRound, clock->skipRound, clock->knockoutButton, clock->undoKnockoutButton,
+             clock->addEntryButton, clock->plusMinuteButton, clock->minusMinuteButton},
+            {main->actionPreviousLevel, main->actionNextLevel, main->actionKnockOut, main->actionUndoKnockout,
+             main->actionAddEntry, main->actionAddMinute, main->actionTakeMinute}};
+}
+} // namespace
+
+class TestDirectorControls : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void endedStateSaysSo_data();
+    void endedStateSaysSo();
+    void nextLevelAtTheLastLevelCancelledGoesOn();
+    void playBeginsATournament_data();
+    void playBeginsATournament();
+    void players_data();
+    void players();
+    void playersFieldCountsWhenEditingIsFinished_data();
+    void playersFieldCountsWhenEditingIsFinished();
+    void aMinuteMoreOrLess_data();
+    void aMinuteMoreOrLess();
+    void nextBreak_data();
+    void nextBreak();
+    void replacingTheLevelsAsksFirst_data();
+    void replacingTheLevelsAsksFirst();
+    void editedLevelShowsAtOnce();
+    void quittingDuringATournamentAsks_data();
+    void quittingDuringATournamentAsks();
+    void displayBeforeATournamentShowsTheFirstLevel();
+    void wholeTournamentFromTheKeyboard();
+
+private:
+    std::unique_ptr<ClockFixture> f;
+};
+
+void TestDirectorControls::init()
+{
+    f = std::make_unique<ClockFixture>();
+    f->setPlayers(10, 1000);
+    f->setLevels(threeLevels());
+}
+
+void TestDirectorControls::cleanup()
+{
+    f.reset();
+}
+
+void TestDirectorControls::endedStateSaysSo_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("timeLeft");
+    QTest::newRow("End confirmed") << "end"
+                                   << "14:20";
+    QTest::newRow("last level ran out") << "run out"
+                                        << "0:00";
+    // Going past the last level ends it there and then.
+    QTest::newRow("Next Level at the last level") << "next"
+                                                  << "0:00";
+}
+
+// An ended tournament must not look like a running one.
+void TestDirectorControls::endedStateSaysSo()
+{
+    QFETCH(QString, how);
+    Ui::ClockPage* clock = f->clockPage().ui();
+    f->begin();
+    if (how == "run out" || how == "next") {
+        f->clock().skipRoundClick();
+        f->clock().skipRoundClick(); // the break
+        f->clock().skipRoundClick();
+    }
+    f->clock().knockoutPlayer();
+    f->steps(40);
+    AlertScript::answer({1});
+    if (how == "end")
+        clock->beginTournamentButton->click();
+    else if (how == "next")
+        clock->skipRound->click();
+    else
+        f->steps(15 * 60);
+    QVERIFY(!f->clock().tourneyInSession());
+    QCOMPARE(AlertScript::shown().size(), how == "run out" ? 0 : 1);
+    if (how != "run out") {
+        QCOMPARE(AlertScript::shown()[0].title, "End Tournament");
+        // Space, which pauses the clock, must not answer Yes.
+        QCOMPARE(AlertScript::shown()[0].keyboardDefault, "Cancel");
+    }
+
+    QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
+    QTEST(f->field("tabTimeTextField"), "timeLeft");
+    QCOMPARE(f->field("tabPlayersRemaining"), "9/10");
+    const Controls controls = actingControls(*f);
+    for (QPushButton* button : controls.buttons)
+        QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+    for (QAction* action : controls.actions)
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    // Play begins the next tournament; it shows as play, not as a pause.
+    QVERIFY(clock->pauseTourneyButton->isEnabled());
+    QVERIFY(sameImage(clock->pauseTourneyButton->icon(), resources::imageNamed("play")));
+    QCOMPARE(clock->beginTournamentButton->text(), "Begin Tournament");
+    QVERIFY(clock->tabTimeTextField->property("paused").toBool());
+
+    // The figures of the last level stay, and do not count.
+    QFETCH(QString, timeLeft);
+    f->steps(5);
+    QCOMPARE(f->field("tabTimeTextField"), timeLeft);
+    clock->knockoutButton->click();
+    QCOMPARE(f->field("tabPlayersRemaining"), "9/10");
+}
+
+void TestDirectorControls::nextLevelAtTheLastLevelCancelledGoesOn()
+{
+    f->begin();
+    for (int i = 0; i < 3; ++i)
+        f->clock().skipRoundClick();
+    QCOMPARE(f->field("tabRoundInfo"), "Round 3 Time Remaining");
+    f->steps(10);
+    AlertScript::answer({0});
+    f->app().mainWindow().ui()->actionNextLevel->trigger();
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QVERIFY(f->clock().tourneyInSession());
+    QCOMPARE(f->field("tabRoundInfo"), "Round 3 Time Remaining");
+    QCOMPARE(f->field("tabTimeTextField"), "14:50");
+    // Before the last level, Next Level asks nothing.
+    f->clock().previousRoundClick();
+    f->clock().skipRoundClick();
+    QCOMPARE(AlertScript::shown().size(), 1);
+}
+
+void TestDirectorControls::playBeginsATournament_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<bool>("afterAnEnd");
+    QTest::newRow("button") << false << false;
+    QTest::newRow("menu item") << true << false;
+    QTest::newRow("button after an end") << false << true;
+}
+
+void TestDirectorControls::playBeginsATournament()
+{
+    QFETCH(bool, menu);
+    QFETCH(bool, afterAnEnd);
+    Ui::ClockPage* clock = f->clockPage().ui();
+    if (afterAnEnd) {
+        f->begin();
+        f->clock().beginTournament(EndMode::Immediately);
+    }
+    QVERIFY(clock->pauseTourneyButton->isEnabled());
+    QCOMPARE(clock->pauseTourneyButton->toolTip(), "Begin the tournament");
+    if (menu)
+        f->app().mainWindow().ui()->actionPauseResume->trigger();
+    else
+        clock->pauseTourneyButton->click();
+    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->clock().isTimerActive());
+    QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
+    QCOMPARE(f->field("tabTimeTextField"), "15:00");
+    // Once running it pauses.
+    clock->pauseTourneyButton->click();
+    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(!f->clock().isTimerActive());
+}
+
+void TestDirectorControls::players_data()
+{
+    QTest::addColumn<QString>("presses"); // K knock out, U undo, A add entry
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<QString>("shownPlayers");
+    QTest::addColumn<QString>("shownStack");
+    QTest::addColumn<bool>("undoEnabled");
+
+    for (bool paused : {false, true}) {
+        const char* state = paused ? ", paused" : "";
+        QTest::addRow("knock out%s", state) << "K" << paused << "9/10"
+                                            << "1111" << true;
+        QTest::addRow("knock out, undo%s", state) << "KKU" << paused << "9/10"
+                                                  << "1111" << true;
+        QTest::addRow("undo to the start%s", state) << "KU" << paused << "10/10"
+                                                    << "1000" << false;
+        QTest::addRow("nothing to undo%s", state) << "U" << paused << "10/10"
+                                                  << "1000" << false;
+        QTest::addRow("late entry%s", state) << "A" << paused << "11/11"
+                                             << "1000" << false;
+        QTest::addRow("re-entry after a knock-out%s", state) << "KA" << paused << "10/11"
+                                                             << "1100" << true;
+        QTest::addRow("undo after an entry%s", state) << "KKAU" << paused << "10/11"
+                                                      << "1100" << true;
+    }
+}
+
+// Every press shows at once, paused or not: a second press for a change not yet seen is a wrong count.
+void TestDirectorControls::players()
+{
+    QFETCH(QString, presses);
+    QFETCH(bool, paused);
+    Ui::ClockPage* clock = f->clockPage().ui();
+    f->begin();
+    f->steps(3);
+    if (paused)
+        clock->pauseTourneyButton->click();
+    for (QChar press : presses) {
+        QPushButton* button = press == 'K'   ? clock->knockoutButton
+                              : press == 'U' ? clock->undoKnockoutButton
+                                             : clock->addEntryButton;
+        button->click();
+    }
+    QTEST(f->field("tabPlayersRemaining"), "shownPlayers");
+    QTEST(f->field("tabAverageStack"), "shownStack");
+    QTEST(clock->undoKnockoutButton->isEnabled(), "undoEnabled");
+    QCOMPARE(f->app().mainWindow().ui()->actionUndoKnockout->isEnabled(), clock->undoKnockoutButton->isEnabled());
+    QCOMPARE(f->clock().isTimerActive(), !paused);
+    // The players field follows the players in the tournament.
+    QCOMPARE(f->setup().page().ui()->numberOfPlayers->text(), f->field("tabPlayersRemaining").section('/', 1));
+}
+
+void TestDirectorControls::playersFieldCountsWhenEditingIsFinished_data()
+{
+    QTest::addColumn<int>("knockOuts");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownPlayers");
+    QTest::addColumn<QString>("fieldAfter");
+
+    QTest::newRow("two more at the start") << 3 << "12"
+                                           << "9/12"
+                                           << "12";
+    QTest::newRow("two fewer at the start") << 0 << "8"
+                                            << "8/8"
+                                            << "8";
+    QTest::newRow("fewer than were knocked out") << 3 << "2"
+                                                 << "1/4"
+                                                 << "4";
+    QTest::newRow("not a number") << 3 << "x"
+                                  << "7/10"
+                                  << "10";
+    QTest::newRow("zero") << 3 << "0"
+                          << "7/10"
+                          << "10";
+    QTest::newRow("unchanged") << 3 << "10"
+                               << "7/10"
+                               << "10";
+}
+
+void TestDirectorControls::playersFieldCountsWhenEditingIsFinished()
+{
+    QFETCH(int, knockOuts);
+    QFETCH(QString, typed);
+    f->begin();
+    for (int i = 0; i < knockOuts; ++i)
+        f->clock().knockoutPlayer();
+    const QString before = f->field("tabPlayersRemaining");
+    MainWindow& window = f->app().mainWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.ui()->tabView->setCurrentIndex(0);
+    QLineEdit* players = f->setup().page().ui()->numberOfPlayers;
+    players->setFocus();
+    players->selectAll();
+    QTest::keyClicks(players, typed);
+    // Half typed, nothing reaches the room.
+    QCOMPARE(f->field("tabPlayersRemaining"), before);
+    f->steps(2);
+    QCOMPARE(f->field("tabPlayersRemaining"), before);
+    QTest::keyClick(players, Qt::Key_Return);
+    QTEST(f->field("tabPlayersRemaining"), "shownPlayers");
+    QTEST(players->text(), "fieldAfter");
+}
+
+void TestDirectorControls::aMinuteMoreOrLess_data()
+{
+    QTest::addColumn<int>("skips");   // 2: into the break
+    QTest::addColumn<int>("elapsed"); // seconds into the element
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<QList<int>>("minutes"); // +1 or -1, in the order pressed
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("levelTime");
+    QTest::addColumn<QString>("afterFiveSeconds");
+
+    for (bool paused : {false, true}) {
+        const char* state = paused ? ", paused" : "";
+        QTest::addRow("a minute more%s", state) << 0 << 37 << paused << QList<int>{1} << "Round 1 Time Remaining"
+                                                << "15:23" << (paused ? "15:23" : "15:18");
+        QTest::addRow("a minute less%s", state) << 0 << 37 << paused << QList<int>{-1} << "Round 1 Time Remaining"
+                                                << "13:23" << (paused ? "13:23" : "13:18");
+        QTest::addRow("more and less%s", state) << 0 << 37 << paused << QList<int>{1, 1, -1} << "Round 1 Time Remaining"
+                                                << "15:23" << (paused ? "15:23" : "15:18");
+        QTest::addRow("a minute more in the break%s", state)
+            << 2 << 10 << paused << QList<int>{1} << "Break Time Remaining"
+            << "5:50" << (paused ? "5:50" : "5:45");
+        QTest::addRow("a minute less in the break%s", state)
+            << 2 << 10 << paused << QList<int>{-1} << "Break Time Remaining"
+            << "3:50" << (paused ? "3:50" : "3:45");
+        QTest::addRow("more than an hour%s", state) << 0 << 0 << paused << QList<int>(50, 1) << "Round 1 Time Remaining"
+                                                    << "65:00" << (paused ? "65:00" : "64:55");
+    }
+    // Below 0:00 the element is over: running, the next one begins at once; paused, at 0:00 on resume.
+    QTest::newRow("below 0:00") << 0 << 14 * 60 + 30 << false << QList<int>{-1} << "Round 2 Time Remaining"
+                                << "15:00"
+                                << "14:55";
+    QTest::newRow("below 0:00 in the break") << 2 << 4 * 60 + 30 << false << QList<int>{-1} << "Round 3 Time Remaining"
+                                             << "15:00"
+                                             << "14:55";
+    QTest::newRow("below 0:00, paused") << 0 << 14 * 60 + 30 << true << QList<int>{-1} << "Round 1 Time Remaining"
+                                        << "0:00"
+                                        << "0:00";
+}
+
+void TestDirectorControls::aMinuteMoreOrLess()
+{
+    QFETCH(int, skips);
+    QFETCH(int, elapsed);
+    QFETCH(bool, paused);
+    QFETCH(QList<int>, minutes);
+    Ui::ClockPage* clock = f->clockPage().ui();
+    f->begin();
+    for (int i = 0; i < skips; ++i)
+        f->clock().skipRoundClick();
+    f->steps(elapsed);
+    if (paused)
+        clock->pauseTourneyButton->click();
+    for (int minute : minutes)
+        (minute > 0 ? clock->plusMinuteButton : clock->minusMinuteButton)->click();
+    QTEST(f->field("tabRoundInfo"), "label");
+    QTEST(f->field("tabTimeTextField"), "levelTime");
+    f->steps(5);
+    QTEST(f->field("tabTimeTextField"), "afterFiveSeconds");
+    QCOMPARE(f->clock().isTimerActive(), !paused);
+    if (paused && f->field("tabTimeTextField") == "0:00") {
+        // The element taken to its end is over as the clock runs again.
+        clock->pauseTourneyButton->click();
+        f->steps(1);
+        QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
+    }
+}
+
+void TestDirectorControls::nextBreak_data()
+{
+    QTest::addColumn<int>("skips");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("nextBreak");
+    QTest::newRow("first level") << 0 << "Round 1 Time Remaining"
+                                 << "29:50";
+    QTest::newRow("level before the break") << 1 << "Round 2 Time Remaining"
+                                            << "14:50";
+    // During the break: the break after it, and there is none.
+    QTest::newRow("in the break") << 2 << "Break Time Remaining"
+                                  << "\u2014";
+    QTest::newRow("no break left") << 3 << "Round 3 Time Remaining"
+                                   << "\u2014";
+}
+
+void TestDirectorControls::nextBreak()
+{
+    QFETCH(int, skips);
+    f->begin();
+    for (int i = 0; i < skips; ++i)
+        f->clock().skipRoundClick();
+    f->steps(10);
+    QTEST(f->field("tabRoundInfo"), "label");
+    QTEST(f->field("tabNextBreak"), "nextBreak");
+}
+
+void TestDirectorControls::replacingTheLevelsAsksFirst_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("no tournament") << false << -2 << false << true;
+    QTest::newRow("running, replace") << true << 1 << true << true;
+    QTest::newRow("running, cancel") << true << 0 << true << false;
+}
+
+// "Use These Levels" during a tournament swapped the structure under the running clock.
+void TestDirectorControls::replacingTheLevelsAsksFirst()
+{
+    QFETCH(bool, running);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    if (running) {
+        f->begin();
+        f->steps(30);
+    }
+    LevelAssistant& assistant = f->setup().levelAssistant();
+    assistant.suggestBlindLevels();
+    AlertScript::clear();
+    if (answer >= 0)
+        AlertScript::answer({answer});
+    const int levelsBefore = f->setup().getMyLevels().numberOfLevels();
+    assistant.panel()->findChild<QPushButton*>("acceptSuggestLevelsButton")->click();
+
+    QCOMPARE(AlertScript::shown().size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(AlertScript::shown()[0].title, "Replace the levels of the running tournament?");
+        QCOMPARE(AlertScript::shown()[0].keyboardDefault, "Cancel");
+    }
+    const LevelDataContainer& levels = f->setup().getMyLevels();
+    QCOMPARE(levels.getSmallBlindAt(0) != 100 || levels.numberOfLevels() != levelsBefore, replaced);
+    if (running) {
+        QVERIFY(f->clock().tourneyInSession());
+        QCOMPARE(f->field("tabTimeTextField"), "14:30");
+        // The room sees the levels the clock plays, at once.
+        QCOMPARE(f->field("tabCurBlindsLevel"),
+                 QStringLiteral("%1/%2").arg(levels.getSmallBlindAt(0)).arg(levels.getBigBlindAt(0)));
+    }
+}
+
+void TestDirectorControls::editedLevelShowsAtOnce()
+{
+    f->begin();
+    DisplayController* display = f->clock().spawnDisplay();
+    f->steps(3);
+    f->clockPage().ui()->pauseTourneyButton->click();
+    LevelTableModel& table = f->setup().levelTableModel();
+    // The big blind follows the small one.
+    QVERIFY(table.setData(table.index(0, LevelTableModel::SmallBlindTableColumn), 150));
+    QVERIFY(AlertScript::shown().isEmpty());
+    QCOMPARE(f->field("tabCurBlindsLevel"), "150/300");
+    QCOMPARE(display->ui()->blindsText->text(), "150/300");
+    QCOMPARE(f->field("tabTimeTextField"), "14:57");
+}
+
+void TestDirectorControls::quittingDuringATournamentAsks_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("no tournament") << false << false << -2 << true;
+    QTest::newRow("Quit, answered Quit") << true << false << 1 << true;
+    QTest::newRow("Quit, answered Cancel") << true << false << 0 << false;
+    QTest::newRow("close box, answered Cancel") << true << true << 0 << false;
+    QTest::newRow("close box, answered Quit") << true << true << 1 << true;
+}
+
+void TestDirectorControls::quittingDuringATournamentAsks()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, byCloseBox);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    MainWindow& window = f->app().mainWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (running)
+        f->begin();
+    if (answer >= 0)
+        AlertScript::answer({answer});
+    if (byCloseBox)
+        window.close();
+    else
+        window.ui()->actionQuit->trigger();
+    QCOMPARE(AlertScript::shown().size(), running ? 1 : 0);
+    if (running) {
+        QCOMPARE(AlertScript::shown()[0].title, "A Tournament Is Running");
+        QCOMPARE(AlertScript::shown()[0].keyboardDefault, "Cancel");
+    }
+    QCOMPARE(window.isVisible(), !closed);
+    if (running && !closed) {
+        QVERIFY(f->clock().tourneyInSession());
+        QVERIFY(f->clock().isTimerActive());
+    }
+}
+
+// The room's TV can be set up before the tournament: it shows what the first level will be.
+void TestDirectorControls::displayBeforeATournamentShowsTheFirstLevel()
+{
+    QVERIFY(f->clockPage().ui()->spawnButton->isEnabled());
+    f->clockPage().ui()->spawnButton->click();
+    QCOMPARE(f->clock().fedDisplays().size(), 1);
+    DisplayController* display = f->clock().fedDisplays().first();
+    Ui::DisplayWindow* ui = display->ui();
+    QVERIFY(display->displayWindow()->isVisible());
+    QCOMPARE(ui->roundTextDisplay->text(), "Round 1 Time Remaining");
+    QCOMPARE(ui->timeText->text(), "15:00");
+    QCOMPARE(ui->blindsText->text(), "100/200");
+    QCOMPARE(ui->nextLevelText->text(), "200/400");
+    QCOMPARE(ui->breakText->text(), "30:00");
+    QCOMPARE(ui->remainingText->text(), "10/10");
+    QCOMPARE(ui->stackText->text(), "1000");
+    QCOMPARE(display->displayWindow()->windowTitle(), QStringLiteral("Varnello \u2014 Test"));
+
+    // What the director changes meanwhile shows there too.
+    LevelTableModel& table = f->setup().levelTableModel();
+    QVERIFY(table.setData(table.index(0, LevelTableModel::SmallBlindTableColumn), 50));
+    QCOMPARE(ui->blindsText->text(), "50/100");
+    f->setPlayers(24, 5000);
+    QCOMPARE(ui->remainingText->text(), "24/24");
+    QCOMPARE(ui->stackText->text(), "5000");
+
+    // Then the tournament takes over.
+    f->begin();
+    f->steps(2);
+    QCOMPARE(ui->timeText->text(), "14:58");
+}
+
+// A short tournament with a break, run as a director would from the keyboard, every screen checked.
+void TestDirectorControls::wholeTournamentFromTheKeyboard()
+{
+    // The fixture of init() goes first: its end turns the scripted alerts off.
+    f.reset();
+    f = std::make_unique<ClockFixture>(SettingsOverrides{{settings::BreakLength, 1}});
+    f->setPlayers(10, 1000);
+    f->setLevels({{25, 50, 0, 0, 1}, {50, 100, 0, 1, 1}, {100, 200, 25, 0, 1}});
+    MainWindow& window = f->app().mainWindow();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+    int shot = 0;
+    const auto press = [&](const QKeySequence& keys) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keySequence(target, keys);
+    };
+    const auto showing = [&](const QString& round, const QString& time, const QString& players,
+                             const QString& nextBreak) {
+        QTest::qWait(0); // the layout follows changed texts
+        if (!shots.isEmpty())
+            QApplication::activeWindow()->grab().save(
+                QDir(shots).filePath(QStringLiteral("tournament-%1.png").arg(++shot, 2, 10, QLatin1Char('0'))));
+        return f->field("tabRoundInfo") == round && f->field("tabTimeTextField") == time &&
+               f->field("tabPlayersRemaining") == players && f->field("tabNextBreak") == nextBreak;
+    };
+    const auto fields = [&] {
+        return QStringList{f->field("tabRoundInfo"), f->field("tabTimeTextField"), f->field("tabPlayersRemaining"),
+                           f->field("tabNextBreak")}
+            .join(" | ");
+    };
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QVERIFY2(showing("Round 1 Time Remaining", "1:00", "10/10", "2:00"), qPrintable(fields()));
+    f->steps(20);
+    press(QKeySequence(Qt::CTRL | Qt::Key_K));
+    press(QKeySequence(Qt::CTRL | Qt::Key_K));
+    QVERIFY2(showing("Round 1 Time Remaining", "0:40", "8/10", "1:40"), qPrintable(fields()));
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    press(QKeySequence(Qt::CTRL | Qt::Key_J));
+    QVERIFY2(showing("Round 1 Time Remaining", "0:40", "10/11", "1:40"), qPrintable(fields()));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    QVERIFY2(showing("Round 1 Time Remaining", "1:40", "10/11", "2:40"), qPrintable(fields()));
+    f->steps(100);
+    QVERIFY2(showing("Round 2 Time Remaining", "1:00", "10/11", "1:00"), qPrintable(fields()));
+    f->steps(10);
+    press(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+    QVERIFY2(showing("Round 1 Time Remaining", "1:00", "10/11", "2:00"), qPrintable(fields()));
+
+    // Full screen, and the preferences opened there take the keys above the clock.
+    press(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QVERIFY(window.isFullScreen());
+    f->clock().chromeHider().idleElapsed();
+    QVERIFY2(showing("Round 1 Time Remaining", "1:00", "10/11", "2:00"), qPrintable(fields()));
+    press(QKeySequence(QStringLiteral("Ctrl+,")));
+    QDialog* preferences = f->setup().preferences().prefsPanel();
+    QVERIFY(preferences->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), preferences);
+    QVERIFY(showing("Round 1 Time Remaining", "1:00", "10/11", "2:00"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!preferences->isVisible());
+    QVERIFY(window.isFullScreen());
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+    QVERIFY(!window.isFullScreen());
+
+    // On to the break and past it.
+    f->steps(120);
+    QVERIFY2(showing("Break Time Remaining", "1:00", "10/11", "\u2014"), qPrintable(fields()));
+    f->steps(60);
+    QVERIFY2(showing("Round 3 Time Remaining", "1:00", "10/11", "\u2014"), qPrintable(fields()));
+
+    // Ending is asked for; Space on the question does not end.
+    AlertScript::answer({0, 1});
+    press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QVERIFY(f->clock().tourneyInSession());
+    press(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY2(showing("Tournament Over", "1:00", "10/11", "\u2014"), qPrintable(fields()));
+    f->steps(3);
+    QCOMPARE(f->field("tabTimeTextField"), "1:00");
+}
+
+QTEST_MAIN(TestDirectorControls)
+#include "tst_DirectorControls.moc"
