@@ -24,6 +24,7 @@ LiveViewController::~LiveViewController()
 
 bool LiveViewController::setServing(bool on, quint16 port)
 {
+    m_problem.clear();
     if (!on) {
         if (m_server.isServing()) {
             m_server.stop();
@@ -39,6 +40,7 @@ bool LiveViewController::setServing(bool on, quint16 port)
     const QString error = m_server.start(platform::roomListenAddress(), platform::roomListenPort(port));
     if (!error.isEmpty()) {
         platform::logLine(QStringLiteral("Room view not started: %1").arg(error));
+        m_problem = error;
         readAddresses();
         refresh();
         platform::runAlertPanel(
@@ -75,7 +77,7 @@ void LiveViewController::readAddresses()
 QString LiveViewController::statusLine() const
 {
     if (!m_server.isServing())
-        return {};
+        return m_problem.isEmpty() ? QString() : QStringLiteral("Room view not running: %1").arg(m_problem);
     const int viewers = m_server.viewerCount();
     const QString count = viewers == 1 ? QStringLiteral("1 viewer") : QStringLiteral("%1 viewers").arg(viewers);
     const QStringList& urls = m_addresses;
@@ -102,6 +104,6 @@ void LiveViewController::showRoomView()
 void LiveViewController::refresh()
 {
     if (m_window)
-        m_window->showState(m_server.isServing(), m_addresses, m_server.viewerCount());
+        m_window->showState(m_server.isServing(), m_addresses, m_server.viewerCount(), m_problem);
     emit statusChanged(statusLine());
 }

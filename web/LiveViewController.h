@@ -28,7 +28,7 @@ public:
     // What another device opens: one address per network address of this machine, as read when
     // the view started or the Room View window was last opened.
     const QStringList& addresses() const { return m_addresses; }
-    // One line for the clock page while serving; empty while off.
+    // One line for the clock page while serving, or why it is not; empty while off.
     QString statusLine() const;
 
     void showRoomView();
@@ -46,4 +46,5 @@ private:
     QPointer<RoomViewWindow> m_window;
     quint16 m_requestedPort = 0;
     QStringList m_addresses;
+    QString m_problem; // why the last start failed; empty after a success or a stop
 };

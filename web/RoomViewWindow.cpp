@@ -16,7 +16,7 @@ RoomViewWindow::RoomViewWindow(QWidget* parent)
 
 RoomViewWindow::~RoomViewWindow() = default;
 
-void RoomViewWindow::showState(bool serving, const QStringList& addresses, int viewers)
+void RoomViewWindow::showState(bool serving, const QStringList& addresses, int viewers, const QString& problem)
 {
     const QString chosen = m_ui->addressList->currentItem() ? m_ui->addressList->currentItem()->text() : QString();
     QStringList shown;
@@ -34,7 +34,12 @@ void RoomViewWindow::showState(bool serving, const QStringList& addresses, int v
     m_ui->addressList->setVisible(serving && !addresses.isEmpty());
     m_ui->instructionsLabel->setVisible(serving && !addresses.isEmpty());
 
-    if (!serving)
+    if (!serving && !problem.isEmpty())
+        m_ui->stateLabel->setText(
+            QStringLiteral("The room view could not start: %1. Choose another port in the preferences (File > "
+                           "Preferences\u2026) and close them to try again.")
+                .arg(problem));
+    else if (!serving)
         m_ui->stateLabel->setText(
             QStringLiteral("The room view is off. Turn on \u201cShow the clock on other devices\u201d in the "
                            "preferences (File > Preferences\u2026) and close them, or start Varnello with --serve."));

@@ -17,8 +17,8 @@ public:
     explicit RoomViewWindow(QWidget* parent = nullptr);
     ~RoomViewWindow() override;
 
-    // addresses: full URLs; empty while the view is off.
-    void showState(bool serving, const QStringList& addresses, int viewers);
+    // addresses: full URLs; empty while the view is off. problem: why it could not start, if it could not.
+    void showState(bool serving, const QStringList& addresses, int viewers, const QString& problem = {});
     Ui::RoomViewWindow* ui() const { return m_ui.get(); }
 
 private:

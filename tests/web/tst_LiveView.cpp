@@ -240,7 +240,16 @@ private slots:
                                 "Preferences\u2026 and close the preferences to try again, or close the program "
                                 "that uses the port.")
                      .arg(other.serverPort()));
-        QVERIFY(f.label(QStringLiteral("liveViewStatus"))->isHidden());
+        // Said on the clock page and in the Room View window too, for whoever missed the alert.
+        QLabel* status = f.label(QStringLiteral("liveViewStatus"));
+        QVERIFY(!status->isHidden());
+        QCOMPARE(status->text(), QStringLiteral("Room view not running: port %1 is already in use by another program")
+                                     .arg(other.serverPort()));
+        f.app().mainWindow().ui()->actionRoomView->trigger();
+        Ui::RoomViewWindow* ui = f.app().liveView().roomViewWindow()->ui();
+        QVERIFY(ui->stateLabel->text().startsWith(
+            QStringLiteral("The room view could not start: port %1 is already in use").arg(other.serverPort())));
+        QVERIFY(!ui->qrCode->isVisible());
         f.setLevels({{100, 200, 0, 0, 1}});
         f.setPlayers(5, 1000);
         f.begin();
