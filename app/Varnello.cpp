@@ -3,22 +3,27 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "AboutBox.h"
+#include "Alerts.h"
 #include "ClockPage.h"
 #include "LevelAssistant.h"
 #include "LiveViewController.h"
 #include "MainWindow.h"
+#include "Paths.h"
 #include "PreferencesController.h"
 #include "RoundJson.h"
 #include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "SizeHintGate.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
+#include "TournamentState.h"
 #include "TourneyController.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
@@ -38,6 +43,8 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     ui->editorTabLayout->addWidget(m_setupPage);
     m_clockPage = new ClockPage(ui->clockTab);
     ui->clockTabLayout->addWidget(m_clockPage);
+    // A new figure on the clock repaints only itself, not the whole window around it.
+    new SizeHintGate(ui->tabView);
 
     m_setupController = std::make_unique<SetupController>(*m_setupPage, m_mainWindow.get());
     // The engine is the one source of the round data; the clock page, the display windows and every
@@ -45,6 +52,18 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_tournamentClock = std::make_unique<TournamentClock>(time);
     m_tourneyController =
         std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController, *m_tournamentClock);
+    m_tournamentRecorder =
+        std::make_unique<TournamentRecorder>(*m_tournamentClock, platform::tournamentStateFilePath());
+    connect(m_tournamentRecorder.get(), &TournamentRecorder::saveFailed, this,
+            [](const QString& path, const QString& error) {
+                platform::runAlertPanel(
+                    QStringLiteral("Tournament Not Saved"),
+                    QStringLiteral("The running tournament could not be saved to “%1”: %2. The clock keeps running, "
+                                   "but if Varnello stops now the tournament cannot be resumed. Free some disk space "
+                                   "or check the folder's permissions.")
+                        .arg(path, error),
+                    QStringLiteral("OK"));
+            });
     m_mainWindow->setDelegate(m_tourneyController.get());
 
     connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
@@ -80,6 +99,10 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();
+    // The media framework loads once the window is up, not when Begin Tournament plays the first sound.
+    QTimer::singleShot(0, m_tourneyController.get(), [this] { m_tourneyController->prepareSounds(); });
+    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_tourneyController.get(),
+            [this] { m_tourneyController->prepareSounds(); });
     connectLiveView(time);
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
@@ -89,6 +112,19 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 Varnello::~Varnello()
 {
     m_mainWindow->setDelegate(nullptr);
+}
+
+void Varnello::tuneToolkit()
+{
+    // The clock's digits are far larger than the glyphs the toolkit caches by default, so every second
+    // they would be drawn again from their outlines; caching them too takes a third off the CPU while counting.
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "640");
+}
+
+void Varnello::offerToResumeTournament()
+{
+    m_tourneyController->offerToResume(m_tournamentRecorder->path());
 }
 
 void Varnello::connectLiveView(platform::TimeSource& time)

@@ -11,6 +11,7 @@ class QLabel;
 class SetupController;
 class SetupPage;
 class TournamentClock;
+class TournamentRecorder;
 class TourneyController;
 
 namespace platform {
@@ -32,11 +33,18 @@ public:
     SetupController& setupController() const { return *m_setupController; }
     TourneyController& tourneyController() const { return *m_tourneyController; }
     TournamentClock& tournamentClock() const { return *m_tournamentClock; }
+    TournamentRecorder& tournamentRecorder() const { return *m_tournamentRecorder; }
     LiveViewController& liveView() const { return *m_liveView; }
 
     // --serve[=PORT]: the room view on for this run, whatever the settings say, until the
     // preferences change it.
     void serveFromCommandLine(quint16 port);
+
+    // Before the application object exists: settings of the toolkit that must be made first.
+    static void tuneToolkit();
+
+    // Once the main window shows: offers to resume a tournament left running by the last run.
+    void offerToResumeTournament();
 
 private:
     std::unique_ptr<MainWindow> m_mainWindow;
@@ -44,6 +52,7 @@ private:
     ClockPage* m_clockPage = nullptr; // owned by the main window
     std::unique_ptr<SetupController> m_setupController;
     std::unique_ptr<TournamentClock> m_tournamentClock;
+    std::unique_ptr<TournamentRecorder> m_tournamentRecorder; // saves before the clock and the levels go
     std::unique_ptr<TourneyController> m_tourneyController;
     std::unique_ptr<LiveViewController> m_liveView;
     QLabel* m_liveViewStatus = nullptr; // owned by the clock page

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
         processCommandLine(app);
     }
 
+    Varnello::tuneToolkit();
     QApplication app(argc, argv);
     const ServeOption serve = processCommandLine(app);
     QApplication::setWindowIcon(resources::imageNamed(QStringLiteral("varnello")));
@@ -95,6 +97,7 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&window, &MainWindow::quitAccepted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window.show();
+    QTimer::singleShot(0, &varnello, [&varnello] { varnello.offerToResumeTournament(); });
     if (serve.given)
         varnello.serveFromCommandLine(serve.port);
     return app.exec();

@@ -194,12 +194,20 @@ void TournamentClock::beginTournament(const LevelDataContainer& levels, const To
     m_lastShown.reset();
     const int level = std::clamp(start.level, 0, numberOfLevels() - 1);
     const Element element = start.onBreak && breakFollows(level) ? Element::Break : Element::Level;
-    enter(element, level, now(), start.timeLeft);
+    const nanoseconds t = now();
+    const nanoseconds away =
+        m_running ? nanoseconds(std::max(milliseconds::zero(), start.timeAway)) : nanoseconds::zero();
+    enter(element, level, t - away, start.timeLeft);
+    bool moved = false;
+    bool afterBreak = false;
+    if (!passRunOut(t, moved, afterBreak))
+        return;
     publish(true);
-    if (start.withSound)
-        announce(false);
-    if (m_running)
-        updateCountDown();
+    // A resumed tournament that has moved on meanwhile announces the element it reached.
+    if (start.withSound || moved)
+        announce(afterBreak);
+    checkWarning();
+    schedule();
 }
 
 void TournamentClock::pauseResumeTournament()

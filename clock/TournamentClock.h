@@ -36,6 +36,9 @@ struct TournamentStart {
     std::optional<std::chrono::milliseconds> timeLeft; // none: the element's full length
     bool running = true;
     bool withSound = true;
+    // Time that has passed since the place above was true (a saved tournament resumed): counted on
+    // a running clock, passing the levels and breaks that ran out meanwhile.
+    std::chrono::milliseconds timeAway{0};
 };
 
 // The tournament: its state, its time, its transitions and the sounds to play. Time comes from the

@@ -19,6 +19,7 @@
 #include "DisplayController.h"
 #include "FullScreenWindow.h"
 #include "LevelDataContainer.h"
+#include "Log.h"
 #include "LevelTableModel.h"
 #include "MainWindow.h"
 #include "MenuShortcuts.h"
@@ -30,7 +31,10 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "StartAtLevelPanel.h"
+#include "TimeSource.h"
 #include "TournamentClock.h"
+#include "TournamentState.h"
 #include "WindowPlacement.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
@@ -145,6 +149,8 @@ void TourneyController::connectControls()
     connect(clock->showDisplayButton, &QPushButton::clicked, this, [this] { showDisplay(); });
     connect(clock->spawnButton, &QPushButton::clicked, this, [this] { spawnDisplay(); });
     connect(main->actionNewDisplayWindow, &QAction::triggered, this, [this] { spawnDisplay(); });
+    connect(main->actionStartAtLevel, &QAction::triggered, this, [this] { startAtLevel(); });
+    connect(main->actionSetTimeLeft, &QAction::triggered, this, [this] { setTimeLeft(); });
     connect(clock->fullScreenButton, &QPushButton::clicked, this, [this] { gofull(true); });
     connect(main->actionFullScreen, &QAction::triggered, this, [this] { gofull(true); });
     connect(main->actionShowEditor, &QAction::triggered, this, [this] { showEditor(); });
@@ -227,6 +233,13 @@ ClockSettings TourneyController::clockSettings() const
     return result;
 }
 
+void TourneyController::prepareSounds() const
+{
+    const ClockSettings settings = clockSettings();
+    if (settings.playSounds)
+        platform::prepareSounds({settings.roundSound, settings.breakSound});
+}
+
 EnteredPlayers TourneyController::enteredPlayers() const
 {
     Ui::SetupPage* setup = setupControl.page().ui();
@@ -264,7 +277,7 @@ bool TourneyController::tourneyInSession() const
     return m_engine.tourneyInSession();
 }
 
-void TourneyController::beginTournament(EndMode mode)
+void TourneyController::beginTournament(EndMode mode, const std::optional<StartPlace>& place)
 {
     levels = &setupControl.getMyLevels();
 
@@ -276,16 +289,14 @@ void TourneyController::beginTournament(EndMode mode)
             return;
         }
         const EnteredPlayers entered = enteredPlayers();
-        setBeginTitles(QStringLiteral("End Tournament"));
-        ++tournamentSerial;
-        // The title names the structure being played, which is fetched only here.
-        const QString title = displayTitle();
-        for (DisplayController* display : std::as_const(m_displays))
-            display->setDisplayTitle(title);
-        setTournamentControls(true);
-        m_engine.beginTournament(*levels, entered.players, entered.startingStack);
-        takePresetsMenuActions();
-        mainWindow.ui()->tabView->setCurrentIndex(1);
+        TournamentStart start;
+        start.players = entered.players;
+        start.startingStack = entered.startingStack;
+        if (place) {
+            start.level = place->level;
+            start.timeLeft = place->timeLeft;
+        }
+        openTournament(start);
         return;
     }
 
@@ -293,6 +304,155 @@ void TourneyController::beginTournament(EndMode mode)
         return;
     endAlertResult = 1;
     m_engine.endTournament();
+}
+
+void TourneyController::openTournament(const TournamentStart& start)
+{
+    levels = &setupControl.getMyLevels();
+    setBeginTitles(QStringLiteral("End Tournament"));
+    ++tournamentSerial;
+    // The title names the structure being played, which is fetched only here.
+    const QString title = displayTitle();
+    for (DisplayController* display : std::as_const(m_displays))
+        display->setDisplayTitle(title);
+    setTournamentControls(true);
+    m_engine.beginTournament(*levels, start);
+    if (!m_engine.tourneyInSession())
+        return; // a resumed tournament whose time ran out while the app was away
+    takePresetsMenuActions();
+    mainWindow.ui()->tabView->setCurrentIndex(1);
+}
+
+void TourneyController::offerToResume(const QString& stateFilePath)
+{
+    const QDateTime now = m_engine.timeSource().wallNowUtc();
+    const tournamentstate::ReadResult found = tournamentstate::read(stateFilePath);
+    if (found.status == tournamentstate::ReadResult::Status::None)
+        return;
+    if (found.status == tournamentstate::ReadResult::Status::Unreadable) {
+        const QString aside = tournamentstate::setAside(stateFilePath, now);
+        qCWarning(lcVarnello).noquote() << QStringLiteral("unreadable tournament state %1 (%2), set aside as %3")
+                                               .arg(stateFilePath, found.reason, aside);
+        platform::runAlertPanel(
+            QStringLiteral("Saved Tournament Unreadable"),
+            aside.isEmpty()
+                ? QStringLiteral("The tournament saved in “%1” cannot be resumed: %2. The file could not be moved "
+                                 "aside and stays as it is; Varnello starts without it.")
+                      .arg(stateFilePath, found.reason)
+                : QStringLiteral("The tournament saved in “%1” cannot be resumed: %2. The file was kept as “%3”; "
+                                 "Varnello starts without it.")
+                      .arg(stateFilePath, found.reason, aside),
+            QStringLiteral("OK"));
+        return;
+    }
+
+    const SavedTournament& saved = found.tournament;
+    const qint64 secondsAway = std::chrono::duration_cast<std::chrono::seconds>(saved.timeAway(now)).count();
+    const QString away = secondsAway < 60 ? QStringLiteral("%1 s").arg(QString::number(secondsAway))
+                                          : QStringLiteral("%1 min").arg(QString::number(secondsAway / 60));
+    const QString place = saved.onBreak ? QStringLiteral("the break after round %1").arg(saved.level + 1)
+                                        : QStringLiteral("round %1").arg(saved.level + 1);
+    const QString where =
+        QStringLiteral("%1 with %2 left, %3 of %4 players")
+            .arg(place, RoundData::minutesAndSeconds(std::chrono::ceil<std::chrono::seconds>(saved.timeLeft)),
+                 QString::number(saved.playersRemaining), QString::number(saved.playersTotal));
+    int answer = 0;
+    if (saved.running) {
+        answer = platform::runAlertPanel(
+            QStringLiteral("Resume Tournament"),
+            QStringLiteral("A tournament was running when Varnello stopped %1 ago: %2. Resume it where it is now "
+                           "(the clock ran on meanwhile), resume it paused where it stood, or discard it?")
+                .arg(away, where),
+            QStringLiteral("Resume"), QStringLiteral("Discard"), QStringLiteral("Resume Paused"));
+    } else {
+        answer = platform::runAlertPanel(
+            QStringLiteral("Resume Tournament"),
+            QStringLiteral("A paused tournament was open when Varnello stopped: %1. Resume it, paused as it was, or "
+                           "discard it?")
+                .arg(where),
+            QStringLiteral("Resume"), QStringLiteral("Discard"));
+    }
+    if (answer == 0) {
+        tournamentstate::remove(stateFilePath);
+        return;
+    }
+    resumeSaved(saved, answer == 1);
+}
+
+void TourneyController::resumeSaved(const SavedTournament& saved, bool countTimeAway)
+{
+    LevelDataContainer& myLevels = setupControl.getMyLevels();
+    myLevels.setEqualTo(saved.structure);
+    setupControl.reloadLevelTable();
+    setupControl.updateElapsedTimes();
+    Ui::SetupPage* setup = setupControl.page().ui();
+    setup->numberOfPlayers->setText(QString::number(saved.playersTotal));
+    setup->initialStack->setText(QString::number(saved.startingStack));
+    openTournament(saved.resumeStart(m_engine.timeSource().wallNowUtc(), countTimeAway));
+    if (!m_engine.tourneyInSession())
+        platform::runAlertPanel(QStringLiteral("Tournament Over"),
+                                QStringLiteral("While Varnello was stopped, the clock of the saved tournament ran "
+                                               "past its last level, so the tournament is over. Its last figures "
+                                               "stay on the clock page."),
+                                QStringLiteral("OK"));
+}
+
+StartAtLevelPanel* TourneyController::startAtLevelPanel() const
+{
+    return m_startAtPanel;
+}
+
+StartAtLevelPanel& TourneyController::startAtPanel()
+{
+    if (!m_startAtPanel) {
+        m_startAtPanel = new StartAtLevelPanel(&mainWindow);
+        connect(m_startAtPanel, &StartAtLevelPanel::accepted, this, [this] { startAtAccepted(); });
+    }
+    return *m_startAtPanel;
+}
+
+void TourneyController::startAtLevel()
+{
+    const LevelDataContainer& structure = setupControl.getMyLevels();
+    if (structure.numberOfLevels() == 0) {
+        platform::runAlertPanel(QStringLiteral("Not Enough Levels"),
+                                QStringLiteral("You must have at least one level to begin the tournament"),
+                                QStringLiteral("OK"));
+        return;
+    }
+    const RoundData now = m_engine.snapshot();
+    if (now.inSession() && now.phase == RoundData::Phase::Level)
+        startAtPanel().openStartAtLevel(structure, now.currentRound, now.timeLeft, true);
+    else if (now.inSession())
+        startAtPanel().openStartAtLevel(
+            structure, now.currentRound + 1,
+            std::chrono::minutes(
+                std::max(0, structure.getTimeAt(std::min(now.currentRound + 1, structure.numberOfLevels() - 1)))),
+            true);
+    else
+        startAtPanel().openStartAtLevel(structure, 0, std::chrono::minutes(std::max(0, structure.getTimeAt(0))), false);
+}
+
+void TourneyController::setTimeLeft()
+{
+    const RoundData now = m_engine.snapshot();
+    if (!now.inSession())
+        return;
+    const QString element = now.onBreak() ? tr("the break") : tr("round %1").arg(now.currentRound + 1);
+    startAtPanel().openSetTimeLeft(element, now.timeLeft);
+}
+
+void TourneyController::startAtAccepted()
+{
+    StartAtLevelPanel& panel = startAtPanel();
+    if (panel.mode() == StartAtLevelPanel::Mode::SetTimeLeft) {
+        m_engine.setTimeLeft(panel.timeLeft());
+        return;
+    }
+    if (m_engine.tourneyInSession())
+        m_engine.startAt(panel.level(), panel.timeLeft());
+    else
+        beginTournament(EndMode::Confirm, StartPlace{panel.level(), panel.timeLeft()});
 }
 
 // True when the running tournament is to end. The clock keeps time while the question is open; the
@@ -325,7 +485,8 @@ bool TourneyController::mayQuit() const
     if (!m_engine.tourneyInSession())
         return true;
     return platform::runConfirmPanel(QStringLiteral("A Tournament Is Running"),
-                                     QStringLiteral("Quitting now ends the running tournament. Quit anyway?"),
+                                     QStringLiteral("Quitting now stops the clock. The tournament is kept, and Varnello offers "
+                                                    "to resume it at the next start. Quit anyway?"),
                                      QStringLiteral("Quit"), QStringLiteral("Cancel")) == 1;
 }
 
@@ -466,6 +627,7 @@ void TourneyController::showRoundData(const RoundData& data)
     m_shown = data;
     if (data.running != wasRunning || !wasBegun || wasOver != (data.phase == RoundData::Phase::Over))
         showRunning(data.running);
+    mainWindow.ui()->actionSetTimeLeft->setEnabled(data.inSession());
     updateControls(data);
     populateCurrentRoundData();
     updateDisplays();

@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QStringList>
 
+#include <chrono>
+#include <optional>
+
 #include "DisplayCreator.h"
 #include "FullScreenWindow.h"
 #include "MyWindow.h"
@@ -21,11 +24,20 @@ class LevelDataContainer;
 class MainWindow;
 class QLabel;
 class SetupController;
+class StartAtLevelPanel;
 class TournamentClock;
 struct ClockSettings;
+struct SavedTournament;
+struct TournamentStart;
 
 // How beginTournament treats a running tournament: ask first (a control), or end at once (the clock itself).
 enum class EndMode { Confirm, Immediately };
+
+// A place to begin a tournament other than the start of the first level.
+struct StartPlace {
+    int level = 0;
+    std::chrono::milliseconds timeLeft{0};
+};
 
 // The players and starting stack as entered for a new tournament.
 struct EnteredPlayers {
@@ -46,7 +58,16 @@ public:
     void awakeFromNib();
 
     // The tournament commands, carried out by the engine.
-    void beginTournament(EndMode mode);
+    void beginTournament(EndMode mode, const std::optional<StartPlace>& place = std::nullopt);
+    // Start at Level…: begins at any level with any time left, or moves the running tournament there.
+    void startAtLevel();
+    // Set Time Left…: the time left of the current level or break.
+    void setTimeLeft();
+    StartAtLevelPanel* startAtLevelPanel() const;
+    // Readies the players of the sounds the clock will play, so the first one does not stall the window.
+    void prepareSounds() const;
+    // At start-up: offers to resume the tournament the state file holds; sets an unreadable one aside.
+    void offerToResume(const QString& stateFilePath);
     void pauseResumeTournament() override;
     // The play/pause control: before a tournament (and after one) it begins one.
     void playPauseClick();
@@ -123,6 +144,10 @@ private:
     bool mayReplaceLevels() const;
     bool mayQuit() const;
     void tournamentFinished();
+    void openTournament(const TournamentStart& start);
+    void resumeSaved(const SavedTournament& saved, bool countTimeAway);
+    StartAtLevelPanel& startAtPanel();
+    void startAtAccepted();
     void setBeginTitles(const QString& title);
     void setTournamentControls(bool running);
     void takePresetsMenuActions();
@@ -151,6 +176,7 @@ private:
     platform::PlistDict currentData;
     QHash<QString, double> fontSizes;
     QHash<QString, QLabel*> fontPointers;
+    QPointer<StartAtLevelPanel> m_startAtPanel;
     // The captions above the clock fields and their start-up point sizes: they grow with the fields.
     QHash<QLabel*, double> m_captionSizes;
     WindowFullScreen m_fullScreen;

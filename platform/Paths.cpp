@@ -57,6 +57,11 @@ QString presetsFilePath()
     return QDir(preferencesDirectory()).filePath(QStringLiteral("Varnello.Levels.plist"));
 }
 
+QString tournamentStateFilePath()
+{
+    return QDir(preferencesDirectory()).filePath(QStringLiteral("Varnello.Tournament.plist"));
+}
+
 QString bundledSoundsDirectory()
 {
     // The executable sits in bin/; its data in share/varnello/, both in the build tree and installed.

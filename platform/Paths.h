@@ -11,6 +11,7 @@ void setPreferencesDirectory(const QString& directory);
 
 QString settingsFilePath(); // Varnello.plist
 QString presetsFilePath();  // Varnello.Levels.plist
+QString tournamentStateFilePath(); // Varnello.Tournament.plist: the running tournament
 
 // Where the sound chooser starts, and the two default sounds (a new level: Glass, a break: Blow).
 QString systemSoundsDirectory();

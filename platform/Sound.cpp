@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QUrl>
 
 namespace platform {
@@ -35,6 +36,56 @@ bool soundFileExists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+namespace {
+// One ready player per sound file: loading the media framework and the file is the slow part,
+// so it is done once, ahead of the first sound where possible.
+constexpr qsizetype MaxReadyPlayers = 8;
+
+QList<QPair<QString, QPointer<QMediaPlayer>>>& readyPlayers()
+{
+    static QList<QPair<QString, QPointer<QMediaPlayer>>> players;
+    return players;
+}
+
+// A player that failed is dropped; the failure is told once, and only once the sound was asked for.
+void fail(QMediaPlayer* player, const QString& path, const QString& reason)
+{
+    readyPlayers().removeIf([player](const auto& entry) { return entry.second == player || entry.second.isNull(); });
+    if (player->property("playRequested").toBool() && !player->property("reported").toBool()) {
+        player->setProperty("reported", true);
+        emit SoundProblems::instance().cannotPlay(path, reason);
+    }
+    player->deleteLater();
+}
+
+QMediaPlayer* readyPlayer(const QString& path)
+{
+    auto& players = readyPlayers();
+    for (const auto& [file, player] : players)
+        if (file == path && player)
+            return player;
+    if (players.size() >= MaxReadyPlayers) {
+        if (QMediaPlayer* oldest = players.first().second)
+            oldest->deleteLater();
+        players.removeFirst();
+    }
+    auto* player = new QMediaPlayer(QCoreApplication::instance());
+    player->setAudioOutput(new QAudioOutput(player));
+    QObject::connect(
+        player, &QMediaPlayer::mediaStatusChanged, player, [player, path](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::InvalidMedia)
+                fail(player, path,
+                     player->errorString().isEmpty() ? QStringLiteral("it is not a sound the player can read")
+                                                     : player->errorString());
+        });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player,
+                     [player, path] { fail(player, path, player->errorString()); });
+    player->setSource(QUrl::fromLocalFile(path));
+    players.append({path, player});
+    return player;
+}
+} // namespace
+
 void playSound(const QString& path, int volume)
 {
     if (recorder().enabled)
@@ -45,31 +96,28 @@ void playSound(const QString& path, int volume)
     }
     if (recorder().enabled)
         return;
-
-    // Each sound plays on its own player, which deletes itself once the sound has finished.
-    auto* player = new QMediaPlayer(QCoreApplication::instance());
-    auto* output = new QAudioOutput(player);
-    output->setVolume(float(qBound(0, volume, 100)) / 100.0f);
-    player->setAudioOutput(output);
-    // A file the player cannot decode may be told by both signals; it is reported once.
-    auto fail = [player, path](const QString& reason) {
-        if (player->property("reported").toBool())
-            return;
-        player->setProperty("reported", true);
-        emit SoundProblems::instance().cannotPlay(path, reason);
-        player->deleteLater();
-    };
-    QObject::connect(
-        player, &QMediaPlayer::mediaStatusChanged, player, [player, fail](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia)
-                player->deleteLater();
-            else if (status == QMediaPlayer::InvalidMedia)
-                fail(player->errorString().isEmpty() ? QStringLiteral("it is not a sound the player can read")
-                                                     : player->errorString());
-        });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player, fail] { fail(player->errorString()); });
-    player->setSource(QUrl::fromLocalFile(path));
+    QMediaPlayer* player = readyPlayer(path);
+    player->setProperty("playRequested", true);
+    player->audioOutput()->setVolume(float(qBound(0, volume, 100)) / 100.0f);
+    player->setPosition(0);
     player->play();
+}
+
+void prepareSounds(const QStringList& paths)
+{
+    if (recorder().enabled)
+        return;
+    for (const QString& path : paths)
+        if (soundFileExists(path))
+            readyPlayer(path);
+}
+
+bool isSoundPrepared(const QString& path)
+{
+    for (const auto& [file, player] : readyPlayers())
+        if (file == path && player)
+            return true;
+    return false;
 }
 
 QStringList playableSoundFilters()

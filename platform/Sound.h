@@ -12,6 +12,11 @@ namespace platform {
 // player has tried it.
 void playSound(const QString& path, int volume = 100);
 
+// Makes a player ready for each file, so its first sound does not stall the window while the
+// media framework loads. Each path keeps its ready player for the next time it plays.
+void prepareSounds(const QStringList& paths);
+bool isSoundPrepared(const QString& path);
+
 // Whether a sound file is there to be played.
 bool soundFileExists(const QString& path);
 

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -21,12 +23,14 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "StartAtLevelPanel.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
+#include "ui_StartAtLevelPanel.h"
 
 using platform::AlertScript;
 using platform::PlistDict;
@@ -96,7 +100,12 @@ private slots:
     void editedStructure_data();
     void editedStructure();
     void newTournamentAfterEndingInABreakStartsAsALevel();
+    void startAtLevel_data();
+    void startAtLevel();
+    void setTimeLeft_data();
+    void setTimeLeft();
 
+    void aSecondRepaintsOnlyWhatChanged();
     void levelTimeFormat_data();
     void levelTimeFormat();
     void roundDataAtTheBeginning();
@@ -723,6 +732,163 @@ void TestTourneyController::newTournamentAfterEndingInABreakStartsAsALevel()
     QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
     QCOMPARE(f->field("tabNextBreak"), "15:00");
     QCOMPARE(f->clock().getPlayersRemaining(), 10);
+}
+
+void TestTourneyController::startAtLevel_data()
+{
+    QTest::addColumn<bool>("begunFirst");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("levelTime");
+    QTest::addColumn<QString>("blinds");
+
+    QTest::newRow("begin at level 7 with 12:30 left") << false << 6 << 12 << 30 << false << "Round 7 Time Remaining"
+                                                      << "12:30"
+                                                      << "70/140";
+    QTest::newRow("move a running tournament") << true << 2 << 5 << 0 << false << "Round 3 Time Remaining"
+                                               << "5:00"
+                                               << "30/60";
+    QTest::newRow("cancelled before a tournament") << false << 6 << 12 << 30 << true << "No Tournament Running"
+                                                   << "0:00"
+                                                   << "0/0";
+    QTest::newRow("cancelled during a tournament") << true << 6 << 12 << 30 << true << "Round 1 Time Remaining"
+                                                   << "14:50"
+                                                   << "10/20";
+}
+
+void TestTourneyController::startAtLevel()
+{
+    QFETCH(bool, begunFirst);
+    QFETCH(int, level);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(bool, cancel);
+    f->setLevels(fifteenMinuteLevels({0, 1, 0, 0, 0, 0, 0, 0}));
+    if (begunFirst) {
+        f->begin();
+        f->steps(10);
+    }
+    SoundRecorder::clear();
+    f->app().mainWindow().ui()->actionStartAtLevel->trigger();
+    StartAtLevelPanel* panel = f->clock().startAtLevelPanel();
+    QVERIFY(panel);
+    QVERIFY(panel->isVisible());
+    Ui::StartAtLevelPanel* ui = panel->ui();
+    QCOMPARE(ui->startLevelSelector->count(), 8);
+    QCOMPARE(ui->startLevelSelector->itemText(6), "Round 7: 70/140, ante 0 (15 min)");
+    // The panel opens at the level and time left of the moment.
+    QCOMPARE(ui->startLevelSelector->currentIndex(), 0);
+    QCOMPARE(ui->startMinutes->value(), begunFirst ? 14 : 15);
+    QCOMPARE(ui->startSeconds->value(), begunFirst ? 50 : 0);
+
+    ui->startLevelSelector->setCurrentIndex(level);
+    ui->startMinutes->setValue(minutes);
+    ui->startSeconds->setValue(seconds);
+    (cancel ? ui->startAtCancelButton : ui->startAtOkButton)->click();
+    QVERIFY(!panel->isVisible());
+    QTEST(f->field("tabRoundInfo"), "label");
+    QTEST(f->field("tabTimeTextField"), "levelTime");
+    QTEST(f->field("tabCurBlindsLevel"), "blinds");
+    QCOMPARE(f->clock().tourneyInSession(), begunFirst || !cancel);
+    QCOMPARE(soundsPlayed(), cancel ? "" : "R");
+    if (f->clock().tourneyInSession()) {
+        QVERIFY(f->clock().isTimerActive());
+        QCOMPARE(f->field("tabPlayersRemaining"), "10/10");
+        QFETCH(QString, levelTime);
+        f->steps(1);
+        QVERIFY(f->field("tabTimeTextField") != levelTime);
+    }
+}
+
+void TestTourneyController::setTimeLeft_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<int>("skips");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("levelTime");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("paused level") << true << 0 << "round 1" << 3 << 7 << "3:07"
+                                  << "Round 1 Time Remaining";
+    QTest::newRow("running level") << false << 0 << "round 1" << 20 << 0 << "20:00"
+                                   << "Round 1 Time Remaining";
+    QTest::newRow("paused break") << true << 1 << "the break" << 2 << 0 << "2:00"
+                                  << "Break Time Remaining";
+    QTest::newRow("paused, 0:00: ends on resume") << true << 0 << "round 1" << 0 << 0 << "0:00"
+                                                  << "Round 1 Time Remaining";
+}
+
+void TestTourneyController::setTimeLeft()
+{
+    QFETCH(bool, paused);
+    QFETCH(int, skips);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    Ui::MainWindow* main = f->app().mainWindow().ui();
+    f->setLevels(fifteenMinuteLevels({1, 0, 0}));
+    QVERIFY(!main->actionSetTimeLeft->isEnabled());
+    f->begin();
+    QVERIFY(main->actionSetTimeLeft->isEnabled());
+    for (int i = 0; i < skips; ++i)
+        f->clock().skipRoundClick();
+    f->steps(5);
+    if (paused)
+        f->clock().pauseResumeTournament();
+    main->actionSetTimeLeft->trigger();
+    Ui::StartAtLevelPanel* ui = f->clock().startAtLevelPanel()->ui();
+    QVERIFY(ui->startLevelSelector->isHidden());
+    QFETCH(QString, element);
+    QCOMPARE(ui->startAtPrompt->text(), QStringLiteral("Time left in %1:").arg(element));
+    QCOMPARE(ui->startMinutes->value(), skips ? 4 : 14);
+    QCOMPARE(ui->startSeconds->value(), 55);
+    ui->startMinutes->setValue(minutes);
+    ui->startSeconds->setValue(seconds);
+    ui->startAtOkButton->click();
+    QTEST(f->field("tabTimeTextField"), "levelTime");
+    QTEST(f->field("tabRoundInfo"), "label");
+    QCOMPARE(f->clock().isTimerActive(), !paused);
+    if (paused && minutes == 0 && seconds == 0) {
+        f->clock().pauseResumeTournament();
+        QCOMPARE(f->field("tabRoundInfo"), "Break Time Remaining");
+    }
+}
+
+void TestTourneyController::aSecondRepaintsOnlyWhatChanged()
+{
+    struct PaintCounter : QObject {
+        QHash<QString, int> painted;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++painted[watched->objectName()];
+            return false;
+        }
+    } counter;
+    MainWindow& window = f->app().mainWindow();
+    f->setLevels(fifteenMinuteLevels({0, 1, 0}));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    f->begin();
+    QTest::qWait(50);
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        widget->installEventFilter(&counter);
+    f->steps(1);
+    QTRY_VERIFY(counter.painted.value("tabTimeTextField") > 0);
+    QTest::qWait(50);
+    QVERIFY(counter.painted.value("tabNextBreak") > 0);
+    // The tab bar, the controls and the figures that stayed are left alone.
+    for (const char* still :
+         {"qt_tabwidget_tabbar", "beginTournamentButton", "tabCurBlindsLevel", "tabPlayersRemaining"})
+        QVERIFY2(counter.painted.value(still) == 0, still);
+    // A change of size still lays the window out again.
+    const QRect before = f->label("tabTimeTextField")->geometry();
+    window.resize(window.size() + QSize(120, 80));
+    QTRY_VERIFY(f->label("tabTimeTextField")->geometry() != before);
 }
 
 void TestTourneyController::levelTimeFormat_data()

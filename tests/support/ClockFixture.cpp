@@ -40,6 +40,14 @@ ClockFixture::ClockFixture(const SettingsOverrides& settings)
     platform::SoundRecorder::clear();
 }
 
+void ClockFixture::restart()
+{
+    m_app.reset();
+    m_app = std::make_unique<Varnello>(m_time);
+    platform::AlertScript::clear();
+    platform::SoundRecorder::clear();
+}
+
 ClockFixture::~ClockFixture()
 {
     m_app.reset();

@@ -37,6 +37,9 @@ public:
     ~ClockFixture();
 
     Varnello& app() const { return *m_app; }
+    // Quits the app and starts it again on the same preferences directory and clock.
+    void restart();
+    QString preferencesPath() const { return m_preferences.path(); }
     TourneyController& clock() const;
     SetupController& setup() const;
     ClockPage& clockPage() const;

@@ -1,0 +1,272 @@
+#include "TournamentState.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "Log.h"
+#include "PresetsFile.h"
+#include "TimeSource.h"
+#include "TournamentClock.h"
+
+using namespace std::chrono;
+using platform::PlistDict;
+using platform::PlistValue;
+
+namespace {
+const QString VersionKey = QStringLiteral("Version");
+const QString SavedAtKey = QStringLiteral("SavedAt");
+const QString StructureKey = QStringLiteral("Structure");
+const QString StructureNameKey = QStringLiteral("StructureName");
+const QString LevelKey = QStringLiteral("Level");
+const QString OnBreakKey = QStringLiteral("OnBreak");
+const QString TimeLeftKey = QStringLiteral("TimeLeftMilliseconds");
+const QString RunningKey = QStringLiteral("Running");
+const QString PlayersRemainingKey = QStringLiteral("PlayersRemaining");
+const QString PlayersTotalKey = QStringLiteral("PlayersTotal");
+const QString StartingStackKey = QStringLiteral("StartingStack");
+
+// A state file is a few kilobytes; anything far larger is not one.
+constexpr qint64 MaxStateFileSize = 4 * 1024 * 1024;
+
+const PlistValue* number(const PlistDict& dict, const QString& key, QString* reason)
+{
+    const PlistValue* value = dict.find(key);
+    if (!value || !value->isNumber()) {
+        *reason = QStringLiteral("“%1” is missing or not a number").arg(key);
+        return nullptr;
+    }
+    return value;
+}
+} // namespace
+
+SavedTournament SavedTournament::capture(const TournamentClock& clock, const QDateTime& wallNowUtc)
+{
+    const RoundData data = clock.snapshot();
+    SavedTournament saved;
+    if (clock.levels())
+        saved.structure = *clock.levels();
+    saved.level = data.currentRound;
+    saved.onBreak = data.onBreak();
+    saved.timeLeft = data.timeLeft;
+    saved.running = data.running;
+    saved.playersRemaining = data.playersRemaining;
+    saved.playersTotal = data.playersTotal;
+    saved.startingStack = data.startingStack;
+    saved.savedAtUtc = wallNowUtc.toUTC();
+    return saved;
+}
+
+PlistDict SavedTournament::toDictionary() const
+{
+    LevelDataContainer copy(structure);
+    PlistDict dict;
+    dict.insert(VersionKey, Version);
+    dict.insert(SavedAtKey, savedAtUtc.toUTC().toString(Qt::ISODateWithMs));
+    dict.insert(StructureNameKey, structure.getName());
+    dict.insert(StructureKey, PlistValue(copy.packagedDict()));
+    dict.insert(LevelKey, level);
+    dict.insert(OnBreakKey, onBreak);
+    dict.insert(TimeLeftKey, qint64(timeLeft.count()));
+    dict.insert(RunningKey, running);
+    dict.insert(PlayersRemainingKey, playersRemaining);
+    dict.insert(PlayersTotalKey, playersTotal);
+    dict.insert(StartingStackKey, startingStack);
+    return dict;
+}
+
+std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& dict, QString* reason)
+{
+    QString ignored;
+    if (!reason)
+        reason = &ignored;
+    const PlistValue* version = number(dict, VersionKey, reason);
+    if (!version)
+        return std::nullopt;
+    if (version->toInt() != Version) {
+        *reason = QStringLiteral("it was written in format %1, not %2")
+                      .arg(QString::number(version->toInt()), QString::number(Version));
+        return std::nullopt;
+    }
+    SavedTournament saved;
+    const PlistValue* savedAt = dict.find(SavedAtKey);
+    saved.savedAtUtc =
+        savedAt && savedAt->isString() ? QDateTime::fromString(savedAt->toString(), Qt::ISODateWithMs) : QDateTime();
+    if (!saved.savedAtUtc.isValid()) {
+        *reason = QStringLiteral("the time it was saved is missing");
+        return std::nullopt;
+    }
+    saved.savedAtUtc = saved.savedAtUtc.toUTC();
+
+    const PlistValue* name = dict.find(StructureNameKey);
+    const QString structureName = name && name->isString() ? name->toString() : QString();
+    const PlistValue* structure = dict.find(StructureKey);
+    PlistDict check;
+    if (structure)
+        check.insert(structureName.isEmpty() ? QStringLiteral("Levels") : structureName, *structure);
+    if (!structure || !structure->isDict() || !presets::isValidPresets(&check)) {
+        *reason = QStringLiteral("its blind structure is missing or damaged");
+        return std::nullopt;
+    }
+    saved.structure = LevelDataContainer(structure->toDict(), structureName);
+    if (saved.structure.numberOfLevels() == 0) {
+        *reason = QStringLiteral("its blind structure has no level");
+        return std::nullopt;
+    }
+
+    const PlistValue* level = number(dict, LevelKey, reason);
+    const PlistValue* timeLeft = number(dict, TimeLeftKey, reason);
+    const PlistValue* remaining = number(dict, PlayersRemainingKey, reason);
+    const PlistValue* total = number(dict, PlayersTotalKey, reason);
+    const PlistValue* stack = number(dict, StartingStackKey, reason);
+    const PlistValue* running = number(dict, RunningKey, reason);
+    const PlistValue* onBreak = number(dict, OnBreakKey, reason);
+    if (!level || !timeLeft || !remaining || !total || !stack || !running || !onBreak)
+        return std::nullopt;
+    saved.level = level->toInt();
+    saved.timeLeft = milliseconds(timeLeft->toInt64());
+    saved.playersRemaining = remaining->toInt();
+    saved.playersTotal = total->toInt();
+    saved.startingStack = stack->toInt64();
+    saved.running = running->toInt() != 0;
+    saved.onBreak = onBreak->toInt() != 0;
+    if (saved.level < 0 || saved.level >= saved.structure.numberOfLevels()) {
+        *reason = QStringLiteral("level %1 is not in its blind structure").arg(QString::number(saved.level + 1));
+        return std::nullopt;
+    }
+    if (saved.timeLeft < milliseconds::zero() || saved.timeLeft > TournamentClock::MaxTimeLeft) {
+        *reason = QStringLiteral("its time left is out of range");
+        return std::nullopt;
+    }
+    if (saved.playersTotal < 0 || saved.playersRemaining < 0 || saved.playersRemaining > saved.playersTotal ||
+        saved.startingStack < 0) {
+        *reason = QStringLiteral("its players or starting stack are out of range");
+        return std::nullopt;
+    }
+    return saved;
+}
+
+milliseconds SavedTournament::timeAway(const QDateTime& wallNowUtc) const
+{
+    return milliseconds(std::max<qint64>(0, savedAtUtc.msecsTo(wallNowUtc)));
+}
+
+TournamentStart SavedTournament::resumeStart(const QDateTime& wallNowUtc, bool countTimeAway) const
+{
+    TournamentStart start;
+    start.players = playersTotal;
+    start.playersRemaining = playersRemaining;
+    start.startingStack = startingStack;
+    start.level = level;
+    start.onBreak = onBreak;
+    start.timeLeft = timeLeft;
+    start.running = running && countTimeAway;
+    start.withSound = false;
+    if (start.running)
+        start.timeAway = timeAway(wallNowUtc);
+    return start;
+}
+
+namespace tournamentstate {
+
+ReadResult read(const QString& path)
+{
+    ReadResult result;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return result;
+    result.status = ReadResult::Status::Unreadable;
+    if (!info.isFile()) {
+        result.reason = QStringLiteral("it is not a regular file");
+        return result;
+    }
+    if (info.size() > MaxStateFileSize) {
+        result.reason = QStringLiteral("it is far too large");
+        return result;
+    }
+    const std::optional<PlistDict> dict = platform::readDictionary(path);
+    if (!dict) {
+        result.reason = QStringLiteral("it is not a property list");
+        return result;
+    }
+    std::optional<SavedTournament> saved = SavedTournament::fromDictionary(*dict, &result.reason);
+    if (!saved)
+        return result;
+    result.status = ReadResult::Status::Readable;
+    result.tournament = std::move(*saved);
+    return result;
+}
+
+platform::WriteResult write(const QString& path, const SavedTournament& tournament)
+{
+    return platform::writePropertyList(path, PlistValue(tournament.toDictionary()));
+}
+
+QString setAside(const QString& path, const QDateTime& wallNowUtc)
+{
+    const QString stamp = wallNowUtc.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = QStringLiteral("%1.unreadable-%2").arg(path, stamp);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = QStringLiteral("%1.unreadable-%2-%3").arg(path, stamp, QString::number(n));
+    return QFile::rename(path, target) ? target : QString();
+}
+
+bool remove(const QString& path)
+{
+    return !QFileInfo::exists(path) || QFile::remove(path);
+}
+
+} // namespace tournamentstate
+
+TournamentRecorder::TournamentRecorder(TournamentClock& clock, QString path, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_path(std::move(path))
+{
+    m_timer.setInterval(SaveInterval);
+    connect(&m_timer, &QTimer::timeout, this, [this] { saveNow(); });
+    connect(&m_clock, &TournamentClock::stateChanged, this, [this](const RoundData& data) { onStateChanged(data); });
+}
+
+// Quitting during a tournament keeps it, to be resumed at the next start.
+TournamentRecorder::~TournamentRecorder()
+{
+    if (m_clock.tourneyInSession())
+        saveNow();
+}
+
+void TournamentRecorder::onStateChanged(const RoundData& data)
+{
+    if (data.phase == RoundData::Phase::Over) {
+        m_timer.stop();
+        if (!tournamentstate::remove(m_path))
+            qCWarning(lcVarnello).noquote()
+                << QStringLiteral("could not remove the finished tournament's file %1").arg(m_path);
+        return;
+    }
+    if (!data.inSession())
+        return;
+    saveNow();
+    if (data.running && !m_timer.isActive())
+        m_timer.start();
+    else if (!data.running)
+        m_timer.stop();
+}
+
+void TournamentRecorder::saveNow()
+{
+    if (!m_clock.tourneyInSession())
+        return;
+    const platform::WriteResult result =
+        tournamentstate::write(m_path, SavedTournament::capture(m_clock, m_clock.timeSource().wallNowUtc()));
+    if (result.ok) {
+        m_failing = false;
+        return;
+    }
+    qCWarning(lcVarnello).noquote()
+        << QStringLiteral("could not save the running tournament to %1: %2").arg(m_path, result.error);
+    if (!m_failing)
+        emit saveFailed(m_path, result.error);
+    m_failing = true;
+}

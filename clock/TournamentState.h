@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+
+#include "LevelDataContainer.h"
+#include "PropertyList.h"
+#include "RoundData.h"
+
+class TournamentClock;
+struct TournamentStart;
+
+// A running tournament as kept on disk, so that it survives a crash, a restart or a flat battery.
+// The time left is anchored to the wall time of the save: monotonic time means nothing after a restart.
+struct SavedTournament {
+    LevelDataContainer structure;
+    int level = 0;
+    bool onBreak = false;
+    std::chrono::milliseconds timeLeft{0};
+    bool running = false;
+    int playersRemaining = 0;
+    int playersTotal = 0;
+    qint64 startingStack = 0;
+    QDateTime savedAtUtc;
+
+    static constexpr int Version = 1;
+
+    static SavedTournament capture(const TournamentClock& clock, const QDateTime& wallNowUtc);
+    platform::PlistDict toDictionary() const;
+    // Nothing, with the reason, when the dictionary is not a tournament this version can resume.
+    static std::optional<SavedTournament> fromDictionary(const platform::PlistDict& dict, QString* reason);
+
+    // The wall time since the save, never negative (the clock of the machine may have been set back).
+    std::chrono::milliseconds timeAway(const QDateTime& wallNowUtc) const;
+    // Where to begin again: a running tournament counts the time away unless asked to resume paused.
+    TournamentStart resumeStart(const QDateTime& wallNowUtc, bool countTimeAway) const;
+};
+
+// The state file: written atomically, read with every value checked, set aside when unreadable.
+namespace tournamentstate {
+
+struct ReadResult {
+    enum class Status { None, Readable, Unreadable };
+    Status status = Status::None;
+    SavedTournament tournament;
+    QString reason; // why it is unreadable
+};
+
+ReadResult read(const QString& path);
+platform::WriteResult write(const QString& path, const SavedTournament& tournament);
+// Renames an unreadable state file beside itself; returns the new path, empty when that failed.
+QString setAside(const QString& path, const QDateTime& wallNowUtc);
+bool remove(const QString& path);
+
+} // namespace tournamentstate
+
+// Keeps the state file of the engine's tournament up to date: at every change of state, every 30 s
+// while it runs and when the recorder goes (the app quits); the end of the tournament removes it.
+class TournamentRecorder final : public QObject {
+    Q_OBJECT
+public:
+    TournamentRecorder(TournamentClock& clock, QString path, QObject* parent = nullptr);
+    ~TournamentRecorder() override;
+
+    void saveNow();
+    const QString& path() const { return m_path; }
+    const QTimer& saveTimer() const { return m_timer; }
+    static constexpr std::chrono::seconds SaveInterval{30};
+
+signals:
+    // The first of a row of failed writes; the next success starts a new row.
+    void saveFailed(const QString& path, const QString& error);
+
+private:
+    void onStateChanged(const RoundData& data);
+
+    TournamentClock& m_clock;
+    QString m_path;
+    QTimer m_timer;
+    bool m_failing = false;
+};

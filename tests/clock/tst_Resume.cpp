@@ -1,0 +1,311 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "Alerts.h"
+#include "ClockFixture.h"
+#include "FileBytes.h"
+#include "LevelDataContainer.h"
+#include "Paths.h"
+#include "SetupController.h"
+#include "SetupPage.h"
+#include "Sound.h"
+#include "TournamentClock.h"
+#include "TournamentState.h"
+#include "TourneyController.h"
+#include "Varnello.h"
+#include "ui_SetupPage.h"
+
+using namespace std::chrono;
+using platform::AlertScript;
+
+namespace {
+QList<TestLevel> structure()
+{
+    return {{25, 50, 0, 0, 15}, {50, 100, 0, 1, 15}, {100, 200, 25, 0, 15}, {200, 400, 50, 0, 15}};
+}
+
+QStringList filesBeside(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.dir().entryList({info.fileName() + QStringLiteral("*")}, QDir::Files, QDir::Name);
+}
+} // namespace
+
+// A tournament left running by a crash or a restart is offered back at the next start.
+class TestResume : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void stateFileFollowsTheTournament();
+    void resumeAfterACrash_data();
+    void resumeAfterACrash();
+    void quittingKeepsTheTournament();
+    void unreadableStateFile_data();
+    void unreadableStateFile();
+    void failedSaveIsReportedOnce();
+
+private:
+    QString statePath() const { return platform::tournamentStateFilePath(); }
+    RoundData shown() const { return f->app().tournamentClock().snapshot(); }
+    // Begins the structure with 20 players of 5000 chips, runs 3:20 into level 1, knocks out two.
+    void beginAndPlay();
+    // The app dies without a word: the state file stays as it was last written.
+    void crashAndRestartAfter(nanoseconds away);
+
+    std::unique_ptr<ClockFixture> f;
+};
+
+void TestResume::init()
+{
+    f = std::make_unique<ClockFixture>();
+}
+
+void TestResume::cleanup()
+{
+    f.reset();
+}
+
+void TestResume::beginAndPlay()
+{
+    f->setLevels(structure());
+    f->setPlayers(20, 5000);
+    f->begin();
+    f->stall(minutes(3) + seconds(20));
+    f->clock().knockoutPlayer();
+    f->clock().knockoutPlayer();
+}
+
+void TestResume::crashAndRestartAfter(nanoseconds away)
+{
+    const QByteArray lastWritten = readAll(statePath());
+    QVERIFY(!lastWritten.isEmpty());
+    f->app().tournamentClock().endTournament(); // only to stop the recorder from saving on the way out
+    f->restart();
+    QVERIFY(writeBytes(statePath(), lastWritten));
+    f->time().advance(away);
+    f->restart();
+}
+
+void TestResume::stateFileFollowsTheTournament()
+{
+    QVERIFY(!QFileInfo::exists(statePath()));
+    beginAndPlay();
+    tournamentstate::ReadResult saved = tournamentstate::read(statePath());
+    QCOMPARE(saved.status, tournamentstate::ReadResult::Status::Readable);
+    QCOMPARE(saved.tournament.level, 0);
+    QVERIFY(saved.tournament.running);
+    QCOMPARE(saved.tournament.playersRemaining, 18);
+    QCOMPARE(saved.tournament.playersTotal, 20);
+    QCOMPARE(saved.tournament.startingStack, 5000);
+    QCOMPARE(saved.tournament.timeLeft, minutes(11) + seconds(40));
+    QCOMPARE(saved.tournament.savedAtUtc, f->time().wallNowUtc());
+    QCOMPARE(saved.tournament.structure.numberOfLevels(), 4);
+    QCOMPARE(saved.tournament.structure.getBreakAt(1), 1);
+
+    // Every 30 s while running; a pause writes the exact time left and stops the periodic saves.
+    const QTimer& periodic = f->app().tournamentRecorder().saveTimer();
+    QVERIFY(periodic.isActive());
+    QCOMPARE(periodic.interval(), 30000);
+    f->ticks(7);
+    f->clock().pauseResumeTournament();
+    QVERIFY(!periodic.isActive());
+    saved = tournamentstate::read(statePath());
+    QVERIFY(!saved.tournament.running);
+    QCOMPARE(saved.tournament.timeLeft, minutes(11) + seconds(39) + milliseconds(300));
+    f->clock().pauseResumeTournament();
+    f->clock().skipRoundClick();
+    QCOMPARE(tournamentstate::read(statePath()).tournament.level, 1);
+
+    // The end of the tournament removes it.
+    AlertScript::answer({1});
+    f->clock().beginTournament(EndMode::Confirm);
+    QVERIFY(!QFileInfo::exists(statePath()));
+    QVERIFY(filesBeside(statePath()).isEmpty());
+}
+
+void TestResume::resumeAfterACrash_data()
+{
+    QTest::addColumn<bool>("pausedWhenSaved");
+    QTest::addColumn<int>("minutesAway");
+    QTest::addColumn<int>("answer"); // 1 Resume, -1 Resume Paused, 0 Discard
+    QTest::addColumn<bool>("resumed");
+    QTest::addColumn<int>("round");
+    QTest::addColumn<QString>("levelTime");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("sounds");
+
+    QTest::newRow("running, 5 min away, resume") << false << 5 << 1 << true << 0 << "6:40" << true << "";
+    QTest::newRow("running, 5 min away, resume paused") << false << 5 << -1 << true << 0 << "11:40" << false << "";
+    QTest::newRow("running, 5 min away, discard") << false << 5 << 0 << false << 0 << "" << false << "";
+    QTest::newRow("running, 20 min away: the next level") << false << 20 << 1 << true << 1 << "6:40" << true << "R";
+    QTest::newRow("running, 3 h away: over meanwhile") << false << 180 << 1 << false << 3 << "0:00" << false << "";
+    QTest::newRow("paused, 5 min away, resume") << true << 5 << 1 << true << 0 << "11:40" << false << "";
+    QTest::newRow("paused, 5 min away, discard") << true << 5 << 0 << false << 0 << "" << false << "";
+}
+
+void TestResume::resumeAfterACrash()
+{
+    QFETCH(bool, pausedWhenSaved);
+    QFETCH(int, minutesAway);
+    QFETCH(int, answer);
+    QFETCH(bool, resumed);
+    beginAndPlay();
+    if (pausedWhenSaved)
+        f->clock().pauseResumeTournament();
+    crashAndRestartAfter(minutes(minutesAway));
+
+    // The players field shows the default of a fresh start, not what the tournament had.
+    f->setup().page().ui()->numberOfPlayers->setText(QStringLiteral("9"));
+    const bool overMeanwhile = answer == 1 && !resumed;
+    AlertScript::answer(overMeanwhile ? QList<int>{answer, 1} : QList<int>{answer});
+    f->app().offerToResumeTournament();
+    QCOMPARE(AlertScript::pendingAnswers(), 0);
+    QCOMPARE(AlertScript::shown().size(), overMeanwhile ? 2 : 1);
+    if (overMeanwhile)
+        QCOMPARE(AlertScript::shown()[1].title, "Tournament Over");
+    QCOMPARE(AlertScript::shown()[0].title, "Resume Tournament");
+    QVERIFY2(AlertScript::shown()[0].message.contains("round 1 with 11:40 left, 18 of 20 players"),
+             qPrintable(AlertScript::shown()[0].message));
+    if (!pausedWhenSaved)
+        QVERIFY(AlertScript::shown()[0].message.contains(QStringLiteral("%1 min ago").arg(minutesAway)));
+    QCOMPARE(AlertScript::shown()[0].buttons, pausedWhenSaved ? QStringList({"Resume", "Discard"})
+                                                              : QStringList({"Resume", "Discard", "Resume Paused"}));
+
+    QCOMPARE(f->clock().tourneyInSession(), resumed);
+    QCOMPARE(QFileInfo::exists(statePath()), resumed);
+    if (!resumed) {
+        // Resumed after its last level ran out, the tournament shows as over.
+        if (answer == 1)
+            QCOMPARE(f->field("tabRoundInfo"), RoundData::OverTitle);
+        return;
+    }
+    QTEST(shown().currentRound, "round");
+    QTEST(f->field("tabTimeTextField"), "levelTime");
+    QTEST(shown().running, "running");
+    QCOMPARE(f->field("tabPlayersRemaining"), "18/20");
+    QCOMPARE(f->field("tabCurBlindsLevel"), shown().currentRound == 0 ? "25/50" : "50/100");
+    QCOMPARE(f->setup().page().ui()->numberOfPlayers->text(), "20");
+    QCOMPARE(f->setup().page().ui()->initialStack->text(), "5000");
+    QVERIFY(!f->setup().page().ui()->initialStack->isEnabled());
+    QCOMPARE(f->clock().engine().levels(), &f->setup().getMyLevels());
+    QCOMPARE(f->setup().getMyLevels().numberOfLevels(), 4);
+    QString sounds;
+    for (int i = 0; i < platform::SoundRecorder::played().size(); ++i)
+        sounds += QLatin1Char('R');
+    QTEST(sounds, "sounds");
+    // It goes on as any tournament does.
+    f->clock().knockoutPlayer();
+    QCOMPARE(f->field("tabPlayersRemaining"), "17/20");
+}
+
+void TestResume::quittingKeepsTheTournament()
+{
+    beginAndPlay();
+    f->stall(seconds(25));
+    f->restart();
+    // Quitting saved the time left as it was at the moment of quitting.
+    const tournamentstate::ReadResult saved = tournamentstate::read(statePath());
+    QCOMPARE(saved.status, tournamentstate::ReadResult::Status::Readable);
+    QCOMPARE(saved.tournament.timeLeft, minutes(11) + seconds(15));
+    AlertScript::answer({1});
+    f->app().offerToResumeTournament();
+    QCOMPARE(f->field("tabTimeTextField"), "11:15");
+}
+
+void TestResume::unreadableStateFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("garbage") << QByteArray("\x00\x01garbage{{{", 12) << "not a property list";
+    QTest::newRow("cut short") << QByteArray("<?xml version=\"1.0\"?><plist><dict><key>Version</key>")
+                               << "not a property list";
+    const auto plist = [](const QString& body) {
+        return QStringLiteral(
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>%1</dict></plist>")
+            .arg(body)
+            .toUtf8();
+    };
+    QTest::newRow("a later format") << plist("<key>Version</key><integer>7</integer>") << "format 7";
+    QTest::newRow("no structure") << plist("<key>Version</key><integer>1</integer><key>SavedAt</key>"
+                                           "<string>2026-03-14T18:00:00.000Z</string>")
+                                  << "blind structure";
+    // A whole saved tournament with one value out of range.
+    const auto saved = [](const std::function<void(SavedTournament&)>& spoil) {
+        SavedTournament tournament;
+        tournament.structure.addRowWithSmallBlind(25, 50, 0, 0, 15);
+        tournament.structure.addRowWithSmallBlind(50, 100, 0, 0, 15);
+        tournament.timeLeft = minutes(10);
+        tournament.playersRemaining = 8;
+        tournament.playersTotal = 10;
+        tournament.savedAtUtc = QDateTime(QDate(2026, 3, 14), QTime(18, 0), Qt::UTC);
+        spoil(tournament);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.plist");
+        platform::writePropertyList(path, platform::PlistValue(tournament.toDictionary()));
+        return readAll(path);
+    };
+    QTest::newRow("level beyond the structure") << saved([](SavedTournament& t) { t.level = 2; }) << "level 3";
+    QTest::newRow("negative time left") << saved([](SavedTournament& t) { t.timeLeft = -seconds(1); }) << "time left";
+    QTest::newRow("more players left than entered")
+        << saved([](SavedTournament& t) { t.playersRemaining = 11; }) << "players";
+}
+
+void TestResume::unreadableStateFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QVERIFY(writeBytes(statePath(), bytes));
+    f->restart();
+    AlertScript::answer({1});
+    f->app().offerToResumeTournament();
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown()[0].title, "Saved Tournament Unreadable");
+    const QString message = AlertScript::shown()[0].message;
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.contains(statePath()), qPrintable(message));
+    QVERIFY(!f->clock().tourneyInSession());
+    // Set aside beside itself, byte for byte; the next start asks nothing.
+    QVERIFY(!QFileInfo::exists(statePath()));
+    const QStringList aside = filesBeside(statePath());
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(aside[0].startsWith("Varnello.Tournament.plist.unreadable-"));
+    QVERIFY(message.contains(aside[0]));
+    QCOMPARE(readAll(QFileInfo(statePath()).dir().filePath(aside[0])), bytes);
+    AlertScript::clear();
+    f->app().offerToResumeTournament();
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestResume::failedSaveIsReportedOnce()
+{
+    f->setLevels(structure());
+    f->begin();
+    // A directory where the file should be makes every write fail.
+    QFile::remove(statePath());
+    QVERIFY(QDir().mkpath(statePath()));
+    AlertScript::clear();
+    AlertScript::answer({1});
+    f->clock().knockoutPlayer();
+    f->clock().knockoutPlayer();
+    f->clock().pauseResumeTournament();
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown()[0].title, "Tournament Not Saved");
+    QVERIFY(AlertScript::shown()[0].message.contains(statePath()));
+    QVERIFY(f->clock().tourneyInSession());
+    QDir(statePath()).removeRecursively();
+    f->clock().pauseResumeTournament();
+    QCOMPARE(tournamentstate::read(statePath()).status, tournamentstate::ReadResult::Status::Readable);
+}
+
+QTEST_MAIN(TestResume)
+#include "tst_Resume.moc"
