@@ -10,6 +10,7 @@
 
 #include "AboutBox.h"
 #include "Alerts.h"
+#include "Announcer.h"
 #include "ClockPage.h"
 #include "LevelAssistant.h"
 #include "LiveViewController.h"
@@ -28,6 +29,15 @@
 #include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
+
+namespace {
+Announcer::Options announcerOptions(const platform::PlistDict& settingsDict)
+{
+    const settings::Speech speech = settings::speech(settingsDict);
+    const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume};
+    return {speech.speak, std::chrono::minutes(speech.warningMinutes), voice};
+}
+} // namespace
 
 Varnello::Varnello(QObject* parent)
     : Varnello(platform::systemTimeSource(), parent)
@@ -65,6 +75,10 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
                     QStringLiteral("OK"));
             });
     m_mainWindow->setDelegate(m_tourneyController.get());
+    // Speech is one more subscriber to the engine; it hears of new settings when the preferences close.
+    m_announcer = std::make_unique<Announcer>(*m_tournamentClock);
+    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_announcer.get(),
+            [this] { m_announcer->setOptions(announcerOptions(m_setupController->getSettings())); });
 
     connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.
@@ -103,6 +117,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     QTimer::singleShot(0, m_tourneyController.get(), [this] { m_tourneyController->prepareSounds(); });
     connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_tourneyController.get(),
             [this] { m_tourneyController->prepareSounds(); });
+    m_announcer->setOptions(announcerOptions(m_setupController->getSettings()));
     connectLiveView(time);
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Announcer;
 class ClockPage;
 class LiveViewController;
 class MainWindow;
@@ -33,6 +34,7 @@ public:
     SetupController& setupController() const { return *m_setupController; }
     TourneyController& tourneyController() const { return *m_tourneyController; }
     TournamentClock& tournamentClock() const { return *m_tournamentClock; }
+    Announcer& announcer() const { return *m_announcer; }
     TournamentRecorder& tournamentRecorder() const { return *m_tournamentRecorder; }
     LiveViewController& liveView() const { return *m_liveView; }
 
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<TournamentClock> m_tournamentClock;
     std::unique_ptr<TournamentRecorder> m_tournamentRecorder; // saves before the clock and the levels go
     std::unique_ptr<TourneyController> m_tourneyController;
+    std::unique_ptr<Announcer> m_announcer;
     std::unique_ptr<LiveViewController> m_liveView;
     QLabel* m_liveViewStatus = nullptr; // owned by the clock page
     // The room view settings last applied, so closing the preferences changes it only when they changed.

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "Urgency.h"
+
 namespace Ui {
 class ClockPage;
 }
@@ -17,6 +19,14 @@ public:
 
     Ui::ClockPage* ui() const { return m_ui.get(); }
 
+    // Colours the time left and shows "BREAK" or "PAUSED" beside it.
+    void showUrgency(Urgency urgency);
+    Urgency shownUrgency() const { return m_urgency; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::ClockPage> m_ui;
+    Urgency m_urgency = Urgency::Calm;
 };

@@ -584,8 +584,6 @@ void TourneyController::showRunning(bool running)
         clock->pauseTourneyButton->setToolTip(tr("Resume the clock (Space)"));
         platform::ScreenInhibitor::release();
     }
-    // A finished tournament is not counting either: its last figures show dimmed, as when paused.
-    setLook(clock->tabTimeTextField, "paused", !running && m_shown.phase != RoundData::Phase::NotBegun);
 }
 
 // Every control that cannot act now is disabled, so the page says what can be done.
@@ -615,8 +613,10 @@ void TourneyController::structureEdited()
         return;
     const RoundData data = m_engine.snapshot();
     showRoundData(data);
-    for (DisplayController* display : std::as_const(m_displays))
+    for (DisplayController* display : std::as_const(m_displays)) {
         display->updateDisplayWithDictionary(currentData);
+        display->showUrgency(urgency(m_shown));
+    }
 }
 
 void TourneyController::showRoundData(const RoundData& data)
@@ -659,7 +659,7 @@ void TourneyController::updateDisplays()
     showValue(clock->tabAnteLevel, QString::number(ante ? ante->toInt64() : 0));
     showValue(clock->tabNextBreak, text(BreakKey));
     setLook(clock->tabRoundInfo, "onBreak", m_shown.onBreak());
-    setLook(clock->tabTimeTextField, "onBreak", m_shown.onBreak());
+    clockPage.showUrgency(urgency(m_shown));
     emit roundDataUpdated(currentData);
 }
 
@@ -674,9 +674,13 @@ DisplayController* TourneyController::spawnDisplay()
     });
     // Every display window is one more subscriber to the engine's round data.
     connect(&m_engine, &TournamentClock::roundDataChanged, display,
-            [display](const RoundData& data) { display->updateDisplayWithDictionary(data.toDictionary()); });
+            [display](const RoundData& data) {
+                display->updateDisplayWithDictionary(data.toDictionary());
+                display->showUrgency(urgency(data));
+            });
     display->setDisplayTitle(displayTitle());
     display->updateDisplayWithDictionary(currentData.isEmpty() ? previewRoundData() : currentData);
+    display->showUrgency(urgency(m_shown));
     placeDisplay(*display);
     display->bringToFront();
     m_displays.append(display);

@@ -29,6 +29,8 @@ DisplayController::DisplayController(DisplayCreator* creator, QObject* parent)
 {
     m_ui->setupUi(m_displayWindow.get());
     m_displayWindow->setDelegate(this);
+    m_urgency = Urgency::Paused; // anything else, so the first call paints
+    showUrgency(Urgency::Calm);
 }
 
 DisplayController::~DisplayController()
@@ -62,6 +64,23 @@ void DisplayController::updateDisplayWithDictionary(const platform::PlistDict& r
     show(m_ui->remainingText, QStringLiteral("Players"));
 }
 
+void DisplayController::showUrgency(Urgency urgency)
+{
+    if (urgency == m_urgency)
+        return;
+    m_urgency = urgency;
+    const QString color = urgencyColor(urgency);
+    m_ui->timeText->setStyleSheet(QStringLiteral("color: %1;").arg(color));
+    const QString badge = urgencyBadge(urgency);
+    m_ui->stateBadge->setText(badge);
+    m_ui->stateBadge->setAccessibleDescription(badge);
+    m_ui->stateBadge->setStyleSheet(
+        badge.isEmpty()
+            ? QString()
+            : QStringLiteral("color: #0b0e13; background-color: %1; border-radius: 8px; margin: 6px; padding: 0 12px;")
+                  .arg(color));
+}
+
 QSize DisplayController::windowWillResize(QWidget* /*window*/, const QSize& proposedSize)
 {
     // Always from the base sizes, so returning to the base height gives the base fonts back exactly.
@@ -70,6 +89,7 @@ QSize DisplayController::windowWillResize(QWidget* /*window*/, const QSize& prop
     setPointSize(m_ui->blindsText, factor * baseBlindFontSize);
     setPointSize(m_ui->breakText, factor * baseBreakFontSize);
     setPointSize(m_ui->roundTextDisplay, factor * baseLevelFontSize);
+    setPointSize(m_ui->stateBadge, factor * baseLevelFontSize);
     setPointSize(m_ui->timeText, factor * baseTimeFontSize);
     // Across a room every figure must grow with the screen, not only the large ones; so must their captions.
     for (QLabel* field : {m_ui->nextLevelText, m_ui->stackText, m_ui->remainingText})

@@ -9,6 +9,7 @@
 #include "MyPanel.h"
 #include "MyWindow.h"
 #include "PropertyList.h"
+#include "Urgency.h"
 
 class DisplayCreator;
 class QLabel;
@@ -28,6 +29,9 @@ public:
     ~DisplayController() override;
 
     void updateDisplayWithDictionary(const platform::PlistDict& roundData);
+    // Colours the time left and shows "BREAK" or "PAUSED" beside it, as the clock page does.
+    void showUrgency(Urgency urgency);
+    Urgency shownUrgency() const { return m_urgency; }
     // Rescales the fonts for the proposed height and returns the size unchanged.
     QSize windowWillResize(QWidget* window, const QSize& proposedSize);
     // Tells the creator, starts the fade and keeps the window open for now.
@@ -81,6 +85,7 @@ private:
     bool m_isFullScreen = false;
     QPointer<MyWindow> m_mainWindow;
     float m_alpha = 1.0f;
+    Urgency m_urgency = Urgency::Calm;
 
     const float baseHeight = 575.0f;
     const float baseAnteFontSize = 66.0f;

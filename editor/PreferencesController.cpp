@@ -12,6 +12,7 @@
 #include "Log.h"
 #include "Paths.h"
 #include "Sound.h"
+#include "SpeechPreferences.h"
 #include "ui_PreferencesPanel.h"
 
 using platform::PlistDict;
@@ -59,6 +60,7 @@ PreferencesController::PreferencesController(QWidget* parentWindow, QObject* par
 {
     m_ui->setupUi(m_prefsPanel.data());
     m_prefsPanel->setModal(false);
+    m_speech = new SpeechPreferences(*m_ui, this);
     m_ui->soundProblemBox->setVisible(false);
     // The clock's sounds as well as the previews: a sound that stays silent is said, not swallowed.
     connect(&platform::SoundProblems::instance(), &platform::SoundProblems::cannotPlay, this,
@@ -129,6 +131,10 @@ const PlistDict& PreferencesController::loadPrefs()
     dict.insert(settings::LiveViewPort, port);
     m_ui->liveViewPort->setValue(port);
 
+    const settings::Speech speech = settings::speech(dict);
+    settings::insertSpeech(dict, speech);
+    m_speech->show(speech);
+
     m_settingsDict = std::move(dict);
     return m_settingsDict;
 }
@@ -152,6 +158,7 @@ bool PreferencesController::windowShouldClose()
     dict.insert(settings::BreakLength, m_ui->breakLength->text());
     dict.insert(settings::LiveView, m_ui->liveViewButton->isChecked() ? 1 : 0);
     dict.insert(settings::LiveViewPort, m_ui->liveViewPort->value());
+    settings::insertSpeech(dict, m_speech->chosen());
     m_settingsDict = dict;
     emit settingsChanged();
 

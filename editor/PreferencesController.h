@@ -13,6 +13,7 @@
 #include "Settings.h"
 
 class QWidget;
+class SpeechPreferences;
 
 namespace Ui {
 class PreferencesPanel;
@@ -48,6 +49,7 @@ public:
     Ui::PreferencesPanel* ui() const { return m_ui.get(); }
     QString roundSound() const { return m_roundSound; }
     QString breakSound() const { return m_breakSound; }
+    SpeechPreferences& speech() const { return *m_speech; }
 
 signals:
     // The panel has closed and the clock now sees the new settings.
@@ -67,4 +69,5 @@ private:
     QString m_breakSound;
     QSet<QString> m_toldSoundProblems;
     QStringList m_soundProblemLines;
+    SpeechPreferences* m_speech = nullptr; // a child of this controller
 };

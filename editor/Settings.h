@@ -15,6 +15,13 @@ inline const QString RoundSound = QStringLiteral("RoundSound");
 inline const QString BreakSound = QStringLiteral("BreakSound");
 inline const QString TimerVersion = QStringLiteral("TimerVersion");
 inline const QString CurrentTimerVersion = QStringLiteral("0.17");
+// Spoken announcements.
+inline const QString SpeakAnnouncements = QStringLiteral("SpeakAnnouncements");
+inline const QString SpeechEngine = QStringLiteral("SpeechEngine");
+inline const QString SpeechVoice = QStringLiteral("SpeechVoice");
+inline const QString SpeechRate = QStringLiteral("SpeechRate");
+inline const QString SpeechVolume = QStringLiteral("SpeechVolume");
+inline const QString WarningMinutes = QStringLiteral("WarningMinutes");
 // The room view: on (1) or off (0), and the port it listens on.
 inline const QString LiveView = QStringLiteral("LiveView");
 inline const QString LiveViewPort = QStringLiteral("LiveViewPort");
@@ -22,4 +29,18 @@ inline constexpr int DefaultLiveViewPort = 8765;
 
 // The settings used when no readable settings file exists.
 platform::PlistDict defaults();
+
+// The announcement settings, read with the defaults standing in for missing or unusable values.
+struct Speech {
+    bool speak = false;
+    QString engine; // empty: the first engine installed
+    QString voice;  // empty: the engine's default voice
+    int rate = 0;   // -10 to 10
+    int volume = 100;
+    int warningMinutes = 1; // 0 (off), 1, 2 or 5
+    bool operator==(const Speech&) const = default;
+};
+inline constexpr int WarningChoices[] = {0, 1, 2, 5};
+Speech speech(const platform::PlistDict& dict);
+void insertSpeech(platform::PlistDict& dict, const Speech& speech);
 } // namespace settings

@@ -1,5 +1,7 @@
 #include "Sound.h"
 
+#include "AudioActivity.h"
+
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -47,9 +49,22 @@ QList<QPair<QString, QPointer<QMediaPlayer>>>& readyPlayers()
     return players;
 }
 
+// Speech waits while a sound plays: a player counts from play() to its end, however it ends.
+void countPlaying(QMediaPlayer* player, bool playing)
+{
+    if (player->property("counted").toBool() == playing)
+        return;
+    player->setProperty("counted", playing);
+    if (playing)
+        AudioActivity::instance().soundStarted();
+    else
+        AudioActivity::instance().soundFinished();
+}
+
 // A player that failed is dropped; the failure is told once, and only once the sound was asked for.
 void fail(QMediaPlayer* player, const QString& path, const QString& reason)
 {
+    countPlaying(player, false);
     readyPlayers().removeIf([player](const auto& entry) { return entry.second == player || entry.second.isNull(); });
     if (player->property("playRequested").toBool() && !player->property("reported").toBool()) {
         player->setProperty("reported", true);
@@ -65,21 +80,30 @@ QMediaPlayer* readyPlayer(const QString& path)
         if (file == path && player)
             return player;
     if (players.size() >= MaxReadyPlayers) {
-        if (QMediaPlayer* oldest = players.first().second)
+        if (QMediaPlayer* oldest = players.first().second) {
+            countPlaying(oldest, false);
             oldest->deleteLater();
+        }
         players.removeFirst();
     }
     auto* player = new QMediaPlayer(QCoreApplication::instance());
     player->setAudioOutput(new QAudioOutput(player));
     QObject::connect(
         player, &QMediaPlayer::mediaStatusChanged, player, [player, path](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::InvalidMedia)
+            if (status == QMediaPlayer::EndOfMedia)
+                countPlaying(player, false);
+            else if (status == QMediaPlayer::InvalidMedia)
                 fail(player, path,
                      player->errorString().isEmpty() ? QStringLiteral("it is not a sound the player can read")
                                                      : player->errorString());
         });
     QObject::connect(player, &QMediaPlayer::errorOccurred, player,
                      [player, path] { fail(player, path, player->errorString()); });
+    // A player used again may stay at EndOfMedia; its playback stopping tells the end as well.
+    QObject::connect(player, &QMediaPlayer::playbackStateChanged, player, [player](QMediaPlayer::PlaybackState state) {
+        if (state == QMediaPlayer::StoppedState)
+            countPlaying(player, false);
+    });
     player->setSource(QUrl::fromLocalFile(path));
     players.append({path, player});
     return player;
@@ -97,9 +121,16 @@ void playSound(const QString& path, int volume)
     if (recorder().enabled)
         return;
     QMediaPlayer* player = readyPlayer(path);
+    // A player prepared long ago that never played stays silent and never ends under PulseAudio: its
+    // first play loads the file afresh (the media framework itself is loaded by then).
+    if (!player->property("playRequested").toBool()) {
+        player->setSource(QUrl());
+        player->setSource(QUrl::fromLocalFile(path));
+    }
     player->setProperty("playRequested", true);
     player->audioOutput()->setVolume(float(qBound(0, volume, 100)) / 100.0f);
     player->setPosition(0);
+    countPlaying(player, true);
     player->play();
 }
 

@@ -298,6 +298,12 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("previewBreakButton"),
                                                 QStringLiteral("breakVolumeSlider"),
                                                 QStringLiteral("volumeAdjustBreak"),
+                                                QStringLiteral("speakAnnouncementsButton"),
+                                                QStringLiteral("speechVoiceMenu"),
+                                                QStringLiteral("testVoiceButton"),
+                                                QStringLiteral("speechRateSlider"),
+                                                QStringLiteral("speechVolumeSlider"),
+                                                QStringLiteral("warningMenu"),
                                                 QStringLiteral("liveViewButton"),
                                                 QStringLiteral("liveViewPort"),
                                                 QStringLiteral("Close")};

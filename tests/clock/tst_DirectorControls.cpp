@@ -12,6 +12,7 @@
 #include "ChromeHider.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
+#include "Urgency.h"
 #include "DisplayController.h"
 #include "LevelAssistant.h"
 #include "LevelDataContainer.h"
@@ -158,7 +159,9 @@ void TestDirectorControls::endedStateSaysSo()
     QVERIFY(clock->pauseTourneyButton->isEnabled());
     QVERIFY(sameImage(clock->pauseTourneyButton->icon(), resources::imageNamed("play")));
     QCOMPARE(clock->beginTournamentButton->text(), "Begin Tournament");
-    QVERIFY(clock->tabTimeTextField->property("paused").toBool());
+    // Dimmed, as when paused.
+    QCOMPARE(f->clockPage().shownUrgency(), Urgency::Over);
+    QCOMPARE(urgencyColor(Urgency::Over), urgencyColor(Urgency::Paused));
 
     // The figures of the last level stay, and do not count.
     QFETCH(QString, timeLeft);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "AudioActivity.h"
 #include "FailingWrites.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
@@ -22,8 +24,11 @@
 #include "Paths.h"
 #include "PreferencesController.h"
 #include "ScriptedSeams.h"
+#include "Settings.h"
 #include "SetupController.h"
 #include "Sound.h"
+#include "Speech.h"
+#include "SpeechPreferences.h"
 #include "Varnello.h"
 #include "ui_MainWindow.h"
 #include "ui_PreferencesPanel.h"
@@ -33,9 +38,12 @@ using platform::FileDialogScript;
 using platform::PlistDict;
 using platform::PlistValue;
 using platform::SoundRecorder;
+using platform::SpeechRecorder;
 
 Q_DECLARE_METATYPE(FailingWrites::Kind)
 Q_DECLARE_METATYPE(platform::PlistDict)
+Q_DECLARE_METATYPE(settings::Speech)
+using EngineVoices = QList<QPair<QString, QStringList>>;
 
 namespace {
 PlistDict sevenKeys()
@@ -50,6 +58,13 @@ PlistDict sevenKeys()
     dict.insert(QStringLiteral("BreakLength"), QStringLiteral("12"));
     dict.insert(QStringLiteral("LiveView"), 0);
     dict.insert(QStringLiteral("LiveViewPort"), 9090);
+    return dict;
+}
+
+// The announcement keys every write adds, at their defaults.
+PlistDict withSpeech(PlistDict dict, const settings::Speech& speech = {})
+{
+    settings::insertSpeech(dict, speech);
     return dict;
 }
 
@@ -73,6 +88,33 @@ QString panelState(const Ui::PreferencesPanel* ui)
              QString::number(ui->roundVolumeSlider->value()), QString::number(ui->volumeAdjustRound->value()),
              QString::number(ui->breakVolumeSlider->value()), QString::number(ui->volumeAdjustBreak->value()),
              ui->roundSoundText->text(), ui->breakSoundText->text());
+}
+// The announcement controls, in one comparable line.
+QString speechState(const Ui::PreferencesPanel* ui)
+{
+    return QStringLiteral("speak=%1 voice=%2 rate=%3 volume=%4 warning=%5")
+        .arg(ui->speakAnnouncementsButton->isChecked() ? QStringLiteral("on") : QStringLiteral("off"),
+             ui->speechVoiceMenu->currentText(), QString::number(ui->speechRateSlider->value()),
+             QString::number(ui->speechVolumeSlider->value()), ui->warningMenu->currentText());
+}
+
+QList<QWidget*> speechControls(const Ui::PreferencesPanel* ui)
+{
+    return {ui->speakAnnouncementsButton, ui->speechVoiceMenu,    ui->testVoiceButton,
+            ui->speechRateSlider,         ui->speechVolumeSlider, ui->warningMenu};
+}
+
+PlistDict speechFile(int speak, const QString& engine, const QString& voice, const PlistValue& rate,
+                     const PlistValue& volume, const PlistValue& warning)
+{
+    PlistDict dict = sevenKeys();
+    dict.insert(QStringLiteral("SpeakAnnouncements"), speak);
+    dict.insert(QStringLiteral("SpeechEngine"), engine);
+    dict.insert(QStringLiteral("SpeechVoice"), voice);
+    dict.insert(QStringLiteral("SpeechRate"), rate);
+    dict.insert(QStringLiteral("SpeechVolume"), volume);
+    dict.insert(QStringLiteral("WarningMinutes"), warning);
+    return dict;
 }
 } // namespace
 
@@ -100,6 +142,15 @@ private slots:
     void defaultSoundsPlayToTheEnd_data();
     void defaultSoundsPlayToTheEnd();
     void menuOpensPanelAndClockSeesSettings();
+    void speechSettingsAreShownAndKept_data();
+    void speechSettingsAreShownAndKept();
+    void speechChoicesReachTheFile();
+    void missingSpeechDisablesTheControls_data();
+    void missingSpeechDisablesTheControls();
+    void missingVoiceIsToldAndKept();
+    void testVoiceSpeaksWithThePanelsChoices();
+    void speechWaitsForTheRealSoundToEnd();
+    void unheardSpeechIsTold();
 
 private:
     std::unique_ptr<PreferencesController> loaded();
@@ -146,9 +197,10 @@ void TestPreferences::firstStart()
              QStringLiteral("length=5 play=off round=100/100 break=100/100 sounds=Glass|Blow"));
     QCOMPARE(prefs->roundSound(), platform::defaultSoundPath(QStringLiteral("Glass")));
     QCOMPARE(prefs->breakSound(), platform::defaultSoundPath(QStringLiteral("Blow")));
-    QCOMPARE(prefs->settingsDict().keys(), (QStringList{"BreakLength", "PlaySounds", "RoundVolume", "BreakVolume",
-                                                        "RoundSound", "BreakSound", "TimerVersion", "LiveView",
-                                                        "LiveViewPort"}));
+    QCOMPARE(prefs->settingsDict().keys(),
+             (QStringList{"BreakLength", "PlaySounds", "RoundVolume", "BreakVolume", "RoundSound", "BreakSound",
+                          "TimerVersion", "LiveView", "LiveViewPort", "SpeakAnnouncements", "SpeechEngine",
+                          "SpeechVoice", "SpeechRate", "SpeechVolume", "WarningMinutes"}));
     QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->type(), PlistValue::Type::String);
     QVERIFY(QDir(m_dir->path()).isEmpty());
     QVERIFY(AlertScript::shown().isEmpty());
@@ -268,11 +320,11 @@ void TestPreferences::closingWritesSevenKeys()
 
     const auto written = platform::readDictionary(platform::settingsFilePath());
     QVERIFY(written);
-    QVERIFY(*written == sevenKeys());
+    QVERIFY(*written == withSpeech(sevenKeys()));
     QCOMPARE(written->find(QStringLiteral("BreakLength"))->type(), PlistValue::Type::String);
     QCOMPARE(written->find(QStringLiteral("TimerVersion"))->type(), PlistValue::Type::String);
     QCOMPARE(written->find(QStringLiteral("PlaySounds"))->type(), PlistValue::Type::Integer);
-    QVERIFY(prefs->settingsDict() == sevenKeys());
+    QVERIFY(prefs->settingsDict() == withSpeech(sevenKeys()));
 
     auto next = loaded();
     QCOMPARE(panelState(next->ui()), panelState(ui));
@@ -290,7 +342,7 @@ void TestPreferences::eighthKeyIsDropped()
     QCOMPARE(prefs->settingsDict().find(QStringLiteral("WindowFrame"))->toString(), QStringLiteral("10 10 300 200"));
     closePanel(*prefs);
     QVERIFY(!prefs->settingsDict().contains(QStringLiteral("WindowFrame")));
-    QVERIFY(*platform::readDictionary(platform::settingsFilePath()) == sevenKeys());
+    QVERIFY(*platform::readDictionary(platform::settingsFilePath()) == withSpeech(sevenKeys()));
 }
 
 void TestPreferences::liveViewSettings_data()
@@ -465,7 +517,7 @@ void TestPreferences::menuOpensPanelAndClockSeesSettings()
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(sevenKeys())).ok);
     Varnello app;
     SetupController& setup = app.setupController();
-    QVERIFY(setup.getSettings() == sevenKeys());
+    QVERIFY(setup.getSettings() == withSpeech(sevenKeys()));
     QCOMPARE(&setup.getSettings(), &setup.preferences().settingsDict());
 
     QAction* action = app.mainWindow().ui()->actionPreferences;
@@ -483,3 +535,204 @@ void TestPreferences::menuOpensPanelAndClockSeesSettings()
 
 QTEST_MAIN(TestPreferences)
 #include "tst_Preferences.moc"
+
+void TestPreferences::speechSettingsAreShownAndKept_data()
+{
+    QTest::addColumn<PlistDict>("file"); // empty: no settings file
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<settings::Speech>("kept");
+
+    QTest::newRow("first start: off, one minute")
+        << PlistDict{} << "speak=off voice=Default voice rate=0 volume=100 warning=1 minute before the end of a level"
+        << settings::Speech{};
+    QTest::newRow("stored choices")
+        << speechFile(1, "test", "Bob", -4, 60, 5)
+        << "speak=on voice=Bob rate=-4 volume=60 warning=5 minutes before the end of a level"
+        << settings::Speech{true, "test", "Bob", -4, 60, 5};
+    QTest::newRow("warning off") << speechFile(1, "test", "Alice", 0, 100, 0)
+                                 << "speak=on voice=Alice rate=0 volume=100 warning=Off"
+                                 << settings::Speech{true, "test", "Alice", 0, 100, 0};
+    QTest::newRow("out of range and of the wrong type")
+        << speechFile(1, "test", "Bob", 99, -5, 3)
+        << "speak=on voice=Bob rate=10 volume=0 warning=1 minute before the end of a level"
+        << settings::Speech{true, "test", "Bob", 10, 0, 1};
+    QTest::newRow("text numbers, dictionary warning")
+        << speechFile(1, "test", "Bob", "-2", "35", PlistDict{})
+        << "speak=on voice=Bob rate=-2 volume=35 warning=1 minute before the end of a level"
+        << settings::Speech{true, "test", "Bob", -2, 35, 1};
+}
+
+void TestPreferences::speechSettingsAreShownAndKept()
+{
+    QFETCH(PlistDict, file);
+    QFETCH(QString, panel);
+    QFETCH(settings::Speech, kept);
+    if (!file.isEmpty())
+        QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
+
+    auto prefs = loaded();
+    QCOMPARE(speechState(prefs->ui()), panel);
+    QVERIFY(prefs->ui()->speechStatus->isHidden());
+    for (QWidget* control : speechControls(prefs->ui()))
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+    QVERIFY(settings::speech(prefs->settingsDict()) == kept);
+    const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        prefs->editPrefs();
+        QVERIFY(prefs->prefsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("preferences.png"))));
+    }
+
+    // Closing writes them; the next start shows them again.
+    closePanel(*prefs);
+    QVERIFY(settings::speech(*platform::readDictionary(platform::settingsFilePath())) == kept);
+    QCOMPARE(speechState(loaded()->ui()), panel);
+}
+
+void TestPreferences::speechChoicesReachTheFile()
+{
+    auto prefs = loaded();
+    Ui::PreferencesPanel* ui = prefs->ui();
+    ui->speakAnnouncementsButton->setChecked(true);
+    ui->speechVoiceMenu->setCurrentText(QStringLiteral("Alice"));
+    ui->speechRateSlider->setValue(3);
+    ui->speechVolumeSlider->setValue(80);
+    ui->warningMenu->setCurrentIndex(2);
+    QVERIFY(!settings::speech(prefs->settingsDict()).speak); // the clock sees it only on closing
+    closePanel(*prefs);
+
+    const settings::Speech expected{true, "test", "Alice", 3, 80, 2};
+    QVERIFY(settings::speech(prefs->settingsDict()) == expected);
+    const auto written = platform::readDictionary(platform::settingsFilePath());
+    QVERIFY(settings::speech(*written) == expected);
+    QCOMPARE(written->find(QStringLiteral("SpeakAnnouncements"))->type(), PlistValue::Type::Integer);
+    // A later write of the other settings keeps them.
+    auto next = loaded();
+    next->ui()->breakLength->setText(QStringLiteral("7"));
+    closePanel(*next);
+    QVERIFY(settings::speech(*platform::readDictionary(platform::settingsFilePath())) == expected);
+}
+
+void TestPreferences::missingSpeechDisablesTheControls_data()
+{
+    QTest::addColumn<EngineVoices>("engines");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no engine") << EngineVoices{}
+                               << "No speech engine is installed, so announcements cannot be spoken. Install the "
+                                  "package qt6-speech-flite-plugin (or speech-dispatcher), then start Varnello again.";
+    QTest::newRow("engine without voices")
+        << EngineVoices{{QStringLiteral("flite"), {}}}
+        << "The speech engine flite offers no voice it can speak with, so announcements cannot be spoken. Reinstall "
+           "the engine (for flite, the package qt6-speech-flite-plugin), then start Varnello again.";
+}
+
+void TestPreferences::missingSpeechDisablesTheControls()
+{
+    QFETCH(EngineVoices, engines);
+    QFETCH(QString, message);
+    SpeechRecorder::setEngines(engines);
+    const PlistDict file = speechFile(1, "flite", "slt", 2, 70, 2);
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
+
+    auto prefs = loaded();
+    prefs->editPrefs();
+    QVERIFY(prefs->ui()->speechStatus->isVisible());
+    QCOMPARE(prefs->ui()->speechStatus->text(), message);
+    const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(prefs->prefsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("preferences-no-speech.png"))));
+    for (QWidget* control : speechControls(prefs->ui()))
+        QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    // Nothing stored is lost on a computer without speech.
+    closePanel(*prefs);
+    QVERIFY(*platform::readDictionary(platform::settingsFilePath()) == file);
+}
+
+void TestPreferences::missingVoiceIsToldAndKept()
+{
+    const PlistValue file(speechFile(1, "test", "Carol", 0, 100, 1));
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), file).ok);
+    auto prefs = loaded();
+    Ui::PreferencesPanel* ui = prefs->ui();
+    prefs->editPrefs();
+    QCOMPARE(ui->speechVoiceMenu->currentText(), QStringLiteral("Carol (not installed)"));
+    QVERIFY(ui->speechStatus->isVisible());
+    QCOMPARE(ui->speechStatus->text(), QStringLiteral("The voice Carol is not installed on this computer; the default "
+                                                      "voice speaks instead. Choose another voice to replace it."));
+    for (QWidget* control : speechControls(ui))
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+    closePanel(*prefs);
+    QCOMPARE(settings::speech(*platform::readDictionary(platform::settingsFilePath())).voice, QStringLiteral("Carol"));
+
+    auto next = loaded();
+    next->editPrefs();
+    next->ui()->speechVoiceMenu->setCurrentText(QStringLiteral("Bob"));
+    QVERIFY(next->ui()->speechStatus->isHidden());
+    closePanel(*next);
+    QCOMPARE(settings::speech(*platform::readDictionary(platform::settingsFilePath())).voice, QStringLiteral("Bob"));
+}
+
+void TestPreferences::testVoiceSpeaksWithThePanelsChoices()
+{
+    auto prefs = loaded();
+    Ui::PreferencesPanel* ui = prefs->ui();
+    // Announcements off: the test still speaks, so the voice can be chosen before turning them on.
+    ui->speechVoiceMenu->setCurrentText(QStringLiteral("Bob"));
+    ui->speechRateSlider->setValue(-5);
+    ui->speechVolumeSlider->setValue(30);
+    ui->testVoiceButton->click();
+    QTRY_COMPARE(SpeechRecorder::spoken(),
+                 (QList<platform::SpokenSentence>{{SpeechPreferences::sampleSentence(), {"test", "Bob", -5, 30}}}));
+    QCOMPARE(SpeechPreferences::sampleSentence(),
+             QStringLiteral("Level five. Blinds one hundred and two hundred. Ante twenty-five."));
+    QVERIFY(SoundRecorder::played().isEmpty());
+}
+
+// The real player: the sentence follows the chime's end, well before the wait for a silent player gives up.
+void TestPreferences::speechWaitsForTheRealSoundToEnd()
+{
+    SoundRecorder::disable();
+    // Twice: the second time the same player plays the sound again.
+    for (const QString& sentence : {QStringLiteral("Level two."), QStringLiteral("Level three.")}) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        platform::playSound(platform::defaultSoundPath(QStringLiteral("Glass")), 0);
+        QVERIFY(!platform::AudioActivity::instance().isQuiet());
+        platform::say(sentence);
+        QCoreApplication::processEvents();
+        QVERIFY(!SpeechRecorder::spokenTexts().contains(sentence));
+        QTRY_VERIFY_WITH_TIMEOUT(SpeechRecorder::spokenTexts().contains(sentence), 5000);
+        QVERIFY2(elapsed.elapsed() >= 400 && elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(platform::AudioActivity::instance().isQuiet());
+    }
+}
+
+// An engine that is there but cannot be heard (no audio device): the test says why, and the next
+// test that works clears it.
+void TestPreferences::unheardSpeechIsTold()
+{
+    auto prefs = loaded();
+    Ui::PreferencesPanel* ui = prefs->ui();
+    prefs->editPrefs();
+    SpeechRecorder::setCannotSpeak(QStringLiteral("No audio device available."));
+    ui->testVoiceButton->click();
+    QTRY_VERIFY(ui->speechStatus->isVisible());
+    QCOMPARE(ui->speechStatus->text(),
+             QStringLiteral("The speech engine test could not speak: No audio device available. Check that this "
+                            "computer's sound output works and is not muted, then press Test Voice again."));
+    for (QWidget* control : speechControls(ui))
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+
+    SpeechRecorder::setCannotSpeak(QString());
+    ui->testVoiceButton->click();
+    QVERIFY(ui->speechStatus->isHidden());
+    QTRY_COMPARE(SpeechRecorder::spoken().size(), 2);
+    QVERIFY(ui->speechStatus->isHidden());
+
+    // A voice that breaks off: the engine's own voice stands in, and the panel says so.
+    emit platform::SpeechProblems::instance().voiceFailed(QStringLiteral("test"), QStringLiteral("Bob"),
+                                                          QStringLiteral("Audio streaming error."));
+    QVERIFY(ui->speechStatus->isVisible());
+    QCOMPARE(ui->speechStatus->text(),
+             QStringLiteral("The voice Bob broke off on this computer and the default voice spoke instead. If that "
+                            "happens again, choose another voice and press Test Voice."));
+}

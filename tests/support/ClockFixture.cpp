@@ -16,6 +16,7 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "Speech.h"
 #include "ScreenInhibitor.h"
 #include "TourneyController.h"
 #include "Varnello.h"
@@ -33,11 +34,13 @@ ClockFixture::ClockFixture(const SettingsOverrides& settings)
         qFatal("cannot write the test settings file");
     platform::AlertScript::enable();
     platform::SoundRecorder::enable();
+    platform::SpeechRecorder::enable();
     platform::InhibitorScript::enable();
     platform::NetworkScript::enable();
     m_app = std::make_unique<Varnello>(m_time);
     platform::AlertScript::clear();
     platform::SoundRecorder::clear();
+    platform::SpeechRecorder::clear();
 }
 
 void ClockFixture::restart()
@@ -53,6 +56,7 @@ ClockFixture::~ClockFixture()
     m_app.reset();
     platform::AlertScript::disable();
     platform::SoundRecorder::disable();
+    platform::SpeechRecorder::disable();
     platform::InhibitorScript::disable();
     platform::NetworkScript::disable();
     platform::FileDialogScript::disable();

@@ -9,9 +9,10 @@
 #include "Network.h"
 #include "Paths.h"
 #include "Sound.h"
+#include "Speech.h"
 
 // For as long as it lives: a new temporary preferences directory, and alerts, file choosers and
-// sounds answered by script, so no test touches the user's files or waits for a real window.
+// sounds and speech answered by script, so no test touches the user's files or waits for a real window.
 class ScriptedSeams final {
 public:
     // name: the start of the directory's name; awkward characters in it show that paths reach
@@ -23,6 +24,7 @@ public:
         platform::AlertScript::enable();
         platform::FileDialogScript::enable();
         platform::SoundRecorder::enable();
+        platform::SpeechRecorder::enable();
         platform::NetworkScript::enable();
     }
     ~ScriptedSeams()
@@ -30,6 +32,7 @@ public:
         platform::AlertScript::disable();
         platform::FileDialogScript::disable();
         platform::SoundRecorder::disable();
+        platform::SpeechRecorder::disable();
         platform::NetworkScript::disable();
         platform::setPreferencesDirectory({});
     }
