@@ -227,6 +227,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("time"), shown(engine), 5000);
         QCOMPARE(browser.text("badge"), QStringLiteral("PAUSED"));
         QCOMPARE(browser.data("paused"), QStringLiteral("true"));
+        QCOMPARE(browser.colourOf("time"), QStringLiteral("rgb(154, 165, 180)"));
 
         // A push changes it within a moment.
         engine.addTime(-60s);
@@ -240,11 +241,11 @@ private slots:
         engine.pauseResumeTournament();
         engine.setTimeLeft(45s);
         QTRY_COMPARE_WITH_TIMEOUT(browser.data("warning"), QStringLiteral("amber"), 5000);
-        QCOMPARE(browser.colourOf("time"), QStringLiteral("rgb(255, 152, 32)"));
+        QCOMPARE(browser.colourOf("time"), QStringLiteral("rgb(255, 154, 31)"));
         QVERIFY(browser.evaluate("document.getElementById('badge').hidden").toBool());
         engine.setTimeLeft(8s);
         QTRY_COMPARE_WITH_TIMEOUT(browser.data("warning"), QStringLiteral("red"), 5000);
-        QCOMPARE(browser.colourOf("time"), QStringLiteral("rgb(255, 64, 64)"));
+        QCOMPARE(browser.colourOf("time"), QStringLiteral("rgb(255, 85, 70)"));
         engine.setTimeLeft(61s);
         QTRY_COMPARE_WITH_TIMEOUT(browser.data("warning"), QString(), 5000);
 

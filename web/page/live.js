@@ -78,7 +78,7 @@
         clock.dataset.revision = String(state.revision);
 
         const badge = element("badge");
-        const label = paused ? "PAUSED" : phase === "break" ? "BREAK" : phase === "over" ? "OVER" : "";
+        const label = paused ? "PAUSED" : phase === "break" ? "BREAK" : "";
         badge.hidden = label === "";
         setText("badge", label);
     }
