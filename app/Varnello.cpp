@@ -131,10 +131,9 @@ Varnello::~Varnello()
 
 void Varnello::tuneToolkit()
 {
-    // The clock's digits are far larger than the glyphs the toolkit caches by default, so every second
-    // they would be drawn again from their outlines; caching them too takes a third off the CPU while counting.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "640");
+    // Nothing to set for now. The glyph cache in particular stays at its default: with
+    // QT_MAX_CACHED_GLYPH_SIZE raised, the raster engine drew no glyph above the default size at all, and
+    // the time, blinds and ante vanished from the clock.
 }
 
 void Varnello::offerToResumeTournament()

@@ -24,7 +24,7 @@ public:
     void clear() { m_entries.clear(); }
     QStringList keys() const;
     const QList<QPair<QString, PlistValue>>& entries() const { return m_entries; }
-    bool operator==(const PlistDict& other) const = default;
+    bool operator==(const PlistDict& other) const;
 
 private:
     QList<QPair<QString, PlistValue>> m_entries;
@@ -75,6 +75,13 @@ private:
     };
     std::variant<qint64, double, bool, QString, PlistArray, PlistDict, Opaque> m_data;
 };
+
+// Out of line: inside PlistDict the value type is still incomplete, which clang does not accept for a
+// defaulted comparison.
+inline bool PlistDict::operator==(const PlistDict& other) const
+{
+    return m_entries == other.m_entries;
+}
 
 struct WriteResult {
     bool ok = true;

@@ -221,5 +221,14 @@ void TestLegibility::newDisplayOpensClearOfTheMainWindow()
     QVERIFY(frame.width() >= panel->minimumWidth() && frame.height() >= panel->minimumHeight());
 }
 
-QTEST_MAIN(TestLegibility)
+// The app's own toolkit settings, made before the application object as main() makes them: what the room
+// sees is drawn with them.
+int main(int argc, char* argv[])
+{
+    Varnello::tuneToolkit();
+    QApplication app(argc, argv);
+    TestLegibility test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_Legibility.moc"
