@@ -279,6 +279,8 @@ bool TourneyController::tourneyInSession() const
 
 void TourneyController::beginTournament(EndMode mode, const std::optional<StartPlace>& place)
 {
+    if (!m_engine.tourneyInSession() && !setupControl.tournamentFieldsUsable())
+        return;
     levels = &setupControl.getMyLevels();
 
     if (!m_engine.tourneyInSession()) {
@@ -807,8 +809,9 @@ void TourneyController::populatePresetsMenu()
         }
         QAction* action = presetsMenu->addAction(entry.title);
         action->setShortcut(entry.shortcut);
+        // The editor itself is captured, not this: gcc 12's sanitizers misread this beside the member pointer.
         connect(action, &QAction::triggered, &setupControl,
-                [this, command = entry.command] { (setupControl.*command)(); });
+                [setup = &setupControl, command = entry.command] { (setup->*command)(); });
     }
 }
 

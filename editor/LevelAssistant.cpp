@@ -12,8 +12,9 @@
 
 #include "Alerts.h"
 #include "LevelDataContainer.h"
-#include "PropertyList.h"
 #include "SuggestTableModel.h"
+#include "WholeNumberField.h"
+#include "WholeNumbers.h"
 #include "ui_SuggestPanel.h"
 
 namespace {
@@ -124,6 +125,12 @@ LevelAssistant::LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLe
     m_ui->suggestTable->setModel(m_model);
     m_ui->suggestTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     applyModeEditability();
+    numberField::install(m_ui->levelAssistantChipValue, 0, tr("Type the smallest chip value as a whole number."));
+    numberField::install(m_ui->suggestLevelDuration, 0, tr("Type the length of a level in whole minutes."));
+    numberField::install(m_ui->suggestTourneyLength, 0, tr("Type the length of the tournament in whole hours."));
+    numberField::install(m_ui->suggestStack, 0, tr("Type the initial stack as a whole number of chips."));
+    numberField::install(m_ui->levelAssistantNumPlayers, 1,
+                         tr("Type the number of players as a whole number, 1 or more."));
 
     connect(m_ui->levelsAssistantBaseButtons, &QButtonGroup::idClicked, this, [this] { levelsAssistantBaseClick(); });
     for (QLineEdit* field :
@@ -163,14 +170,26 @@ void LevelAssistant::recompute(StackAlert alert)
     // Leaving a field for the alert's own window must not stack up a second alert.
     if (!SuggestPanel || m_alertShowing)
         return;
-    const float chip = float(platform::leadingInt(m_ui->levelAssistantChipValue->text()));
-    const qint32 duration = platform::leadingInt(m_ui->suggestLevelDuration->text());
-    const qint32 hours = platform::leadingInt(m_ui->suggestTourneyLength->text());
     const int mode = m_ui->levelsAssistantBaseButtons->checkedId();
-
+    const std::optional<int> chipValue = numberField::value(m_ui->levelAssistantChipValue);
+    const std::optional<int> durationValue = numberField::value(m_ui->suggestLevelDuration);
+    const std::optional<int> hoursValue = numberField::value(m_ui->suggestTourneyLength);
+    const std::optional<int> stackValue = numberField::value(m_ui->suggestStack);
     Suggestion suggestion;
+    // A field whose text cannot be used is marked; the table then shows no suggestion rather than one
+    // made from other numbers than those shown.
+    if (!chipValue || !durationValue || !hoursValue || (mode == FromStack && !stackValue)) {
+        if (mode == SuggestStack)
+            m_ui->suggestStack->setText(QStringLiteral("0"));
+        m_model->setSuggestion(std::move(suggestion));
+        return;
+    }
+    const float chip = float(*chipValue);
+    const qint32 duration = *durationValue;
+    const qint32 hours = *hoursValue;
+
     if (mode == FromStack) {
-        const qint32 stack = platform::leadingInt(m_ui->suggestStack->text());
+        const qint32 stack = *stackValue;
         if (50.0f * chip > float(stack)) {
             // The previous suggestion stays in the table.
             if (alert == StackAlert::Show) {
@@ -223,10 +242,19 @@ void LevelAssistant::acceptSuggestLevels()
 {
     if (!SuggestPanel)
         return;
+    const std::optional<int> durationValue = numberField::value(m_ui->suggestLevelDuration);
+    if (!durationValue || !numberField::value(m_ui->levelAssistantChipValue) ||
+        !numberField::value(m_ui->suggestTourneyLength)) {
+        platform::runAlertPanel(tr("Suggestion Not Used"),
+                                tr("A marked field of the assistant does not hold a whole number, so the levels were "
+                                   "left as they are.  Correct the marked field, then use the suggestion."),
+                                tr("OK"));
+        return;
+    }
     if (m_mayReplace && !m_mayReplace())
         return;
     const Suggestion& suggestion = m_model->suggestion();
-    const int duration = platform::leadingInt(m_ui->suggestLevelDuration->text());
+    const int duration = *durationValue;
     myLevels.clearData();
     for (qsizetype r = 0; r < suggestion.size(); ++r)
         myLevels.addRowWithSmallBlind(wholeChips(suggestion.suggestSmallArray[r]),

@@ -1,10 +1,43 @@
 #include "LevelTableModel.h"
 
 #include <algorithm>
-#include <functional>
+#include <cmath>
+#include <cstdint>
 
 #include "LevelDataContainer.h"
-#include "PropertyList.h"
+#include "WholeNumbers.h"
+
+std::optional<int> LevelTableModel::wholeNumberOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return platform::parseWholeNumber(value.toString());
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+        return value.toInt();
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+        return platform::saturated(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+        return platform::saturated(qint64(std::min<qulonglong>(value.toULongLong(), qulonglong(INT64_MAX))));
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // A number with a fraction is no whole number.
+        const double d = value.toDouble();
+        if (d != std::trunc(d))
+            return std::nullopt;
+        return platform::clampToInt(d);
+    }
+    default:
+        return std::nullopt;
+    }
+}
 
 LevelTableModel::LevelTableModel(LevelDataContainer& levels, QObject* parent)
     : QAbstractTableModel(parent)
@@ -87,8 +120,11 @@ bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, i
     } else {
         if (role != Qt::EditRole)
             return false;
-        // Text is read by its leading whole number, as a text field is: no number reads as 0.
-        newValue = value.typeId() == QMetaType::QString ? platform::leadingInt(value.toString()) : value.toInt();
+        // Only a whole number of at least 0 is taken; anything else leaves the cell as it was.
+        const std::optional<int> typed = wholeNumberOf(value);
+        if (!typed || *typed < 0)
+            return false;
+        newValue = *typed;
     }
     const QVariant shown = cellValue(row, column);
     // The same value again is no change and must not mark the structure altered.
@@ -124,7 +160,7 @@ void LevelTableModel::applyEdit(int row, int column, int value)
         break;
     case SmallBlindTableColumn:
         m_levels.setSmallBlindAt(row, value);
-        m_levels.setBigBlindAt(row, 2 * value);
+        m_levels.setBigBlindAt(row, platform::doubledSaturated(value));
         if (cascading.blinds && row != 0)
             m_levels.setSmallBlindsAfter(row, value);
         break;
@@ -186,13 +222,17 @@ void LevelTableModel::updateElapsedTimes()
 {
     ElapsedTimeArray.clear();
     LevelArray.clear();
-    int hours = 0;
-    int minutes = 0;
-    for (int k = 0; k < m_levels.numberOfLevels(); ++k) {
+    // In 64 bits: even every level at the largest duration cannot overflow the sum.
+    qint64 hours = 0;
+    qint64 minutes = 0;
+    const int n = m_levels.numberOfLevels();
+    ElapsedTimeArray.reserve(n);
+    LevelArray.reserve(n);
+    for (int k = 0; k < n; ++k) {
         minutes += m_levels.getTimeAt(k);
         hours += minutes / 60;
         minutes %= 60;
-        ElapsedTimeArray.append(QString::asprintf("%01d:%02d", hours, minutes));
+        ElapsedTimeArray.append(QString::asprintf("%01lld:%02lld", hours, minutes));
         LevelArray.append(k + 1);
     }
 }
@@ -210,21 +250,14 @@ void LevelTableModel::addLevel()
     emit levelsAltered();
 }
 
-void LevelTableModel::deleteRows(QList<int> rows)
+void LevelTableModel::deleteRows(const QList<int>& rows)
 {
-    std::sort(rows.begin(), rows.end(), std::greater<>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (int row : rows) {
-        if (row < 0 || row >= m_levels.numberOfLevels())
-            continue;
-        beginRemoveRows({}, row, row);
-        m_levels.deleteRow(row);
-        endRemoveRows();
-    }
+    // One pass over the structure and one reset of the views, however many rows go: removing them one
+    // by one costs a move of every later row each time.
+    beginResetModel();
+    m_levels.deleteRows(rows);
     updateElapsedTimes();
-    // Level numbers and elapsed times below a deleted row have moved.
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    endResetModel();
     emit levelsAltered();
 }
 

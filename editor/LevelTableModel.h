@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class LevelDataContainer;
 
@@ -47,10 +48,14 @@ public:
 
     // Appends a level continued from the last ones, or a level of zeros to an empty structure.
     void addLevel();
-    // Deletes the given rows, highest first, so the lower ones keep pointing at the chosen levels.
-    void deleteRows(QList<int> rows);
+    // Deletes the given rows at once; rows outside the structure are ignored.
+    void deleteRows(const QList<int>& rows);
     // The structure was changed from outside the table: show it anew.
     void reload();
+
+    // The whole number an edited value stands for: typed text as a whole number (group separators
+    // allowed), numbers without a fraction; nothing for anything else.
+    static std::optional<int> wholeNumberOf(const QVariant& value);
 
 signals:
     // An edit, addition or deletion changed the structure's levels.

@@ -13,6 +13,8 @@
 #include "Paths.h"
 #include "Sound.h"
 #include "SpeechPreferences.h"
+#include "WholeNumberField.h"
+#include "WholeNumbers.h"
 #include "ui_PreferencesPanel.h"
 
 using platform::PlistDict;
@@ -25,6 +27,15 @@ QString soundName(const QString& path)
     const QString file = path.section(QLatin1Char('/'), -1);
     const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
     return dot > 0 ? file.left(dot) : file;
+}
+
+const QString DefaultBreakLength = QStringLiteral("5");
+
+// A break length is a whole number of minutes, 1 or more.
+std::optional<int> breakMinutes(const QString& text)
+{
+    const std::optional<int> minutes = platform::parseWholeNumber(text);
+    return minutes && *minutes >= 1 ? minutes : std::nullopt;
 }
 
 QString defaultSoundName(SoundKind kind)
@@ -60,6 +71,7 @@ PreferencesController::PreferencesController(QWidget* parentWindow, QObject* par
 {
     m_ui->setupUi(m_prefsPanel.data());
     m_prefsPanel->setModal(false);
+    numberField::install(m_ui->breakLength, 1, tr("Type the length of a break in whole minutes, 1 or more."));
     m_speech = new SpeechPreferences(*m_ui, this);
     m_ui->soundProblemBox->setVisible(false);
     // The clock's sounds as well as the previews: a sound that stays silent is said, not swallowed.
@@ -88,7 +100,19 @@ PreferencesController::~PreferencesController()
 
 const PlistDict& PreferencesController::loadPrefs()
 {
-    PlistDict dict = platform::readDictionary(mainSettingsFile).value_or(settings::defaults());
+    platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(mainSettingsFile);
+    if (!read && !read.missing) {
+        // The file stays as it is until the panel is next closed.
+        platform::logLine(
+            QStringLiteral("The settings file %1 could not be read: %2").arg(mainSettingsFile, read.error));
+        platform::runAlertPanel(
+            QStringLiteral("Settings not read"),
+            QStringLiteral("The settings file %1 could not be read. %2  Varnello uses the default settings and leaves "
+                           "the file as it is until you close the preferences, which saves the settings shown there.")
+                .arg(mainSettingsFile, read.error),
+            QStringLiteral("OK"));
+    }
+    PlistDict dict = read.value.value_or(settings::defaults());
 
     // Values of a type that makes no sense for their key count as missing.
     const int breakVolume = wholeNumber(dict.find(settings::BreakVolume)).value_or(100);
@@ -110,10 +134,17 @@ const PlistDict& PreferencesController::loadPrefs()
     dict.insert(settings::BreakSound, m_breakSound);
     showSoundName(SoundKind::Break);
 
-    // The break length is kept as the text the user typed; a number stands for its digits.
+    // The break length is kept as text, a whole number of minutes; a number stands for its digits.
     const PlistValue* length = dict.find(settings::BreakLength);
-    const QString breakLength =
-        length && (length->isString() || length->isNumber()) ? length->toString() : QStringLiteral("5");
+    QString breakLength =
+        length && (length->isString() || length->isNumber()) ? length->toString() : DefaultBreakLength;
+    if (const std::optional<int> minutes = breakMinutes(breakLength)) {
+        breakLength = QString::number(*minutes);
+    } else {
+        platform::logLine(QStringLiteral("The break length \"%1\" in %2 is not a whole number of minutes; %3 is used")
+                              .arg(breakLength, mainSettingsFile, DefaultBreakLength));
+        breakLength = DefaultBreakLength;
+    }
     dict.insert(settings::BreakLength, breakLength);
     m_ui->breakLength->setText(breakLength);
 
@@ -155,7 +186,15 @@ bool PreferencesController::windowShouldClose()
     dict.insert(settings::BreakVolume, m_ui->volumeAdjustBreak->value());
     dict.insert(settings::RoundVolume, m_ui->volumeAdjustRound->value());
     dict.insert(settings::PlaySounds, m_ui->playSoundsButton->isChecked() ? 1 : 0);
-    dict.insert(settings::BreakLength, m_ui->breakLength->text());
+    // A break length that cannot be used keeps the one in force, and the user is told.
+    const QString typed = m_ui->breakLength->text();
+    const QString previous = m_settingsDict.find(settings::BreakLength)
+                                 ? m_settingsDict.find(settings::BreakLength)->toString()
+                                 : DefaultBreakLength;
+    const std::optional<int> minutes = breakMinutes(typed);
+    const QString breakLength = minutes ? QString::number(*minutes) : previous;
+    dict.insert(settings::BreakLength, breakLength);
+    m_ui->breakLength->setText(breakLength);
     dict.insert(settings::LiveView, m_ui->liveViewButton->isChecked() ? 1 : 0);
     dict.insert(settings::LiveViewPort, m_ui->liveViewPort->value());
     settings::insertSpeech(dict, m_speech->chosen());
@@ -168,6 +207,14 @@ bool PreferencesController::windowShouldClose()
     dict.insert(settings::RoundSound, storedSound(m_roundSound));
     QDir().mkpath(QFileInfo(mainSettingsFile).absolutePath());
     const platform::WriteResult result = platform::writePropertyList(mainSettingsFile, PlistValue(dict));
+    if (!minutes) {
+        platform::runAlertPanel(QStringLiteral("Break length not changed"),
+                                QStringLiteral("The break length \"%1\" is not a whole number of minutes, so breaks "
+                                               "stay %2 minutes long. Type a whole number such as 10 in the "
+                                               "preferences to change it.")
+                                    .arg(typed, breakLength),
+                                QStringLiteral("OK"));
+    }
     if (!result.ok) {
         platform::runAlertPanel(
             QStringLiteral("Settings not saved"),

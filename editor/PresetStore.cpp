@@ -47,7 +47,8 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
     if (!QFileInfo::exists(path))
         return 1;
 
-    const std::optional<PlistDict> inputDict = platform::readDictionary(path);
+    const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path);
+    const std::optional<PlistDict>& inputDict = read.value;
     QString message;
     QString details;
     presets::Rejection rejection;
@@ -61,6 +62,9 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
         return 0;
     }
+    // What made the file unreadable, in the reader's words.
+    if (!inputDict)
+        message += QStringLiteral("\n\n") + read.error;
 
     if (isPresetsFile) {
         m_seenUnusable = true;

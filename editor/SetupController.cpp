@@ -25,6 +25,7 @@
 #include "SegmentedControl.h"
 #include "SetupPage.h"
 #include "WholeNumberDelegate.h"
+#include "WholeNumberField.h"
 #include "ui_SetupPage.h"
 
 namespace {
@@ -59,6 +60,9 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
                                           ui->cascadingTimeUpdates->isChecked()};
     });
     setUpLevelTable();
+    numberField::install(ui->numberOfPlayers, 1, tr("Type the number of players as a whole number, 1 or more."));
+    numberField::install(ui->initialStack, 1,
+                         tr("Type the chips each player starts with as a whole number, 1 or more."));
 
     // The assistant replaces the levels in place; the table then needs its derived columns anew.
     m_levelAssistant =
@@ -97,6 +101,34 @@ void SetupController::setUpLevelTable()
     auto* deleteKey = new QShortcut(QKeySequence::Delete, table);
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, [this] { deleteLevel(); });
+}
+
+bool SetupController::tournamentFieldsUsable()
+{
+    Ui::SetupPage* ui = m_page.ui();
+    const std::optional<int> players = numberField::value(ui->numberOfPlayers);
+    const std::optional<int> stack = numberField::value(ui->initialStack);
+    if (players && stack) {
+        // The clock reads the fields' texts: in plain digits they read as the numbers shown.
+        ui->numberOfPlayers->setText(QString::number(*players));
+        ui->initialStack->setText(QString::number(*stack));
+        return true;
+    }
+    QStringList problems;
+    if (!players)
+        problems
+            << tr("The number of players \"%1\" is not a whole number of 1 or more.").arg(ui->numberOfPlayers->text());
+    if (!stack)
+        problems
+            << tr("The starting stack \"%1\" is not a whole number of chips, 1 or more.").arg(ui->initialStack->text());
+    platform::runAlertPanel(
+        tr("Cannot Begin Tournament"),
+        tr("%1  Correct the marked field in the editor, then begin again.").arg(problems.join(QStringLiteral("  "))),
+        tr("OK"));
+    QLineEdit* field = players ? ui->initialStack : ui->numberOfPlayers;
+    field->setFocus();
+    field->selectAll();
+    return false;
 }
 
 const platform::PlistDict& SetupController::getSettings() const
@@ -288,13 +320,20 @@ void SetupController::addDeleteLevelsClick(int segment)
         deleteLevel();
 }
 
+// The selection is read once, by its ranges: asking for every selected cell and removing repeats
+// grows with the square of the selection.
 QList<int> SetupController::selectedLevelRows() const
 {
-    QList<int> rows;
     const QTableView* table = m_page.ui()->LevelTable;
-    for (const QModelIndex& index : table->selectionModel()->selectedIndexes())
-        if (!rows.contains(index.row()))
-            rows.append(index.row());
+    QList<bool> selected(m_levelTableModel->rowCount(), false);
+    for (const QItemSelectionRange& range : table->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (row >= 0 && row < selected.size())
+                selected[row] = true;
+    QList<int> rows;
+    for (int row = 0; row < selected.size(); ++row)
+        if (selected[row])
+            rows.append(row);
     return rows;
 }
 

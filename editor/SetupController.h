@@ -32,6 +32,10 @@ public:
     // The current settings; handed out as they are, read at once by the caller.
     const platform::PlistDict& getSettings() const;
 
+    // Whether the players and starting stack fields hold numbers a tournament can begin with; when
+    // not, says what is wrong and returns false. When they do, their texts are left in plain digits.
+    bool tournamentFieldsUsable();
+
     SetupPage& page() const { return m_page; }
     int presetsAltered() const { return m_presetsAltered; }
     void setPresetsAltered(int altered);

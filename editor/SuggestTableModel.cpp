@@ -1,5 +1,7 @@
 #include "SuggestTableModel.h"
 
+#include "WholeNumbers.h"
+
 void SuggestTableModel::Suggestion::append(int level, float smallBlind, float bigBlind, const QString& elapsed)
 {
     suggestLevelArray.append(level);
@@ -34,14 +36,15 @@ QVariant SuggestTableModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    // Blinds are whole multiples of the chip value; they are held as floats and shown without decimals.
+    // Blinds are whole multiples of the chip value, held as floats; they show as the whole chips that
+    // accepting the suggestion stores, held at the int range.
     switch (index.column()) {
     case suggestLevelColumn:
         return QString::number(m_suggestion.suggestLevelArray[r]);
     case suggestSmallColumn:
-        return QString::number(double(m_suggestion.suggestSmallArray[r]), 'f', 0);
+        return QString::number(platform::clampToInt(double(m_suggestion.suggestSmallArray[r])));
     case suggestBigColumn:
-        return QString::number(double(m_suggestion.suggestBigArray[r]), 'f', 0);
+        return QString::number(platform::clampToInt(double(m_suggestion.suggestBigArray[r])));
     case suggestDurationColumn:
         return m_suggestion.suggestDurationArray[r];
     default:

@@ -1,16 +1,17 @@
 #include "WholeNumberDelegate.h"
 
-#include <QIntValidator>
 #include <QLineEdit>
 
-#include <limits>
+#include "WholeNumberField.h"
 
 QWidget* WholeNumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     auto* editor = new QLineEdit(parent);
     editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    editor->setValidator(new QIntValidator(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), editor));
     editor->setFrame(false);
+    numberField::install(editor, 0, tr("Type a whole number, 0 or more, such as 1500."));
+    // Return does not close an editor whose text cannot be used.
+    editor->setValidator(numberField::validator(editor));
     return editor;
 }
 
@@ -23,10 +24,8 @@ void WholeNumberDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
 
 void WholeNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    auto* line = static_cast<QLineEdit*>(editor);
-    bool ok = false;
-    const int value = line->text().toInt(&ok);
-    // An emptied or half-typed cell ("-") keeps its value instead of becoming 0.
-    if (ok)
-        model->setData(index, value, Qt::EditRole);
+    // Return does not close an editor whose text cannot be used; leaving it another way keeps the
+    // cell's value instead of taking a wrong one.
+    if (const std::optional<int> value = numberField::value(static_cast<QLineEdit*>(editor)))
+        model->setData(index, *value, Qt::EditRole);
 }

@@ -2,7 +2,7 @@
 
 #include <QStyledItemDelegate>
 
-// Edits a table cell as a whole number: right-aligned, only digits and a leading minus sign accepted.
+// Edits a table cell as a whole number of at least 0, right-aligned, marked while it cannot be used.
 class WholeNumberDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -1,5 +1,9 @@
 #include "LevelDataContainer.h"
 
+#include "WholeNumbers.h"
+
+using platform::addSaturated;
+using platform::doubledSaturated;
 using platform::PlistArray;
 using platform::PlistDict;
 using platform::PlistValue;
@@ -155,9 +159,9 @@ void LevelDataContainer::addNewRowFromLast()
     if (n < 1)
         return;
     const int last = SmallBlinds[n - 1];
-    const int step = n >= 2 ? last - SmallBlinds[n - 2] : last;
-    const int small = last + step;
-    addRowWithSmallBlind(small, 2 * small, Antes[n - 1], 0, Times[n - 1]);
+    const int step = n >= 2 ? platform::subtractSaturated(last, SmallBlinds[n - 2]) : last;
+    const int small = addSaturated(last, step);
+    addRowWithSmallBlind(small, doubledSaturated(small), Antes[n - 1], 0, Times[n - 1]);
 }
 
 void LevelDataContainer::deleteRow(int index)
@@ -169,6 +173,27 @@ void LevelDataContainer::deleteRow(int index)
     Antes.removeAt(index);
     Breaks.removeAt(index);
     Times.removeAt(index);
+}
+
+void LevelDataContainer::deleteRows(QList<int> indices)
+{
+    const int n = numberOfLevels();
+    QList<bool> doomed(n, false);
+    for (int index : indices)
+        if (index >= 0 && index < n)
+            doomed[index] = true;
+    const auto sweep = [&doomed](QList<int>& array) {
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < array.size(); ++i)
+            if (!doomed[i])
+                array[kept++] = array[i];
+        array.resize(kept);
+    };
+    sweep(SmallBlinds);
+    sweep(BigBlinds);
+    sweep(Antes);
+    sweep(Breaks);
+    sweep(Times);
 }
 
 void LevelDataContainer::setName(const QString& name)
@@ -262,10 +287,10 @@ bool LevelDataContainer::setSmallBlindsAfter(int index, int /*value*/)
     const int n = numberOfLevels();
     if (index < 1 || index >= n)
         return true;
-    const int step = SmallBlinds[index] - SmallBlinds[index - 1];
+    const int step = platform::subtractSaturated(SmallBlinds[index], SmallBlinds[index - 1]);
     for (int j = index + 1; j < n; ++j) {
-        SmallBlinds[j] = SmallBlinds[j - 1] + step;
-        BigBlinds[j] = 2 * SmallBlinds[j];
+        SmallBlinds[j] = addSaturated(SmallBlinds[j - 1], step);
+        BigBlinds[j] = doubledSaturated(SmallBlinds[j]);
     }
     return true;
 }

@@ -6,7 +6,8 @@
 #include "PropertyList.h"
 
 // One named blind structure: five parallel arrays (small blind, big blind, ante, break flag,
-// duration in minutes), addressed by a 0-based level index.
+// duration in minutes), addressed by a 0-based level index. Blinds it computes itself (a new level,
+// a cascade) are held at the ends of the int range instead of overflowing.
 class LevelDataContainer final {
 public:
     LevelDataContainer() = default;
@@ -14,6 +15,8 @@ public:
     LevelDataContainer(const platform::PlistDict& presetDictionary, const QString& name);
     LevelDataContainer(const LevelDataContainer& other);
     LevelDataContainer& operator=(const LevelDataContainer& other);
+    LevelDataContainer(LevelDataContainer&& other) noexcept = default;
+    LevelDataContainer& operator=(LevelDataContainer&& other) noexcept = default;
 
     static LevelDataContainer builtinT1000();
     static LevelDataContainer builtin2550();
@@ -29,6 +32,8 @@ public:
     void addRowWithSmallBlind(int smallBlind, int bigBlind, int ante, qint8 breakAfter, int duration);
     void addNewRowFromLast(); // needs at least one level
     void deleteRow(int index);
+    // Deletes every level at the given indices at once; indices outside the rows are ignored.
+    void deleteRows(QList<int> indices);
 
     void setName(const QString& name);
     QString getName() const;

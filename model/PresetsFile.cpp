@@ -39,6 +39,8 @@ bool isValidPreset(const QString& name, const PlistValue& value, QString& reason
     if (preset.size() != 5)
         return fail(QStringLiteral("Invalid presets file, insufficient information for %1").arg(name));
     qsizetype firstLength = -1;
+    // The keys decide at the first entry; they are looked at once.
+    bool keysChecked = false;
     for (const auto& [key, entry] : preset.entries()) {
         if (!entry.isArray())
             return fail(QStringLiteral("Invalid presets file, the object in %1 was not a valid array").arg(key));
@@ -47,8 +49,9 @@ bool isValidPreset(const QString& name, const PlistValue& value, QString& reason
             firstLength = array.size();
         if (array.size() != firstLength)
             return fail(QStringLiteral("Invalid presets file, length of level data in %1 does not match").arg(name));
-        if (!hasEveryKey(preset))
+        if (!keysChecked && !hasEveryKey(preset))
             return fail(QStringLiteral("Blind presets \"%1\" is at least one data array").arg(name));
+        keysChecked = true;
         for (qsizetype i = 0; i < array.size(); ++i) {
             if (!array[i].isNumber())
                 return fail(QStringLiteral("Element %1 in the %2 array \"%3\" is of type %4 rather than NSNumber")
@@ -77,6 +80,7 @@ bool isValidPresets(const PlistDict* dictionary, Rejection* rejection)
 QList<LevelDataContainer> presetsFromDictionary(const PlistDict& dictionary)
 {
     QList<LevelDataContainer> result;
+    result.reserve(dictionary.size());
     for (const auto& [name, value] : dictionary.entries())
         result.append(LevelDataContainer(value.toDict(), name));
     return result;

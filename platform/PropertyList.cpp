@@ -1,46 +1,102 @@
 #include "PropertyList.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
-#include <plist/plist.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <limits>
 
+#include "PlistReaders.h"
+
 namespace platform {
+
+// Small dictionaries (a preset has five keys) are searched in place: a hash for each of them would
+// cost more than it saves. The index is built once a dictionary grows past this size.
+constexpr qsizetype IndexedFrom = 8;
+
+qsizetype PlistDict::position(const QString& key) const
+{
+    if (m_entries.size() < IndexedFrom) {
+        for (qsizetype i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i].first == key)
+                return i;
+        return -1;
+    }
+    return m_index.value(key, -1);
+}
+
+bool PlistDict::contains(const QString& key) const
+{
+    return position(key) >= 0;
+}
 
 const PlistValue* PlistDict::find(const QString& key) const
 {
-    for (const auto& entry : m_entries)
-        if (entry.first == key)
-            return &entry.second;
-    return nullptr;
+    const qsizetype i = position(key);
+    return i < 0 ? nullptr : &m_entries[i].second;
 }
 
 void PlistDict::insert(const QString& key, PlistValue value)
 {
-    for (auto& entry : m_entries) {
-        if (entry.first == key) {
-            entry.second = std::move(value);
-            return;
-        }
+    if (const qsizetype i = position(key); i >= 0) {
+        m_entries[i].second = std::move(value);
+        return;
     }
     m_entries.append({key, std::move(value)});
+    if (m_entries.size() == IndexedFrom) {
+        for (qsizetype i = 0; i < m_entries.size(); ++i)
+            m_index.insert(m_entries[i].first, i);
+    } else if (m_entries.size() > IndexedFrom) {
+        m_index.insert(key, m_entries.size() - 1);
+    }
 }
 
 void PlistDict::remove(const QString& key)
 {
-    m_entries.removeIf([&key](const auto& entry) { return entry.first == key; });
+    const qsizetype position = this->position(key);
+    if (position < 0)
+        return;
+    m_entries.removeAt(position);
+    if (m_entries.size() < IndexedFrom) {
+        m_index.clear();
+        return;
+    }
+    m_index.remove(key);
+    for (qsizetype i = position; i < m_entries.size(); ++i)
+        m_index[m_entries[i].first] = i;
+}
+
+void PlistDict::clear()
+{
+    m_entries.clear();
+    m_index.clear();
+}
+
+void PlistDict::reserve(qsizetype size)
+{
+    m_entries.reserve(size);
+    if (size >= IndexedFrom)
+        m_index.reserve(size);
 }
 
 QStringList PlistDict::keys() const
 {
     QStringList result;
+    result.reserve(m_entries.size());
     for (const auto& entry : m_entries)
         result.append(entry.first);
     return result;
+}
+
+bool PlistDict::operator==(const PlistDict& other) const
+{
+    return m_entries == other.m_entries;
 }
 
 PlistValue PlistValue::other(const QString& typeName)
@@ -76,22 +132,11 @@ QString PlistValue::typeName() const
     return {};
 }
 
-int clampToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(v); // truncates toward zero
-}
-
 int PlistValue::toInt() const
 {
     switch (type()) {
     case Type::Integer:
-        return clampToInt(double(std::get<qint64>(m_data)));
+        return saturated(std::get<qint64>(m_data));
     case Type::Real:
         return clampToInt(std::get<double>(m_data));
     case Type::Boolean:
@@ -148,166 +193,258 @@ PlistDict& PlistValue::toDict()
     return std::get<PlistDict>(m_data);
 }
 
-int leadingInt(const QString& text)
-{
-    const QString s = text.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
-        negative = s[i] == u'-';
-        ++i;
-    }
-    qint64 value = 0;
-    for (; i < s.size() && s[i].isDigit() && s[i].unicode() < 128; ++i) {
-        value = value * 10 + (s[i].unicode() - u'0');
-        if (value > qint64(std::numeric_limits<int>::max()) + 1)
-            break;
-    }
-    if (negative)
-        value = -value;
-    return int(qBound(qint64(std::numeric_limits<int>::min()), value, qint64(std::numeric_limits<int>::max())));
-}
-
 namespace {
 
-QString nodeString(plist_t node, bool key = false)
+void appendEscaped(QByteArray& out, const QString& text)
 {
-    char* raw = nullptr;
-    if (key)
-        plist_get_key_val(node, &raw);
-    else
-        plist_get_string_val(node, &raw);
-    QString result = QString::fromUtf8(raw ? raw : "");
-    free(raw);
-    return result;
-}
-
-PlistValue fromNode(plist_t node)
-{
-    switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-        uint8_t b = 0;
-        plist_get_bool_val(node, &b);
-        return PlistValue(b != 0);
-    }
-    case PLIST_UINT: {
-        uint64_t u = 0;
-        plist_get_uint_val(node, &u);
-        return PlistValue(qint64(u)); // negative integers come back through the two's complement
-    }
-    case PLIST_REAL: {
-        double d = 0;
-        plist_get_real_val(node, &d);
-        return PlistValue(d);
-    }
-    case PLIST_STRING:
-        return PlistValue(nodeString(node));
-    case PLIST_KEY:
-        return PlistValue(nodeString(node, true));
-    case PLIST_ARRAY: {
-        PlistArray array;
-        const uint32_t n = plist_array_get_size(node);
-        for (uint32_t i = 0; i < n; ++i)
-            array.append(fromNode(plist_array_get_item(node, i)));
-        return PlistValue(std::move(array));
-    }
-    case PLIST_DICT: {
-        PlistDict dict;
-        plist_dict_iter it = nullptr;
-        plist_dict_new_iter(node, &it);
-        for (;;) {
-            char* key = nullptr;
-            plist_t value = nullptr;
-            plist_dict_next_item(node, it, &key, &value);
-            if (!value) {
-                free(key);
-                break;
-            }
-            dict.insert(QString::fromUtf8(key ? key : ""), fromNode(value));
-            free(key);
+    const QByteArray utf8 = xmlSafe(text).toUtf8();
+    for (const char c : utf8) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
-        free(it);
-        return PlistValue(std::move(dict));
-    }
-    case PLIST_DATE:
-        return PlistValue::other(QStringLiteral("date"));
-    case PLIST_DATA:
-        return PlistValue::other(QStringLiteral("data"));
-    case PLIST_UID:
-        return PlistValue::other(QStringLiteral("uid"));
-    default:
-        return PlistValue::other(QStringLiteral("unknown"));
     }
 }
 
-plist_t toNode(const PlistValue& value)
+// Reals as the property-list writers spell them: 17 significant digits, and a few special words.
+QByteArray realText(double value)
 {
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value > 0 ? "+infinity" : "-infinity";
+    if (value == 0)
+        return "0.0";
+    return QByteArray::number(value, 'g', 17);
+}
+
+// The XML form, laid out as libplist and macOS lay it out: one element per line, tabs for depth.
+void appendXml(QByteArray& out, const PlistValue& value, int depth)
+{
+    const QByteArray indent(depth, '\t');
+    out += indent;
     switch (value.type()) {
     case PlistValue::Type::Integer:
-        return plist_new_uint(uint64_t(value.toInt64()));
+        out += "<integer>" + QByteArray::number(value.toInt64()) + "</integer>\n";
+        return;
     case PlistValue::Type::Boolean:
-        return plist_new_bool(value.toInt() != 0);
+        out += value.toInt() != 0 ? "<true/>\n" : "<false/>\n";
+        return;
     case PlistValue::Type::Real:
-        return plist_new_real(value.toDouble());
+        out += "<real>" + realText(value.toDouble()) + "</real>\n";
+        return;
     case PlistValue::Type::String:
-        return plist_new_string(value.toString().toUtf8().constData());
-    case PlistValue::Type::Array: {
-        plist_t array = plist_new_array();
-        for (const auto& item : value.toArray())
-            plist_array_append_item(array, toNode(item));
-        return array;
-    }
-    case PlistValue::Type::Dict: {
-        plist_t dict = plist_new_dict();
-        for (const auto& [key, item] : value.toDict().entries())
-            plist_dict_set_item(dict, key.toUtf8().constData(), toNode(item));
-        return dict;
-    }
+        out += "<string>";
+        appendEscaped(out, value.toString());
+        out += "</string>\n";
+        return;
+    case PlistValue::Type::Array:
+        if (value.toArray().isEmpty()) {
+            out += "<array/>\n";
+            return;
+        }
+        out += "<array>\n";
+        for (const PlistValue& item : value.toArray())
+            appendXml(out, item, depth + 1);
+        out += indent + "</array>\n";
+        return;
+    case PlistValue::Type::Dict:
+        if (value.toDict().isEmpty()) {
+            out += "<dict/>\n";
+            return;
+        }
+        out += "<dict>\n";
+        for (const auto& [key, item] : value.toDict().entries()) {
+            out += indent + "\t<key>";
+            appendEscaped(out, key);
+            out += "</key>\n";
+            appendXml(out, item, depth + 1);
+        }
+        out += indent + "</dict>\n";
+        return;
     case PlistValue::Type::Other:
         break;
     }
-    return plist_new_string("");
+    out += "<string></string>\n";
 }
 
 } // namespace
 
+namespace {
+
+QString tooLarge(qint64 size)
+{
+    return QStringLiteral("The file is %1 MiB, more than the %2 MiB a settings or presets file may have.")
+        .arg(QString::number(double(size) / (1024 * 1024), 'f', 1),
+             QString::number(MaxPropertyListBytes / (1024 * 1024)));
+}
+
+QString notRegular()
+{
+    return QStringLiteral("The file is a folder, a device or a named pipe, not a regular file, so it was not read.");
+}
+
+// The bytes of a regular file of at most MaxPropertyListBytes. Special files are never opened for
+// reading (a named pipe would block for ever, /dev/zero never ends), and the file is opened without
+// blocking in case it is swapped for one between the check and the opening.
+ReadOutcome<QByteArray> readRegularFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR)
+            return {std::nullopt, QStringLiteral("There is no file at this path."), true};
+        return {std::nullopt, QStringLiteral("The file could not be examined: %1.").arg(qt_error_string(code))};
+    }
+    if (!S_ISREG(info.st_mode))
+        return {std::nullopt, notRegular()};
+    if (info.st_size > MaxPropertyListBytes)
+        return {std::nullopt, tooLarge(info.st_size)};
+
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {std::nullopt, QStringLiteral("The file could not be opened: %1.").arg(qt_error_string(errno))};
+    ReadOutcome<QByteArray> result;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.error = notRegular();
+    } else {
+        QByteArray bytes;
+        bytes.resize(qsizetype(std::min<qint64>(info.st_size, MaxPropertyListBytes)) + 1);
+        qsizetype filled = 0;
+        for (;;) {
+            if (filled == bytes.size()) {
+                if (filled > MaxPropertyListBytes)
+                    break;
+                bytes.resize(std::min<qsizetype>(bytes.size() * 2, MaxPropertyListBytes + 1));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                result.error = QStringLiteral("The file could not be read: %1.").arg(qt_error_string(errno));
+                break;
+            }
+            if (n == 0)
+                break;
+            filled += n;
+        }
+        if (result.error.isEmpty()) {
+            // The file may have grown since it was examined.
+            if (filled > MaxPropertyListBytes) {
+                result.error = tooLarge(filled);
+            } else {
+                bytes.resize(filled);
+                result.value = std::move(bytes);
+            }
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+} // namespace
+
+ReadOutcome<PlistValue> parsePropertyList(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {std::nullopt, QStringLiteral("The file is empty.")};
+    if (bytes.startsWith("bplist"))
+        return detail::parseBinaryPropertyList(bytes);
+    return detail::parseXmlPropertyList(bytes);
+}
+
+ReadOutcome<PlistValue> readPropertyListFile(const QString& path)
+{
+    ReadOutcome<QByteArray> file = readRegularFile(path);
+    if (!file)
+        return {std::nullopt, file.error, file.missing};
+    return parsePropertyList(*file.value);
+}
+
+ReadOutcome<PlistDict> readDictionaryFile(const QString& path)
+{
+    ReadOutcome<PlistValue> read = readPropertyListFile(path);
+    if (!read)
+        return {std::nullopt, read.error, read.missing};
+    if (!read.value->isDict())
+        return {std::nullopt,
+                QStringLiteral("The file holds a property list of the type %1 where a dictionary was expected.")
+                    .arg(read.value->typeName())};
+    return {std::move(read.value->toDict()), {}};
+}
+
 std::optional<PlistValue> readPropertyList(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int>::max())
-        return std::nullopt;
-    plist_t root = nullptr;
-    plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
-    if (!root)
-        return std::nullopt;
-    PlistValue value = fromNode(root);
-    plist_free(root);
-    return value;
+    return readPropertyListFile(path).value;
 }
 
 std::optional<PlistDict> readDictionary(const QString& path)
 {
-    auto value = readPropertyList(path);
-    if (!value || !value->isDict())
-        return std::nullopt;
-    return value->toDict();
+    return readDictionaryFile(path).value;
+}
+
+namespace {
+bool xmlAllows(const QString& text, qsizetype i, qsizetype& width)
+{
+    const char16_t c = text[i].unicode();
+    width = 1;
+    if (QChar::isHighSurrogate(c)) {
+        if (i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            width = 2;
+            return true;
+        }
+        return false;
+    }
+    if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+        return false;
+    return c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r';
+}
+} // namespace
+
+QString xmlSafe(const QString& text)
+{
+    // Nearly every text is clean already: it is handed back without a copy.
+    qsizetype width = 1;
+    qsizetype i = 0;
+    while (i < text.size() && xmlAllows(text, i, width))
+        i += width;
+    if (i == text.size())
+        return text;
+    QString result = text;
+    for (; i < result.size(); i += width)
+        if (!xmlAllows(result, i, width))
+            result[i] = QChar::ReplacementCharacter;
+    return result;
+}
+
+QByteArray toXmlPropertyList(const PlistValue& value)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                       "<plist version=\"1.0\">\n";
+    appendXml(bytes, value, 0);
+    bytes += "</plist>\n";
+    return bytes;
 }
 
 WriteResult writePropertyList(const QString& path, const PlistValue& value)
 {
-    plist_t root = toNode(value);
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(root, &xml, &length);
-    plist_free(root);
-    if (!xml)
-        return {false, QStringLiteral("the data could not be turned into a property list")};
-    const QByteArray bytes(xml, qsizetype(length));
-    plist_to_xml_free(xml);
-
+    // A save renames a new file over the old one, through a link to its target: never over a device, a
+    // pipe or a folder (as root, a link to /dev/zero would replace the device itself).
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        return {false, QStringLiteral("it is a folder, a device or a named pipe, not a regular file")};
+    const QByteArray bytes = toXmlPropertyList(value);
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

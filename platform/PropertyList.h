@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -7,27 +9,35 @@
 #include <optional>
 #include <variant>
 
+#include "WholeNumbers.h"
+
 namespace platform {
 
 class PlistValue;
 
-// A dictionary that keeps its keys in the order they were read or inserted.
+// A dictionary that keeps its keys in the order they were read or inserted, with a hash index so
+// that finding and inserting a key do not walk the whole list.
 class PlistDict final {
 public:
     qsizetype size() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
-    bool contains(const QString& key) const { return find(key) != nullptr; }
+    bool contains(const QString& key) const;
     const PlistValue* find(const QString& key) const;
     // Replaces the value of an existing key in place, otherwise appends.
     void insert(const QString& key, PlistValue value);
     void remove(const QString& key);
-    void clear() { m_entries.clear(); }
+    void clear();
+    void reserve(qsizetype size);
     QStringList keys() const;
     const QList<QPair<QString, PlistValue>>& entries() const { return m_entries; }
+    // Equal when both hold the same keys with equal values in the same order.
     bool operator==(const PlistDict& other) const;
 
 private:
+    qsizetype position(const QString& key) const; // -1 when absent
+
     QList<QPair<QString, PlistValue>> m_entries;
+    QHash<QString, qsizetype> m_index; // key -> position in m_entries, once there are many keys
 };
 
 using PlistArray = QList<PlistValue>;
@@ -76,29 +86,44 @@ private:
     std::variant<qint64, double, bool, QString, PlistArray, PlistDict, Opaque> m_data;
 };
 
-// Out of line: inside PlistDict the value type is still incomplete, which clang does not accept for a
-// defaulted comparison.
-inline bool PlistDict::operator==(const PlistDict& other) const
-{
-    return m_entries == other.m_entries;
-}
+// What reading a file gave: the value, or why there is none. error is a sentence for the user
+// ("The file is empty."); missing is set when nothing exists at the path.
+template <typename T> struct ReadOutcome {
+    std::optional<T> value;
+    QString error;
+    bool missing = false;
+
+    explicit operator bool() const { return value.has_value(); }
+};
+
+// Limits far above any real settings or presets file, so no file can take all memory or stack.
+inline constexpr qint64 MaxPropertyListBytes = 64 * 1024 * 1024;
+inline constexpr int MaxPropertyListDepth = 512;
 
 struct WriteResult {
     bool ok = true;
     QString error; // empty when ok
 };
 
-// Reads an XML or binary property list. Nothing when the file is missing, unreadable or no property list.
+// Reads an XML (any encoding) or binary property list. Only regular files are opened, never more
+// than MaxPropertyListBytes are read, and values nested deeper than MaxPropertyListDepth are refused,
+// so no file can crash or hang the reader.
+ReadOutcome<PlistValue> readPropertyListFile(const QString& path);
+// As readPropertyListFile, but only a dictionary at the top level counts.
+ReadOutcome<PlistDict> readDictionaryFile(const QString& path);
+// The same reading for bytes already in memory.
+ReadOutcome<PlistValue> parsePropertyList(const QByteArray& bytes);
+
+// Shorter forms for callers that need no reason.
 std::optional<PlistValue> readPropertyList(const QString& path);
-// As readPropertyList, but only a dictionary at the top level counts.
 std::optional<PlistDict> readDictionary(const QString& path);
+// The XML form of a value, laid out as libplist and macOS write it.
+QByteArray toXmlPropertyList(const PlistValue& value);
 // Writes an XML property list atomically: a failed write leaves the previous file whole.
 WriteResult writePropertyList(const QString& path, const PlistValue& value);
 
-// The leading whole number of a text ("12abc" -> 12, "abc" -> 0), as text fields are read.
-int leadingInt(const QString& text);
-
-// A number cut toward zero; values beyond the 32-bit range are held at its ends, and NaN gives 0.
-int clampToInt(double value);
+// The text with every character that an XML property list cannot hold (control characters such as
+// NUL, lone surrogates) replaced by U+FFFD, so whatever was read can be written and read back.
+QString xmlSafe(const QString& text);
 
 } // namespace platform

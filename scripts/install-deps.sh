@@ -12,6 +12,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev 
           dpkg-dev file dbus-daemon appstream desktop-file-utils
           qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
           qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium)
+# The second compiler and libFuzzer, for the clang preset and the fuzz targets.
+packages+=(clang libclang-rt-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -588,8 +588,7 @@ void TestTourneyController::knockOut_data()
                                   << "3000" << false;
     QTest::newRow("one player") << 1 << 1 << "1/1"
                                 << "1000" << false;
-    QTest::newRow("no players") << 0 << 1 << "0/0"
-                                << "0" << false;
+    // No players cannot begin a tournament: Begin Tournament says so (tst_hostile_start).
 }
 
 void TestTourneyController::knockOut()
@@ -614,11 +613,12 @@ void TestTourneyController::breakLength_data()
     QTest::addColumn<platform::PlistValue>("breakLength");
     QTest::addColumn<QString>("breakShows");
 
-    QTest::newRow("0") << platform::PlistValue("0") << "0:00";
-    QTest::newRow("abc") << platform::PlistValue("abc") << "0:00";
-    QTest::newRow("leading number") << platform::PlistValue("3 min") << "3:00";
+    // A break length that is no whole number of minutes, 1 or more, gives the default of 5.
+    QTest::newRow("0") << platform::PlistValue("0") << "5:00";
+    QTest::newRow("abc") << platform::PlistValue("abc") << "5:00";
+    QTest::newRow("number and unit") << platform::PlistValue("3 min") << "5:00";
     QTest::newRow("a number") << platform::PlistValue(2) << "2:00";
-    QTest::newRow("negative") << platform::PlistValue("-4") << "0:00";
+    QTest::newRow("negative") << platform::PlistValue("-4") << "5:00";
 }
 
 void TestTourneyController::breakLength()
@@ -628,15 +628,8 @@ void TestTourneyController::breakLength()
     f->setLevels(fifteenMinuteLevels({1, 0}));
     f->begin();
     f->clock().skipRoundClick();
-    if (breakLength.toInt() <= 0) {
-        // A break of no length is over as it begins: the next level follows at once.
-        QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
-        QCOMPARE(f->field("tabTimeTextField"), "15:00");
-        QCOMPARE(soundsPlayed(), "RR");
-    } else {
-        QCOMPARE(f->field("tabRoundInfo"), "Break Time Remaining");
-        QTEST(f->field("tabTimeTextField"), "breakShows");
-    }
+    QCOMPARE(f->field("tabRoundInfo"), "Break Time Remaining");
+    QTEST(f->field("tabTimeTextField"), "breakShows");
 }
 
 void TestTourneyController::sounds_data()
@@ -970,8 +963,7 @@ void TestTourneyController::playersAndAverageStack_data()
 
     QTest::newRow("even") << 10 << 1000 << "1000";
     QTest::newRow("chips beyond 32 bits") << 4000 << 1000000 << "1000000";
-    QTest::newRow("no players") << 0 << 1000 << "0";
-    QTest::newRow("negative players") << -2 << 1000 << "1000";
+    QTest::newRow("most players and chips") << 2147483647 << 2147483647 << "2147483647";
 }
 
 void TestTourneyController::playersAndAverageStack()

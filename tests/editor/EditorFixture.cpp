@@ -12,6 +12,7 @@
 #include "PresetsFile.h"
 #include "PropertyList.h"
 #include "SegmentedControl.h"
+#include "WholeNumbers.h"
 #include "ui_PresetNamePanel.h"
 #include "ui_SetupPage.h"
 
@@ -125,7 +126,8 @@ LevelDataContainer structure(const QString& name, const QList<int>& smallBlinds,
 {
     LevelDataContainer levels(name);
     for (int k = 0; k < smallBlinds.size(); ++k)
-        levels.addRowWithSmallBlind(smallBlinds[k], 2 * smallBlinds[k], 0, 0, k < times.size() ? times[k] : 15);
+        levels.addRowWithSmallBlind(smallBlinds[k], platform::doubledSaturated(smallBlinds[k]), 0, 0,
+                                    k < times.size() ? times[k] : 15);
     return levels;
 }
 

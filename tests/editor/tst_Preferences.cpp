@@ -25,6 +25,7 @@
 #include "PreferencesController.h"
 #include "ScriptedSeams.h"
 #include "Settings.h"
+#include "WholeNumberField.h"
 #include "SetupController.h"
 #include "Sound.h"
 #include "Speech.h"
@@ -133,7 +134,8 @@ private slots:
     void eighthKeyIsDropped();
     void liveViewSettings_data();
     void liveViewSettings();
-    void breakLengthIsKeptAsTyped();
+    void breakLengthTakesWholeMinutes_data();
+    void breakLengthTakesWholeMinutes();
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void browseCancelledChangesNothing();
@@ -211,6 +213,7 @@ void TestPreferences::loadFromFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<PlistDict>("settings"); // the keys checked in the held settings
+    QTest::addColumn<QString>("reason");     // in the alert that the file could not be read; empty: no alert
 
     auto xml = [](const PlistDict& dict) {
         QTemporaryDir dir;
@@ -224,41 +227,49 @@ void TestPreferences::loadFromFile_data()
 
     QTest::newRow("only TimerVersion") << xml(onlyVersion)
                                        << "length=5 play=off round=100/100 break=100/100 sounds=Blow|Glass"
-                                       << with(with(PlistDict{}, "RoundSound", blow), "BreakSound", glass);
+                                       << with(with(PlistDict{}, "RoundSound", blow), "BreakSound", glass) << QString();
     QTest::newRow("empty dictionary") << xml(PlistDict{})
                                       << "length=5 play=off round=100/100 break=100/100 sounds=Blow|Glass"
-                                      << with(with(PlistDict{}, "BreakLength", "5"), "PlaySounds", 0);
+                                      << with(with(PlistDict{}, "BreakLength", "5"), "PlaySounds", 0) << QString();
     QTest::newRow("not a property list") << QByteArray("garbage\n")
                                          << "length=5 play=off round=100/100 break=100/100 sounds=Glass|Blow"
-                                         << with(with(PlistDict{}, "RoundSound", glass), "BreakSound", blow);
+                                         << with(with(PlistDict{}, "RoundSound", glass), "BreakSound", blow)
+                                         << "The file is not a valid property list";
     QTest::newRow("array at the top") << QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>")
                                       << "length=5 play=off round=100/100 break=100/100 sounds=Glass|Blow"
-                                      << PlistDict{};
+                                      << PlistDict{} << "of the type array where a dictionary was expected";
     QTest::newRow("all seven") << xml(sevenKeys())
                                << "length=12 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Sub marine"
-                               << sevenKeys();
+                               << sevenKeys() << QString();
     QTest::newRow("number under BreakLength")
         << xml(with(sevenKeys(), "BreakLength", 10))
         << "length=10 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Sub marine"
-        << with(PlistDict{}, "BreakLength", "10");
+        << with(PlistDict{}, "BreakLength", "10") << QString();
+    QTest::newRow("break length that is no whole number")
+        << xml(with(sevenKeys(), "BreakLength", "10 min"))
+        << "length=5 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Sub marine"
+        << with(PlistDict{}, "BreakLength", "5") << QString();
+    QTest::newRow("break length of 0") << xml(with(sevenKeys(), "BreakLength", "0"))
+                                       << "length=5 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Sub marine"
+                                       << with(PlistDict{}, "BreakLength", "5") << QString();
     QTest::newRow("number under RoundSound")
         << xml(with(sevenKeys(), "RoundSound", 5)) << "length=12 play=on round=30/30 break=70/70 sounds=Blow|Sub marine"
-        << with(PlistDict{}, "RoundSound", blow);
+        << with(PlistDict{}, "RoundSound", blow) << QString();
     QTest::newRow("array under BreakSound") << xml(with(sevenKeys(), "BreakSound", platform::PlistArray{1}))
                                             << "length=12 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Glass"
-                                            << with(PlistDict{}, "BreakSound", glass);
+                                            << with(PlistDict{}, "BreakSound", glass) << QString();
     QTest::newRow("volumes as text, reals and out of range")
         << xml(with(with(sevenKeys(), "RoundVolume", "40"), "BreakVolume", 150.7))
         << "length=12 play=on round=40/40 break=100/100 sounds=50% %1 Ping|Sub marine"
-        << with(PlistDict{}, "RoundVolume", 40);
+        << with(PlistDict{}, "RoundVolume", 40) << QString();
     QTest::newRow("dictionary under a volume, boolean play")
         << xml(with(with(sevenKeys(), "RoundVolume", PlistDict{}), "PlaySounds", true))
         << "length=12 play=on round=100/100 break=70/70 sounds=50% %1 Ping|Sub marine"
-        << with(PlistDict{}, "RoundVolume", 100);
+        << with(PlistDict{}, "RoundVolume", 100) << QString();
     QTest::newRow("missing volumes and play")
         << xml(without(without(without(sevenKeys(), "RoundVolume"), "BreakVolume"), "PlaySounds"))
         << "length=12 play=off round=100/100 break=100/100 sounds=50% %1 Ping|Sub marine"
-        << with(with(with(PlistDict{}, "RoundVolume", 100), "BreakVolume", 100), "PlaySounds", 0);
+        << with(with(with(PlistDict{}, "RoundVolume", 100), "BreakVolume", 100), "PlaySounds", 0) << QString();
 }
 
 void TestPreferences::loadFromFile()
@@ -266,10 +277,20 @@ void TestPreferences::loadFromFile()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, panel);
     QFETCH(PlistDict, settings);
+    QFETCH(QString, reason);
 
     QVERIFY(writeBytes(platform::settingsFilePath(), bytes));
 
     auto prefs = loaded();
+    if (reason.isEmpty()) {
+        QCOMPARE(AlertScript::shown().size(), 0);
+    } else {
+        QCOMPARE(AlertScript::shown().size(), 1);
+        const platform::AlertRecord alert = AlertScript::shown().first();
+        QCOMPARE(alert.title, QStringLiteral("Settings not read"));
+        QVERIFY2(alert.message.contains(platform::settingsFilePath()), qPrintable(alert.message));
+        QVERIFY2(alert.message.contains(reason), qPrintable(alert.message));
+    }
     QCOMPARE(panelState(prefs->ui()), panel);
     for (const auto& [key, value] : settings.entries()) {
         const PlistValue* held = prefs->settingsDict().find(key);
@@ -342,7 +363,9 @@ void TestPreferences::eighthKeyIsDropped()
     QCOMPARE(prefs->settingsDict().find(QStringLiteral("WindowFrame"))->toString(), QStringLiteral("10 10 300 200"));
     closePanel(*prefs);
     QVERIFY(!prefs->settingsDict().contains(QStringLiteral("WindowFrame")));
-    QVERIFY(*platform::readDictionary(platform::settingsFilePath()) == withSpeech(sevenKeys()));
+    const auto written = platform::readDictionary(platform::settingsFilePath());
+    QVERIFY(written);
+    QVERIFY(*written == withSpeech(sevenKeys()));
 }
 
 void TestPreferences::liveViewSettings_data()
@@ -382,15 +405,63 @@ void TestPreferences::liveViewSettings()
     QCOMPARE(written->find(QStringLiteral("LiveViewPort"))->toInt(), port);
 }
 
-void TestPreferences::breakLengthIsKeptAsTyped()
+void TestPreferences::breakLengthTakesWholeMinutes_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // the break length was 12 before
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("whole minutes") << "20"
+                                   << "20" << false;
+    QTest::newRow("with spaces and a group separator") << " 1,500 "
+                                                       << "1500" << false;
+    QTest::newRow("text") << "abc"
+                          << "12" << true;
+    QTest::newRow("number and unit") << "10 min"
+                                     << "12" << true;
+    QTest::newRow("nothing") << ""
+                             << "12" << true;
+    QTest::newRow("fraction") << "7.5"
+                              << "12" << true;
+    QTest::newRow("zero") << "0"
+                          << "12" << true;
+    QTest::newRow("negative") << "-3"
+                              << "12" << true;
+    QTest::newRow("beyond the range") << "99999999999"
+                                      << "2147483647" << false;
+}
+
+void TestPreferences::breakLengthTakesWholeMinutes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, refused);
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(sevenKeys())).ok);
     auto prefs = loaded();
-    prefs->ui()->breakLength->setText(QStringLiteral("abc"));
+    QLineEdit* field = prefs->ui()->breakLength;
+    prefs->editPrefs();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, typed);
+    // What cannot be used is marked as it is typed.
+    QCOMPARE(numberField::value(field).has_value(), !refused);
+    QCOMPARE(field->toolTip().startsWith(QStringLiteral("Type the length of a break")), refused);
+
+    AlertScript::answer(refused ? QList<int>{1} : QList<int>{});
     closePanel(*prefs);
-    const PlistValue* stored = platform::readDictionary(platform::settingsFilePath())->find("BreakLength");
-    QCOMPARE(stored->type(), PlistValue::Type::String);
-    QCOMPARE(stored->toString(), QStringLiteral("abc"));
-    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->toInt(), 0);
+    QCOMPARE(AlertScript::shown().size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(AlertScript::shown().first().title, QStringLiteral("Break length not changed"));
+        QVERIFY(AlertScript::shown().first().message.contains(QStringLiteral("\"%1\"").arg(typed)));
+    }
+    const auto written = platform::readDictionary(platform::settingsFilePath());
+    QVERIFY(written);
+    const PlistValue* length = written->find(QStringLiteral("BreakLength"));
+    QVERIFY(length);
+    QCOMPARE(length->type(), PlistValue::Type::String);
+    QCOMPARE(length->toString(), stored);
+    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->toString(), stored);
+    QCOMPARE(field->text(), stored);
 }
 
 void TestPreferences::failedWriteIsReported_data()

@@ -222,7 +222,11 @@ void TestPresetStore::loadFile()
     QCOMPARE(alerts.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
         QCOMPARE(alerts[0].title, Title);
-        QCOMPARE(alerts[0].message, message.arg(file));
+        // A file that could not be read at all also gets the reason, after the question.
+        const QString expected = message.arg(file);
+        QCOMPARE(alerts[0].message.left(expected.size()), expected);
+        const QString reason = alerts[0].message.mid(expected.size());
+        QVERIFY2(reason.isEmpty() || reason.startsWith(QStringLiteral("\n\nThe file ")), qPrintable(reason));
         QCOMPARE(alerts[0].buttons, (QStringList{"Yes", "No"}));
     }
     QCOMPARE(namesOf(store.LevelPresetsArray()), loaded);
@@ -430,7 +434,10 @@ void TestPresetStore::importOfUnusableFileAddsNothing()
     QCOMPARE(namesOf(store.LevelPresetsArray()), (QStringList{"One", "Two"}));
     QCOMPARE(refills, 1);
     QCOMPARE(AlertScript::shown().size(), 1);
-    QCOMPARE(AlertScript::shown().first().message, (isPresetsFile ? MessageA : MessageB).arg(damaged));
+    QCOMPARE(AlertScript::shown().first().message,
+             (isPresetsFile ? MessageA : MessageB).arg(damaged) +
+                 QStringLiteral("\n\nThe file is not a valid property list: the file ends inside a value (line 1, "
+                                "column 44)."));
     QCOMPARE(readAll(damaged), garbage);
     QCOMPARE(readAll(store.levelPresetsFile), presetsBefore);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), isPresetsFile ? 1 : 2);

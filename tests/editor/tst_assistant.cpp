@@ -13,6 +13,7 @@
 #include "LevelAssistant.h"
 #include "LevelTableModel.h"
 #include "ScriptedSeams.h"
+#include "WholeNumberField.h"
 #include "SuggestTableModel.h"
 #include "ui_SetupPage.h"
 
@@ -35,6 +36,8 @@ private slots:
     void closingKeepsStructureAndReopeningKeepsInputs();
     void degenerateInputsStayBounded_data();
     void degenerateInputsStayBounded();
+    void unusableFieldsAreMarkedAndNotUsed_data();
+    void unusableFieldsAreMarkedAndNotUsed();
 
 private:
     SetupController& controller() const { return m_editor->controller(); }
@@ -129,8 +132,8 @@ void TestAssistant::suggestion_data()
 
     addSuggestionRow("schedule 25/20 min/4 h", 2, "25", "20", "4", "",
                      {25, 50, 75, 125, 225, 325, 425, 625, 1125, 1625, 2125, 2625, 3125, 3625}, "2625", "0:20", "4:40");
-    addSuggestionRow("schedule reads leading numbers", 2, "25 chips", "20min", "4 hours", "",
-                     {25, 50, 75, 125, 225, 325, 425, 625, 1125, 1625, 2125, 2625, 3125, 3625}, "2625", "0:20", "4:40");
+    addSuggestionRow("stack typed with a group separator", 1, "25", "20", "4", "10,000",
+                     {25, 50, 75, 100, 150, 200, 250, 300, 350, 450, 550, 650}, "10,000", "0:20", "4:00");
     addSuggestionRow("schedule 10/15 min/3 h", 2, "10", "15", "3", "",
                      {10, 20, 30, 50, 90, 130, 170, 250, 450, 650, 850, 1050, 1250, 1450}, "1050", "0:15", "3:30");
     addSuggestionRow("schedule 1 h of 15 min", 2, "25", "15", "1", "", {25, 125, 625, 1125, 1625, 2125}, "1125", "0:15",
@@ -340,11 +343,7 @@ void TestAssistant::degenerateInputsStayBounded_data()
 
     addBoundedRow("schedule over a huge length is capped", 2, "25", "1", "2147483647", "", 10000);
     addBoundedRow("stack over a huge length is capped", 1, "25", "1", "2147483647", "10000", 10000);
-    addBoundedRow("negative duration and length", 2, "25", "-15", "-1", "", 3);
-    addBoundedRow("extreme negatives", 2, "-2147483648", "-1", "-2147483648", "", 3);
-    addBoundedRow("extreme negative duration from stack", 1, "0", "-2147483648", "-1", "0", 0);
     addBoundedRow("chip 0 from stack never doubles", 1, "0", "20", "4", "0", 12);
-    addBoundedRow("negative chip gives a doubling period of 0", 1, "-10", "15", "2", "-15", 8);
     addBoundedRow("blinds beyond whole chips", 2, "2147483647", "1", "24", "", 1442);
     addBoundedRow("doubling beyond float range", 1, "1", "1", "100000", "2147483647", 10000);
 }
@@ -376,6 +375,73 @@ void TestAssistant::degenerateInputsStayBounded()
 
     field<QPushButton>("acceptSuggestLevelsButton")->click();
     QCOMPARE(controller().getMyLevels().numberOfLevels(), levels);
+}
+
+void TestAssistant::unusableFieldsAreMarkedAndNotUsed_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("chip with a word") << 2 << "levelAssistantChipValue"
+                                      << "25 chips";
+    QTest::newRow("minutes with a unit") << 2 << "suggestLevelDuration"
+                                         << "20min";
+    QTest::newRow("negative duration") << 2 << "suggestLevelDuration"
+                                       << "-15";
+    QTest::newRow("negative length") << 2 << "suggestTourneyLength"
+                                     << "-2147483648";
+    QTest::newRow("fraction of an hour") << 2 << "suggestTourneyLength"
+                                         << "2.5";
+    QTest::newRow("negative chip") << 1 << "levelAssistantChipValue"
+                                   << "-10";
+    QTest::newRow("stack in exponent form") << 1 << "suggestStack"
+                                            << "1e4";
+    QTest::newRow("empty stack") << 1 << "suggestStack"
+                                 << "";
+}
+
+void TestAssistant::unusableFieldsAreMarkedAndNotUsed()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, fieldName);
+    QFETCH(QString, text);
+
+    open();
+    chooseMode(mode);
+    if (mode == 1)
+        type(line("suggestStack"), QStringLiteral("10000"));
+    QVERIFY(column(SuggestTableModel::suggestLevelColumn).size() > 0);
+    const QString before = describe(controller().getMyLevels());
+
+    QLineEdit* edit = line(qPrintable(fieldName));
+    type(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(!numberField::value(edit).has_value());
+    QVERIFY2(edit->toolTip().startsWith(QStringLiteral("Type ")), qPrintable(edit->toolTip()));
+    QVERIFY(edit->styleSheet().contains(QStringLiteral("background-color")));
+    // No suggestion from numbers other than those shown, and no alert while typing.
+    QCOMPARE(column(SuggestTableModel::suggestLevelColumn), QStringList());
+    QCOMPARE(AlertScript::shown().size(), 0);
+
+    AlertScript::answer({1});
+    field<QPushButton>("acceptSuggestLevelsButton")->click();
+    if (fieldName == QLatin1String("suggestStack")) {
+        // The stack is only an input of the computation, which made no levels.
+        QCOMPARE(controller().getMyLevels().numberOfLevels(), 0);
+        AlertScript::clear();
+        return;
+    }
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown().first().title, QStringLiteral("Suggestion Not Used"));
+    QCOMPARE(describe(controller().getMyLevels()), before);
+    QVERIFY(panel()->isVisible());
+
+    // Correcting the field clears its mark and brings the suggestion back.
+    type(edit, QStringLiteral("15"));
+    QVERIFY(numberField::value(edit).has_value());
+    QVERIFY(!edit->styleSheet().contains(QStringLiteral("background-color")));
+    QVERIFY(column(SuggestTableModel::suggestLevelColumn).size() > 0);
 }
 
 QTEST_MAIN(TestAssistant)

@@ -1,11 +1,17 @@
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <cmath>
 #include <memory>
 
 #include "FailingWrites.h"
 #include "FileBytes.h"
+#include "HostileFiles.h"
 #include "PropertyList.h"
 
 using platform::PlistArray;
@@ -13,8 +19,73 @@ using platform::PlistDict;
 using platform::PlistValue;
 
 Q_DECLARE_METATYPE(FailingWrites::Kind)
+Q_DECLARE_METATYPE(platform::PlistValue)
+
+using namespace hostile;
 
 namespace {
+// The same value written by libplist, the reference for the layout of the XML form.
+plist_t libplistNode(const PlistValue& value)
+{
+    switch (value.type()) {
+    case PlistValue::Type::Integer:
+        return plist_new_uint(uint64_t(value.toInt64()));
+    case PlistValue::Type::Boolean:
+        return plist_new_bool(value.toInt() != 0);
+    case PlistValue::Type::Real:
+        return plist_new_real(value.toDouble());
+    case PlistValue::Type::String:
+        return plist_new_string(value.toString().toUtf8().constData());
+    case PlistValue::Type::Array: {
+        plist_t array = plist_new_array();
+        for (const auto& item : value.toArray())
+            plist_array_append_item(array, libplistNode(item));
+        return array;
+    }
+    case PlistValue::Type::Dict: {
+        plist_t dict = plist_new_dict();
+        for (const auto& [key, item] : value.toDict().entries())
+            plist_dict_set_item(dict, key.toUtf8().constData(), libplistNode(item));
+        return dict;
+    }
+    case PlistValue::Type::Other:
+        break;
+    }
+    return plist_new_string("");
+}
+
+QByteArray libplistXml(const PlistValue& value)
+{
+    plist_t root = libplistNode(value);
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    plist_free(root);
+    QByteArray bytes(xml, qsizetype(length));
+    plist_to_xml_free(xml);
+    return bytes;
+}
+
+// A value in one line: dictionaries as {key=value,...}, arrays as [..], strings as they are.
+QString describe(const PlistValue& value)
+{
+    if (value.isDict()) {
+        QStringList parts;
+        for (const auto& [key, item] : value.toDict().entries())
+            parts << key + u'=' + describe(item);
+        return u'{' + parts.join(u',') + u'}';
+    }
+    if (value.isArray()) {
+        QStringList parts;
+        for (const auto& item : value.toArray())
+            parts << describe(item);
+        return u'[' + parts.join(u',') + u']';
+    }
+    if (value.type() == PlistValue::Type::Other)
+        return value.typeName();
+    return value.toString();
+}
+
 PlistDict sample()
 {
     PlistDict inner;
@@ -45,6 +116,8 @@ private slots:
 
     void writtenFileReadsBackInOrder();
     void writtenFileIsXml();
+    void writtenLayoutIsLibplists_data();
+    void writtenLayoutIsLibplists();
     void binaryFileIsRead();
     void unusableFiles_data();
     void unusableFiles();
@@ -53,6 +126,18 @@ private slots:
     void failedWriteKeepsOldFile();
     void leadingInt_data();
     void leadingInt();
+    void hostileFiles_data();
+    void hostileFiles();
+    void specialFilesAreNeverOpened_data();
+    void specialFilesAreNeverOpened();
+    void tooLargeFileIsRefusedBeforeReading();
+    void fuzzerFindings_data();
+    void fuzzerFindings();
+    void wholeNumbers_data();
+    void wholeNumbers();
+    void saturatingArithmetic();
+    void dictionaryKeepsOrderAndFindsByHash();
+    void writtenStringsStayReadable();
 
 private:
     QString path(const QString& name = QStringLiteral("test.plist")) const { return m_dir->filePath(name); }
@@ -84,6 +169,30 @@ void TestPropertyList::writtenFileIsXml()
     plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &root);
     QVERIFY(root);
     plist_free(root);
+}
+
+void TestPropertyList::writtenLayoutIsLibplists_data()
+{
+    QTest::addColumn<PlistValue>("value");
+    QTest::newRow("every kind") << PlistValue(sample());
+    QTest::newRow("reals") << PlistValue(PlistArray{15.0, 1e20, 0.1, -1.5, 1e-7, 123456789.125, 1e16, 1e17, -0.0,
+                                                    5e-324, 1.7976931348623157e308, std::nan(""), INFINITY, -INFINITY});
+    QTest::newRow("empty top") << PlistValue(PlistDict{});
+    QTest::newRow("strings") << PlistValue(
+        PlistArray{QString(), QStringLiteral("tab\tcr\rnl\n"), QStringLiteral("]]>&amp;")});
+    QTest::newRow("integers") << PlistValue(
+        PlistArray{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 0});
+}
+
+// Files written by earlier versions (through libplist) and now stay byte for byte the same.
+void TestPropertyList::writtenLayoutIsLibplists()
+{
+    QFETCH(PlistValue, value);
+    QCOMPARE(platform::toXmlPropertyList(value), libplistXml(value));
+    QVERIFY(platform::writePropertyList(path(), value).ok);
+    const auto read = platform::readPropertyList(path());
+    QVERIFY(read);
+    QCOMPARE(describe(*read), describe(value));
 }
 
 void TestPropertyList::binaryFileIsRead()
@@ -185,6 +294,322 @@ void TestPropertyList::leadingInt()
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(platform::leadingInt(text), value);
+}
+
+void TestPropertyList::hostileFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("outcome"); // the value read, or "refused: " and a part of the reason
+
+    const QString tooDeep = QStringLiteral("refused: more than 512 levels deep");
+    QTest::newRow("NUL in a binary string and key")
+        << binaryDictOfStrings(QByteArray("a\0b", 3), QByteArray("x\0y", 3)) << QStringLiteral("{a\uFFFDb=x\uFFFDy}");
+    QTest::newRow("50,000 nested arrays")
+        << xmlPlist(QByteArray("<array>").repeated(50000) + QByteArray("</array>").repeated(50000)) << tooDeep;
+    QTest::newRow("512 nested arrays") << xmlPlist(QByteArray("<array>").repeated(512) +
+                                                   QByteArray("</array>").repeated(512))
+                                       << QString("[").repeated(511) + QString("[]") + QString("]").repeated(511);
+    QTest::newRow("a million unclosed arrays") << "<plist>" + QByteArray("<array>").repeated(1000000) << tooDeep;
+    QTest::newRow("50,000 nested binary arrays") << binaryNestedArrays(50000) << tooDeep;
+    QTest::newRow("binary array that holds itself")
+        << binaryPlist({QByteArray("\xA1\x00", 2)}) << QStringLiteral("refused: refer to each other far more often");
+    QTest::newRow("binary arrays shared 2^40 times")
+        << binarySharedArrays(40) << QStringLiteral("refused: refer to each other far more often");
+    QTest::newRow("0 bytes") << QByteArray() << QStringLiteral("refused: The file is empty.");
+    const QByteArray binary = toBinary(xmlPlist("<dict><key>Times</key><array><integer>15</integer></array></dict>"));
+    QTest::newRow("whole binary") << binary << QStringLiteral("{Times=[15]}");
+    QTest::newRow("truncated binary") << binary.left(binary.size() - 7)
+                                      << QStringLiteral("refused: damaged binary property list");
+    QTest::newRow("binary cut after the header") << binary.left(12) << QStringLiteral("refused: it is cut off");
+    QByteArray wildOffset = binary;
+    wildOffset[wildOffset.size() - 1] = char(0xF0);
+    QTest::newRow("binary offset table beyond the end")
+        << wildOffset << QStringLiteral("refused: damaged binary property list");
+    const QString utf8 = QString::fromUtf8(xmlPlist("<dict><key>Name é ☃</key><string>Ünïcødé</string></dict>"));
+    QByteArray utf16(reinterpret_cast<const char*>(u"\uFEFF"), 2);
+    const QString declared = QString(utf8).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+    utf16 += QByteArray(reinterpret_cast<const char*>(declared.utf16()), declared.size() * 2);
+    QTest::newRow("UTF-16") << utf16 << QStringLiteral("{Name é ☃=Ünïcødé}");
+    const QString undeclared = QStringLiteral("<plist><dict><key>k</key><string>ü</string></dict></plist>");
+    QByteArray bigEndian;
+    for (const QChar c : undeclared)
+        bigEndian += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xFF));
+    QTest::newRow("UTF-16 big-endian, no mark, no declaration") << bigEndian << QStringLiteral("{k=ü}");
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + utf8.toUtf8() << QStringLiteral("{Name é ☃=Ünïcødé}");
+    QTest::newRow("duplicate keys: the last value at the first place")
+        << xmlPlist("<dict><key>a</key><integer>1</integer><key>b</key><true/><key>a</key><integer>2</integer></dict>")
+        << QStringLiteral("{a=2,b=1}");
+    QTest::newRow("integers beyond 64 bits")
+        << xmlPlist("<array><integer>99999999999999999999</integer><integer>-99999999999999999999</integer></array>")
+        << QStringLiteral("[9223372036854775807,-9223372036854775808]");
+    QTest::newRow("entities declared")
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;\">]>"
+                      "<plist><string>&b;&b;</string></plist>")
+        << QStringLiteral("refused: declares entities");
+    QTest::newRow("key outside a dictionary")
+        << xmlPlist("<array><key>a</key></array>") << QStringLiteral("refused: a <key> stands outside a dictionary");
+    QTest::newRow("key without value") << xmlPlist("<dict><key>a</key></dict>")
+                                       << QStringLiteral("refused: the key \"a\" has no value");
+    QTest::newRow("integer that is no number")
+        << xmlPlist("<integer>12.5</integer>") << QStringLiteral("refused: \"12.5\" is not a whole number");
+    QTest::newRow("unknown element") << xmlPlist("<html/>")
+                                     << QStringLiteral("refused: <html> is no property-list element");
+    QTest::newRow("not XML at all") << QByteArray("\x89PNG\r\n\x1a\n")
+                                    << QStringLiteral("refused: not a valid property list");
+}
+
+void TestPropertyList::hostileFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, outcome);
+    QVERIFY(writeBytes(path(), bytes));
+
+    const platform::ReadOutcome<PlistValue> read = platform::readPropertyListFile(path());
+    if (outcome.startsWith(QStringLiteral("refused: "))) {
+        QVERIFY2(!read, qPrintable(read ? describe(*read.value) : QString()));
+        QVERIFY2(read.error.contains(outcome.mid(9)), qPrintable(read.error));
+        QVERIFY(!read.missing);
+    } else {
+        QVERIFY2(read, qPrintable(read.error));
+        QCOMPARE(describe(*read.value), outcome);
+    }
+    QCOMPARE(readAll(path()), bytes);
+    // The same bytes from memory give the same outcome.
+    QCOMPARE(platform::parsePropertyList(bytes).error, read.error);
+}
+
+void TestPropertyList::specialFilesAreNeverOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("symbolic link to /dev/zero") << "zero";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("nothing") << "missing";
+}
+
+void TestPropertyList::specialFilesAreNeverOpened()
+{
+    QFETCH(QString, kind);
+    const QString file = path(QStringLiteral("special"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (kind == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("special")));
+
+    // A pipe without a writer would block an opening for ever, /dev/zero never ends.
+    QElapsedTimer timer;
+    timer.start();
+    const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(file);
+    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(!read);
+    if (kind == QLatin1String("missing")) {
+        QVERIFY(read.missing);
+        return;
+    }
+    QVERIFY(!read.missing);
+    QCOMPARE(read.error, QStringLiteral("The file is a folder, a device or a named pipe, not a regular file, so it "
+                                        "was not read."));
+    // Nor is one replaced by a save.
+    const platform::WriteResult written = platform::writePropertyList(file, PlistValue(sample()));
+    QVERIFY(!written.ok);
+    QCOMPARE(written.error, QStringLiteral("it is a folder, a device or a named pipe, not a regular file"));
+    const QFileInfo after(file);
+    QVERIFY(after.exists());
+    QVERIFY(!after.isFile());
+    if (kind == QLatin1String("zero"))
+        QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/zero"));
+}
+
+void TestPropertyList::tooLargeFileIsRefusedBeforeReading()
+{
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(xmlPlist("<string>")));
+    QVERIFY(file.resize(platform::MaxPropertyListBytes + 1)); // sparse: no disk needed
+    file.close();
+    const platform::ReadOutcome<PlistValue> read = platform::readPropertyListFile(path());
+    QVERIFY(!read);
+    QCOMPARE(read.error,
+             QStringLiteral("The file is 64.0 MiB, more than the 64 MiB a settings or presets file may have."));
+    QCOMPARE(QFileInfo(path()).size(), platform::MaxPropertyListBytes + 1);
+}
+
+// Inputs that once crashed or hung a reader (the first ones found by hand, the rest by the fuzzer
+// under fuzz/): each must give its outcome and nothing worse.
+void TestPropertyList::fuzzerFindings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("libplist assert: NUL in a key") << binaryDictOfStrings(QByteArray("\0", 1), "v") << true;
+    QTest::newRow("libplist assert: NUL in a string") << binaryDictOfStrings("k", QByteArray("\0", 1)) << true;
+    QTest::newRow("stack overflow: deep XML") << QByteArray("<array>").repeated(40000) << false;
+    QTest::newRow("dictionary key that is a number")
+        << binaryPlist({QByteArray("\xD1\x01\x01"), QByteArray("\x10\x01")}) << false;
+    QTest::newRow("UTF-16 string longer than the file")
+        << binaryPlist({QByteArray("\x6F\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF")}) << false;
+    QTest::newRow("container count beyond the file")
+        << binaryPlist({QByteArray("\xAF\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF")}) << false;
+    // The fuzzer's own findings, kept as files.
+    const QDir findings(QStringLiteral(VARNELLO_FUZZ_REGRESSIONS_DIR));
+    for (const QString& name : findings.entryList(QDir::Files))
+        QTest::newRow(qPrintable(QStringLiteral("fuzz/regressions/") + name))
+            << readAll(findings.filePath(name)) << true;
+    QTest::newRow("reference size 0") << QByteArray("bplist00\x08") + QByteArray(6, '\0') + "\x01\x00" +
+                                             QByteArray(7, '\0') + "\x01" + QByteArray(15, '\0') + "\x08"
+                                      << false;
+}
+
+void TestPropertyList::fuzzerFindings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    const platform::ReadOutcome<PlistValue> outcome = platform::parsePropertyList(bytes);
+    QCOMPARE(bool(outcome), read);
+    QCOMPARE(outcome.error.isEmpty(), read);
+    if (!outcome)
+        return;
+    // What was read is written and read back the same, as the fuzzer checks.
+    const QByteArray written = platform::toXmlPropertyList(*outcome.value);
+    const platform::ReadOutcome<PlistValue> back = platform::parsePropertyList(written);
+    QVERIFY2(back, qPrintable(back.error));
+    QCOMPARE(platform::toXmlPropertyList(*back.value), written);
+}
+
+void TestPropertyList::wholeNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("value"); // -1 with valid false: not a whole number
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("plain") << "1500"
+                           << "C" << 1500 << true;
+    QTest::newRow("spaces around") << "  42 "
+                                   << "C" << 42 << true;
+    QTest::newRow("group separator") << "1,500"
+                                     << "C" << 1500 << true;
+    QTest::newRow("two groups") << "12,345,678"
+                                << "C" << 12345678 << true;
+    QTest::newRow("German groups") << "1.500"
+                                   << "de_DE" << 1500 << true;
+    QTest::newRow("German decimal comma") << "1,5"
+                                          << "de_DE" << -1 << false;
+    QTest::newRow("French space") << "1 500"
+                                  << "fr_FR" << 1500 << true;
+    QTest::newRow("misplaced separator") << "2,5"
+                                         << "C" << -1 << false;
+    QTest::newRow("trailing separator") << "1,500,"
+                                        << "C" << -1 << false;
+    QTest::newRow("negative") << "-50"
+                              << "C" << -50 << true;
+    QTest::newRow("plus") << "+7"
+                          << "C" << 7 << true;
+    QTest::newRow("fraction") << "12.7"
+                              << "C" << -1 << false;
+    QTest::newRow("exponent") << "1e3"
+                              << "C" << -1 << false;
+    QTest::newRow("unit") << "10 min"
+                          << "C" << -1 << false;
+    QTest::newRow("text") << "abc"
+                          << "C" << -1 << false;
+    QTest::newRow("empty") << ""
+                           << "C" << -1 << false;
+    QTest::newRow("sign alone") << "-"
+                                << "C" << -1 << false;
+    QTest::newRow("largest") << "2147483647"
+                             << "C" << 2147483647 << true;
+    QTest::newRow("beyond the largest") << "99999999999"
+                                        << "C" << 2147483647 << true;
+    QTest::newRow("far beyond the largest") << QString(400, u'9') << "C" << 2147483647 << true;
+    QTest::newRow("beyond the smallest") << "-99999999999"
+                                         << "C" << -2147483647 - 1 << true;
+    QTest::newRow("other digits") << "١٢"
+                                  << "C" << -1 << false;
+}
+
+void TestPropertyList::wholeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(int, value);
+    QFETCH(bool, valid);
+    const std::optional<int> parsed = platform::parseWholeNumber(text, QLocale(locale));
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, value);
+}
+
+void TestPropertyList::saturatingArithmetic()
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    QCOMPARE(platform::doubledSaturated(2147483647), Max);
+    QCOMPARE(platform::doubledSaturated(1073741824), Max);
+    QCOMPARE(platform::doubledSaturated(1073741823), 2147483646);
+    QCOMPARE(platform::doubledSaturated(Min), Min);
+    QCOMPARE(platform::addSaturated(2000000000, 2000000000), Max);
+    QCOMPARE(platform::addSaturated(-2000000000, -2000000000), Min);
+    QCOMPARE(platform::subtractSaturated(Max, -5), Max);
+    QCOMPARE(platform::subtractSaturated(Min, 1), Min);
+    QCOMPARE(platform::clampToInt(1e300), Max);
+    QCOMPARE(platform::clampToInt(-1e300), Min);
+    QCOMPARE(platform::clampToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+    QCOMPARE(platform::clampToInt(-12.7), -12);
+    QCOMPARE(PlistValue(qint64(1) << 40).toInt(), Max);
+    QCOMPARE(PlistValue(-(qint64(1) << 40)).toInt(), Min);
+}
+
+void TestPropertyList::dictionaryKeepsOrderAndFindsByHash()
+{
+    PlistDict dict;
+    for (int i = 0; i < 1000; ++i)
+        dict.insert(QStringLiteral("key %1").arg(999 - i), i);
+    QCOMPARE(dict.size(), 1000);
+    QCOMPARE(dict.keys().first(), QStringLiteral("key 999"));
+    QCOMPARE(dict.find(QStringLiteral("key 0"))->toInt(), 999);
+    dict.insert(QStringLiteral("key 500"), -1);
+    QCOMPARE(dict.size(), 1000);
+    QCOMPARE(dict.keys()[499], QStringLiteral("key 500"));
+    dict.remove(QStringLiteral("key 999"));
+    dict.remove(QStringLiteral("not there"));
+    QCOMPARE(dict.size(), 999);
+    QCOMPARE(dict.keys().first(), QStringLiteral("key 998"));
+    // Positions after a removal still lead to their own values.
+    QCOMPARE(dict.find(QStringLiteral("key 500"))->toInt(), -1);
+    QCOMPARE(dict.find(QStringLiteral("key 0"))->toInt(), 999);
+    QVERIFY(!dict.contains(QStringLiteral("key 999")));
+
+    PlistDict reordered;
+    reordered.insert(QStringLiteral("b"), 2);
+    reordered.insert(QStringLiteral("a"), 1);
+    PlistDict ordered;
+    ordered.insert(QStringLiteral("a"), 1);
+    ordered.insert(QStringLiteral("b"), 2);
+    QVERIFY(!(ordered == reordered));
+    ordered.remove(QStringLiteral("a"));
+    ordered.insert(QStringLiteral("a"), 1);
+    QVERIFY(ordered == reordered);
+    ordered.clear();
+    QVERIFY(ordered.isEmpty() && !ordered.contains(QStringLiteral("b")));
+}
+
+// Names and strings may hold characters that XML cannot (a NUL read from a binary file, a control
+// character pasted into a field): the written file must still read back.
+void TestPropertyList::writtenStringsStayReadable()
+{
+    PlistDict dict;
+    dict.insert(QStringLiteral("nul\u0000 key"), QStringLiteral("bell \u0007 and lone \xD800 surrogate"));
+    dict.insert(QStringLiteral("emoji 🂡"), QStringLiteral("tab\tnew\nline"));
+    QVERIFY(platform::writePropertyList(path(), PlistValue(dict)).ok);
+    const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path());
+    QVERIFY2(read, qPrintable(read.error));
+    QCOMPARE(read.value->keys(), (QStringList{QStringLiteral("nul\uFFFD key"), QStringLiteral("emoji 🂡")}));
+    QCOMPARE(read.value->find(QStringLiteral("nul\uFFFD key"))->toString(),
+             QStringLiteral("bell \uFFFD and lone \uFFFD surrogate"));
+    QCOMPARE(read.value->find(QStringLiteral("emoji 🂡"))->toString(), QStringLiteral("tab\tnew\nline"));
 }
 
 QTEST_GUILESS_MAIN(TestPropertyList)

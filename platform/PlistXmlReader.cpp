@@ -1,0 +1,556 @@
+#include "PlistReaders.h"
+
+#include <QStringDecoder>
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+// The XML form, read by a small scanner of its own: a property list uses a handful of elements and
+// no namespaces, so this is several times faster than a general XML reader (a presets file of
+// 100,000 presets is 37 MB), and it keeps an explicit stack instead of recursing.
+namespace platform::detail {
+
+namespace {
+
+struct Failure {
+    QString what;
+    const char* at = nullptr;
+};
+
+[[noreturn]] void fail(const QString& what, const char* at)
+{
+    throw Failure{what, at};
+}
+
+// The document as UTF-8, whatever it was written in.
+std::optional<QByteArray> asUtf8(const QByteArray& bytes, QString& error)
+{
+    const auto decoded = [&bytes](QStringConverter::Encoding encoding, qsizetype skip) {
+        QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+        const QString text = decoder.decode(QByteArrayView(bytes).sliced(skip));
+        return text.toUtf8();
+    };
+    const auto startsWith = [&bytes](const char* prefix, qsizetype length) {
+        return bytes.size() >= length && std::memcmp(bytes.constData(), prefix, size_t(length)) == 0;
+    };
+    if (startsWith("\xEF\xBB\xBF", 3))
+        return bytes.mid(3);
+    if (startsWith("\x00\x00\xFE\xFF", 4))
+        return decoded(QStringConverter::Utf32BE, 4);
+    if (startsWith("\xFF\xFE\x00\x00", 4))
+        return decoded(QStringConverter::Utf32LE, 4);
+    if (startsWith("\xFE\xFF", 2))
+        return decoded(QStringConverter::Utf16BE, 2);
+    if (startsWith("\xFF\xFE", 2))
+        return decoded(QStringConverter::Utf16LE, 2);
+    // UTF-16 without a byte-order mark shows by the zero byte beside its first "<".
+    if (startsWith("\x00<", 2))
+        return decoded(QStringConverter::Utf16BE, 0);
+    if (startsWith("<\x00", 2))
+        return decoded(QStringConverter::Utf16LE, 0);
+
+    // A one-byte encoding other than UTF-8 is named in the declaration.
+    if (startsWith("<?xml", 5)) {
+        const qsizetype end = bytes.indexOf("?>");
+        const QByteArray declaration = bytes.left(end < 0 ? 0 : end);
+        const qsizetype at = declaration.indexOf("encoding");
+        if (at >= 0) {
+            const qsizetype open =
+                declaration.indexOf('"', at) >= 0 ? declaration.indexOf('"', at) : declaration.indexOf('\'', at);
+            const qsizetype close = open < 0 ? -1 : declaration.indexOf(declaration[open], open + 1);
+            const QByteArray name = close < 0 ? QByteArray() : declaration.mid(open + 1, close - open - 1).toLower();
+            if (name == "iso-8859-1" || name == "latin1" || name == "latin-1" || name == "us-ascii")
+                return decoded(QStringConverter::Latin1, 0);
+            if (!name.isEmpty() && name != "utf-8" && name != "utf8") {
+                error =
+                    QStringLiteral("its encoding \"%1\" is not one this program reads").arg(QString::fromLatin1(name));
+                return std::nullopt;
+            }
+        }
+    }
+    return bytes;
+}
+
+class XmlScanner {
+public:
+    explicit XmlScanner(const QByteArray& utf8)
+        : m_begin(utf8.constData())
+        , m_p(utf8.constData())
+        , m_end(utf8.constData() + utf8.size())
+    {
+    }
+
+    PlistValue parse();
+    // Line and column of a place in the document, counted from 1.
+    QString where(const char* at) const;
+
+private:
+    enum class Scalar { None, Key, String, Integer, Real, True, False, Date, Data };
+    struct Container {
+        bool isDict = false;
+        PlistArray array;
+        PlistDict dict;
+        std::optional<QString> key;
+    };
+
+    bool startsWith(const char* text) const;
+    void skipPast(const char* terminator, const QString& what);
+    QByteArrayView name();
+    void skipDoctype();
+    void startElement();
+    void endElement();
+    void text();
+    void appendDecoded(const char* from, const char* to);
+    void finishScalar();
+    void deliver(PlistValue value);
+
+    const char* m_begin;
+    const char* m_p;
+    const char* m_end;
+    std::vector<Container> m_stack;
+    std::optional<PlistValue> m_root;
+    bool m_plistOpen = false;
+    bool m_plistSeen = false;
+    Scalar m_scalar = Scalar::None;
+    const char* m_scalarName = "";
+    QByteArray m_text; // the text of the open scalar, entities decoded
+};
+
+bool XmlScanner::startsWith(const char* text) const
+{
+    const size_t length = std::strlen(text);
+    return size_t(m_end - m_p) >= length && std::memcmp(m_p, text, length) == 0;
+}
+
+void XmlScanner::skipPast(const char* terminator, const QString& what)
+{
+    const size_t length = std::strlen(terminator);
+    const char* found = nullptr;
+    for (const char* q = m_p; size_t(m_end - q) >= length; ++q) {
+        if (std::memcmp(q, terminator, length) == 0) {
+            found = q;
+            break;
+        }
+    }
+    if (!found)
+        fail(QStringLiteral("the file ends inside %1").arg(what), m_end);
+    m_p = found + length;
+}
+
+bool isNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.' || c == ':' || (static_cast<unsigned char>(c) >= 0x80);
+}
+
+QString shortName(QByteArrayView name)
+{
+    return QString::fromUtf8(name.first(std::min<qsizetype>(name.size(), 40)));
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+QByteArrayView XmlScanner::name()
+{
+    const char* start = m_p;
+    while (m_p < m_end && isNameChar(*m_p))
+        ++m_p;
+    if (m_p == start)
+        fail(QStringLiteral("a tag has no name"), start);
+    return QByteArrayView(start, m_p - start);
+}
+
+void XmlScanner::skipDoctype()
+{
+    // <!DOCTYPE plist PUBLIC "..." "..."> with, rarely, an internal subset in brackets.
+    const char* start = m_p;
+    char quote = 0;
+    int brackets = 0;
+    for (; m_p < m_end; ++m_p) {
+        const char c = *m_p;
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[') {
+            ++brackets;
+        } else if (c == ']') {
+            --brackets;
+        } else if (c == '>' && brackets <= 0) {
+            // The plist document type needs no entities; declared ones could expand without bound.
+            if (QByteArrayView(start, m_p - start).indexOf("<!ENTITY") >= 0)
+                fail(QStringLiteral("its document type declares entities"), start);
+            ++m_p;
+            return;
+        }
+    }
+    fail(QStringLiteral("the file ends inside its document type"), m_end);
+}
+
+void XmlScanner::appendDecoded(const char* from, const char* to)
+{
+    while (from < to) {
+        const char* amp = static_cast<const char*>(std::memchr(from, '&', size_t(to - from)));
+        if (!amp) {
+            m_text.append(from, to - from);
+            return;
+        }
+        m_text.append(from, amp - from);
+        const char* semicolon =
+            static_cast<const char*>(std::memchr(amp, ';', size_t(std::min<qptrdiff>(to - amp, 12))));
+        if (!semicolon)
+            fail(QStringLiteral("an & does not start an entity"), amp);
+        const QByteArrayView entity(amp + 1, semicolon - amp - 1);
+        if (entity == "lt")
+            m_text.append('<');
+        else if (entity == "gt")
+            m_text.append('>');
+        else if (entity == "amp")
+            m_text.append('&');
+        else if (entity == "quot")
+            m_text.append('"');
+        else if (entity == "apos")
+            m_text.append('\'');
+        else if (entity.startsWith('#')) {
+            bool ok = false;
+            const uint code = entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X')
+                                  ? entity.sliced(2).toByteArray().toUInt(&ok, 16)
+                                  : entity.sliced(1).toByteArray().toUInt(&ok, 10);
+            if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                fail(QStringLiteral("&%1; is no character").arg(QString::fromLatin1(entity)), amp);
+            const char32_t character = char32_t(code);
+            m_text.append(QString::fromUcs4(&character, 1).toUtf8());
+        } else {
+            fail(QStringLiteral("it refers to an unknown entity &%1;").arg(QString::fromUtf8(entity)), amp);
+        }
+        from = semicolon + 1;
+    }
+}
+
+void XmlScanner::text()
+{
+    const char* start = m_p;
+    const char* next = static_cast<const char*>(std::memchr(m_p, '<', size_t(m_end - m_p)));
+    m_p = next ? next : m_end;
+    if (m_scalar != Scalar::None) {
+        appendDecoded(start, m_p);
+        return;
+    }
+    for (const char* q = start; q < m_p; ++q)
+        if (!isSpace(*q))
+            fail(QStringLiteral("text stands outside of any value"), q);
+}
+
+std::optional<qint64> parseInteger(const QByteArray& text)
+{
+    // The common case without a copy: plain decimal digits.
+    if (!text.isEmpty() && text.size() <= 18) {
+        qint64 value = 0;
+        qsizetype i = text[0] == '-' ? 1 : 0;
+        bool plain = i < text.size();
+        for (qsizetype k = i; k < text.size() && plain; ++k) {
+            if (text[k] < '0' || text[k] > '9')
+                plain = false;
+            else
+                value = value * 10 + (text[k] - '0');
+        }
+        if (plain)
+            return i == 1 ? -value : value;
+    }
+    const QByteArray s = text.trimmed();
+    bool ok = false;
+    qint64 value = 0;
+    if (s.startsWith("0x") || s.startsWith("0X"))
+        value = s.mid(2).toLongLong(&ok, 16);
+    else
+        value = s.toLongLong(&ok, 10);
+    if (ok)
+        return value;
+    // Beyond 64 bits: the whole number is held at the end of the range.
+    qsizetype i = s.startsWith('-') || s.startsWith('+') ? 1 : 0;
+    if (i == s.size())
+        return std::nullopt;
+    for (; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9')
+            return std::nullopt;
+    return s.startsWith('-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
+void XmlScanner::startElement()
+{
+    const char* tag = m_p - 1;
+    const QByteArrayView element = name();
+    // Attributes (only <plist version="1.0"> has one) are skipped, quotes respected.
+    bool empty = false;
+    for (;;) {
+        while (m_p < m_end && isSpace(*m_p))
+            ++m_p;
+        if (m_p == m_end)
+            fail(QStringLiteral("the file ends inside a tag"), m_end);
+        if (*m_p == '>') {
+            ++m_p;
+            break;
+        }
+        if (startsWith("/>")) {
+            m_p += 2;
+            empty = true;
+            break;
+        }
+        name();
+        while (m_p < m_end && isSpace(*m_p))
+            ++m_p;
+        if (m_p == m_end || *m_p != '=')
+            fail(QStringLiteral("an attribute has no value"), m_p);
+        ++m_p;
+        while (m_p < m_end && isSpace(*m_p))
+            ++m_p;
+        if (m_p == m_end || (*m_p != '"' && *m_p != '\''))
+            fail(QStringLiteral("an attribute value is not quoted"), m_p);
+        const char* close = static_cast<const char*>(std::memchr(m_p + 1, *m_p, size_t(m_end - m_p - 1)));
+        if (!close)
+            fail(QStringLiteral("the file ends inside a tag"), m_end);
+        m_p = close + 1;
+    }
+
+    if (m_scalar != Scalar::None)
+        fail(QStringLiteral("<%1> stands inside <%2>").arg(shortName(element), QString::fromUtf8(m_scalarName)), tag);
+    if (element == "plist") {
+        if (m_plistSeen || !m_stack.empty() || m_root)
+            fail(QStringLiteral("a <plist> element stands inside another value"), tag);
+        m_plistSeen = true;
+        m_plistOpen = !empty;
+        return;
+    }
+    if (m_root)
+        fail(QStringLiteral("there is more than one value at the top"), tag);
+    Container* top = m_stack.empty() ? nullptr : &m_stack.back();
+    if (element == "key") {
+        if (!top || !top->isDict || top->key)
+            fail(QStringLiteral("a <key> stands outside a dictionary"), tag);
+    } else if (top && top->isDict && !top->key) {
+        fail(QStringLiteral("a value in a dictionary has no <key>"), tag);
+    }
+
+    if (element == "dict" || element == "array") {
+        if (m_stack.size() >= size_t(MaxPropertyListDepth))
+            throw Failure{tooDeepError(), nullptr};
+        Container container;
+        container.isDict = element == "dict";
+        if (empty) {
+            deliver(container.isDict ? PlistValue(PlistDict()) : PlistValue(PlistArray()));
+            return;
+        }
+        m_stack.push_back(std::move(container));
+        return;
+    }
+    static const std::pair<const char*, Scalar> scalars[] = {
+        {"key", Scalar::Key},   {"string", Scalar::String}, {"integer", Scalar::Integer}, {"real", Scalar::Real},
+        {"true", Scalar::True}, {"false", Scalar::False},   {"date", Scalar::Date},       {"data", Scalar::Data}};
+    for (const auto& [scalarName, kind] : scalars) {
+        if (element == scalarName) {
+            m_scalar = kind;
+            m_scalarName = scalarName;
+            m_text.truncate(0);
+            if (empty)
+                finishScalar();
+            return;
+        }
+    }
+    fail(QStringLiteral("<%1> is no property-list element").arg(shortName(element)), tag);
+}
+
+void XmlScanner::finishScalar()
+{
+    const Scalar kind = std::exchange(m_scalar, Scalar::None);
+    const char* at = m_p;
+    switch (kind) {
+    case Scalar::Key:
+        m_stack.back().key = xmlSafe(utf8Text(m_text));
+        return;
+    case Scalar::String:
+        deliver(PlistValue(xmlSafe(utf8Text(m_text))));
+        return;
+    case Scalar::Integer:
+        if (const auto value = parseInteger(m_text)) {
+            deliver(PlistValue(*value));
+            return;
+        }
+        fail(QStringLiteral("\"%1\" is not a whole number").arg(QString::fromUtf8(m_text.left(40))), at);
+    case Scalar::Real: {
+        const QByteArray word = m_text.trimmed().toLower();
+        if (word == "nan" || word == "+infinity" || word == "infinity" || word == "-infinity") {
+            deliver(PlistValue(word == "nan"
+                                   ? std::numeric_limits<double>::quiet_NaN()
+                                   : (word.startsWith('-') ? -1.0 : 1.0) * std::numeric_limits<double>::infinity()));
+            return;
+        }
+        bool ok = false;
+        const double value = QString::fromUtf8(m_text).trimmed().toDouble(&ok);
+        if (!ok)
+            fail(QStringLiteral("\"%1\" is not a number").arg(QString::fromUtf8(m_text.left(40))), at);
+        deliver(PlistValue(value));
+        return;
+    }
+    case Scalar::True:
+    case Scalar::False:
+        if (!m_text.trimmed().isEmpty())
+            fail(QStringLiteral("<%1/> holds text").arg(QString::fromUtf8(m_scalarName)), at);
+        deliver(PlistValue(kind == Scalar::True));
+        return;
+    case Scalar::Date:
+        deliver(PlistValue::other(QStringLiteral("date")));
+        return;
+    case Scalar::Data:
+        deliver(PlistValue::other(QStringLiteral("data")));
+        return;
+    case Scalar::None:
+        return;
+    }
+}
+
+void XmlScanner::endElement()
+{
+    const char* tag = m_p - 2;
+    const QByteArrayView element = name();
+    while (m_p < m_end && isSpace(*m_p))
+        ++m_p;
+    if (m_p == m_end || *m_p != '>')
+        fail(QStringLiteral("a closing tag is not closed"), m_p);
+    ++m_p;
+    const auto mismatch = [&element, tag](QByteArrayView open) {
+        fail(open.isEmpty() ? QStringLiteral("</%1> closes nothing").arg(shortName(element))
+                            : QStringLiteral("</%1> closes <%2>").arg(shortName(element), shortName(open)),
+             tag);
+    };
+    if (m_scalar != Scalar::None) {
+        if (element != m_scalarName)
+            mismatch(m_scalarName);
+        finishScalar();
+        return;
+    }
+    if (!m_stack.empty()) {
+        Container& top = m_stack.back();
+        if (element != (top.isDict ? "dict" : "array"))
+            mismatch(top.isDict ? "dict" : "array");
+        if (top.isDict && top.key)
+            fail(QStringLiteral("the key \"%1\" has no value").arg(top.key->left(40)), tag);
+        Container done = std::move(top);
+        m_stack.pop_back();
+        deliver(done.isDict ? PlistValue(std::move(done.dict)) : PlistValue(std::move(done.array)));
+        return;
+    }
+    if (m_plistOpen && element == "plist") {
+        m_plistOpen = false;
+        return;
+    }
+    mismatch({});
+}
+
+void XmlScanner::deliver(PlistValue value)
+{
+    if (m_stack.empty()) {
+        if (m_root)
+            fail(QStringLiteral("there is more than one value at the top"), m_p);
+        m_root = std::move(value);
+        return;
+    }
+    Container& top = m_stack.back();
+    if (!top.isDict) {
+        top.array.append(std::move(value));
+        return;
+    }
+    top.dict.insert(*top.key, std::move(value));
+    top.key.reset();
+}
+
+PlistValue XmlScanner::parse()
+{
+    while (m_p < m_end) {
+        if (*m_p != '<') {
+            text();
+            continue;
+        }
+        if (startsWith("<?")) {
+            skipPast("?>", QStringLiteral("a processing instruction"));
+        } else if (startsWith("<!--")) {
+            skipPast("-->", QStringLiteral("a comment"));
+        } else if (startsWith("<![CDATA[")) {
+            const char* start = m_p;
+            m_p += 9;
+            const char* from = m_p;
+            skipPast("]]>", QStringLiteral("a CDATA section"));
+            if (m_scalar == Scalar::None)
+                fail(QStringLiteral("text stands outside of any value"), start);
+            m_text.append(from, m_p - 3 - from);
+        } else if (startsWith("<!DOCTYPE")) {
+            if (m_plistSeen || m_root)
+                fail(QStringLiteral("the document type stands after the first element"), m_p);
+            skipDoctype();
+        } else if (startsWith("</")) {
+            m_p += 2;
+            endElement();
+        } else {
+            ++m_p;
+            startElement();
+        }
+    }
+    if (m_scalar != Scalar::None || !m_stack.empty() || m_plistOpen)
+        fail(QStringLiteral("the file ends inside a value"), m_end);
+    if (!m_root)
+        fail(QStringLiteral("it holds no value"), m_end);
+    return std::move(*m_root);
+}
+
+QString XmlScanner::where(const char* at) const
+{
+    int line = 1;
+    const char* lineStart = m_begin;
+    for (const char* q = m_begin; q < at; ++q) {
+        if (*q == '\n') {
+            ++line;
+            lineStart = q + 1;
+        }
+    }
+    return QStringLiteral("line %1, column %2").arg(QString::number(line), QString::number(at - lineStart + 1));
+}
+
+} // namespace
+
+ReadOutcome<PlistValue> parseXmlPropertyList(const QByteArray& bytes)
+{
+    QString error;
+    const std::optional<QByteArray> utf8 = asUtf8(bytes, error);
+    if (!utf8)
+        return {std::nullopt, QStringLiteral("The file is not a valid property list: %1.").arg(error)};
+    XmlScanner scanner(*utf8);
+    try {
+        return {scanner.parse(), {}};
+    } catch (const Failure& failure) {
+        if (!failure.at)
+            return {std::nullopt, failure.what};
+        return {std::nullopt, QStringLiteral("The file is not a valid property list: %1 (%2).")
+                                  .arg(failure.what, scanner.where(failure.at))};
+    }
+}
+
+QString utf8Text(QByteArrayView bytes)
+{
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+QString tooDeepError()
+{
+    return QStringLiteral("The file nests its values more than %1 levels deep, far more than any settings or presets "
+                          "file does.")
+        .arg(MaxPropertyListDepth);
+}
+
+} // namespace platform::detail
