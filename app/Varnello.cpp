@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QKeySequence>
+#include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -12,9 +13,11 @@
 #include "Announcer.h"
 #include "ClockPage.h"
 #include "LevelAssistant.h"
+#include "LiveViewController.h"
 #include "MainWindow.h"
 #include "Paths.h"
 #include "PreferencesController.h"
+#include "RoundJson.h"
 #include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
@@ -23,6 +26,7 @@
 #include "TournamentClock.h"
 #include "TournamentState.h"
 #include "TourneyController.h"
+#include "ui_ClockPage.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
 
@@ -114,6 +118,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_tourneyController.get(),
             [this] { m_tourneyController->prepareSounds(); });
     m_announcer->setOptions(announcerOptions(m_setupController->getSettings()));
+    connectLiveView(time);
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
     m_mainWindow->setMinimumWidth(std::max(m_mainWindow->minimumWidth(), m_mainWindow->minimumSizeHint().width()));
@@ -134,4 +139,56 @@ void Varnello::tuneToolkit()
 void Varnello::offerToResumeTournament()
 {
     m_tourneyController->offerToResume(m_tournamentRecorder->path());
+}
+
+void Varnello::connectLiveView(platform::TimeSource& time)
+{
+    m_liveView = std::make_unique<LiveViewController>(m_mainWindow.get());
+    LiveServer& server = m_liveView->server();
+    // One more subscriber to the engine: each change becomes one message for all viewers.
+    server.setStateSource([this, &time] { return roundJson(m_tournamentClock->snapshot(), time.monotonicNow()); });
+    connect(m_tournamentClock.get(), &TournamentClock::roundDataChanged, m_liveView.get(),
+            [this, &time](const RoundData& data) {
+                if (m_liveView->server().viewerCount() > 0)
+                    m_liveView->server().publish(roundJson(data, time.monotonicNow()));
+            });
+
+    // While it serves, the clock page says where and to how many.
+    m_liveViewStatus = new QLabel(m_clockPage);
+    m_liveViewStatus->setObjectName(QStringLiteral("liveViewStatus"));
+    m_liveViewStatus->setAccessibleName(QStringLiteral("Room view"));
+    m_liveViewStatus->setAlignment(Qt::AlignCenter);
+    m_liveViewStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_liveViewStatus->setStyleSheet(QStringLiteral("color: #8a97a8; font-size: 11pt; padding: 2px;"));
+    m_liveViewStatus->hide();
+    m_clockPage->ui()->clockLayout->insertWidget(1, m_liveViewStatus);
+    connect(m_liveView.get(), &LiveViewController::statusChanged, m_liveViewStatus, [this](const QString& line) {
+        m_liveViewStatus->setText(line);
+        m_liveViewStatus->setVisible(!line.isEmpty());
+    });
+
+    connect(m_mainWindow->ui()->actionRoomView, &QAction::triggered, m_liveView.get(),
+            [this] { m_liveView->showRoomView(); });
+    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_liveView.get(),
+            [this] { applyLiveViewSettings(true); });
+    applyLiveViewSettings(false);
+}
+
+void Varnello::applyLiveViewSettings(bool onlyWhenChanged)
+{
+    const platform::PlistDict& settings = m_setupController->getSettings();
+    const platform::PlistValue* on = settings.find(settings::LiveView);
+    const platform::PlistValue* port = settings.find(settings::LiveViewPort);
+    const bool serve = on && on->toInt() != 0;
+    const int chosen = port ? port->toInt() : settings::DefaultLiveViewPort;
+    if (onlyWhenChanged && serve == m_liveViewOn && chosen == m_liveViewPort)
+        return;
+    m_liveViewOn = serve;
+    m_liveViewPort = chosen;
+    m_liveView->setServing(serve, quint16(std::clamp(chosen, 1, 65535)));
+}
+
+void Varnello::serveFromCommandLine(quint16 port)
+{
+    m_liveView->setServing(true, port);
 }

@@ -6,7 +6,9 @@
 
 class Announcer;
 class ClockPage;
+class LiveViewController;
 class MainWindow;
+class QLabel;
 class SetupController;
 class SetupPage;
 class TournamentClock;
@@ -34,6 +36,11 @@ public:
     TournamentClock& tournamentClock() const { return *m_tournamentClock; }
     Announcer& announcer() const { return *m_announcer; }
     TournamentRecorder& tournamentRecorder() const { return *m_tournamentRecorder; }
+    LiveViewController& liveView() const { return *m_liveView; }
+
+    // --serve[=PORT]: the room view on for this run, whatever the settings say, until the
+    // preferences change it.
+    void serveFromCommandLine(quint16 port);
 
     // Before the application object exists: settings of the toolkit that must be made first.
     static void tuneToolkit();
@@ -50,4 +57,12 @@ private:
     std::unique_ptr<TournamentRecorder> m_tournamentRecorder; // saves before the clock and the levels go
     std::unique_ptr<TourneyController> m_tourneyController;
     std::unique_ptr<Announcer> m_announcer;
+    std::unique_ptr<LiveViewController> m_liveView;
+    QLabel* m_liveViewStatus = nullptr; // owned by the clock page
+    // The room view settings last applied, so closing the preferences changes it only when they changed.
+    bool m_liveViewOn = false;
+    int m_liveViewPort = 0;
+
+    void connectLiveView(platform::TimeSource& time);
+    void applyLiveViewSettings(bool onlyWhenChanged);
 };

@@ -2,9 +2,12 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "Alerts.h"
+#include "CommandLine.h"
 #include "MainWindow.h"
 #include "Paths.h"
 #include "Resources.h"
@@ -20,24 +23,38 @@ void describeApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("app.varnello.Varnello"));
 }
 
-// Prints the help or version text and exits when asked for; rejects unknown options.
-void processCommandLine(const QCoreApplication& app)
+// Prints the help or version text and exits when asked for; rejects unknown options and a bad port.
+ServeOption processCommandLine(const QCoreApplication& /*app: it must exist*/)
 {
+    QStringList arguments = QCoreApplication::arguments();
+    const ServeOption serve = takeServeOption(arguments);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Poker tournament clock and blind structure editor"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.process(app);
+    // Listed for --help; the parser never sees it, as its value is optional.
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("serve"), QStringLiteral("Show the clock on the other devices of the network (the room view) "
+                                                "for this run, on port 8765 or the one given: --serve[=PORT].")));
+    parser.process(arguments);
+    if (!serve.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(serve.error));
+        std::exit(1);
+    }
+    return serve;
 }
 
-// --help and --version answer on a terminal without opening a display.
+// --help and --version answer on a terminal without opening a display, and so does a bad --serve.
 bool asksOnlyForText(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i)
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
         for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"})
             if (std::strcmp(argv[i], option) == 0)
                 return true;
-    return false;
+    }
+    return !takeServeOption(arguments).error.isEmpty();
 }
 } // namespace
 
@@ -51,7 +68,7 @@ int main(int argc, char* argv[])
 
     Varnello::tuneToolkit();
     QApplication app(argc, argv);
-    processCommandLine(app);
+    const ServeOption serve = processCommandLine(app);
     QApplication::setWindowIcon(resources::imageNamed(QStringLiteral("varnello")));
 
     // One account, one writer of its presets: a second start brings the running app to the front.
@@ -81,5 +98,7 @@ int main(int argc, char* argv[])
     QObject::connect(&window, &MainWindow::quitAccepted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window.show();
     QTimer::singleShot(0, &varnello, [&varnello] { varnello.offerToResumeTournament(); });
+    if (serve.given)
+        varnello.serveFromCommandLine(serve.port);
     return app.exec();
 }

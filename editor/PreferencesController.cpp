@@ -155,6 +155,16 @@ const PlistDict& PreferencesController::loadPrefs()
     dict.insert(settings::PlaySounds, playSounds);
     m_ui->playSoundsButton->setChecked(playSounds != 0);
 
+    const int liveView = wholeNumber(dict.find(settings::LiveView)).value_or(0);
+    dict.insert(settings::LiveView, liveView != 0 ? 1 : 0);
+    m_ui->liveViewButton->setChecked(liveView != 0);
+    // A port out of range is the default one, as the field cannot show it.
+    int port = wholeNumber(dict.find(settings::LiveViewPort)).value_or(settings::DefaultLiveViewPort);
+    if (port < m_ui->liveViewPort->minimum() || port > m_ui->liveViewPort->maximum())
+        port = settings::DefaultLiveViewPort;
+    dict.insert(settings::LiveViewPort, port);
+    m_ui->liveViewPort->setValue(port);
+
     const settings::Speech speech = settings::speech(dict);
     settings::insertSpeech(dict, speech);
     m_speech->show(speech);
@@ -189,6 +199,8 @@ bool PreferencesController::windowShouldClose()
     const QString breakLength = minutes ? QString::number(*minutes) : previous;
     dict.insert(settings::BreakLength, breakLength);
     m_ui->breakLength->setText(breakLength);
+    dict.insert(settings::LiveView, m_ui->liveViewButton->isChecked() ? 1 : 0);
+    dict.insert(settings::LiveViewPort, m_ui->liveViewPort->value());
     settings::insertSpeech(dict, m_speech->chosen());
     takeMoneyPrefs(dict);
     m_settingsDict = dict;

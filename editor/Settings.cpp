@@ -18,6 +18,8 @@ platform::PlistDict defaults()
     dict.insert(RoundSound, platform::defaultSoundPath(QStringLiteral("Glass")));
     dict.insert(BreakSound, platform::defaultSoundPath(QStringLiteral("Blow")));
     dict.insert(TimerVersion, CurrentTimerVersion);
+    dict.insert(LiveView, 0);
+    dict.insert(LiveViewPort, DefaultLiveViewPort);
     insertSpeech(dict, Speech{});
     return dict;
 }

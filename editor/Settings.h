@@ -22,6 +22,10 @@ inline const QString SpeechVoice = QStringLiteral("SpeechVoice");
 inline const QString SpeechRate = QStringLiteral("SpeechRate");
 inline const QString SpeechVolume = QStringLiteral("SpeechVolume");
 inline const QString WarningMinutes = QStringLiteral("WarningMinutes");
+// The room view: on (1) or off (0), and the port it listens on.
+inline const QString LiveView = QStringLiteral("LiveView");
+inline const QString LiveViewPort = QStringLiteral("LiveViewPort");
+inline constexpr int DefaultLiveViewPort = 8765;
 
 // The settings used when no readable settings file exists.
 platform::PlistDict defaults();

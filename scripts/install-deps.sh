@@ -3,12 +3,15 @@
 # dpkg-dev and file let CPack find the shared-library dependencies; dbus-daemon, appstream and
 # desktop-file-utils are used by the tests. qt6-speech-dev's CMake files need qt6-declarative-dev (QmlIntegration)
 # without depending on it; the flite plugin speaks offline.
+# The room view is served by Qt HttpServer and WebSockets, draws its QR code with libqrencode, and its
+# page is tested in headless Chromium.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libplist-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
           dpkg-dev file dbus-daemon appstream desktop-file-utils
-          qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin)
+          qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+          qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium)
 # The second compiler and libFuzzer, for the clang preset and the fuzz targets.
 packages+=(clang libclang-rt-dev)
 

@@ -311,6 +311,8 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("speechRateSlider"),
                                                 QStringLiteral("speechVolumeSlider"),
                                                 QStringLiteral("warningMenu"),
+                                                QStringLiteral("liveViewButton"),
+                                                QStringLiteral("liveViewPort"),
                                                 QStringLiteral("currencySelector"),
                                                 QStringLiteral("payoutRounding"),
                                                 QStringLiteral("Close")};

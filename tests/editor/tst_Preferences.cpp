@@ -57,6 +57,8 @@ PlistDict sevenKeys()
     dict.insert(QStringLiteral("RoundVolume"), 30);
     dict.insert(QStringLiteral("PlaySounds"), 1);
     dict.insert(QStringLiteral("BreakLength"), QStringLiteral("12"));
+    dict.insert(QStringLiteral("LiveView"), 0);
+    dict.insert(QStringLiteral("LiveViewPort"), 9090);
     return dict;
 }
 
@@ -130,6 +132,8 @@ private slots:
     void closingWritesSevenKeys_data();
     void closingWritesSevenKeys();
     void eighthKeyIsDropped();
+    void liveViewSettings_data();
+    void liveViewSettings();
     void breakLengthTakesWholeMinutes_data();
     void breakLengthTakesWholeMinutes();
     void failedWriteIsReported_data();
@@ -197,8 +201,8 @@ void TestPreferences::firstStart()
     QCOMPARE(prefs->breakSound(), platform::defaultSoundPath(QStringLiteral("Blow")));
     QCOMPARE(prefs->settingsDict().keys(),
              (QStringList{"BreakLength", "PlaySounds", "RoundVolume", "BreakVolume", "RoundSound", "BreakSound",
-                          "TimerVersion", "SpeakAnnouncements", "SpeechEngine", "SpeechVoice", "SpeechRate",
-                          "SpeechVolume", "WarningMinutes"}));
+                          "TimerVersion", "LiveView", "LiveViewPort", "SpeakAnnouncements", "SpeechEngine",
+                          "SpeechVoice", "SpeechRate", "SpeechVolume", "WarningMinutes"}));
     QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->type(), PlistValue::Type::String);
     QVERIFY(QDir(m_dir->path()).isEmpty());
     QVERIFY(AlertScript::shown().isEmpty());
@@ -319,6 +323,7 @@ void TestPreferences::closingWritesSevenKeys()
     ui->playSoundsButton->setChecked(true);
     ui->roundVolumeSlider->setValue(30);
     ui->volumeAdjustBreak->setValue(70);
+    ui->liveViewPort->setValue(9090);
     FileDialogScript::answer({QStringLiteral("/sounds/50% %1 Ping.aiff"), QStringLiteral("/sounds/Sub marine.aiff")});
     ui->soundForRoundsButton->click();
     ui->soundForBreaksButton->click();
@@ -361,6 +366,43 @@ void TestPreferences::eighthKeyIsDropped()
     const auto written = platform::readDictionary(platform::settingsFilePath());
     QVERIFY(written);
     QVERIFY(*written == withSpeech(sevenKeys()));
+}
+
+void TestPreferences::liveViewSettings_data()
+{
+    QTest::addColumn<PlistDict>("file"); // the settings file
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("port");
+    QTest::newRow("neither key") << without(without(sevenKeys(), "LiveView"), "LiveViewPort") << false << 8765;
+    QTest::newRow("on, own port") << with(with(sevenKeys(), "LiveView", 1), "LiveViewPort", 9191) << true << 9191;
+    QTest::newRow("numbers as text") << with(with(sevenKeys(), "LiveView", "1"), "LiveViewPort", "8080") << true
+                                     << 8080;
+    QTest::newRow("port 0") << with(sevenKeys(), "LiveViewPort", 0) << false << 8765;
+    QTest::newRow("port too big") << with(with(sevenKeys(), "LiveView", 1), "LiveViewPort", 70000) << true << 8765;
+    QTest::newRow("port not a number") << with(sevenKeys(), "LiveViewPort", "abc") << false << 8765;
+    QTest::newRow("a dictionary") << with(sevenKeys(), "LiveView", PlistDict{}) << false << 9090;
+}
+
+void TestPreferences::liveViewSettings()
+{
+    QFETCH(PlistDict, file);
+    QFETCH(bool, on);
+    QFETCH(int, port);
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
+    auto prefs = loaded();
+    QCOMPARE(prefs->ui()->liveViewButton->isChecked(), on);
+    QCOMPARE(prefs->ui()->liveViewPort->value(), port);
+    QCOMPARE(prefs->settingsDict().find(QStringLiteral("LiveView"))->toInt(), on ? 1 : 0);
+    QCOMPARE(prefs->settingsDict().find(QStringLiteral("LiveViewPort"))->toInt(), port);
+
+    // Kept by every later write, as numbers.
+    prefs->ui()->liveViewButton->setChecked(!on);
+    closePanel(*prefs);
+    const auto written = platform::readDictionary(platform::settingsFilePath());
+    QCOMPARE(written->find(QStringLiteral("LiveView"))->type(), PlistValue::Type::Integer);
+    QCOMPARE(written->find(QStringLiteral("LiveView"))->toInt(), on ? 0 : 1);
+    QCOMPARE(written->find(QStringLiteral("LiveViewPort"))->type(), PlistValue::Type::Integer);
+    QCOMPARE(written->find(QStringLiteral("LiveViewPort"))->toInt(), port);
 }
 
 void TestPreferences::breakLengthTakesWholeMinutes_data()

@@ -10,6 +10,7 @@
 #include "FileDialogs.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
+#include "Network.h"
 #include "Paths.h"
 #include "Settings.h"
 #include "SetupController.h"
@@ -35,6 +36,7 @@ ClockFixture::ClockFixture(const SettingsOverrides& settings)
     platform::SoundRecorder::enable();
     platform::SpeechRecorder::enable();
     platform::InhibitorScript::enable();
+    platform::NetworkScript::enable();
     m_app = std::make_unique<Varnello>(m_time);
     platform::AlertScript::clear();
     platform::SoundRecorder::clear();
@@ -56,6 +58,7 @@ ClockFixture::~ClockFixture()
     platform::SoundRecorder::disable();
     platform::SpeechRecorder::disable();
     platform::InhibitorScript::disable();
+    platform::NetworkScript::disable();
     platform::FileDialogScript::disable();
     platform::setPreferencesDirectory(QString());
 }

@@ -6,6 +6,7 @@
 
 #include "Alerts.h"
 #include "FileDialogs.h"
+#include "Network.h"
 #include "Paths.h"
 #include "Sound.h"
 #include "Speech.h"
@@ -24,6 +25,7 @@ public:
         platform::FileDialogScript::enable();
         platform::SoundRecorder::enable();
         platform::SpeechRecorder::enable();
+        platform::NetworkScript::enable();
     }
     ~ScriptedSeams()
     {
@@ -31,6 +33,7 @@ public:
         platform::FileDialogScript::disable();
         platform::SoundRecorder::disable();
         platform::SpeechRecorder::disable();
+        platform::NetworkScript::disable();
         platform::setPreferencesDirectory({});
     }
     ScriptedSeams(const ScriptedSeams&) = delete;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "LiveLimits.h"
+
+class LimitedTcpServer;
+class LiveHub;
+class QHttpServer;
+class QHttpServerRequest;
+class QHttpServerResponder;
+class QHttpServerResponse;
+
+// The room view's web server: the page, its files, the state as JSON and the live WebSocket, on
+// Qt's HTTP server over our own limited listening socket. Read-only: nothing a request says can
+// change the tournament or reach a file.
+class LiveServer final : public QObject {
+    Q_OBJECT
+public:
+    explicit LiveServer(const LiveLimits& limits = {}, QObject* parent = nullptr);
+    ~LiveServer() override;
+
+    // Starts listening; on failure returns what went wrong, in words for the user, and stays off.
+    QString start(const QHostAddress& address, quint16 port);
+    void stop();
+    bool isServing() const { return m_http != nullptr; }
+    quint16 port() const { return m_port; }
+
+    // The state as of now, for the JSON endpoint and for each viewer as it connects.
+    void setStateSource(std::function<QJsonObject()> source);
+    // The state changed: it is serialised once and sent to every viewer.
+    void publish(const QJsonObject& state);
+
+    int viewerCount() const;
+    LiveHub& hub() const { return *m_hub; }
+    int connectionCount() const;
+
+signals:
+    void viewerCountChanged(int viewers);
+
+private:
+    void addRoutes();
+    void serve(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    void send(QHttpServerResponder&& responder, QHttpServerResponse&& response) const;
+    bool acceptable(const QHttpServerRequest& request, QHttpServerResponder& responder) const;
+    void takeWebSockets();
+    QByteArray stateMessage() const;
+
+    struct File {
+        QByteArray type;
+        QByteArray body;
+    };
+
+    LiveLimits m_limits;
+    std::unique_ptr<QHttpServer> m_http;
+    LimitedTcpServer* m_tcp = nullptr; // owned by m_http
+    LiveHub* m_hub;
+    quint16 m_port = 0;
+    std::function<QJsonObject()> m_source;
+    QHash<QString, File> m_files; // the allow-list: nothing else is ever served
+};

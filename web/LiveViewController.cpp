@@ -1,0 +1,109 @@
+#include "LiveViewController.h"
+
+#include <QUrl>
+
+#include "Alerts.h"
+#include "Log.h"
+#include "Network.h"
+#include "RoomViewWindow.h"
+
+LiveViewController::LiveViewController(QWidget* parentWindow, QObject* parent)
+    : QObject(parent)
+    , m_parentWindow(parentWindow)
+{
+    connect(&m_server, &LiveServer::viewerCountChanged, this, &LiveViewController::refresh);
+}
+
+LiveViewController::~LiveViewController()
+{
+    // The viewers are told goodbye while this still exists, but nobody hears of the count falling.
+    disconnect(&m_server, nullptr, this, nullptr);
+    m_server.stop();
+    delete m_window.data();
+}
+
+bool LiveViewController::setServing(bool on, quint16 port)
+{
+    m_problem.clear();
+    if (!on) {
+        if (m_server.isServing()) {
+            m_server.stop();
+            platform::logLine(QStringLiteral("Room view stopped"));
+        }
+        readAddresses();
+        refresh();
+        return true;
+    }
+    if (m_server.isServing() && m_requestedPort == port)
+        return true;
+    m_requestedPort = port;
+    const QString error = m_server.start(platform::roomListenAddress(), platform::roomListenPort(port));
+    if (!error.isEmpty()) {
+        platform::logLine(QStringLiteral("Room view not started: %1").arg(error));
+        m_problem = error;
+        readAddresses();
+        refresh();
+        platform::runAlertPanel(
+            QStringLiteral("Room view not started"),
+            QStringLiteral("The clock cannot be shown on other devices: %1. The clock itself runs on as usual. "
+                           "Choose another port under File > Preferences\u2026 and close the preferences to try "
+                           "again, or close the program that uses the port.")
+                .arg(error),
+            QStringLiteral("OK"));
+        return false;
+    }
+    platform::logLine(QStringLiteral("Room view serving on port %1").arg(m_server.port()));
+    readAddresses();
+    refresh();
+    return true;
+}
+
+void LiveViewController::readAddresses()
+{
+    m_addresses.clear();
+    if (!m_server.isServing())
+        return;
+    const auto addresses = platform::roomAddresses();
+    for (const QHostAddress& address : addresses) {
+        QUrl url;
+        url.setScheme(QStringLiteral("http"));
+        url.setHost(address.toString());
+        url.setPort(m_server.port());
+        url.setPath(QStringLiteral("/"));
+        m_addresses.append(url.toString());
+    }
+}
+
+QString LiveViewController::statusLine() const
+{
+    if (!m_server.isServing())
+        return m_problem.isEmpty() ? QString() : QStringLiteral("Room view not running: %1").arg(m_problem);
+    const int viewers = m_server.viewerCount();
+    const QString count = viewers == 1 ? QStringLiteral("1 viewer") : QStringLiteral("%1 viewers").arg(viewers);
+    const QStringList& urls = m_addresses;
+    if (urls.isEmpty())
+        return QStringLiteral("Room view on port %1, no network address yet \u00b7 %2")
+            .arg(QString::number(m_server.port()), count);
+    return QStringLiteral("Room view: %1 \u00b7 %2").arg(urls.first(), count);
+}
+
+void LiveViewController::showRoomView()
+{
+    if (!m_window) {
+        m_window = new RoomViewWindow(m_parentWindow);
+        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    // The machine may have joined another network since the view started.
+    readAddresses();
+    refresh();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void LiveViewController::refresh()
+{
+    if (m_window)
+        m_window->showState(m_server.isServing(), m_addresses, m_server.viewerCount(), m_problem);
+    emit statusChanged(statusLine());
+}
