@@ -62,6 +62,14 @@
         setText("next", texts.NextLevels);
         setText("players", texts.Players);
         setText("stack", texts.Stack);
+        // A tournament played for money sends its prize pool; one played for nothing sends none.
+        const money = typeof texts.PrizePool === "string";
+        element("money").hidden = !money;
+        if (money) {
+            setText("pool", texts.PrizePool);
+            setText("chips", texts.ChipsInPlay);
+            setText("payouts", texts.Payouts);
+        }
         if (phase === "level" && typeof state.nextBreakMs === "number")
             setText("break", minutesAndSeconds(shownSeconds(state.nextBreakMs - elapsed)));
         else
