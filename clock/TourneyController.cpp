@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -41,6 +42,7 @@
 #include "TournamentState.h"
 #include "WindowPlacement.h"
 #include "ui_ClockPage.h"
+#include "ui_DisplayWindow.h"
 #include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
 
@@ -82,6 +84,11 @@ void showValue(QLabel* field, const QString& text)
     field->setAccessibleDescription(text);
 }
 
+// The figures of the offer are those of the last save, which can be up to half a minute before the stop.
+QString savedAt(const SavedTournament& saved)
+{
+    return QLocale().toString(saved.savedAtUtc.toLocalTime().time(), QLocale::ShortFormat);
+}
 } // namespace
 
 TourneyController::TourneyController(MainWindow& mainWindow, ClockPage& clockPage, SetupController& setupControl,
@@ -370,9 +377,10 @@ void TourneyController::offerToResume(const QString& stateFilePath)
     if (saved.running) {
         answer = platform::runAlertPanel(
             QStringLiteral("Resume Tournament"),
-            QStringLiteral("A tournament was running when Varnello stopped %1 ago: %2. Resume it where it is now "
-                           "(the clock ran on meanwhile), resume it paused where it stood, or discard it?")
-                .arg(away, where),
+            QStringLiteral("A tournament was running when Varnello stopped. It was last saved at %1, %2 ago: %3. "
+                           "Resume it where it is now (the clock ran on meanwhile), resume it paused where it stood "
+                           "when saved, or discard it?")
+                .arg(savedAt(saved), away, where),
             QStringLiteral("Resume"), QStringLiteral("Discard"), QStringLiteral("Resume Paused"));
     } else {
         answer = platform::runAlertPanel(
@@ -760,6 +768,8 @@ DisplayController* TourneyController::spawnDisplay()
                 display->updateDisplayWithDictionary(data.toDictionary());
                 display->showUrgency(urgency(data));
             });
+    // The director's commands work from the room's screen too, windowed or full screen (the contents move).
+    new MenuShortcuts(*display->ui()->displayContent, *mainWindow.ui()->menuBar, display);
     display->setDisplayTitle(displayTitle());
     display->updateDisplayWithDictionary(currentData.isEmpty() ? previewRoundData() : currentData);
     display->showUrgency(urgency(m_shown));

@@ -1,6 +1,8 @@
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -165,6 +167,7 @@ void TestResume::resumeAfterACrash()
 
     // The players field shows the default of a fresh start, not what the tournament had.
     f->setup().page().ui()->numberOfPlayers->setText(QStringLiteral("9"));
+    const QDateTime savedAt = tournamentstate::read(statePath()).tournament.savedAtUtc;
     const bool overMeanwhile = answer == 1 && !resumed;
     AlertScript::answer(overMeanwhile ? QList<int>{answer, 1} : QList<int>{answer});
     f->app().offerToResumeTournament();
@@ -176,7 +179,11 @@ void TestResume::resumeAfterACrash()
     QVERIFY2(AlertScript::shown()[0].message.contains("round 1 with 11:40 left, 18 of 20 players"),
              qPrintable(AlertScript::shown()[0].message));
     if (!pausedWhenSaved)
-        QVERIFY(AlertScript::shown()[0].message.contains(QStringLiteral("%1 min ago").arg(minutesAway)));
+        QVERIFY2(AlertScript::shown()[0].message.contains(
+                     QStringLiteral("last saved at %1, %2 min ago")
+                         .arg(QLocale().toString(savedAt.toLocalTime().time(), QLocale::ShortFormat))
+                         .arg(minutesAway)),
+                 qPrintable(AlertScript::shown()[0].message));
     QCOMPARE(AlertScript::shown()[0].buttons, pausedWhenSaved ? QStringList({"Resume", "Discard"})
                                                               : QStringList({"Resume", "Discard", "Resume Paused"}));
 

@@ -17,12 +17,15 @@
 #include "FitLabel.h"
 #include "LevelDataContainer.h"
 #include "LogCapture.h"
+#include "MainWindow.h"
 #include "MyPanel.h"
 #include "MyWindow.h"
 #include "SetupController.h"
 #include "TourneyController.h"
+#include "Varnello.h"
 #include "ui_ClockPage.h"
 #include "ui_DisplayWindow.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
@@ -109,6 +112,7 @@ private slots:
 
     void displaysFollowTheClock();
     void spaceInADisplayPausesTheClock();
+    void menuShortcutsWorkFromADisplay();
     void displaysOutliveTheTournamentNotTheApp();
 
 private:
@@ -631,6 +635,32 @@ void TestDisplayController::spaceInADisplayPausesTheClock()
     QVERIFY(clock.clock().isTimerActive());
     QTest::keyClick(display->fullScreenWindow(), Qt::Key_Escape);
     QVERIFY(!display->isFullScreen());
+}
+
+// The display takes the focus when it opens; the director's commands must not wait for a click on the main window.
+void TestDisplayController::menuShortcutsWorkFromADisplay()
+{
+    ClockFixture clock;
+    clock.setPlayers(10, 1000);
+    clock.setLevels({{25, 50, 0, 0, 15}});
+    clock.begin();
+    Ui::MainWindow* main = clock.app().mainWindow().ui();
+    DisplayController* display = spawn(clock);
+    QWidget* windowed = display->displayWindow();
+    windowed->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windowed));
+    QTest::keySequence(windowed, main->actionKnockOut->shortcut());
+    QCOMPARE(clock.clock().getPlayersRemaining(), 9);
+
+    display->gofull();
+    QWidget* fullScreen = display->fullScreenWindow();
+    fullScreen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fullScreen));
+    QTest::keySequence(fullScreen, main->actionKnockOut->shortcut());
+    QCOMPARE(clock.clock().getPlayersRemaining(), 8);
+    // Space stays the display's own: one press, one pause.
+    QTest::keyClick(fullScreen, Qt::Key_Space);
+    QVERIFY(!clock.clock().isTimerActive());
 }
 
 void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
