@@ -771,8 +771,16 @@ void TestPreferences::speechWaitsForTheRealSoundToEnd()
         platform::say(sentence);
         QCoreApplication::processEvents();
         QVERIFY(!SpeechRecorder::spokenTexts().contains(sentence));
-        QTRY_VERIFY_WITH_TIMEOUT(SpeechRecorder::spokenTexts().contains(sentence), 5000);
-        QVERIFY2(elapsed.elapsed() >= 400 && elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+        // How long the player takes to report the end varies with the machine; what matters is that
+        // the sentence never starts while the sound is still playing, and that it follows soon after.
+        bool spokeOverSound = false;
+        const bool spoken = QTest::qWaitFor([&] {
+            const bool said = SpeechRecorder::spokenTexts().contains(sentence);
+            spokeOverSound = spokeOverSound || (said && !platform::AudioActivity::instance().isQuiet());
+            return said;
+        }, 5000);
+        QVERIFY2(spoken, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(!spokeOverSound);
         QVERIFY(platform::AudioActivity::instance().isQuiet());
     }
 }
