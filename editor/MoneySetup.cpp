@@ -144,6 +144,11 @@ int MoneySetup::entries() const
 void MoneySetup::updateSummary()
 {
     const TournamentMoney settings = money();
+    if (!settings.hasMoney()) {
+        m_page.payoutsSummary->setText(
+            tr("Played for no money: the clock shows no prize pool. Enter a buy-in to see the pool and payouts."));
+        return;
+    }
     const int n = entries();
     const PrizePool pool = PrizePool::compute(settings, MoneyCounts{n, 0, 0}, 0, 0);
     QStringList places;

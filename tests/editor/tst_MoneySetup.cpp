@@ -92,12 +92,16 @@ void TestMoneySetup::firstStartWritesNothing()
     QCOMPARE(money.roundingUnit, 1);
     QVERIFY(!editor.ui()->rebuyPrice->isEnabled());
     QVERIFY(!editor.ui()->addOnChips->isEnabled());
+    // A tournament for no money names no pool of 0 and no places paid nothing.
+    QVERIFY(editor.ui()->payoutsSummary->text().startsWith(QStringLiteral("Played for no money")));
     QVERIFY(!QFile::exists(platform::settingsFilePath()));
     // Closing the panel unchanged writes no money keys: each is at its default.
     closePreferences(editor.controller().preferences());
     for (const QString& key : {settings::Currency, settings::PayoutRounding, settings::TournamentMoney})
         QVERIFY2(!settingsFile()->contains(key), qPrintable(key));
     QCOMPARE(settingsFile()->find(settings::BreakLength)->toString(), QStringLiteral("5"));
+    type(editor.ui()->buyIn, 20);
+    QVERIFY(editor.ui()->payoutsSummary->text().contains(QStringLiteral("prize pool $200")));
 }
 
 void TestMoneySetup::editsAreKeptForTheNextStart()
