@@ -2,7 +2,8 @@
 # Installs the Debian packages Varnello needs to build, test, package and run; does nothing when all are present.
 # dpkg-dev and file let CPack find the shared-library dependencies; dbus-daemon, appstream and
 # desktop-file-utils are used by the tests. qt6-speech-dev's CMake files need qt6-declarative-dev (QmlIntegration)
-# without depending on it; the flite plugin speaks offline.
+# without depending on it; the flite plugin speaks offline. speech-dispatcher with espeak-ng is offered beside it:
+# flite breaks off some texts ("Audio streaming error.") on some sound outputs, speech-dispatcher says them whole.
 # The room view is served by Qt HttpServer and WebSockets, draws its QR code with libqrencode, and its
 # page is tested in headless Chromium.
 set -euo pipefail
@@ -11,6 +12,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev 
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
           dpkg-dev file dbus-daemon appstream desktop-file-utils
           qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+          qt6-speech-speechd-plugin speech-dispatcher-espeak-ng
           qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium)
 # The second compiler and libFuzzer, for the clang preset and the fuzz targets.
 packages+=(clang libclang-rt-dev)
