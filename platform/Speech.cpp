@@ -77,14 +77,15 @@ protected:
     EngineEvents m_events;
 };
 
-// Answers as a real engine does, a turn of the loop later, from the recorder's script.
+// Answers from the recorder's script; the end of a text a turn of the loop later, as a real engine does.
 class TestEngine final : public Engine {
 public:
     using Engine::Engine;
 
+    // Started at once: a test engine has nothing to load.
     void start() override
     {
-        QTimer::singleShot(0, this, [this] {
+        [this] {
             const QString reason = recorder().cannotStart.value(m_name, recorder().cannotStart.value(QString()));
             if (!reason.isEmpty()) {
                 m_events.cannotStart(reason);
@@ -96,7 +97,7 @@ public:
                     return;
                 }
             m_events.cannotStart(QStringLiteral("the engine is not installed"));
-        });
+        }();
     }
 
     void say(const QString& text, const QString& voice, int rate, int volume) override
