@@ -22,6 +22,7 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "SizeHintGate.h"
+#include "Sound.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
 #include "TournamentState.h"
@@ -113,12 +114,13 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 
     m_setupController->awakeFromNib();
     m_tourneyController->awakeFromNib();
-    // The media framework loads once the window is up, not when Begin Tournament plays the first sound.
-    QTimer::singleShot(0, m_tourneyController.get(), [this] { m_tourneyController->prepareSounds(); });
+    // The media framework loads on the sound thread when sounds are first needed (the first sound, or sounds
+    // chosen in the preferences), not at start: a start with sounds on costs no more than one with them off.
     connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_tourneyController.get(),
             [this] { m_tourneyController->prepareSounds(); });
     m_announcer->setOptions(announcerOptions(m_setupController->getSettings()));
     connectLiveView(time);
+    connectSoundStatus();
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
     m_mainWindow->setMinimumWidth(std::max(m_mainWindow->minimumWidth(), m_mainWindow->minimumSizeHint().width()));
@@ -172,6 +174,29 @@ void Varnello::connectLiveView(platform::TimeSource& time)
     connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_liveView.get(),
             [this] { applyLiveViewSettings(true); });
     applyLiveViewSettings(false);
+}
+
+// Sounds that cannot be heard at all are said once on the clock page, where the director looks during play.
+void Varnello::connectSoundStatus()
+{
+    auto* status = new QLabel(m_clockPage);
+    status->setObjectName(QStringLiteral("soundStatus"));
+    status->setAccessibleName(QStringLiteral("Sounds"));
+    status->setAlignment(Qt::AlignCenter);
+    status->setWordWrap(true);
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status->setStyleSheet(QStringLiteral("color: #e8b04a; font-size: 11pt; padding: 2px;"));
+    status->hide();
+    m_clockPage->ui()->clockLayout->insertWidget(1, status);
+    const auto show = [status](const QString& reason) {
+        status->setText(QStringLiteral("Sounds cannot be played: %1. Start the sound server or connect a sound "
+                                       "device, then start Varnello again.")
+                            .arg(reason));
+        status->show();
+    };
+    connect(&platform::SoundProblems::instance(), &platform::SoundProblems::noAudioOutput, status, show);
+    if (!platform::SoundProblems::instance().noAudioOutputReason().isEmpty())
+        show(platform::SoundProblems::instance().noAudioOutputReason());
 }
 
 void Varnello::applyLiveViewSettings(bool onlyWhenChanged)

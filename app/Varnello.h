@@ -64,5 +64,6 @@ private:
     int m_liveViewPort = 0;
 
     void connectLiveView(platform::TimeSource& time);
+    void connectSoundStatus();
     void applyLiveViewSettings(bool onlyWhenChanged);
 };

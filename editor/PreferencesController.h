@@ -72,6 +72,7 @@ private:
     // A stored sound: a bare file name lies in the app's sounds folder; a file that is gone gives the default.
     QString resolveSound(const platform::PlistValue* stored, SoundKind kind, const QString& missingDefault);
     // Said once per file and run, in the log and in the panel.
+    void tellNoAudioOutput(const QString& reason);
     void tellSoundProblem(const QString& path, const QString& problem);
 
     QPointer<QDialog> m_prefsPanel; // a child of the main window, which may go first
