@@ -44,6 +44,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct QuitCheck {
@@ -53,4 +54,5 @@ private:
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     QList<QuitCheck> m_quitChecks;
+    bool m_askingToQuit = false;
 };
