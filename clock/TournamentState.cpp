@@ -7,6 +7,7 @@
 
 #include "Log.h"
 #include "PresetsFile.h"
+#include "Seating.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
 
@@ -28,6 +29,7 @@ const QString PlayersTotalKey = QStringLiteral("PlayersTotal");
 const QString StartingStackKey = QStringLiteral("StartingStack");
 const QString MoneyKey = QStringLiteral("Money");
 const QString CurrencyKey = QStringLiteral("Currency");
+const QString SeatingKey = QStringLiteral("Seating");
 
 // A state file is a few kilobytes; anything far larger is not one.
 constexpr qint64 MaxStateFileSize = 4 * 1024 * 1024;
@@ -43,7 +45,8 @@ const PlistValue* number(const PlistDict& dict, const QString& key, QString* rea
 }
 } // namespace
 
-SavedTournament SavedTournament::capture(const TournamentClock& clock, const QDateTime& wallNowUtc)
+SavedTournament SavedTournament::capture(const TournamentClock& clock, const QDateTime& wallNowUtc,
+                                         const Seating* seating)
 {
     const RoundData data = clock.snapshot();
     SavedTournament saved;
@@ -58,6 +61,8 @@ SavedTournament SavedTournament::capture(const TournamentClock& clock, const QDa
     saved.startingStack = data.startingStack;
     saved.money = clock.money();
     saved.currency = clock.currency();
+    if (seating && !seating->entries().isEmpty())
+        saved.seating = seating->toDictionary();
     saved.savedAtUtc = wallNowUtc.toUTC();
     return saved;
 }
@@ -79,6 +84,8 @@ PlistDict SavedTournament::toDictionary() const
     dict.insert(StartingStackKey, startingStack);
     dict.insert(MoneyKey, money.toDictionary());
     dict.insert(CurrencyKey, currency);
+    if (seating)
+        dict.insert(SeatingKey, *seating);
     return dict;
 }
 
@@ -150,6 +157,16 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
         saved.money = MoneyLedger::fromDictionary(money->toDict()).value_or(MoneyLedger());
     if (const PlistValue* currency = dict.find(CurrencyKey); currency && currency->isString())
         saved.currency = currency->toString();
+    // Seats are optional too: damaged ones are left out and the clock resumes on its counts.
+    if (const PlistValue* seating = dict.find(SeatingKey); seating && seating->isDict()) {
+        platform::SeededRandom scratchRandom(0);
+        Seating check(scratchRandom);
+        QString why;
+        if (check.restore(seating->toDict(), &why))
+            saved.seating = seating->toDict();
+        else
+            qCWarning(lcVarnello).noquote() << QStringLiteral("the saved seats are left out: %1").arg(why);
+    }
     if (saved.playersTotal < 0 || saved.playersRemaining < 0 || saved.playersRemaining > saved.playersTotal ||
         saved.startingStack < 0) {
         *reason = QStringLiteral("its players or starting stack are out of range");
@@ -272,7 +289,7 @@ void TournamentRecorder::saveNow()
     if (!m_clock.tourneyInSession())
         return;
     const platform::WriteResult result =
-        tournamentstate::write(m_path, SavedTournament::capture(m_clock, m_clock.timeSource().wallNowUtc()));
+        tournamentstate::write(m_path, SavedTournament::capture(m_clock, m_clock.timeSource().wallNowUtc(), m_seating));
     if (result.ok) {
         m_failing = false;
         return;
