@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "Seating.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
+#include "TournamentLimits.h"
 
 using namespace std::chrono;
 using platform::PlistDict;
@@ -145,7 +147,9 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     saved.running = running->toInt() != 0;
     saved.onBreak = onBreak->toInt() != 0;
     if (saved.level < 0 || saved.level >= saved.structure.numberOfLevels()) {
-        *reason = QStringLiteral("level %1 is not in its blind structure").arg(QString::number(saved.level + 1));
+        // Shown 1-based; the level read may be the largest int there is.
+        *reason =
+            QStringLiteral("level %1 is not in its blind structure").arg(QString::number(qint64(saved.level) + 1));
         return std::nullopt;
     }
     if (saved.timeLeft < milliseconds::zero() || saved.timeLeft > TournamentClock::MaxTimeLeft) {
@@ -167,6 +171,12 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
         else
             qCWarning(lcVarnello).noquote() << QStringLiteral("the saved seats are left out: %1").arg(why);
     }
+    // A count no tournament has would only cost time and memory to resume.
+    if (saved.playersTotal > TournamentLimits::MaxPlayers) {
+        *reason = QStringLiteral("its %1 players are more than the %2 a tournament can have")
+                      .arg(QLocale().toString(saved.playersTotal), QLocale().toString(TournamentLimits::MaxPlayers));
+        return std::nullopt;
+    }
     if (saved.playersTotal < 0 || saved.playersRemaining < 0 || saved.playersRemaining > saved.playersTotal ||
         saved.startingStack < 0) {
         *reason = QStringLiteral("its players or starting stack are out of range");
@@ -177,7 +187,8 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
 
 milliseconds SavedTournament::timeAway(const QDateTime& wallNowUtc) const
 {
-    return milliseconds(std::max<qint64>(0, savedAtUtc.msecsTo(wallNowUtc)));
+    const milliseconds away(std::max<qint64>(0, savedAtUtc.msecsTo(wallNowUtc)));
+    return std::min<milliseconds>(away, TournamentClock::MaxTimeAway);
 }
 
 TournamentStart SavedTournament::resumeStart(const QDateTime& wallNowUtc, bool countTimeAway) const
