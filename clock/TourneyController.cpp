@@ -34,6 +34,10 @@ TourneyController::TourneyController(MainWindow& window, SetupController& setup,
     connect(&engine, &TournamentClock::roundDataChanged, this, [this](const RoundData& data) {
         if (data.inSession())
             m_setup.showPlayersInTournament(data.playersTotal);
+        // The setup tab's summary shows what the clock shows while the tournament runs.
+        m_setup.moneySetup().setRunningCounts(
+            data.inSession() ? std::optional<MoneyCounts>(MoneyCounts{data.playersTotal, data.rebuys, data.addOns})
+                             : std::nullopt);
     });
     connect(&engine, &TournamentClock::tournamentEnded, this, [this] { tournamentFinished(); });
     // Money settings changed on the setup tab or in the preferences reach the running tournament.
@@ -44,6 +48,7 @@ TourneyController::TourneyController(MainWindow& window, SetupController& setup,
         m_engine.setTournamentMoney(m_setup.getTournamentMoney());
     });
     setup.setReplaceLevelsGuard([this] { return mayReplaceLevels(); });
+    setup.setTournamentRunningCheck([this] { return m_engine.tourneyInSession(); });
     window.addQuitCheck(this, [this] { return mayQuit(); });
 }
 
