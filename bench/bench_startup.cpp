@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,7 +26,6 @@
 #include "SetupPage.h"
 #include "SingleInstance.h"
 #include "Varnello.h"
-#include "ui_ClockPage.h"
 #include "ui_SetupPage.h"
 
 namespace {
@@ -174,7 +173,7 @@ int beginChild(int argc, char* argv[], int delayMs, bool sounds)
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             };
-            varnello.clockPage().ui()->beginTournamentButton->click();
+            varnello.clockPage().findChild<QToolButton*>(QStringLiteral("beginTournamentButton"))->click();
         });
     };
     varnello.mainWindow().installEventFilter(&shown);

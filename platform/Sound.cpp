@@ -24,6 +24,7 @@ struct RecorderState {
     bool lookAtFiles = false;
     QString noAudioOutput;
     QList<PlayedSound> played;
+    QStringList prepared;
 };
 
 RecorderState& recorder()
@@ -277,6 +278,7 @@ void playSound(const QString& path, int volume)
 void prepareSounds(const QStringList& paths)
 {
     if (recorder().enabled) {
+        recorder().prepared.append(paths);
         checkRecordedOutput();
         return;
     }
@@ -317,9 +319,15 @@ QList<PlayedSound> SoundRecorder::played()
     return recorder().played;
 }
 
+QStringList SoundRecorder::prepared()
+{
+    return recorder().prepared;
+}
+
 void SoundRecorder::clear()
 {
     recorder().played.clear();
+    recorder().prepared.clear();
 }
 
 void SoundRecorder::lookAtFiles(bool look)

@@ -57,6 +57,8 @@ public:
     static void enable();
     static void disable();
     static QList<PlayedSound> played();
+    // The paths players were asked to be made ready for.
+    static QStringList prepared();
     static void clear();
     static void lookAtFiles(bool look);
     // From now on the first sound asked for tells that no audio output is there, for this reason.

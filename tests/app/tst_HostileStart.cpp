@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QAction>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,9 +23,9 @@
 #include "ScriptedSeams.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_MainWindow.h"
 #include "ui_PreferencesPanel.h"
 #include "ui_SetupPage.h"
 
@@ -294,13 +295,21 @@ void TestHostileStart::beginSaysWhatIsWrong_data()
                                            << "The starting stack \"1500.5\"" << QString();
     QTest::newRow("both empty") << ""
                                 << ""
-                                << "The number of players \"\" is not a whole number of 1 or more.  "
+                                << "The number of players \"\" is not a whole number from 1 to 1000000.  "
                                    "The starting stack \"\" is not"
                                 << QString();
     QTest::newRow("group separators") << "1,200"
                                       << "10,000" << QString() << "1200/1200";
-    QTest::newRow("most players") << "99999999999"
-                                  << "2147483647" << QString() << "2147483647/2147483647";
+    QTest::newRow("most players") << "1,000,000"
+                                  << "2147483647" << QString() << "1000000/1000000";
+    // No tournament has that many: Begin says so at once instead of working out a field of billions.
+    QTest::newRow("more players than any tournament has")
+        << "2147483647"
+        << "1000"
+        << "The number of players \"2147483647\" is not a whole number from 1 to 1000000." << QString();
+    QTest::newRow("players beyond 32 bits") << "99999999999"
+                                            << "1000"
+                                            << "The number of players \"99999999999\"" << QString();
 }
 
 void TestHostileStart::beginSaysWhatIsWrong()
@@ -317,17 +326,17 @@ void TestHostileStart::beginSaysWhatIsWrong()
     setup->initialStack->setText(stack);
     if (!problem.isEmpty())
         AlertScript::answer({1});
-    app.mainWindow().ui()->beginTournamentMenuItem->trigger();
+    app.mainWindow().findChild<QAction*>("beginTournamentMenuItem")->trigger();
 
     if (problem.isEmpty()) {
         QCOMPARE(AlertScript::shown().size(), 0);
-        QVERIFY(app.tourneyController().tourneyInSession());
+        QVERIFY(app.tournamentClock().tourneyInSession());
         QCOMPARE(app.clockPage().findChild<QLabel*>(QStringLiteral("tabPlayersRemaining"))->text(), playersShown);
         QCOMPARE(setup->numberOfPlayers->text(), playersShown.section(u'/', 0, 0));
         app.tourneyController().beginTournament(EndMode::Immediately);
         return;
     }
-    QVERIFY(!app.tourneyController().tourneyInSession());
+    QVERIFY(!app.tournamentClock().tourneyInSession());
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown().first().title, QStringLiteral("Cannot Begin Tournament"));
     QVERIFY2(AlertScript::shown().first().message.contains(problem), qPrintable(AlertScript::shown().first().message));

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "Alerts.h"
@@ -54,6 +55,8 @@ private slots:
     void unreadableStateFile_data();
     void unreadableStateFile();
     void failedSaveIsReportedOnce();
+    void savedCenturiesAway_data();
+    void savedCenturiesAway();
 
 private:
     QString statePath() const { return platform::tournamentStateFilePath(); }
@@ -82,8 +85,8 @@ void TestResume::beginAndPlay()
     f->setPlayers(20, 5000);
     f->begin();
     f->stall(minutes(3) + seconds(20));
-    f->clock().knockoutPlayer();
-    f->clock().knockoutPlayer();
+    f->engine().knockoutPlayer();
+    f->engine().knockoutPlayer();
 }
 
 void TestResume::crashAndRestartAfter(nanoseconds away)
@@ -118,13 +121,13 @@ void TestResume::stateFileFollowsTheTournament()
     QVERIFY(periodic.isActive());
     QCOMPARE(periodic.interval(), 30000);
     f->ticks(7);
-    f->clock().pauseResumeTournament();
+    f->engine().pauseResumeTournament();
     QVERIFY(!periodic.isActive());
     saved = tournamentstate::read(statePath());
     QVERIFY(!saved.tournament.running);
     QCOMPARE(saved.tournament.timeLeft, minutes(11) + seconds(39) + milliseconds(300));
-    f->clock().pauseResumeTournament();
-    f->clock().skipRoundClick();
+    f->engine().pauseResumeTournament();
+    f->clock().skipLevel();
     QCOMPARE(tournamentstate::read(statePath()).tournament.level, 1);
 
     // The end of the tournament removes it.
@@ -162,7 +165,7 @@ void TestResume::resumeAfterACrash()
     QFETCH(bool, resumed);
     beginAndPlay();
     if (pausedWhenSaved)
-        f->clock().pauseResumeTournament();
+        f->engine().pauseResumeTournament();
     crashAndRestartAfter(minutes(minutesAway));
 
     // The players field shows the default of a fresh start, not what the tournament had.
@@ -187,7 +190,7 @@ void TestResume::resumeAfterACrash()
     QCOMPARE(AlertScript::shown()[0].buttons, pausedWhenSaved ? QStringList({"Resume", "Discard"})
                                                               : QStringList({"Resume", "Discard", "Resume Paused"}));
 
-    QCOMPARE(f->clock().tourneyInSession(), resumed);
+    QCOMPARE(f->engine().tourneyInSession(), resumed);
     QCOMPARE(QFileInfo::exists(statePath()), resumed);
     if (!resumed) {
         // Resumed after its last level ran out, the tournament shows as over.
@@ -203,14 +206,14 @@ void TestResume::resumeAfterACrash()
     QCOMPARE(f->setup().page().ui()->numberOfPlayers->text(), "20");
     QCOMPARE(f->setup().page().ui()->initialStack->text(), "5000");
     QVERIFY(!f->setup().page().ui()->initialStack->isEnabled());
-    QCOMPARE(f->clock().engine().levels(), &f->setup().getMyLevels());
+    QCOMPARE(f->engine().levels(), &f->setup().getMyLevels());
     QCOMPARE(f->setup().getMyLevels().numberOfLevels(), 4);
     QString sounds;
     for (int i = 0; i < platform::SoundRecorder::played().size(); ++i)
         sounds += QLatin1Char('R');
     QTEST(sounds, "sounds");
     // It goes on as any tournament does.
-    f->clock().knockoutPlayer();
+    f->engine().knockoutPlayer();
     QCOMPARE(f->field("tabPlayersRemaining"), "17/20");
 }
 
@@ -265,6 +268,28 @@ void TestResume::unreadableStateFile_data()
     QTest::newRow("negative time left") << saved([](SavedTournament& t) { t.timeLeft = -seconds(1); }) << "time left";
     QTest::newRow("more players left than entered")
         << saved([](SavedTournament& t) { t.playersRemaining = 11; }) << "players";
+    // Shown 1-based, from the largest level a file can name.
+    QTest::newRow("the largest level there is")
+        << saved([](SavedTournament& t) { t.level = std::numeric_limits<int>::max(); }) << "level 2147483648 is not";
+    // More players than any tournament has would only freeze the start working out their payouts.
+    const auto players = [](const platform::PlistValue& count) {
+        SavedTournament tournament;
+        tournament.structure.addRowWithSmallBlind(25, 50, 0, 0, 15);
+        tournament.timeLeft = minutes(10);
+        tournament.savedAtUtc = QDateTime(QDate(2026, 3, 14), QTime(18, 0), Qt::UTC);
+        platform::PlistDict dict = tournament.toDictionary();
+        dict.insert(QStringLiteral("PlayersTotal"), count);
+        dict.insert(QStringLiteral("PlayersRemaining"), count);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.plist");
+        platform::writePropertyList(path, platform::PlistValue(dict));
+        return readAll(path);
+    };
+    QTest::newRow("one player more than the most")
+        << players(1000001) << "its 1000001 players are more than the 1000000";
+    QTest::newRow("the largest count there is") << players(std::numeric_limits<int>::max()) << "more than the 1000000";
+    QTest::newRow("a count beyond 64 bits") << players(1e308) << "more than the 1000000";
+    QTest::newRow("an endless count") << players(std::numeric_limits<double>::infinity()) << "more than the 1000000";
 }
 
 void TestResume::unreadableStateFile()
@@ -280,7 +305,7 @@ void TestResume::unreadableStateFile()
     const QString message = AlertScript::shown()[0].message;
     QVERIFY2(message.contains(reason), qPrintable(message));
     QVERIFY2(message.contains(statePath()), qPrintable(message));
-    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY(!f->engine().tourneyInSession());
     // Set aside beside itself, byte for byte; the next start asks nothing.
     QVERIFY(!QFileInfo::exists(statePath()));
     const QStringList aside = filesBeside(statePath());
@@ -302,16 +327,52 @@ void TestResume::failedSaveIsReportedOnce()
     QVERIFY(QDir().mkpath(statePath()));
     AlertScript::clear();
     AlertScript::answer({1});
-    f->clock().knockoutPlayer();
-    f->clock().knockoutPlayer();
-    f->clock().pauseResumeTournament();
+    f->engine().knockoutPlayer();
+    f->engine().knockoutPlayer();
+    f->engine().pauseResumeTournament();
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown()[0].title, "Tournament Not Saved");
     QVERIFY(AlertScript::shown()[0].message.contains(statePath()));
-    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->engine().tourneyInSession());
     QDir(statePath()).removeRecursively();
-    f->clock().pauseResumeTournament();
+    f->engine().pauseResumeTournament();
     QCOMPARE(tournamentstate::read(statePath()).status, tournamentstate::ReadResult::Status::Readable);
+}
+
+void TestResume::savedCenturiesAway_data()
+{
+    QTest::addColumn<QDateTime>("savedAt");
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<QString>("levelTime");
+    // Further than nanoseconds reach: the time away is as long as any structure lasts, and more.
+    QTest::newRow("300 years ago") << QDateTime(QDate(1726, 3, 14), QTime(18, 0), Qt::UTC) << true << "0:00";
+    QTest::newRow("2000 years ago") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true << "0:00";
+    // A clock set wrong at the save: no time away at all.
+    QTest::newRow("300 years ahead") << QDateTime(QDate(2326, 3, 14), QTime(18, 0), Qt::UTC) << false << "10:00";
+}
+
+void TestResume::savedCenturiesAway()
+{
+    QFETCH(QDateTime, savedAt);
+    QFETCH(bool, over);
+    SavedTournament tournament;
+    for (const TestLevel& level : structure())
+        tournament.structure.addRowWithSmallBlind(level.small, level.big, level.ante, qint8(level.breakAfter),
+                                                  level.minutes);
+    tournament.timeLeft = minutes(10);
+    tournament.running = true;
+    tournament.playersRemaining = 8;
+    tournament.playersTotal = 10;
+    tournament.savedAtUtc = savedAt;
+    QVERIFY(tournamentstate::write(statePath(), tournament).ok);
+    f->restart();
+    AlertScript::answer({1, 1});
+    f->app().offerToResumeTournament();
+    QCOMPARE(AlertScript::shown()[0].title, "Resume Tournament");
+    QCOMPARE(f->engine().tourneyInSession(), !over);
+    if (over)
+        QCOMPARE(AlertScript::shown()[1].title, "Tournament Over");
+    QTEST(f->field("tabTimeTextField"), "levelTime");
 }
 
 QTEST_MAIN(TestResume)
