@@ -19,6 +19,8 @@
 #include "PreferencesController.h"
 #include "RoundJson.h"
 #include "Settings.h"
+#include "SettingsStore.h"
+#include "Sound.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "SizeHintGate.h"
@@ -31,9 +33,9 @@
 #include "ui_SetupPage.h"
 
 namespace {
-Announcer::Options announcerOptions(const platform::PlistDict& settingsDict)
+Announcer::Options announcerOptions(const Settings& settings)
 {
-    const settings::Speech speech = settings::speech(settingsDict);
+    const Settings::Speech& speech = settings.speech;
     const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume};
     return {speech.speak, std::chrono::minutes(speech.warningMinutes), voice};
 }
@@ -46,8 +48,10 @@ Varnello::Varnello(QObject* parent)
 
 Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     : QObject(parent)
+    , m_settings(std::make_unique<SettingsStore>(platform::settingsFilePath()))
     , m_mainWindow(std::make_unique<MainWindow>())
 {
+    m_settings->setSoundCheck([](const QString& path) { return platform::soundFileExists(path); });
     Ui::MainWindow* ui = m_mainWindow->ui();
     m_setupPage = new SetupPage(ui->editorTab);
     ui->editorTabLayout->addWidget(m_setupPage);
@@ -56,7 +60,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     // A new figure on the clock repaints only itself, not the whole window around it.
     new SizeHintGate(ui->tabView);
 
-    m_setupController = std::make_unique<SetupController>(*m_setupPage, m_mainWindow.get());
+    m_setupController = std::make_unique<SetupController>(*m_settings, *m_setupPage, m_mainWindow.get());
     // The engine is the one source of the round data; the clock page, the display windows and every
     // later view subscribe to it.
     m_tournamentClock = std::make_unique<TournamentClock>(time);
@@ -77,8 +81,11 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_mainWindow->setDelegate(m_tourneyController.get());
     // Speech is one more subscriber to the engine; it hears of new settings when the preferences close.
     m_announcer = std::make_unique<Announcer>(*m_tournamentClock);
-    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_announcer.get(),
-            [this] { m_announcer->setOptions(announcerOptions(m_setupController->getSettings())); });
+    connect(m_settings.get(), &SettingsStore::changed, m_announcer.get(), [this](SettingSet which) {
+        if (which & (Setting::SpeakAnnouncements | Setting::SpeechEngine | Setting::SpeechVoice | Setting::SpeechRate |
+                     Setting::SpeechVolume | Setting::WarningMinutes))
+            m_announcer->setOptions(announcerOptions(m_settings->settings()));
+    });
 
     connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.
@@ -115,9 +122,11 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_tourneyController->awakeFromNib();
     // The media framework loads once the window is up, not when Begin Tournament plays the first sound.
     QTimer::singleShot(0, m_tourneyController.get(), [this] { m_tourneyController->prepareSounds(); });
-    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_tourneyController.get(),
-            [this] { m_tourneyController->prepareSounds(); });
-    m_announcer->setOptions(announcerOptions(m_setupController->getSettings()));
+    connect(m_settings.get(), &SettingsStore::changed, m_tourneyController.get(), [this](SettingSet which) {
+        if (which & (Setting::PlaySounds | Setting::RoundSound | Setting::BreakSound))
+            m_tourneyController->prepareSounds();
+    });
+    m_announcer->setOptions(announcerOptions(m_settings->settings()));
     connectLiveView(time);
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
@@ -169,23 +178,17 @@ void Varnello::connectLiveView(platform::TimeSource& time)
 
     connect(m_mainWindow->ui()->actionRoomView, &QAction::triggered, m_liveView.get(),
             [this] { m_liveView->showRoomView(); });
-    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_liveView.get(),
-            [this] { applyLiveViewSettings(true); });
-    applyLiveViewSettings(false);
+    connect(m_settings.get(), &SettingsStore::changed, m_liveView.get(), [this](SettingSet which) {
+        if (which & (Setting::LiveView | Setting::LiveViewPort))
+            applyLiveViewSettings();
+    });
+    applyLiveViewSettings();
 }
 
-void Varnello::applyLiveViewSettings(bool onlyWhenChanged)
+void Varnello::applyLiveViewSettings()
 {
-    const platform::PlistDict& settings = m_setupController->getSettings();
-    const platform::PlistValue* on = settings.find(settings::LiveView);
-    const platform::PlistValue* port = settings.find(settings::LiveViewPort);
-    const bool serve = on && on->toInt() != 0;
-    const int chosen = port ? port->toInt() : settings::DefaultLiveViewPort;
-    if (onlyWhenChanged && serve == m_liveViewOn && chosen == m_liveViewPort)
-        return;
-    m_liveViewOn = serve;
-    m_liveViewPort = chosen;
-    m_liveView->setServing(serve, quint16(std::clamp(chosen, 1, 65535)));
+    const Settings& settings = m_settings->settings();
+    m_liveView->setServing(settings.liveView, quint16(std::clamp(settings.liveViewPort, 1, 65535)));
 }
 
 void Varnello::serveFromCommandLine(quint16 port)

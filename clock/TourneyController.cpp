@@ -33,6 +33,7 @@
 #include "ScreenInhibitor.h"
 #include "SegmentedControl.h"
 #include "Settings.h"
+#include "SettingsStore.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
@@ -50,7 +51,6 @@ using platform::PlistDict;
 using platform::PlistValue;
 
 namespace {
-constexpr int FullVolume = 100;
 
 const QString PlayersKey = QStringLiteral("Players");
 const QString BreakKey = QStringLiteral("Break");
@@ -60,12 +60,6 @@ const QString LevelKey = QStringLiteral("Level");
 const QString AnteKey = QStringLiteral("Ante");
 const QString BlindsKey = QStringLiteral("Blinds");
 const QString NextLevelsKey = QStringLiteral("NextLevels");
-
-int settingInt(const PlistDict& settingsDict, const QString& key, int missing)
-{
-    const PlistValue* value = settingsDict.find(key);
-    return value ? value->toInt() : missing;
-}
 
 // Marks a clock field for the style sheet (paused, on a break), so the state shows across the room.
 void setLook(QWidget* field, const char* state, bool on)
@@ -231,18 +225,14 @@ void TourneyController::awakeFromNib()
 
 ClockSettings TourneyController::clockSettings() const
 {
-    const PlistDict& settingsDict = setupControl.getSettings();
-    const auto text = [&settingsDict](const QString& key) {
-        const PlistValue* value = settingsDict.find(key);
-        return value ? value->toString() : QString();
-    };
+    const Settings& settings = setupControl.settings();
     ClockSettings result;
-    result.breakLength = std::chrono::minutes(std::max(0, settingInt(settingsDict, settings::BreakLength, 0)));
-    result.playSounds = settingInt(settingsDict, settings::PlaySounds, 0) != 0;
-    result.roundSound = text(settings::RoundSound);
-    result.breakSound = text(settings::BreakSound);
-    result.roundVolume = settingInt(settingsDict, settings::RoundVolume, FullVolume);
-    result.breakVolume = settingInt(settingsDict, settings::BreakVolume, FullVolume);
+    result.breakLength = std::chrono::minutes(settings.breakLength);
+    result.playSounds = settings.playSounds;
+    result.roundSound = settings.roundSound;
+    result.breakSound = settings.breakSound;
+    result.roundVolume = settings.roundVolume;
+    result.breakVolume = settings.breakVolume;
     return result;
 }
 
@@ -308,7 +298,7 @@ void TourneyController::beginTournament(EndMode mode, const std::optional<StartP
         start.players = entered.players;
         start.startingStack = entered.startingStack;
         start.money = MoneyLedger(setupControl.getTournamentMoney());
-        start.currency = setupControl.preferences().currency();
+        start.currency = setupControl.settings().currency;
         if (place) {
             start.level = place->level;
             start.timeLeft = place->timeLeft;
@@ -613,9 +603,11 @@ void TourneyController::connectMoney()
         m_engine.setTournamentMoney(setupControl.getTournamentMoney());
         showMoneyControls(m_engine.snapshot());
     });
-    connect(&setupControl.preferences(), &PreferencesController::settingsChanged, this, [this] {
-        m_engine.setCurrency(setupControl.preferences().currency());
-        m_engine.setTournamentMoney(setupControl.getTournamentMoney());
+    connect(&setupControl.settingsStore(), &SettingsStore::changed, this, [this](SettingSet which) {
+        if (which & (Setting::Currency | Setting::PayoutRounding)) {
+            m_engine.setCurrency(setupControl.settings().currency);
+            m_engine.setTournamentMoney(setupControl.getTournamentMoney());
+        }
     });
 }
 

@@ -17,22 +17,25 @@ class LevelTableModel;
 class MoneySetup;
 class PreferencesController;
 class PresetNamePanel;
+class SettingsStore;
 class SetupPage;
+struct Settings;
 class QWidget;
 
 // The setup editor: owns the list of presets, the current structure and the settings.
 class SetupController final : public QObject {
     Q_OBJECT
 public:
-    SetupController(SetupPage& page, QWidget* window, QObject* parent = nullptr);
+    SetupController(SettingsStore& settings, SetupPage& page, QWidget* window, QObject* parent = nullptr);
     ~SetupController() override;
 
     void awakeFromNib();
 
     // The current structure: one object for the whole run, read live by the clock.
     LevelDataContainer& getMyLevels() { return myLevels; }
-    // The current settings; handed out as they are, read at once by the caller.
-    const platform::PlistDict& getSettings() const;
+    // The settings in force, and the store that keeps them.
+    const Settings& settings() const;
+    SettingsStore& settingsStore() const { return m_settings; }
     // The money settings of the tournament about to begin, with the preferred payout rounding.
     TournamentMoney getTournamentMoney() const;
 
@@ -104,12 +107,13 @@ private:
     int selectedPreset() const;
     QList<int> selectedLevelRows() const;
 
+    SettingsStore& m_settings;
     SetupPage& m_page;
     QWidget* m_window;
     std::unique_ptr<PresetStore> m_presetStore;
     QList<LevelDataContainer>& LevelPresetsArray; // the store's list
     LevelDataContainer myLevels;
-    std::unique_ptr<PreferencesController> m_preferences; // holds the settings
+    std::unique_ptr<PreferencesController> m_preferences;
     LevelTableModel* m_levelTableModel = nullptr;         // child of this
     QPointer<PresetNamePanel> PresetPanel;
     int m_presetsAltered = 0;

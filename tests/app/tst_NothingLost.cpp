@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "EditorFixture.h"
 #include "FileBytes.h"

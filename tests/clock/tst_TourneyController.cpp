@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"

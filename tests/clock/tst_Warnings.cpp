@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "SettingsKeys.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
 #include "DisplayController.h"

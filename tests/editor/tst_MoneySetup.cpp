@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "EditorFixture.h"
 #include "MoneySetup.h"
 #include "PayoutsPanel.h"

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "ClockFixture.h"
 #include "LiveViewController.h"
