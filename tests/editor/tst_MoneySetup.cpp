@@ -189,7 +189,7 @@ void TestMoneySetup::currencyAndRoundingReachTheFigures()
 
     Editor next;
     QCOMPARE(next.controller().preferences().ui()->currencySelector->currentData().toString(), QStringLiteral("EUR"));
-    QCOMPARE(next.controller().preferences().payoutRounding(), 10);
+    QCOMPARE(next.controller().settings().payoutRounding, 10);
 }
 
 void TestMoneySetup::payoutsByHand()
@@ -258,8 +258,8 @@ void TestMoneySetup::unusableMoneySettings()
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(dict)).ok);
     Editor editor;
     PreferencesController& prefs = editor.controller().preferences();
-    QCOMPARE(prefs.currency(), QString());
-    QCOMPARE(prefs.payoutRounding(), 1);
+    QCOMPARE(editor.controller().settings().currency, QString());
+    QCOMPARE(editor.controller().settings().payoutRounding, 1);
     QCOMPARE(editor.controller().getTournamentMoney().buyIn, 0);
     closePreferences(prefs);
     const std::optional<PlistDict> file = settingsFile();
