@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPushButton>
 #include <QStyle>
 
@@ -267,6 +268,10 @@ void PreferencesController::markProblems()
         lines.join(u'\n') + QStringLiteral("\nThe settings file keeps these values until you close the preferences, "
                                            "which saves the settings shown here."));
     m_ui->settingsProblemBox->setVisible(true);
+    // The wrapped sentences need the panel to grow in height, or their last lines are cut off.
+    QDialog* panel = m_prefsPanel.data();
+    panel->layout()->activate();
+    panel->resize(panel->width(), std::max(panel->height(), panel->layout()->totalHeightForWidth(panel->width())));
 }
 
 void PreferencesController::browseSounds(SoundKind kind)

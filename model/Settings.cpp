@@ -355,6 +355,11 @@ QString shown(Setting setting, const Settings& settings, const std::optional<Pli
         return settings.currency.isEmpty() ? QStringLiteral("the system's currency") : settings.currency;
     case Setting::TournamentMoney:
         return QStringLiteral("no buy-in");
+    case Setting::SpeechVoice:
+        return settings.speech.voice.isEmpty() ? QStringLiteral("the default voice") : settings.speech.voice;
+    case Setting::SpeechEngine:
+        return settings.speech.engine.isEmpty() ? QStringLiteral("the first engine installed")
+                                                : settings.speech.engine;
     case Setting::WarningMinutes:
         return settings.speech.warningMinutes == 0 ? QStringLiteral("off")
                                                    : QStringLiteral("%1 minutes").arg(settings.speech.warningMinutes);

@@ -481,6 +481,9 @@ void TestPreferences::fileValuesAreKeptUntilThePanelCloses()
     });
     // Every unusable value but the money of the setup tab has its control marked.
     QCOMPARE(markedCount, unusable.size() - unusable.count(QStringLiteral("TournamentMoney")));
+    if (const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR"); !shots.isEmpty())
+        QVERIFY(prefs->prefsPanel()->grab().save(
+            QDir(shots).filePath(QStringLiteral("preferences-unusable-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-'))));
 
     // A change from elsewhere (the setup tab's money) writes that change and nothing else.
     Settings changed = prefs->settings();
