@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
@@ -33,7 +34,6 @@
 #include "SetupPage.h"
 #include "Sound.h"
 #include "Varnello.h"
-#include "ui_MainWindow.h"
 #include "ui_PreferencesPanel.h"
 #include "ui_PresetNamePanel.h"
 #include "ui_SetupPage.h"
@@ -82,7 +82,7 @@ struct App {
     }
     void cancelName() const { setup().presetPanel().ui()->presetNameCancelButton->click(); }
     int rows() const { return page()->LevelTable->model()->rowCount(); }
-    void quit() const { v.mainWindow().ui()->actionQuit->trigger(); }
+    void quit() const { v.mainWindow().findChild<QAction*>("actionQuit")->trigger(); }
 };
 
 using Plant = std::function<void()>;
@@ -479,7 +479,7 @@ void TestNothingLost::ctrlQAsksLikeTheCloseBox()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const App app{varnello};
-    QCOMPARE(window.ui()->actionQuit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(window.findChild<QAction*>("actionQuit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     app.setCell(0, Column::SmallBlindTableColumn, 7);
 
     AlertScript::answer({-1, -1});
@@ -568,7 +568,7 @@ void TestNothingLost::othersKeysSurviveMoneyPreferencesAndQuit()
         Varnello app;
         QCOMPARE(app.settings().settings().breakLength, 5);
         QCOMPARE(app.settings().settings().roundSound, platform::defaultSoundPath("Glass"));
-        app.setupPage().ui()->buyIn->setValue(25);
+        app.setupPage().findChild<QSpinBox*>("buyIn")->setValue(25);
         auto written = platform::readDictionary(platform::settingsFilePath());
         QVERIFY(written);
         QVERIFY(othersIntact(*written));
@@ -587,7 +587,7 @@ void TestNothingLost::othersKeysSurviveMoneyPreferencesAndQuit()
         // Quitting with the panel open keeps what it shows.
         prefs.editPrefs();
         prefs.ui()->breakLength->setText(QStringLiteral("7"));
-        app.mainWindow().ui()->actionQuit->trigger();
+        app.mainWindow().findChild<QAction*>("actionQuit")->trigger();
     }
     const auto written = platform::readDictionary(platform::settingsFilePath());
     QVERIFY(written);

@@ -35,7 +35,6 @@
 #include "Speech.h"
 #include "SpeechPreferences.h"
 #include "Varnello.h"
-#include "ui_MainWindow.h"
 #include "ui_PreferencesPanel.h"
 
 using platform::AlertScript;
@@ -741,7 +740,7 @@ void TestPreferences::menuOpensPanelAndClockSeesSettings()
     QVERIFY(sameEntries(heldSettings(setup.settings()), withSpeech(sevenKeys())));
     QCOMPARE(&setup.settings(), &app.settings().settings());
 
-    QAction* action = app.mainWindow().ui()->actionPreferences;
+    QAction* action = app.mainWindow().findChild<QAction*>("actionPreferences");
     QCOMPARE(action->text(), QStringLiteral("Preferences…"));
     QVERIFY(!action->shortcut().isEmpty());
     action->trigger();
