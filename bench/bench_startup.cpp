@@ -33,8 +33,10 @@ namespace {
 void writeSettings(const QString& directory, bool sounds)
 {
     platform::setPreferencesDirectory(directory);
-    platform::PlistDict dict = settings::defaults();
-    dict.insert(settings::PlaySounds, sounds ? 1 : 0);
+    platform::PlistDict dict;
+    Settings chosen = Settings::defaults();
+    chosen.playSounds = sounds;
+    settingsfile::write(dict, chosen, settingsfile::all());
     platform::writePropertyList(platform::settingsFilePath(), platform::PlistValue(dict));
 }
 

@@ -18,8 +18,8 @@ class SpeechPreferences final : public QObject {
 public:
     SpeechPreferences(Ui::PreferencesPanel& ui, QObject* parent = nullptr);
 
-    void show(const settings::Speech& speech);
-    settings::Speech chosen() const;
+    void show(const Settings::Speech& speech);
+    Settings::Speech chosen() const;
     void testVoice();
 
     static QString sampleSentence();
@@ -41,7 +41,7 @@ private:
     QString advice(const QString& engine) const;
 
     Ui::PreferencesPanel& m_ui;
-    settings::Speech m_stored;
+    Settings::Speech m_stored;
     QStringList m_engines;                   // installed, as the speech seam orders them
     QHash<QString, EngineVoices> m_listed;   // engines that have started
     QHash<QString, QString> m_cannotStart;   // engine -> why it cannot start

@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
+#include "RoomTexts.h"
 #include "FitLabel.h"
 #include "ClockFixture.h"
 #include "ClockFullScreen.h"
@@ -705,12 +707,7 @@ void TestTourneyController::noAudioOutputIsTold()
 void TestTourneyController::nothingLoadedAtStart()
 {
     QSignalSpy engineStarted(&platform::SpeechStatus::instance(), &platform::SpeechStatus::voicesListed);
-    PlistDict speech;
-    settings::insertSpeech(speech, {true, QString(), QString(), 0, 100, 1});
-    SettingsOverrides overrides{{settings::PlaySounds, 1}};
-    for (const QString& key : speech.keys())
-        overrides.append({key, *speech.find(key)});
-    restartWith(overrides);
+    restartWith({{settings::PlaySounds, 1}, {settings::SpeakAnnouncements, 1}});
     for (int turn = 0; turn < 5; ++turn) // a few turns of the loop, as after the window appears
         QCoreApplication::processEvents();
     QVERIFY(engineStarted.isEmpty());
@@ -760,7 +757,7 @@ void TestTourneyController::editedStructure()
     f->steps(1);
     QTEST(f->field("tabCurBlindsLevel"), "blinds");
     QTEST(f->field("tabNextBlinds"), "nextBlinds");
-    QVERIFY(f->engine().snapshot().toDictionary().find("Ante")->isNumber());
+    QVERIFY(RoomTexts(f->engine().snapshot()).toDictionary().find("Ante")->isNumber());
 
     // The last existing level is the last: its end ends the tournament.
     const bool lastLevelRunning = levels.numberOfLevels() <= f->engine().snapshot().currentRound + 1;
@@ -976,7 +973,7 @@ void TestTourneyController::roundDataAtTheBeginning()
     QSignalSpy updated(&f->engine(), &TournamentClock::roundDataChanged);
     f->begin();
 
-    const PlistDict& data = f->engine().snapshot().toDictionary();
+    const PlistDict& data = RoomTexts(f->engine().snapshot()).toDictionary();
     QCOMPARE(data.keys(),
              (QStringList{"Players", "Break", "LevelTime", "Stack", "Level", "Ante", "Blinds", "NextLevels"}));
     QCOMPARE(f->roundData("LevelTime"), "15:00");
@@ -1000,7 +997,7 @@ void TestTourneyController::roundDataAtTheBeginning()
     QCOMPARE(f->field("tabAverageStack"), "1000");
     QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
     QCOMPARE(updated.size(), 1);
-    QCOMPARE(updated.first().first().value<RoundData>().toDictionary(), data);
+    QCOMPARE(RoomTexts(updated.first().first().value<RoundData>()).toDictionary(), data);
 
     f->steps(1);
     QCOMPARE(f->roundData("Break"), "59:59");
@@ -1052,7 +1049,7 @@ void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
 
 void TestTourneyController::fieldsUntouchedBeforeTheFirstTournament()
 {
-    QVERIFY(f->engine().snapshot().toDictionary().isEmpty());
+    QVERIFY(RoomTexts(f->engine().snapshot()).toDictionary().isEmpty());
     QCOMPARE(f->clockPage().findChild<FitLabel*>("tabTimeTextField")->text(), "0:00");
     QCOMPARE(f->clockPage().findChild<FitLabel*>("tabRoundInfo")->text(), "No Tournament Running");
     QVERIFY(!f->engine().tourneyInSession());
