@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +12,6 @@
 
 #include "Alerts.h"
 #include "CheckBoxDelegate.h"
-#include "FileKeeping.h"
 #include "LevelAssistant.h"
 #include "LevelTableModel.h"
 #include "Log.h"
@@ -147,13 +144,6 @@ const platform::PlistDict& SetupController::getSettings() const
 
 void SetupController::awakeFromNib()
 {
-    // A save cut short by a crash leaves its temporary beside the file; this run has written nothing yet.
-    for (const QString& stray :
-         platform::removeStraySaveTemporaries(platform::preferencesDirectory(),
-                                              {QFileInfo(m_presetStore->levelPresetsFile).fileName(),
-                                               QFileInfo(m_preferences->mainSettingsFile).fileName()},
-                                              QDateTime::currentDateTime()))
-        platform::logLine(QStringLiteral("Removed %1, left behind by a save that did not finish").arg(stray));
     loadPresets();
     m_preferences->loadPrefs();
     setUpMoney();

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace platform {
 
@@ -54,25 +53,6 @@ FileFingerprint fingerprint(const QString& path)
         hash.addData(info.lastModified().toString(Qt::ISODateWithMs).toUtf8());
     }
     return {true, hash.result()};
-}
-
-QStringList removeStraySaveTemporaries(const QString& directory, const QStringList& fileNames,
-                                       const QDateTime& olderThan)
-{
-    QStringList removed;
-    const QDir dir(directory);
-    for (const QString& name : fileNames) {
-        // The temporary's suffix is six letters or digits, nothing else: kept copies have longer ones.
-        const QRegularExpression pattern(QRegularExpression::anchoredPattern(QRegularExpression::escape(name) +
-                                                                             QStringLiteral("\\.[A-Za-z0-9]{6}")));
-        for (const QFileInfo& info : dir.entryInfoList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
-            if (!pattern.match(info.fileName()).hasMatch() || info.lastModified() >= olderThan)
-                continue;
-            if (QFile::remove(info.absoluteFilePath()))
-                removed.append(info.absoluteFilePath());
-        }
-    }
-    return removed;
 }
 
 } // namespace platform
