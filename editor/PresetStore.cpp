@@ -72,7 +72,9 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         message = MessageB.arg(path);
         details = inputDict ? rejectionDetails(rejection) : NotReadDetails;
     } else {
+        const qsizetype first = m_levelPresetsArray.size();
         m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
+        reportReadChanges(path, first, read.notes);
         return 0;
     }
     // What made the file unreadable, in the reader's words.
@@ -168,6 +170,9 @@ PresetStore::WriteOutcome PresetStore::writeLevelsToPresetsFile(const QString& p
     if (isPresetsFile) {
         m_seenPresetsFile = platform::fingerprint(path);
         m_seenUnusable = false;
+        // The file now holds what the presets hold.
+        for (LevelDataContainer& preset : m_levelPresetsArray)
+            preset.forgetReadChanges();
     }
     if (!keptUnreadable.isEmpty()) {
         platform::runAlertPanelWithDetails(
@@ -241,7 +246,9 @@ bool PresetStore::importLevelsFromFile(const QString& path)
                       .arg(rejection.preset);
         details = rejectionDetails(rejection);
     } else {
+        const qsizetype first = m_levelPresetsArray.size();
         m_levelPresetsArray.append(presets::presetsFromDictionary(*read.value));
+        reportReadChanges(path, first, read.notes);
         return true;
     }
     platform::runAlertPanelWithDetails(
@@ -291,6 +298,40 @@ void PresetStore::openPanelDidEnd(const QStringList& filenames, int returnCode, 
         reportRenamed(renamed);
     if (onImported)
         onImported();
+}
+
+void PresetStore::reportReadChanges(const QString& path, qsizetype first, const QStringList& readerNotes)
+{
+    constexpr qsizetype Shown = 10;
+    QStringList changes;
+    for (qsizetype i = first; i < m_levelPresetsArray.size(); ++i) {
+        const LevelDataContainer& preset = m_levelPresetsArray[i];
+        for (const ReadChange& change : preset.readChanges())
+            changes << QStringLiteral("\"%1\", level %2, %3: %4 is read as %5")
+                           .arg(preset.getName(), QString::number(change.level + 1), change.key, change.written,
+                                QString::number(change.kept));
+    }
+    if (changes.isEmpty() && readerNotes.isEmpty())
+        return;
+    QString message = QStringLiteral("%1 was read, but not every value in it as it stands.").arg(path);
+    if (!changes.isEmpty()) {
+        QString list = changes.mid(0, Shown).join(QLatin1Char('\n'));
+        if (changes.size() > Shown)
+            list += QStringLiteral("\n... and %1 more (Show Details lists them all).")
+                        .arg(QString::number(changes.size() - Shown));
+        message += QStringLiteral("  A level holds whole numbers of 32 bits, so fractions are cut and numbers "
+                                  "beyond that range held at its end:\n\n%1\n\nThe level table marks these cells.")
+                       .arg(list);
+    }
+    if (!readerNotes.isEmpty())
+        message += QStringLiteral("\n\n") + readerNotes.join(QLatin1Char(' '));
+    message += path == levelPresetsFile
+                   ? QStringLiteral("\n\nThe file holds the values as Varnello reads them once presets are next "
+                                    "saved; keep a copy of it first if you need the values as they were.")
+                   : QStringLiteral("\n\nThat file is left as it is; your presets file holds these presets as "
+                                    "Varnello reads them once presets are next saved.");
+    platform::runAlertPanelWithDetails(QStringLiteral("Presets read with changes"), message,
+                                       changes.size() > Shown ? changes.join(QLatin1Char('\n')) : QString(), OK);
 }
 
 void PresetStore::reportRenamed(const QStringList& renamed)

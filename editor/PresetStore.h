@@ -62,6 +62,8 @@ private:
     // Appends the presets of an imported file; when it holds none that can be used, says why and adds nothing.
     bool importLevelsFromFile(const QString& path);
     void reportRenamed(const QStringList& renamed);
+    // Says, once for the file, which values of the presets read from path (from first on) are not held as written.
+    void reportReadChanges(const QString& path, qsizetype first, const QStringList& readerNotes);
     // Whether the presets file may be replaced now; keeps the copies that replacing it needs.
     WriteOutcome checkBeforeReplacing(const QString& path, QString& keptUnreadable);
     void reportNotSaved(const QString& path, const QString& reason);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -95,7 +96,12 @@ void SetupController::setUpLevelTable()
 {
     QTableView* table = m_page.ui()->LevelTable;
     table->setModel(m_levelTableModel);
-    table->setItemDelegate(new WholeNumberDelegate(table));
+    auto* numbers = new WholeNumberDelegate(table);
+    table->setItemDelegate(numbers);
+    connect(numbers, &WholeNumberDelegate::typingProblem, this,
+            [this](const QString& text) { showLevelTableStatus(text); });
+    connect(m_levelTableModel, &LevelTableModel::statusMessage, this,
+            [this](const QString& text) { showLevelTableStatus(text); });
     table->setItemDelegateForColumn(LevelTableModel::BreakTableColumn, new CheckBoxDelegate(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -178,6 +184,8 @@ void SetupController::loadPresets()
         myLevels.clearData();
     m_previousSelectedItemIndex = 0;
     refillPresetSelector();
+    m_readChangesShown = m_levelTableModel->readChangesSummary();
+    showLevelTableStatus(m_readChangesShown);
 }
 
 int SetupController::readPresetsFile()
@@ -221,7 +229,21 @@ PresetStore::WriteOutcome SetupController::writePresets()
     const PresetStore::WriteOutcome outcome = m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
     if (outcome == PresetStore::WriteOutcome::ReloadWanted)
         reloadPresets();
+    if (outcome == PresetStore::WriteOutcome::Written && !myLevels.readChanges().isEmpty()) {
+        // The file holds the values the table shows now: the marks have said what they had to.
+        myLevels.forgetReadChanges();
+        if (m_page.ui()->levelTableStatus->text() == m_readChangesShown)
+            showLevelTableStatus(QString());
+        m_page.ui()->LevelTable->viewport()->update();
+    }
     return outcome;
+}
+
+void SetupController::showLevelTableStatus(const QString& text)
+{
+    QLabel* status = m_page.ui()->levelTableStatus;
+    status->setText(text);
+    status->setVisible(!text.isEmpty());
 }
 
 void SetupController::setPresetsAltered(int altered)
@@ -414,6 +436,8 @@ void SetupController::levelPresetSelect()
     updateElapsedTimes();
     m_page.ui()->LevelTable->clearSelection();
     reloadLevelTable();
+    m_readChangesShown = m_levelTableModel->readChangesSummary();
+    showLevelTableStatus(m_readChangesShown);
 }
 
 void SetupController::addDeletePresets(int segment)

@@ -103,6 +103,8 @@ private:
     // The position of the preset selected in the selector; -1 when nothing in the list is selected.
     int selectedPreset() const;
     QList<int> selectedLevelRows() const;
+    // The line under the level table: what became of a typed value, what reading the preset changed.
+    void showLevelTableStatus(const QString& text);
 
     SetupPage& m_page;
     QWidget* m_window;
@@ -115,6 +117,7 @@ private:
     int m_presetsAltered = 0;
     int m_previousSelectedItemIndex = 0;
     bool m_currentHasPreset = false;
+    QString m_readChangesShown; // the status line's sentence about the current preset's read changes
     std::function<bool()> m_mayReplaceLevels;
     std::unique_ptr<LevelAssistant> m_levelAssistant;
     std::unique_ptr<MoneySetup> m_moneySetup;

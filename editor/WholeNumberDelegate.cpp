@@ -12,6 +12,14 @@ QWidget* WholeNumberDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     numberField::install(editor, 0, tr("Type a whole number, 0 or more, such as 1500."));
     // Return does not close an editor whose text cannot be used.
     editor->setValidator(numberField::validator(editor));
+    // The red frame alone does not say what is wrong.
+    connect(editor, &QLineEdit::textEdited, this, [this, editor] {
+        emit typingProblem(numberField::value(editor)
+                               ? QString()
+                               : tr("\"%1\" is not a whole number of 0 or more: type digits only, such as 1500. "
+                                    "Escape keeps the cell as it was.")
+                                     .arg(editor->text()));
+    });
     return editor;
 }
 
@@ -25,7 +33,7 @@ void WholeNumberDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
 void WholeNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     // Return does not close an editor whose text cannot be used; leaving it another way keeps the
-    // cell's value instead of taking a wrong one.
-    if (const std::optional<int> value = numberField::value(static_cast<QLineEdit*>(editor)))
-        model->setData(index, *value, Qt::EditRole);
+    // cell's value instead of taking a wrong one. The text itself goes to the model, which says what
+    // became of it.
+    model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
 }

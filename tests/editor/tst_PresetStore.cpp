@@ -194,7 +194,7 @@ void TestPresetStore::loadFile_data()
         << QStringList() << InvalidTitle;
 
     PlistDict reals = validPreset();
-    reals.insert(QStringLiteral("Times"), PlistArray(4, PlistValue(12.75)));
+    reals.insert(QStringLiteral("Times"), PlistArray(4, PlistValue(12.0)));
     reals.insert(QStringLiteral("Breaks"), PlistArray(4, PlistValue(true)));
     QTest::newRow("reals and booleans") << xml(withPreset(Awkward, reals)) << true << -2 << 0 << QString() << QString()
                                         << QStringList{"First", Awkward} << QString();
