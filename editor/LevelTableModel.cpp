@@ -349,9 +349,9 @@ QString LevelTableModel::readChangesSummary() const
     const qsizetype n = m_levels.readChanges().size();
     if (n == 0)
         return {};
-    return n == 1 ? tr("One value of this preset in the presets file was not a whole number a level can hold; the "
-                       "marked cell says what Varnello uses instead.")
-                  : tr("%1 values of this preset in the presets file were not whole numbers a level can hold; the "
-                       "marked cells say what Varnello uses instead.")
+    return n == 1 ? tr("One value of this preset in the presets file was not a whole number a level can hold: the "
+                       "marked cell holds what Varnello uses; point at it to see what the file held.")
+                  : tr("%1 values of this preset in the presets file were not whole numbers a level can hold: the "
+                       "marked cells hold what Varnello uses; point at one to see what the file held.")
                         .arg(QString::number(n));
 }

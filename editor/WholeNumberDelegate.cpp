@@ -4,6 +4,10 @@
 
 #include "WholeNumberField.h"
 
+namespace {
+const char* const TypedProperty = "typedText";
+}
+
 QWidget* WholeNumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     auto* editor = new QLineEdit(parent);
@@ -14,6 +18,8 @@ QWidget* WholeNumberDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     editor->setValidator(numberField::validator(editor));
     // The red frame alone does not say what is wrong.
     connect(editor, &QLineEdit::textEdited, this, [this, editor] {
+        // Kept as typed: leaving the field writes a number beyond the range as the end of the range.
+        editor->setProperty(TypedProperty, editor->text());
         emit typingProblem(numberField::value(editor)
                                ? QString()
                                : tr("\"%1\" is not a whole number of 0 or more: type digits only, such as 1500. "
@@ -35,5 +41,7 @@ void WholeNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
     // Return does not close an editor whose text cannot be used; leaving it another way keeps the
     // cell's value instead of taking a wrong one. The text itself goes to the model, which says what
     // became of it.
-    model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    const auto* line = static_cast<QLineEdit*>(editor);
+    const QVariant typed = line->property(TypedProperty);
+    model->setData(index, typed.isValid() ? typed.toString() : line->text(), Qt::EditRole);
 }
