@@ -215,6 +215,7 @@ void TourneyController::awakeFromNib()
     for (QLineEdit* field : {setupControl.page().ui()->numberOfPlayers, setupControl.page().ui()->initialStack})
         connect(field, &QLineEdit::textChanged, this, [this] { refreshDisplayPreview(); });
     setupControl.setReplaceLevelsGuard([this] { return mayReplaceLevels(); });
+    setupControl.setTournamentRunningCheck([this] { return m_engine.tourneyInSession(); });
     mainWindow.addQuitCheck(this, [this] { return mayQuit(); });
 
     clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
@@ -656,6 +657,10 @@ void TourneyController::showMoneyControls(const RoundData& data)
     clock->rebuyButton->setVisible(money.rebuysAllowed || data.rebuys > 0);
     clock->addOnButton->setEnabled(inSession && (data.addOnOpen || data.addOns > 0));
     clock->addOnButton->setVisible(money.addOnAllowed || data.addOns > 0);
+    // The setup tab's summary shows what the clock shows while the tournament runs.
+    setupControl.moneySetup().setRunningCounts(
+        inSession ? std::optional<MoneyCounts>(MoneyCounts{data.playersTotal, data.rebuys, data.addOns})
+                  : std::nullopt);
 }
 
 // The pause button, the skip and previous buttons and the screen saver follow the clock.
