@@ -176,7 +176,7 @@ void TestNumbers::refusedCellLeftByFocusSaysWhatItKept()
     QCOMPARE(ui->levelTableStatus->text(),
              QStringLiteral("Level 2, Ante: \"12.7\" is not a whole number of 0 or more, so the cell keeps 0. Type "
                             "digits only, such as 1500."));
-    QCOMPARE(m_editor->controller().presetsAltered(), 0);
+    QCOMPARE(m_editor->controller().presetsAltered(), false);
 }
 
 void TestNumbers::newLevelAndCascadeHoldAtTheLargestBlind_data()
