@@ -141,11 +141,13 @@ void LevelDataContainer::setEqualTo(const LevelDataContainer& other)
 {
     if (this == &other)
         return;
-    clearData();
-    Name = other.getName();
-    for (int i = 0; i < other.numberOfLevels(); ++i)
-        addRowWithSmallBlind(other.getSmallBlindAt(i), other.getBigBlindAt(i), other.getAnteAt(i),
-                             qint8(other.getBreakAt(i)), other.getTimeAt(i));
+    // The arrays are shared until one side changes: a copy of many presets costs next to nothing.
+    Name = other.Name;
+    SmallBlinds = other.SmallBlinds;
+    BigBlinds = other.BigBlinds;
+    Antes = other.Antes;
+    Breaks = other.Breaks;
+    Times = other.Times;
     m_readChanges = other.m_readChanges;
 }
 
@@ -161,13 +163,19 @@ void LevelDataContainer::setDataFromDictionary(const PlistDict& presetDictionary
 
 const PlistDict& LevelDataContainer::packagedDict()
 {
-    outputDict.clear();
-    outputDict.insert(SmallBlindsKey, asArray(SmallBlinds));
-    outputDict.insert(BigBlindsKey, asArray(BigBlinds));
-    outputDict.insert(AntesKey, asArray(Antes));
-    outputDict.insert(BreaksKey, asArray(Breaks));
-    outputDict.insert(TimesKey, asArray(Times));
+    outputDict = dictionary();
     return outputDict;
+}
+
+PlistDict LevelDataContainer::dictionary() const
+{
+    PlistDict result;
+    result.insert(SmallBlindsKey, asArray(SmallBlinds));
+    result.insert(BigBlindsKey, asArray(BigBlinds));
+    result.insert(AntesKey, asArray(Antes));
+    result.insert(BreaksKey, asArray(Breaks));
+    result.insert(TimesKey, asArray(Times));
+    return result;
 }
 
 void LevelDataContainer::addRowWithSmallBlind(int smallBlind, int bigBlind, int ante, qint8 breakAfter, int duration)

@@ -38,6 +38,8 @@ public:
     void setDataFromDictionary(const platform::PlistDict& presetDictionary);
     // The PresetDictionary form. The container keeps one dictionary and refills it at every call.
     const platform::PlistDict& packagedDict();
+    // The same, made anew: for readers that may not touch the container's own (another thread's copy).
+    platform::PlistDict dictionary() const;
 
     void addRowWithSmallBlind(int smallBlind, int bigBlind, int ante, qint8 breakAfter, int duration);
     void addNewRowFromLast(); // needs at least one level
