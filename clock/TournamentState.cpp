@@ -8,6 +8,7 @@
 
 #include "Log.h"
 #include "PresetsFile.h"
+#include "Seating.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
 #include "TournamentLimits.h"
@@ -30,6 +31,7 @@ const QString PlayersTotalKey = QStringLiteral("PlayersTotal");
 const QString StartingStackKey = QStringLiteral("StartingStack");
 const QString MoneyKey = QStringLiteral("Money");
 const QString CurrencyKey = QStringLiteral("Currency");
+const QString SeatingKey = QStringLiteral("Seating");
 
 // A state file is a few kilobytes; anything far larger is not one.
 constexpr qint64 MaxStateFileSize = 4 * 1024 * 1024;
@@ -45,7 +47,8 @@ const PlistValue* number(const PlistDict& dict, const QString& key, QString* rea
 }
 } // namespace
 
-SavedTournament SavedTournament::capture(const TournamentClock& clock, const QDateTime& wallNowUtc)
+SavedTournament SavedTournament::capture(const TournamentClock& clock, const QDateTime& wallNowUtc,
+                                         const Seating* seating)
 {
     const RoundData data = clock.snapshot();
     SavedTournament saved;
@@ -60,6 +63,8 @@ SavedTournament SavedTournament::capture(const TournamentClock& clock, const QDa
     saved.startingStack = data.startingStack;
     saved.money = clock.money();
     saved.currency = clock.currency();
+    if (seating && !seating->entries().isEmpty())
+        saved.seating = seating->toDictionary();
     saved.savedAtUtc = wallNowUtc.toUTC();
     return saved;
 }
@@ -81,6 +86,8 @@ PlistDict SavedTournament::toDictionary() const
     dict.insert(StartingStackKey, startingStack);
     dict.insert(MoneyKey, money.toDictionary());
     dict.insert(CurrencyKey, currency);
+    if (seating)
+        dict.insert(SeatingKey, *seating);
     return dict;
 }
 
@@ -154,6 +161,16 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
         saved.money = MoneyLedger::fromDictionary(money->toDict()).value_or(MoneyLedger());
     if (const PlistValue* currency = dict.find(CurrencyKey); currency && currency->isString())
         saved.currency = currency->toString();
+    // Seats are optional too: damaged ones are left out and the clock resumes on its counts.
+    if (const PlistValue* seating = dict.find(SeatingKey); seating && seating->isDict()) {
+        platform::SeededRandom scratchRandom(0);
+        Seating check(scratchRandom);
+        QString why;
+        if (check.restore(seating->toDict(), &why))
+            saved.seating = seating->toDict();
+        else
+            qCWarning(lcVarnello).noquote() << QStringLiteral("the saved seats are left out: %1").arg(why);
+    }
     // A count no tournament has would only cost time and memory to resume.
     if (saved.playersTotal > TournamentLimits::MaxPlayers) {
         *reason = QStringLiteral("its %1 players are more than the %2 a tournament can have")
@@ -283,7 +300,7 @@ void TournamentRecorder::saveNow()
     if (!m_clock.tourneyInSession())
         return;
     const platform::WriteResult result =
-        tournamentstate::write(m_path, SavedTournament::capture(m_clock, m_clock.timeSource().wallNowUtc()));
+        tournamentstate::write(m_path, SavedTournament::capture(m_clock, m_clock.timeSource().wallNowUtc(), m_seating));
     if (result.ok) {
         m_failing = false;
         return;

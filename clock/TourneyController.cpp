@@ -215,6 +215,7 @@ void TourneyController::awakeFromNib()
     for (QLineEdit* field : {setupControl.page().ui()->numberOfPlayers, setupControl.page().ui()->initialStack})
         connect(field, &QLineEdit::textChanged, this, [this] { refreshDisplayPreview(); });
     setupControl.setReplaceLevelsGuard([this] { return mayReplaceLevels(); });
+    setupControl.setTournamentRunningCheck([this] { return m_engine.tourneyInSession(); });
     mainWindow.addQuitCheck(this, [this] { return mayQuit(); });
 
     clock->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));

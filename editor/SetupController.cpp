@@ -370,6 +370,13 @@ QList<int> SetupController::selectedLevelRows() const
 
 void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
 {
+    if (!rows.isEmpty() && rows.size() >= myLevels.numberOfLevels() && tournamentRunning()) {
+        platform::runAlertPanel(QStringLiteral("Levels Not Deleted"),
+                                QStringLiteral("The running tournament needs at least one level. Keep one level, "
+                                               "or end the tournament first."),
+                                QStringLiteral("OK"));
+        return;
+    }
     if (rows.size() > 1 &&
         platform::runAlertPanel(QStringLiteral("Delete Multiple Levels"),
                                 QStringLiteral("Are you sure you want to delete multiple levels?"), Yes, No) == 0)
@@ -385,6 +392,16 @@ void SetupController::setReplaceLevelsGuard(std::function<bool()> mayReplace)
 {
     m_mayReplaceLevels = mayReplace;
     m_levelAssistant->setReplaceLevelsGuard(std::move(mayReplace));
+}
+
+void SetupController::setTournamentRunningCheck(std::function<bool()> running)
+{
+    m_tournamentRunning = std::move(running);
+}
+
+bool SetupController::tournamentRunning() const
+{
+    return m_tournamentRunning && m_tournamentRunning();
 }
 
 void SetupController::levelPresetSelect()
@@ -456,6 +473,15 @@ void SetupController::addDeletePresets(int segment)
 
 void SetupController::addNewPreset()
 {
+    if (tournamentRunning()) {
+        platform::runAlertPanel(QStringLiteral("No New Levels During a Tournament"),
+                                QStringLiteral("New would empty the levels of the running tournament. End the "
+                                               "tournament first, or use Save As to keep these levels under a new "
+                                               "name."),
+                                QStringLiteral("OK"));
+        return;
+    }
+    bool changesDropped = false;
     if (m_presetsAltered == 1) {
         const int answer =
             platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No, QStringLiteral("Cancel"));
@@ -463,7 +489,15 @@ void SetupController::addNewPreset()
             return;
         if (answer == 1 && storeCurrentPreset() != Stored::Yes)
             return;
+        changesDropped = answer == 0;
     }
+    // Cancel on the name panel brings back what the table showed, less the changes the director chose
+    // not to save: New makes nothing until it has a name.
+    m_beforeNew.reset();
+    if (!changesDropped)
+        m_beforeNew = BeforeNew{myLevels, m_currentHasPreset, m_previousSelectedItemIndex};
+    else if (m_currentHasPreset && m_previousSelectedItemIndex < LevelPresetsArray.size())
+        m_beforeNew = BeforeNew{LevelPresetsArray[m_previousSelectedItemIndex], true, m_previousSelectedItemIndex};
     myLevels.clearData();
     // An empty structure without a name holds nothing to lose; it has no preset until the panel's OK.
     m_currentHasPreset = false;
@@ -584,6 +618,7 @@ void SetupController::presetNameOkClick()
         m_currentHasPreset = true;
         break;
     case PresetNamePanel::New:
+        m_beforeNew.reset();
         myLevels.setName(name);
         m_previousSelectedItemIndex = int(list.size());
         list.append(LevelDataContainer(myLevels));
@@ -606,6 +641,26 @@ void SetupController::presetNameCancelClick()
 {
     PresetPanel->PresetNameTitle()->clear();
     PresetPanel->hide();
+    if (PresetPanel->HiddenRenameOrAdd() == PresetNamePanel::New)
+        restoreLevelsBeforeNew();
+}
+
+void SetupController::restoreLevelsBeforeNew()
+{
+    const std::optional<BeforeNew> before = std::exchange(m_beforeNew, std::nullopt);
+    // Only while the table still holds New's empty levels and the preset they came from is where it was.
+    if (!before || m_currentHasPreset || myLevels.numberOfLevels() > 0)
+        return;
+    const QList<LevelDataContainer>& list = LevelPresetsArray;
+    if (before->hadPreset && (before->presetIndex >= list.size() ||
+                              list[before->presetIndex].getName() != before->levels.getName()))
+        return;
+    myLevels.setEqualTo(before->levels);
+    m_currentHasPreset = before->hadPreset;
+    m_previousSelectedItemIndex = before->presetIndex;
+    setPresetsAltered(0);
+    updateElapsedTimes();
+    reloadLevelTable();
 }
 
 void SetupController::importPreset()

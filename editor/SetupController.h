@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "LevelDataContainer.h"
 #include "PresetStore.h"
@@ -65,6 +66,8 @@ public:
 
     // Asked before the current levels are replaced as a whole (another preset chosen, a suggestion
     // accepted); false keeps them. Editing single levels is not asked about.
+    // While it answers true the levels belong to a running tournament: never emptied.
+    void setTournamentRunningCheck(std::function<bool()> running);
     void setReplaceLevelsGuard(std::function<bool()> mayReplace);
 
     // The preset selector and the preset commands, also reachable from the presets menu.
@@ -88,6 +91,8 @@ signals:
     void presetsAlteredChanged(bool altered);
 
 private:
+    void restoreLevelsBeforeNew();
+    bool tournamentRunning() const;
     enum class Stored { Yes, AskedForName, No };
     // Stores the current structure into its own preset and writes the file, or asks for a name when it has none.
     Stored storeCurrentPreset();
@@ -115,6 +120,14 @@ private:
     int m_presetsAltered = 0;
     int m_previousSelectedItemIndex = 0;
     bool m_currentHasPreset = false;
+    // What the table showed before New, until the new preset has its name.
+    struct BeforeNew {
+        LevelDataContainer levels;
+        bool hadPreset = false;
+        int presetIndex = 0;
+    };
+    std::optional<BeforeNew> m_beforeNew;
+    std::function<bool()> m_tournamentRunning;
     std::function<bool()> m_mayReplaceLevels;
     std::unique_ptr<LevelAssistant> m_levelAssistant;
     std::unique_ptr<MoneySetup> m_moneySetup;

@@ -261,15 +261,13 @@ void TestNothingLost::faults_data()
     QTest::newRow("2 New, Cancel, add levels, choose another, Yes")
         << Plant(plantTwoPresets) << QList<int>{1} << Drive([](const App& app) {
                app.preset(0);
-               app.cancelName();
+               app.cancelName(); // New made nothing: A is shown again
                app.addLevel();
-               app.choose(1); // Yes: the levels get a name instead of going into A
-               app.name("Named Later");
+               app.choose(1); // Yes: the added level goes into A
            })
-        << QStringList{"A", "B", "Named Later"} << "" << Check([](const App& app) {
-               QCOMPARE(describe(presetInFile(presetsFile(), "A")), describe(structure("A", {1, 2, 3})));
-               QCOMPARE(presetInFile(presetsFile(), "Named Later").numberOfLevels(), 1);
-               QCOMPARE(app.page()->PresetLevelSelector->currentText(), QString("Named Later"));
+        << QStringList{"A", "B"} << "" << Check([](const App& app) {
+               QCOMPARE(presetInFile(presetsFile(), "A").numberOfLevels(), 4);
+               QCOMPARE(app.page()->PresetLevelSelector->currentText(), QString("B"));
            });
 
     QTest::newRow("3 New, add levels, Save") << Plant(plantTwoPresets) << QList<int>{} << Drive([](const App& app) {

@@ -85,6 +85,8 @@ private slots:
     void replacingTheLevelsAsksFirst_data();
     void replacingTheLevelsAsksFirst();
     void editedLevelShowsAtOnce();
+    void levelsOfARunningTournamentAreNeverEmptied_data();
+    void levelsOfARunningTournamentAreNeverEmptied();
     void quittingDuringATournamentAsks_data();
     void quittingDuringATournamentAsks();
     void displayBeforeATournamentShowsTheFirstLevel();
@@ -481,6 +483,47 @@ void TestDirectorControls::editedLevelShowsAtOnce()
     QCOMPARE(f->field("tabCurBlindsLevel"), "150/300");
     QCOMPARE(display->ui()->blindsText->text(), "150/300");
     QCOMPARE(f->field("tabTimeTextField"), "14:57");
+}
+
+void TestDirectorControls::levelsOfARunningTournamentAreNeverEmptied_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("viaNew");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("delete every level, no tournament") << false << false << QString();
+    QTest::newRow("delete every level, running") << true << false << "Levels Not Deleted";
+    QTest::newRow("new, no tournament") << false << true << QString();
+    QTest::newRow("new, running") << true << true << "No New Levels During a Tournament";
+}
+
+// The clock ran on with blank blinds once its levels were all gone.
+void TestDirectorControls::levelsOfARunningTournamentAreNeverEmptied()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, viaNew);
+    QFETCH(QString, refusal);
+    if (running)
+        f->begin();
+    const int levels = f->setup().getMyLevels().numberOfLevels();
+    QVERIFY(levels > 1);
+    AlertScript::clear();
+    if (viaNew) {
+        f->setup().addDeletePresets(0);
+    } else {
+        QList<int> every;
+        for (int row = 0; row < levels; ++row)
+            every.append(row);
+        AlertScript::answer({1}); // "Delete Multiple Levels"
+        f->setup().deleteSelectedLevelTableRows(every);
+    }
+    if (refusal.isEmpty()) {
+        QCOMPARE(f->setup().getMyLevels().numberOfLevels(), 0);
+        return;
+    }
+    QCOMPARE(AlertScript::shown().last().title, refusal);
+    QCOMPARE(f->setup().getMyLevels().numberOfLevels(), levels);
+    QCOMPARE(f->field("tabCurBlindsLevel"), "100/200");
+    AlertScript::clear();
 }
 
 void TestDirectorControls::quittingDuringATournamentAsks_data()
