@@ -2,9 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QLocale>
@@ -16,7 +15,6 @@
 
 #include "Alerts.h"
 #include "CheckBoxDelegate.h"
-#include "FileKeeping.h"
 #include "LevelAssistant.h"
 #include "LevelTableModel.h"
 #include "Log.h"
@@ -27,6 +25,8 @@
 #include "PresetNamePanel.h"
 #include "PresetStore.h"
 #include "SegmentedControl.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "SetupPage.h"
 #include "TournamentLimits.h"
 #include "WholeNumberDelegate.h"
@@ -40,13 +40,14 @@ const QString Yes = QStringLiteral("Yes");
 const QString No = QStringLiteral("No");
 } // namespace
 
-SetupController::SetupController(SetupPage& page, QWidget* window, QObject* parent)
+SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget* window, QObject* parent)
     : QObject(parent)
+    , m_settings(store)
     , m_page(page)
     , m_window(window)
     , m_presetStore(std::make_unique<PresetStore>())
     , LevelPresetsArray(m_presetStore->LevelPresetsArray())
-    , m_preferences(std::make_unique<PreferencesController>(window))
+    , m_preferences(std::make_unique<PreferencesController>(store, window))
     , m_levelTableModel(new LevelTableModel(myLevels, this))
     , PresetPanel(new PresetNamePanel(window))
 {
@@ -92,10 +93,17 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     connect(ui->suggestLevelsButton, &QPushButton::clicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
 
     m_moneySetup = std::make_unique<MoneySetup>(*ui, window);
-    connect(m_moneySetup.get(), &MoneySetup::moneyChanged, this,
-            [this] { m_preferences->storeTournamentDefaults(m_moneySetup->money()); });
-    connect(m_preferences.get(), &PreferencesController::settingsChanged, this, [this] {
-        m_moneySetup->setPreferences(MoneyFormat(m_preferences->currency()), m_preferences->payoutRounding());
+    // The money of the tournament set up is the default of the next one; the rest of the settings file
+    // stays as it is.
+    connect(m_moneySetup.get(), &MoneySetup::moneyChanged, this, [this] {
+        Settings changed = m_settings.settings();
+        changed.tournamentMoney = m_moneySetup->money();
+        changed.tournamentMoney.roundingUnit = 1;
+        m_settings.change(changed);
+    });
+    connect(&m_settings, &SettingsStore::changed, this, [this](SettingSet which) {
+        if (which & (Setting::Currency | Setting::PayoutRounding))
+            m_moneySetup->setPreferences(MoneyFormat(settings().currency), settings().payoutRounding);
     });
 }
 
@@ -113,7 +121,12 @@ void SetupController::setUpLevelTable()
 {
     QTableView* table = m_page.ui()->LevelTable;
     table->setModel(m_levelTableModel);
-    table->setItemDelegate(new WholeNumberDelegate(table));
+    auto* numbers = new WholeNumberDelegate(table);
+    table->setItemDelegate(numbers);
+    connect(numbers, &WholeNumberDelegate::typingProblem, this,
+            [this](const QString& text) { showLevelTableStatus(text); });
+    connect(m_levelTableModel, &LevelTableModel::statusMessage, this,
+            [this](const QString& text) { showLevelTableStatus(text); });
     table->setItemDelegateForColumn(LevelTableModel::BreakTableColumn, new CheckBoxDelegate(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -228,20 +241,13 @@ bool SetupController::tournamentFieldsUsable()
     return false;
 }
 
-const platform::PlistDict& SetupController::getSettings() const
+const Settings& SetupController::settings() const
 {
-    return m_preferences->settingsDict();
+    return m_settings.settings();
 }
 
 void SetupController::awakeFromNib()
 {
-    // A save cut short by a crash leaves its temporary beside the file; this run has written nothing yet.
-    for (const QString& stray :
-         platform::removeStraySaveTemporaries(platform::preferencesDirectory(),
-                                              {QFileInfo(m_presetStore->levelPresetsFile).fileName(),
-                                               QFileInfo(m_preferences->mainSettingsFile).fileName()},
-                                              QDateTime::currentDateTime()))
-        platform::logLine(QStringLiteral("Removed %1, left behind by a save that did not finish").arg(stray));
     loadPresets();
     m_preferences->loadPrefs();
     setUpMoney();
@@ -251,8 +257,8 @@ void SetupController::awakeFromNib()
 
 void SetupController::setUpMoney()
 {
-    m_moneySetup->setPreferences(MoneyFormat(m_preferences->currency()), m_preferences->payoutRounding());
-    TournamentMoney money = m_preferences->tournamentDefaults();
+    m_moneySetup->setPreferences(MoneyFormat(settings().currency), settings().payoutRounding);
+    TournamentMoney money = settings().tournamentMoney;
     // Until one is chosen, the add-on belongs to the structure's first break.
     for (int i = 0; money.addOnBreakLevel == 0 && i < myLevels.numberOfLevels(); ++i)
         if (myLevels.getBreakAt(i) != 0)
@@ -276,6 +282,8 @@ void SetupController::loadPresets()
         myLevels.clearData();
     m_previousSelectedItemIndex = 0;
     refillPresetSelector();
+    m_readChangesShown = m_levelTableModel->readChangesSummary();
+    showLevelTableStatus(m_readChangesShown);
 }
 
 int SetupController::readPresetsFile()
@@ -319,7 +327,21 @@ PresetStore::WriteOutcome SetupController::writePresets()
     const PresetStore::WriteOutcome outcome = m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
     if (outcome == PresetStore::WriteOutcome::ReloadWanted)
         reloadPresets();
+    if (outcome == PresetStore::WriteOutcome::Written && !myLevels.readChanges().isEmpty()) {
+        // The file holds the values the table shows now: the marks have said what they had to.
+        myLevels.forgetReadChanges();
+        if (m_page.ui()->levelTableStatus->text() == m_readChangesShown)
+            showLevelTableStatus(QString());
+        m_page.ui()->LevelTable->viewport()->update();
+    }
     return outcome;
+}
+
+void SetupController::showLevelTableStatus(const QString& text)
+{
+    QLabel* status = m_page.ui()->levelTableStatus;
+    status->setText(text);
+    status->setVisible(!text.isEmpty());
 }
 
 void SetupController::setPresetsAltered(bool altered)
@@ -529,6 +551,8 @@ void SetupController::levelPresetSelect()
     updateElapsedTimes();
     m_page.ui()->LevelTable->clearSelection();
     reloadLevelTable();
+    m_readChangesShown = m_levelTableModel->readChangesSummary();
+    showLevelTableStatus(m_readChangesShown);
 }
 
 void SetupController::addDeletePresets(int segment)

@@ -18,8 +18,10 @@ class LevelTableModel;
 class MoneySetup;
 class PreferencesController;
 class PresetNamePanel;
+class SettingsStore;
 class SetupPage;
 class QMenu;
+struct Settings;
 class QWidget;
 
 // The players and starting stack as entered for a new tournament.
@@ -32,15 +34,16 @@ struct EnteredPlayers {
 class SetupController final : public QObject {
     Q_OBJECT
 public:
-    SetupController(SetupPage& page, QWidget* window, QObject* parent = nullptr);
+    SetupController(SettingsStore& settings, SetupPage& page, QWidget* window, QObject* parent = nullptr);
     ~SetupController() override;
 
     void awakeFromNib();
 
     // The current structure: one object for the whole run, read live by the clock.
     LevelDataContainer& getMyLevels() { return myLevels; }
-    // The current settings; handed out as they are, read at once by the caller.
-    const platform::PlistDict& getSettings() const;
+    // The settings in force, and the store that keeps them.
+    const Settings& settings() const;
+    SettingsStore& settingsStore() const { return m_settings; }
     // The money settings of the tournament about to begin, with the preferred payout rounding.
     TournamentMoney getTournamentMoney() const;
 
@@ -133,19 +136,23 @@ private:
     // The position of the preset selected in the selector; -1 when nothing in the list is selected.
     int selectedPreset() const;
     QList<int> selectedLevelRows() const;
+    // The line under the level table: what became of a typed value, what reading the preset changed.
+    void showLevelTableStatus(const QString& text);
 
+    SettingsStore& m_settings;
     SetupPage& m_page;
     QWidget* m_window;
     std::unique_ptr<PresetStore> m_presetStore;
     QList<LevelDataContainer>& LevelPresetsArray; // the store's list
     LevelDataContainer myLevels;
-    std::unique_ptr<PreferencesController> m_preferences; // holds the settings
+    std::unique_ptr<PreferencesController> m_preferences;
     LevelTableModel* m_levelTableModel = nullptr;         // child of this
     QPointer<PresetNamePanel> PresetPanel;
     bool m_presetsAltered = false;
     QPointer<QMenu> m_presetsMenu;
     int m_previousSelectedItemIndex = 0;
     bool m_currentHasPreset = false;
+    QString m_readChangesShown; // the status line's sentence about the current preset's read changes
     // What the table showed before New, until the new preset has its name.
     struct BeforeNew {
         LevelDataContainer levels;

@@ -1,5 +1,6 @@
 #include "PlistReaders.h"
 
+#include <QDateTime>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -115,6 +116,9 @@ private:
     Scalar m_scalar = Scalar::None;
     const char* m_scalarName = "";
     QByteArray m_text; // the text of the open scalar, entities decoded
+
+public:
+    ReadNotes notes;
 };
 
 bool XmlScanner::startsWith(const char* text) const
@@ -246,7 +250,7 @@ void XmlScanner::text()
             fail(QStringLiteral("text stands outside of any value"), q);
 }
 
-std::optional<qint64> parseInteger(const QByteArray& text)
+std::optional<qint64> parseInteger(const QByteArray& text, bool& clamped)
 {
     // The common case without a copy: plain decimal digits.
     if (!text.isEmpty() && text.size() <= 18) {
@@ -278,7 +282,54 @@ std::optional<qint64> parseInteger(const QByteArray& text)
     for (; i < s.size(); ++i)
         if (s[i] < '0' || s[i] > '9')
             return std::nullopt;
+    clamped = true;
     return s.startsWith('-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
+// A date as the writers spell it, "2020-01-31T12:00:00Z"; the later parts may be left out, as some
+// writers do ("2020-01-31Z"). Seconds since the reference date, or nothing when it is not a date.
+std::optional<double> parseDate(const QByteArray& text)
+{
+    const QByteArray s = text.trimmed();
+    if (!s.endsWith('Z'))
+        return std::nullopt;
+    int parts[6] = {0, 1, 1, 0, 0, 0};
+    const char separators[6] = {0, '-', '-', 'T', ':', ':'};
+    const int widths[6] = {4, 2, 2, 2, 2, 2};
+    qsizetype at = 0;
+    const qsizetype end = s.size() - 1;
+    for (int part = 0; part < 6 && at < end; ++part) {
+        if (part > 0) {
+            if (s[at] != separators[part])
+                return std::nullopt;
+            ++at;
+        }
+        int value = 0;
+        for (int k = 0; k < widths[part]; ++k, ++at) {
+            if (at >= end || s[at] < '0' || s[at] > '9')
+                return std::nullopt;
+            value = value * 10 + (s[at] - '0');
+        }
+        parts[part] = value;
+    }
+    if (at != end)
+        return std::nullopt;
+    const QDate day(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4], parts[5]);
+    if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    return double(referenceDate().secsTo(QDateTime(day, time, Qt::UTC)));
+}
+
+// What macOS writes for a UID in the XML form: a dictionary of one "CF$UID" whole number.
+std::optional<quint64> uidOf(const PlistDict& dict)
+{
+    if (dict.size() != 1)
+        return std::nullopt;
+    const PlistValue* value = dict.find(QStringLiteral("CF$UID"));
+    if (!value || value->type() != PlistValue::Type::Integer || value->toInt64() < 0)
+        return std::nullopt;
+    return quint64(value->toInt64());
 }
 
 void XmlScanner::startElement()
@@ -370,17 +421,21 @@ void XmlScanner::finishScalar()
     const char* at = m_p;
     switch (kind) {
     case Scalar::Key:
-        m_stack.back().key = xmlSafe(utf8Text(m_text));
+        m_stack.back().key = notes.safe(utf8Text(m_text));
         return;
     case Scalar::String:
-        deliver(PlistValue(xmlSafe(utf8Text(m_text))));
+        deliver(PlistValue(notes.safe(utf8Text(m_text))));
         return;
-    case Scalar::Integer:
-        if (const auto value = parseInteger(m_text)) {
+    case Scalar::Integer: {
+        bool clamped = false;
+        if (const auto value = parseInteger(m_text, clamped)) {
+            if (clamped)
+                notes.clampedInteger(m_text);
             deliver(PlistValue(*value));
             return;
         }
         fail(QStringLiteral("\"%1\" is not a whole number").arg(QString::fromUtf8(m_text.left(40))), at);
+    }
     case Scalar::Real: {
         const QByteArray word = m_text.trimmed().toLower();
         if (word == "nan" || word == "+infinity" || word == "infinity" || word == "-infinity") {
@@ -403,10 +458,14 @@ void XmlScanner::finishScalar()
         deliver(PlistValue(kind == Scalar::True));
         return;
     case Scalar::Date:
-        deliver(PlistValue::other(QStringLiteral("date")));
-        return;
+        if (const auto seconds = parseDate(m_text)) {
+            deliver(PlistValue::date(*seconds));
+            return;
+        }
+        fail(QStringLiteral("\"%1\" is not a date").arg(QString::fromUtf8(m_text.left(40))), at);
     case Scalar::Data:
-        deliver(PlistValue::other(QStringLiteral("data")));
+        // Whitespace and line breaks within are part of the layout, not of the data.
+        deliver(PlistValue::data(QByteArray::fromBase64(m_text)));
         return;
     case Scalar::None:
         return;
@@ -441,7 +500,12 @@ void XmlScanner::endElement()
             fail(QStringLiteral("the key \"%1\" has no value").arg(top.key->left(40)), tag);
         Container done = std::move(top);
         m_stack.pop_back();
-        deliver(done.isDict ? PlistValue(std::move(done.dict)) : PlistValue(std::move(done.array)));
+        if (!done.isDict)
+            deliver(PlistValue(std::move(done.array)));
+        else if (const std::optional<quint64> uid = uidOf(done.dict))
+            deliver(PlistValue::uid(*uid));
+        else
+            deliver(PlistValue(std::move(done.dict)));
         return;
     }
     if (m_plistOpen && element == "plist") {
@@ -529,7 +593,9 @@ ReadOutcome<PlistValue> parseXmlPropertyList(const QByteArray& bytes)
         return {std::nullopt, QStringLiteral("The file is not a valid property list: %1.").arg(error)};
     XmlScanner scanner(*utf8);
     try {
-        return {scanner.parse(), {}};
+        ReadOutcome<PlistValue> outcome{scanner.parse(), {}};
+        outcome.notes = scanner.notes.sentences();
+        return outcome;
     } catch (const Failure& failure) {
         if (!failure.at)
             return {std::nullopt, failure.what};
@@ -544,6 +610,42 @@ QString utf8Text(QByteArrayView bytes)
         return QString::fromUtf8(bytes);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
+}
+
+QString ReadNotes::safe(const QString& text)
+{
+    QString kept = xmlSafe(text);
+    // A clean text comes back as the same string, without a copy.
+    if (kept.constData() != text.constData()) {
+        if (m_replacedTexts++ == 0)
+            m_firstReplaced = kept.left(40);
+    }
+    return kept;
+}
+
+void ReadNotes::clampedInteger(QByteArrayView written)
+{
+    if (m_clampedIntegers++ == 0)
+        m_firstClamped = QString::fromLatin1(written.trimmed().first(std::min<qsizetype>(written.trimmed().size(), 40)));
+}
+
+QStringList ReadNotes::sentences() const
+{
+    QStringList result;
+    if (m_replacedTexts > 0)
+        result << QStringLiteral("%1 held control characters or other characters that a property list cannot keep "
+                                 "(the first: \"%2\"); each of them is read as the replacement character \uFFFD.")
+                      .arg(m_replacedTexts == 1 ? QStringLiteral("One text")
+                                                : QStringLiteral("%1 texts").arg(QString::number(m_replacedTexts)),
+                           m_firstReplaced);
+    if (m_clampedIntegers > 0)
+        result << QStringLiteral("%1 beyond the range of 64 bits (the first: %2); each is read as the nearest end of "
+                                 "that range, 9223372036854775807 or -9223372036854775808.")
+                      .arg(m_clampedIntegers == 1
+                               ? QStringLiteral("One whole number lies")
+                               : QStringLiteral("%1 whole numbers lie").arg(QString::number(m_clampedIntegers)),
+                           m_firstClamped);
+    return result;
 }
 
 QString tooDeepError()

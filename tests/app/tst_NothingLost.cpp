@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
 #include <functional>
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "EditorFixture.h"
 #include "FileBytes.h"
@@ -22,6 +24,7 @@
 #include "MainWindow.h"
 #include "Paths.h"
 #include "PreferencesController.h"
+#include "SettingsStore.h"
 #include "PresetNamePanel.h"
 #include "PresetsFile.h"
 #include "ScriptedSeams.h"
@@ -174,8 +177,9 @@ private slots:
     void changedOnDiskByAnotherApp();
     void ctrlQAsksLikeTheCloseBox();
     void soundsSurviveAMove();
+    void othersKeysSurviveMoneyPreferencesAndQuit();
     void soundThatCannotBePlayedIsSaidOnce();
-    void strayTemporariesAreRemovedAtStart();
+    void filesBesideThePresetsAreLeftAlone();
     void exportOverThePresetsFileIsRefused();
 
 private:
@@ -221,7 +225,7 @@ void TestNothingLost::faults_data()
         QCOMPARE(readAll(copy), planted());
         const QList<platform::AlertRecord> alerts = AlertScript::shown();
         // The start's question names the preset and its problem in its details.
-        QCOMPARE(alerts.first().title, QString("Invalid filename or access error"));
+        QCOMPARE(alerts.first().title, QString("Invalid presets file"));
         QCOMPARE(alerts.first().buttons, (QStringList{"Yes", "No"}));
         QVERIFY2(alerts.first().details.contains("Short Antes"), qPrintable(alerts.first().details));
         QVERIFY(alerts.first().details.contains("length of level data in Short Antes does not match"));
@@ -504,9 +508,9 @@ void TestNothingLost::soundsSurviveAMove()
     LogCapture log;
     {
         Varnello varnello;
-        const PlistDict& settings = varnello.setupController().getSettings();
-        QCOMPARE(settings.find(settings::RoundSound)->toString(), platform::defaultSoundPath("Glass"));
-        QCOMPARE(settings.find(settings::BreakSound)->toString(), platform::defaultSoundPath("Blow"));
+        const Settings& settings = varnello.setupController().settings();
+        QCOMPARE(settings.roundSound, platform::defaultSoundPath("Glass"));
+        QCOMPARE(settings.breakSound, platform::defaultSoundPath("Blow"));
         const QString line =
             QStringLiteral("Cannot play the sound %1: the file does not exist; Glass is used instead").arg(gone);
         QCOMPARE(log.lines(), QStringList{line});
@@ -523,11 +527,78 @@ void TestNothingLost::soundsSurviveAMove()
 
     // Read back by name from wherever the app now is, and nothing to say.
     Varnello again;
-    QCOMPARE(again.setupController().getSettings().find(settings::RoundSound)->toString(),
-             platform::defaultSoundPath("Glass"));
+    QCOMPARE(again.setupController().settings().roundSound, platform::defaultSoundPath("Glass"));
     QCOMPARE(log.lines().size(), 1);
     QVERIFY(!again.setupController().preferences().ui()->soundProblemBox->isVisibleTo(
         again.setupController().preferences().prefsPanel()));
+}
+
+// A settings file shared with another program: its keys, of every type, survive a money edit on the setup
+// tab, closing the preferences and quitting. A load-time stand-in (a break length of 0, a sound on a disk
+// that is not there) is not written until the preferences close.
+void TestNothingLost::othersKeysSurviveMoneyPreferencesAndQuit()
+{
+    PlistDict window;
+    window.insert(QStringLiteral("Frame"), platform::PlistArray{10, 20.5, platform::PlistArray{true, 1.0}});
+    window.insert(QStringLiteral("Opened"), PlistValue::date(-978307200.0));
+    PlistDict others;
+    others.insert(QStringLiteral("org.example.LastRun"), PlistValue::date(788918400.0));
+    others.insert(QStringLiteral("org.example.Bookmark"), PlistValue::data(QByteArray("\x00\xff\r\n<&>", 7)));
+    others.insert(QStringLiteral("org.example.Archive"), PlistValue::uid(42));
+    others.insert(QStringLiteral("org.example.Ratio"), 0.1);
+    others.insert(QStringLiteral("org.example.Enabled"), false);
+    others.insert(QStringLiteral("org.example.Window"), window);
+    others.insert(QStringLiteral("org.example.Empty"), platform::PlistArray{});
+    const QString unmounted = QStringLiteral("/media/usb-stick/Fanfare.wav");
+    PlistDict file = settings::defaults();
+    file.insert(settings::BreakLength, QStringLiteral("0"));
+    file.insert(settings::RoundSound, unmounted);
+    for (const auto& [key, value] : others.entries())
+        file.insert(key, value);
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
+    platform::SoundRecorder::lookAtFiles(true);
+    const auto othersIntact = [&others](const PlistDict& written) {
+        for (const auto& [key, value] : others.entries())
+            if (!written.contains(key) || !(*written.find(key) == value))
+                return false;
+        return true;
+    };
+
+    {
+        Varnello app;
+        QCOMPARE(app.settings().settings().breakLength, 5);
+        QCOMPARE(app.settings().settings().roundSound, platform::defaultSoundPath("Glass"));
+        app.setupPage().findChild<QSpinBox*>("buyIn")->setValue(25);
+        auto written = platform::readDictionary(platform::settingsFilePath());
+        QVERIFY(written);
+        QVERIFY(othersIntact(*written));
+        QCOMPARE(written->find(settings::BreakLength)->toString(), QStringLiteral("0"));
+        QCOMPARE(written->find(settings::RoundSound)->toString(), unmounted);
+        QCOMPARE(TournamentMoney::fromDictionary(written->find(settings::TournamentMoney)->toDict()).buyIn, 25);
+
+        PreferencesController& prefs = app.setupController().preferences();
+        prefs.editPrefs();
+        prefs.prefsPanel()->close();
+        written = platform::readDictionary(platform::settingsFilePath());
+        QVERIFY(othersIntact(*written));
+        QCOMPARE(written->find(settings::BreakLength)->toString(), QStringLiteral("5"));
+        QCOMPARE(written->find(settings::RoundSound)->toString(), QStringLiteral("Glass.wav"));
+
+        // Quitting with the panel open keeps what it shows.
+        prefs.editPrefs();
+        prefs.ui()->breakLength->setText(QStringLiteral("7"));
+        app.mainWindow().findChild<QAction*>("actionQuit")->trigger();
+    }
+    const auto written = platform::readDictionary(platform::settingsFilePath());
+    QVERIFY(written);
+    QVERIFY(othersIntact(*written));
+    QCOMPARE(written->find(settings::BreakLength)->toString(), QStringLiteral("7"));
+    QCOMPARE(TournamentMoney::fromDictionary(written->find(settings::TournamentMoney)->toDict()).buyIn, 25);
+    // For a look with another reader.
+    if (const QString copy = qEnvironmentVariable("VARNELLO_SETTINGS_COPY"); !copy.isEmpty()) {
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(platform::settingsFilePath(), copy));
+    }
 }
 
 void TestNothingLost::soundThatCannotBePlayedIsSaidOnce()
@@ -536,7 +607,8 @@ void TestNothingLost::soundThatCannotBePlayedIsSaidOnce()
     QVERIFY(writeBytes(notASound, QByteArray(4096, 'x')));
     const QString missing = m_seams->filePath(QStringLiteral("Missing.wav"));
     LogCapture log;
-    PreferencesController prefs(nullptr);
+    SettingsStore store(platform::settingsFilePath());
+    PreferencesController prefs(store, nullptr);
     prefs.loadPrefs();
     FileDialogScript::answer({notASound, missing});
     prefs.ui()->soundForRoundsButton->click();
@@ -558,32 +630,29 @@ void TestNothingLost::soundThatCannotBePlayedIsSaidOnce()
     QVERIFY(prefs.ui()->soundProblemText->text().contains(missing));
 }
 
-void TestNothingLost::strayTemporariesAreRemovedAtStart()
+void TestNothingLost::filesBesideThePresetsAreLeftAlone()
 {
+    // Names of the same shape as a save's temporary are the user's own copies: a start never removes them.
     plantTwoPresets();
     const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
-    auto plantAt = [this](const QString& name, const QDateTime& when) {
+    const QStringList planted = {QStringLiteral("Varnello.Levels.plist.backup"), QStringLiteral("Varnello.plist.before"),
+                                 QStringLiteral("Varnello.Levels.plist.old123"), QStringLiteral("Varnello.plist.Zz9Yy8"),
+                                 QStringLiteral("Varnello.Levels.plist.unreadable-2026-01-01T00-00-00")};
+    for (const QString& name : planted) {
         const QString path = m_seams->filePath(name);
-        QVERIFY(writeBytes(path, "partial"));
+        QVERIFY(writeBytes(path, "the user's own"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
-    };
-    plantAt(QStringLiteral("Varnello.Levels.plist.Ab12Cd"), hourAgo);
-    plantAt(QStringLiteral("Varnello.plist.Zz9Yy8"), hourAgo);
-    plantAt(QStringLiteral("Varnello.Levels.plist.unreadable-2026-01-01T00-00-00"), hourAgo);
-    plantAt(QStringLiteral("Other.plist.Ab12Cd"), hourAgo);
-    plantAt(QStringLiteral("Varnello.Levels.plist.Qq1Ww2"), QDateTime::currentDateTime().addSecs(3600));
+        QVERIFY(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    }
 
     LogCapture log;
     Varnello varnello;
     const QStringList left = QDir(m_seams->path()).entryList(QDir::Files);
-    QVERIFY(!left.contains("Varnello.Levels.plist.Ab12Cd"));
-    QVERIFY(!left.contains("Varnello.plist.Zz9Yy8"));
-    QVERIFY(left.contains("Varnello.Levels.plist.unreadable-2026-01-01T00-00-00"));
-    QVERIFY(left.contains("Other.plist.Ab12Cd"));
-    QVERIFY(left.contains("Varnello.Levels.plist.Qq1Ww2"));
-    QCOMPARE(log.lines().filter("left behind by a save that did not finish").size(), 2);
+    for (const QString& name : planted) {
+        QVERIFY2(left.contains(name), qPrintable(name));
+        QCOMPARE(readAll(m_seams->filePath(name)), QByteArray("the user's own"));
+    }
     QCOMPARE(varnello.setupController().presets().size(), 2);
 }
 
