@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     platform::AlertScript::enable();
     SetupPage page;
     SetupController controller(page, nullptr);
-    controller.awakeFromNib();
+    controller.setup();
     page.show();
 
     LevelDataContainer& levels = controller.getMyLevels();

@@ -37,7 +37,7 @@ PresetStore::PresetStore(QObject* parent)
 
 PresetStore::~PresetStore() = default;
 
-int PresetStore::addLevelsFromPresetsFile(const QString& path)
+PresetStore::LoadOutcome PresetStore::addLevelsFromPresetsFile(const QString& path)
 {
     const bool isPresetsFile = path == levelPresetsFile;
     if (isPresetsFile) {
@@ -45,7 +45,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         m_seenUnusable = false;
     }
     if (!QFileInfo::exists(path))
-        return 1;
+        return LoadOutcome::StartAfresh;
 
     const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path);
     const std::optional<PlistDict>& inputDict = read.value;
@@ -60,7 +60,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         details = inputDict ? rejectionDetails(rejection) : NotReadDetails;
     } else {
         m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
-        return 0;
+        return LoadOutcome::Loaded;
     }
     // What made the file unreadable, in the reader's words.
     if (!inputDict)
@@ -72,7 +72,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
     }
     const int answer = platform::runAlertPanelWithDetails(LoadAlertTitle, message, details, QStringLiteral("Yes"),
                                                           QStringLiteral("No"));
-    return answer == 1 ? 1 : 2;
+    return answer == 1 ? LoadOutcome::StartAfresh : LoadOutcome::KeepUnusable;
 }
 
 void PresetStore::forgetPresets()
@@ -208,13 +208,13 @@ void PresetStore::importPreset(QWidget* parent, std::function<void()> onImported
     platform::chooseOpenFilesLater(parent, QStringLiteral("Import Levels from File"),
                                    [self, onImported = std::move(onImported)](const QStringList& filenames) {
                                        if (self)
-                                           self->openPanelDidEnd(filenames, filenames.isEmpty() ? 0 : 1, onImported);
+                                           self->importChosenFiles(filenames, onImported);
                                    });
 }
 
-void PresetStore::openPanelDidEnd(const QStringList& filenames, int returnCode, const std::function<void()>& onImported)
+void PresetStore::importChosenFiles(const QStringList& filenames, const std::function<void()>& onImported)
 {
-    if (returnCode != 1)
+    if (filenames.isEmpty())
         return;
     for (const QString& path : filenames) {
         const qsizetype before = m_levelPresetsArray.size();

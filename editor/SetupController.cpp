@@ -233,7 +233,7 @@ const platform::PlistDict& SetupController::getSettings() const
     return m_preferences->settingsDict();
 }
 
-void SetupController::awakeFromNib()
+void SetupController::setup()
 {
     // A save cut short by a crash leaves its temporary beside the file; this run has written nothing yet.
     for (const QString& stray :
@@ -267,9 +267,9 @@ TournamentMoney SetupController::getTournamentMoney() const
 
 void SetupController::loadPresets()
 {
-    const int result = readPresetsFile();
+    const PresetStore::LoadOutcome result = readPresetsFile();
     QList<LevelDataContainer>& list = LevelPresetsArray;
-    m_currentHasPreset = result != 2 && !list.isEmpty();
+    m_currentHasPreset = result != PresetStore::LoadOutcome::KeepUnusable && !list.isEmpty();
     if (m_currentHasPreset)
         myLevels.setEqualTo(list.first());
     else
@@ -278,10 +278,10 @@ void SetupController::loadPresets()
     refillPresetSelector();
 }
 
-int SetupController::readPresetsFile()
+PresetStore::LoadOutcome SetupController::readPresetsFile()
 {
-    const int result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
-    if (result == 1) {
+    const PresetStore::LoadOutcome result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
+    if (result == PresetStore::LoadOutcome::StartAfresh) {
         LevelPresetsArray.append(LevelDataContainer::builtin2550());
         LevelPresetsArray.append(LevelDataContainer::builtinT1000());
         m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
@@ -363,7 +363,7 @@ void SetupController::askForName()
         if (preset.getName() == suggested)
             suggested.clear();
     PresetPanel->PresetNameTitle()->setText(suggested);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
     PresetPanel->PresetNameTitle()->selectAll();
 }
 
@@ -587,7 +587,7 @@ void SetupController::addNewPreset()
     setPresetsAltered(false);
     updateElapsedTimes();
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
     reloadLevelTable();
 }
 
@@ -610,7 +610,7 @@ void SetupController::savePresetAs()
     if (m_page.ui()->PresetLevelSelector->count() == 0 && myLevels.numberOfLevels() == 0)
         return;
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
 }
 
 void SetupController::renamePreset()
@@ -618,7 +618,7 @@ void SetupController::renamePreset()
     if (m_page.ui()->PresetLevelSelector->count() == 0)
         return;
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::Rename);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
 }
 
 void SetupController::deletePreset()

@@ -347,7 +347,7 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     QCOMPARE(windowedFonts, scaledSizes(700.0f / 575.0f));
     QWidget* content = m_display->ui()->displayContent;
 
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QVERIFY(m_display->isFullScreen());
     QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
     QVERIFY(fullScreen);
@@ -362,7 +362,7 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
 
     // Whatever the fonts became meanwhile, leaving sets them for the saved height.
     m_display->windowWillResize(window, QSize(100, 200));
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QVERIFY(!m_display->isFullScreen());
     QCOMPARE(window->geometry(), frame);
     QCOMPARE(pointSizes(m_display->ui()), windowedFonts);
@@ -374,14 +374,14 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     QVERIFY(m_log->lines().isEmpty());
 
     // And again: every entry makes its own full-screen window.
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QVERIFY(m_display->fullScreenWindow());
     QCOMPARE(content->window(), m_display->fullScreenWindow());
 }
 
 void TestDisplayController::fullScreenHidesTheCursorWhileIdle()
 {
-    m_display->gofull();
+    m_display->toggleFullScreen();
     MyWindow* fullScreen = m_display->fullScreenWindow();
     auto* hider = fullScreen->findChild<ChromeHider*>();
     QVERIFY(hider);
@@ -411,7 +411,7 @@ void TestDisplayController::fullScreenWindowKeys()
 
 void TestDisplayController::closingTheFullScreenWindowLeavesFullScreen()
 {
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QVERIFY(!requestClose(m_display->fullScreenWindow()));
     QTRY_VERIFY(!m_display->isFullScreen());
     QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
@@ -422,7 +422,7 @@ void TestDisplayController::closingTheFullScreenWindowLeavesFullScreen()
 void TestDisplayController::closingWhileFullScreenGivesTheScreenBack()
 {
     const QRect frame = m_display->displayWindow()->geometry();
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
     QVERIFY(!requestClose(m_display->displayWindow()));
     for (int tick = 0; tick < 7; ++tick)
@@ -434,7 +434,7 @@ void TestDisplayController::closingWhileFullScreenGivesTheScreenBack()
     QVERIFY(!fullScreen || !fullScreen->isVisible());
 
     m_display->bringToFront();
-    m_display->gofull();
+    m_display->toggleFullScreen();
     m_display->closeDisplay();
     QVERIFY(!m_display->isFullScreen());
     QVERIFY(!m_display->displayWindow()->isVisible());
@@ -444,7 +444,7 @@ void TestDisplayController::closingWhileFullScreenGivesTheScreenBack()
 void TestDisplayController::quittingClosesWithoutAsking()
 {
     // Quitting closes every window; a display must neither hold that up nor count as closed by the user.
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
     QApplication::closeAllWindows();
     QVERIFY(!m_display->displayWindow()->isVisible());
@@ -471,11 +471,11 @@ protected:
 
 void TestDisplayController::failedReleaseIsLogged()
 {
-    m_display->gofull();
+    m_display->toggleFullScreen();
     RefuseClose refuse;
     QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
     fullScreen->installEventFilter(&refuse);
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QCOMPARE(m_log->lines(), QStringList{"Couldn't release the display(s)!"});
     QVERIFY(!m_display->isFullScreen());
     QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
@@ -488,7 +488,7 @@ void TestDisplayController::titleIsShownUnchanged()
     const QString title = QStringLiteral("Varnello \u2014 50% %1 %@ %d");
     m_display->setDisplayTitle(title);
     QCOMPARE(m_display->displayWindow()->windowTitle(), title);
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QCOMPARE(m_display->fullScreenWindow()->windowTitle(), title);
 }
 
@@ -632,7 +632,7 @@ void TestDisplayController::spaceInADisplayPausesTheClock()
 
     QTest::keyClick(display->displayWindow(), Qt::Key_Space);
     QVERIFY(!clock.engine().isRunning());
-    display->gofull();
+    display->toggleFullScreen();
     QTest::keyClick(display->fullScreenWindow(), Qt::Key_Space);
     QVERIFY(clock.engine().isRunning());
     QTest::keyClick(display->fullScreenWindow(), Qt::Key_Escape);
@@ -653,7 +653,7 @@ void TestDisplayController::menuShortcutsWorkFromADisplay()
     QTest::keySequence(windowed, clock.app().mainWindow().findChild<QAction*>("actionKnockOut")->shortcut());
     QCOMPARE(clock.engine().snapshot().playersRemaining, 9);
 
-    display->gofull();
+    display->toggleFullScreen();
     QWidget* fullScreen = display->fullScreenWindow();
     fullScreen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fullScreen));
@@ -672,7 +672,7 @@ void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
     clock->begin();
     DisplayController* windowed = spawn(*clock);
     DisplayController* fullScreen = spawn(*clock);
-    fullScreen->gofull();
+    fullScreen->toggleFullScreen();
     clock->steps(61);
     QVERIFY(!clock->engine().tourneyInSession());
     for (DisplayController* display : {windowed, fullScreen}) {
