@@ -58,7 +58,6 @@ public:
     MyPanel* displayWindow() const { return m_displayWindow.get(); }
     // The fields and their captions: in the display window, or in the full-screen window while full screen.
     QWidget* content() const;
-    Ui::DisplayWindow* ui() const { return m_ui.get(); }
     bool isFullScreen() const { return m_isFullScreen; }
     MyWindow* fullScreenWindow() const { return m_mainWindow; }
     bool isFading() const { return m_timer != nullptr; }
