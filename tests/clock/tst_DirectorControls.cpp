@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "FitLabel.h"
 #include "ChromeHider.h"

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "ClockFixture.h"
 #include "RoomTexts.h"
 #include "LiveServer.h"
