@@ -625,7 +625,7 @@ void TestPresetStore::failedBackgroundWriteIsReportedAndHoldsTheQuit()
     SetupPage page;
     SettingsStore settings(platform::settingsFilePath());
     SetupController controller(settings, page, nullptr);
-    controller.awakeFromNib();
+    controller.setup();
     PresetStore& store = controller.presetStore();
     const QByteArray before = readAll(store.levelPresetsFile);
     store.LevelPresetsArray().append(manyLevels(QStringLiteral("B"), PresetStore::BackgroundWriteFrom));
