@@ -123,7 +123,7 @@ int main(int argc, char* argv[])
     const QString importFile = other.filePath(QStringLiteral("import.plist"));
     platform::writePropertyList(importFile, platform::PlistValue(presets::dictionaryFromPresets(presets)));
     timer.restart();
-    setup.presetStore().openPanelDidEnd({importFile}, 1, {});
+    setup.presetStore().importChosenFiles({importFile}, {});
     const qint64 imported = timer.elapsed();
     const bool importFast = imported < 2000 && setup.presets().size() == 2 * count;
     pass = pass && importFast;
