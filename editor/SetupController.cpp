@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
@@ -58,12 +59,21 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
             [this](int segment) { addDeleteLevelsClick(segment); });
     connect(PresetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
     connect(PresetPanel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
-    connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { setPresetsAltered(1); });
+    connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { setPresetsAltered(true); });
     m_levelTableModel->setCascadingSource([ui] {
         return LevelTableModel::Cascading{ui->cascadingBlindUpdates->isChecked(), ui->cascadingAnteUpdates->isChecked(),
                                           ui->cascadingTimeUpdates->isChecked()};
     });
     setUpLevelTable();
+    const auto levelsChanged = [this] { emit this->levelsChanged(); };
+    connect(m_levelTableModel, &QAbstractItemModel::dataChanged, this, levelsChanged);
+    connect(m_levelTableModel, &QAbstractItemModel::modelReset, this, levelsChanged);
+    connect(m_levelTableModel, &QAbstractItemModel::rowsInserted, this, levelsChanged);
+    connect(m_levelTableModel, &QAbstractItemModel::rowsRemoved, this, levelsChanged);
+    for (QLineEdit* field : {ui->numberOfPlayers, ui->initialStack})
+        connect(field, &QLineEdit::textChanged, this, [this] { emit enteredPlayersChanged(); });
+    connect(ui->numberOfPlayers, &QLineEdit::editingFinished, this,
+            [this] { emit playersEditingFinished(platform::leadingInt(m_page.ui()->numberOfPlayers->text())); });
     numberField::install(ui->numberOfPlayers, 1,
                          tr("Type the number of players as a whole number from 1 to %1.")
                              .arg(QLocale().toString(TournamentLimits::MaxPlayers)),
@@ -75,7 +85,7 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     m_levelAssistant =
         std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, window, [this] {
             // An accepted suggestion is a change like any edit.
-            setPresetsAltered(1);
+            setPresetsAltered(true);
             updateElapsedTimes();
             reloadLevelTable();
         });
@@ -115,6 +125,79 @@ void SetupController::setUpLevelTable()
     auto* deleteKey = new QShortcut(QKeySequence::Delete, table);
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, [this] { deleteLevel(); });
+}
+
+EnteredPlayers SetupController::enteredPlayers() const
+{
+    const Ui::SetupPage* ui = m_page.ui();
+    return {platform::leadingInt(ui->numberOfPlayers->text()), platform::leadingInt(ui->initialStack->text())};
+}
+
+void SetupController::showPlayers(int players)
+{
+    m_page.ui()->numberOfPlayers->setText(QString::number(players));
+}
+
+void SetupController::showPlayersAndStack(int players, qint64 startingStack)
+{
+    m_page.ui()->numberOfPlayers->setText(QString::number(players));
+    m_page.ui()->initialStack->setText(QString::number(startingStack));
+}
+
+void SetupController::showPlayersInTournament(int playersTotal)
+{
+    QLineEdit* players = m_page.ui()->numberOfPlayers;
+    if (!players->hasFocus() && platform::leadingInt(players->text()) != playersTotal)
+        players->setText(QString::number(playersTotal));
+}
+
+void SetupController::setTournamentRunning(bool running)
+{
+    Ui::SetupPage* ui = m_page.ui();
+    ui->initialStack->setEnabled(!running);
+    ui->PresetLevelSelector->setEnabled(!running);
+    ui->levelsSave->setEnabled(!running);
+    setPresetsMenuEnabled(!running);
+}
+
+void SetupController::fillPresetsMenu(QMenu& menu)
+{
+    m_presetsMenu = &menu;
+    menu.clear();
+    struct Entry {
+        QString title;
+        void (SetupController::*command)();
+        QKeySequence shortcut;
+    };
+    const QList<Entry> entries = {
+        {tr("New Preset"), &SetupController::addNewPreset, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+        {tr("Save Preset"), &SetupController::savePreset, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {tr("Save Preset As"), &SetupController::savePresetAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {tr("Rename Preset"), &SetupController::renamePreset, QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {tr("Delete Preset"), &SetupController::deletePreset, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {QString(), nullptr, {}},
+        {tr("Import Preset"), &SetupController::importPreset, QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {tr("Export Preset"), &SetupController::exportPreset, QKeySequence(Qt::CTRL | Qt::Key_E)},
+    };
+    for (const Entry& entry : entries) {
+        if (!entry.command) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(entry.title);
+        action->setShortcut(entry.shortcut);
+        // The editor itself is captured, not this: gcc 12's sanitizers misread this beside the member pointer.
+        connect(action, &QAction::triggered, this, [setup = this, command = entry.command] { (setup->*command)(); });
+    }
+}
+
+// During a tournament the preset commands must not change the structure being played.
+void SetupController::setPresetsMenuEnabled(bool enabled)
+{
+    if (!m_presetsMenu)
+        return;
+    for (QAction* action : m_presetsMenu->actions())
+        action->setEnabled(enabled);
 }
 
 bool SetupController::tournamentFieldsUsable()
@@ -221,10 +304,10 @@ void SetupController::reloadPresets()
         LevelDataContainer current = myLevels;
         LevelDataContainer stored = list[own];
         m_previousSelectedItemIndex = own;
-        setPresetsAltered(current.packagedDict() == stored.packagedDict() ? 0 : 1);
+        setPresetsAltered(current.packagedDict() != stored.packagedDict());
     } else {
         m_previousSelectedItemIndex = 0;
-        setPresetsAltered(myLevels.numberOfLevels() > 0 ? 1 : 0);
+        setPresetsAltered(myLevels.numberOfLevels() > 0);
     }
     refillPresetSelector();
     updateElapsedTimes();
@@ -239,12 +322,12 @@ PresetStore::WriteOutcome SetupController::writePresets()
     return outcome;
 }
 
-void SetupController::setPresetsAltered(int altered)
+void SetupController::setPresetsAltered(bool altered)
 {
-    const bool changed = (m_presetsAltered != 0) != (altered != 0);
+    const bool changed = m_presetsAltered != altered;
     m_presetsAltered = altered;
     if (changed)
-        emit presetsAlteredChanged(altered != 0);
+        emit presetsAlteredChanged(altered);
 }
 
 void SetupController::storeCurrentInto(int index)
@@ -267,7 +350,7 @@ SetupController::Stored SetupController::storeCurrentPreset()
     storeCurrentInto(m_previousSelectedItemIndex);
     if (writePresets() != PresetStore::WriteOutcome::Written)
         return Stored::No;
-    setPresetsAltered(0);
+    setPresetsAltered(false);
     return Stored::Yes;
 }
 
@@ -286,7 +369,7 @@ void SetupController::askForName()
 
 bool SetupController::canQuit()
 {
-    if (m_presetsAltered == 0)
+    if (!m_presetsAltered)
         return true;
     const QString name = myLevels.getName();
     const int answer = platform::runAlertPanel(
@@ -431,7 +514,7 @@ void SetupController::levelPresetSelect()
         return;
     }
     // Choosing the current preset again would drop the changes just as choosing another does.
-    if (m_presetsAltered == 1 && (!m_currentHasPreset || m_previousSelectedItemIndex < list.size()) &&
+    if (m_presetsAltered && (!m_currentHasPreset || m_previousSelectedItemIndex < list.size()) &&
         platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No) == 1 &&
         storeCurrentPreset() != Stored::Yes) {
         // The changes stay in the table: not stored yet, or waiting for a name.
@@ -439,7 +522,7 @@ void SetupController::levelPresetSelect()
         selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
         return;
     }
-    setPresetsAltered(0);
+    setPresetsAltered(false);
     m_previousSelectedItemIndex = s;
     m_currentHasPreset = true;
     myLevels.setEqualTo(list[s]);
@@ -482,7 +565,7 @@ void SetupController::addNewPreset()
         return;
     }
     bool changesDropped = false;
-    if (m_presetsAltered == 1) {
+    if (m_presetsAltered) {
         const int answer =
             platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No, QStringLiteral("Cancel"));
         if (answer == -1)
@@ -501,7 +584,7 @@ void SetupController::addNewPreset()
     myLevels.clearData();
     // An empty structure without a name holds nothing to lose; it has no preset until the panel's OK.
     m_currentHasPreset = false;
-    setPresetsAltered(0);
+    setPresetsAltered(false);
     updateElapsedTimes();
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
     PresetPanel->makeKeyAndOrderFront();
@@ -557,7 +640,7 @@ void SetupController::deleteCurrentPreset()
         if (d == m_previousSelectedItemIndex && m_currentHasPreset) {
             // The changes went with their preset: nothing is left to store them into.
             m_currentHasPreset = false;
-            setPresetsAltered(0);
+            setPresetsAltered(false);
         } else if (d < m_previousSelectedItemIndex) {
             --m_previousSelectedItemIndex;
         }
@@ -566,7 +649,7 @@ void SetupController::deleteCurrentPreset()
         const QSignalBlocker blocker(selector);
         selector->removeItem(d);
     }
-    if (list.isEmpty() && m_presetsAltered == 0) {
+    if (list.isEmpty() && !m_presetsAltered) {
         m_currentHasPreset = false;
         myLevels.clearData();
         updateElapsedTimes();
@@ -634,7 +717,7 @@ void SetupController::presetNameOkClick()
     refillPresetSelector();
     // Rename stores no levels: changes made before it stay unsaved and stay guarded by the prompts.
     if (mode != PresetNamePanel::Rename)
-        setPresetsAltered(0);
+        setPresetsAltered(false);
 }
 
 void SetupController::presetNameCancelClick()
@@ -658,7 +741,7 @@ void SetupController::restoreLevelsBeforeNew()
     myLevels.setEqualTo(before->levels);
     m_currentHasPreset = before->hadPreset;
     m_previousSelectedItemIndex = before->presetIndex;
-    setPresetsAltered(0);
+    setPresetsAltered(false);
     updateElapsedTimes();
     reloadLevelTable();
 }
@@ -671,7 +754,7 @@ void SetupController::importPreset()
         // Levels of no preset with no changes in them give way to the first imported preset, so the
         // selector and the table agree.
         const qsizetype first = std::min(before, LevelPresetsArray.size());
-        if (!m_currentHasPreset && m_presetsAltered == 0 && first < LevelPresetsArray.size()) {
+        if (!m_currentHasPreset && !m_presetsAltered && first < LevelPresetsArray.size()) {
             QComboBox* selector = m_page.ui()->PresetLevelSelector;
             {
                 const QSignalBlocker blocker(selector);

@@ -19,7 +19,14 @@ class MoneySetup;
 class PreferencesController;
 class PresetNamePanel;
 class SetupPage;
+class QMenu;
 class QWidget;
+
+// The players and starting stack as entered for a new tournament.
+struct EnteredPlayers {
+    int players = 0;
+    qint64 startingStack = 0;
+};
 
 // The setup editor: owns the list of presets, the current structure and the settings.
 class SetupController final : public QObject {
@@ -42,14 +49,13 @@ public:
     bool tournamentFieldsUsable();
 
     SetupPage& page() const { return m_page; }
-    int presetsAltered() const { return m_presetsAltered; }
-    void setPresetsAltered(int altered);
+    bool presetsAltered() const { return m_presetsAltered; }
+    void setPresetsAltered(bool altered);
     int previousSelectedItemIndex() const { return m_previousSelectedItemIndex; }
     // False after New until the name panel's OK, and while the list is empty: then no preset holds the
     // current structure, and storing it asks for a name.
     bool currentHasPreset() const { return m_currentHasPreset; }
     const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
-    PresetStore& presetStore() const { return *m_presetStore; }
     PreferencesController& preferences() const { return *m_preferences; }
     LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
     PresetNamePanel& presetPanel() const;
@@ -84,11 +90,30 @@ public:
     void importPreset();
     void exportPreset();
 
+    // The players field and the starting stack as typed so far.
+    EnteredPlayers enteredPlayers() const;
+    void showPlayers(int players);
+    // The players and stack of a tournament taken up again.
+    void showPlayersAndStack(int players, qint64 startingStack);
+    // During a tournament the players field shows who is in it; a value being typed stays.
+    void showPlayersInTournament(int playersTotal);
+    // While a tournament runs the structure it plays and its starting stack stay as they are.
+    void setTournamentRunning(bool running);
+    // The presets menu: the preset commands with their shortcuts, usable while no tournament runs.
+    void fillPresetsMenu(QMenu& menu);
+    void setPresetsMenuEnabled(bool enabled);
+
     // Asked before the app quits: unsaved changes get Save / Discard / Cancel. True: the app may quit.
     bool canQuit();
 
 signals:
     void presetsAlteredChanged(bool altered);
+    // The current structure changed: a level edited, added or removed, or other levels loaded.
+    void levelsChanged();
+    // The players field or the starting stack changed.
+    void enteredPlayersChanged();
+    // The director has finished typing in the players field: a half-typed "1" of "12" is not sent.
+    void playersEditingFinished(int typed);
 
 private:
     void restoreLevelsBeforeNew();
@@ -117,7 +142,8 @@ private:
     std::unique_ptr<PreferencesController> m_preferences; // holds the settings
     LevelTableModel* m_levelTableModel = nullptr;         // child of this
     QPointer<PresetNamePanel> PresetPanel;
-    int m_presetsAltered = 0;
+    bool m_presetsAltered = false;
+    QPointer<QMenu> m_presetsMenu;
     int m_previousSelectedItemIndex = 0;
     bool m_currentHasPreset = false;
     // What the table showed before New, until the new preset has its name.

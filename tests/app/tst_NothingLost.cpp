@@ -31,7 +31,6 @@
 #include "SetupPage.h"
 #include "Sound.h"
 #include "Varnello.h"
-#include "ui_MainWindow.h"
 #include "ui_PreferencesPanel.h"
 #include "ui_PresetNamePanel.h"
 #include "ui_SetupPage.h"
@@ -80,7 +79,7 @@ struct App {
     }
     void cancelName() const { setup().presetPanel().ui()->presetNameCancelButton->click(); }
     int rows() const { return page()->LevelTable->model()->rowCount(); }
-    void quit() const { v.mainWindow().ui()->actionQuit->trigger(); }
+    void quit() const { v.mainWindow().findChild<QAction*>("actionQuit")->trigger(); }
 };
 
 using Plant = std::function<void()>;
@@ -476,7 +475,7 @@ void TestNothingLost::ctrlQAsksLikeTheCloseBox()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const App app{varnello};
-    QCOMPARE(window.ui()->actionQuit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(window.findChild<QAction*>("actionQuit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     app.setCell(0, Column::SmallBlindTableColumn, 7);
 
     AlertScript::answer({-1, -1});
