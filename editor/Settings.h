@@ -26,6 +26,8 @@ inline const QString WarningMinutes = QStringLiteral("WarningMinutes");
 inline const QString LiveView = QStringLiteral("LiveView");
 inline const QString LiveViewPort = QStringLiteral("LiveViewPort");
 inline constexpr int DefaultLiveViewPort = 8765;
+// Whether the room view shows the players' names beside their seats (1) or only entry numbers (0, when missing).
+inline const QString RoomShowsNames = QStringLiteral("RoomShowsNames");
 
 // The settings used when no readable settings file exists.
 platform::PlistDict defaults();
