@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 
+#include "RoomTexts.h"
 #include "RoundData.h"
 
 using namespace std::chrono;
@@ -34,12 +35,14 @@ QJsonObject roundJson(const RoundData& data, nanoseconds now)
     const milliseconds since = data.running ? duration_cast<milliseconds>(now - data.at) : milliseconds::zero();
     const milliseconds left = std::max(milliseconds::zero(), data.timeLeft - std::max(milliseconds::zero(), since));
 
+    // The figures the display windows show, under their names in the table of the room's fields.
     QJsonObject texts;
-    const platform::PlistDict dict = data.toDictionary();
-    for (const auto& [key, value] : dict.entries())
-        texts.insert(key, value.isNumber() ? QString::number(value.toInt64()) : value.toString());
-    if (data.phase == RoundData::Phase::NotBegun)
-        texts.insert(QStringLiteral("Level"), QStringLiteral("No Tournament Running"));
+    const RoomTexts room(data);
+    for (const RoomFieldRow& row : roomFields())
+        if (room.has(row.field))
+            texts.insert(QString::fromLatin1(row.name), room.text(row.field));
+    if (room.isEmpty())
+        texts.insert(QString::fromLatin1(roomField(RoomField::Level).name), roomtexts::NotBegunTitle);
 
     QJsonObject json{
         {QStringLiteral("revision"), double(data.revision)},

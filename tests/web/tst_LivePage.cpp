@@ -15,7 +15,9 @@
 
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "ClockFixture.h"
+#include "RoomTexts.h"
 #include "LiveServer.h"
 #include "LiveViewController.h"
 #include "Settings.h"
@@ -179,7 +181,7 @@ private:
 
 QString shown(const TournamentClock& engine)
 {
-    return RoundData::minutesAndSeconds(engine.snapshot().shownTimeLeft());
+    return roomtexts::minutesAndSeconds(engine.snapshot().shownTimeLeft());
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "ClockFixture.h"
 #include "LiveViewController.h"
