@@ -30,10 +30,10 @@
 #include "SeatsJson.h"
 #include "Settings.h"
 #include "SettingsStore.h"
-#include "Sound.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "SizeHintGate.h"
+#include "Sound.h"
 #include "SoundCues.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
@@ -74,9 +74,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     , m_mainWindow(std::make_unique<MainWindow>())
 {
     m_settings->setSoundCheck([](const QString& path) { return platform::soundFileExists(path); });
-    const auto command = [this](const char* name) {
-        return m_mainWindow->findChild<QAction*>(QLatin1String(name));
-    };
+    const auto command = [this](const char* name) { return m_mainWindow->findChild<QAction*>(QLatin1String(name)); };
     m_setupPage = new SetupPage;
     m_clockPage = new ClockPage;
     m_mainWindow->setPages(m_setupPage, m_clockPage);
@@ -95,8 +93,8 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_clockCommands = std::make_unique<ClockCommands>(*m_mainWindow, *m_tourneyController, *m_tournamentClock,
                                                       *m_displayWindows, *m_clockFullScreen);
     m_resumeOffer = std::make_unique<ResumeOffer>(*m_tourneyController, *m_setupController, *m_tournamentClock);
-    m_soundCues = std::make_unique<SoundCues>(*m_tournamentClock,
-                                              [this] { return clockSettings(m_settings->settings()); });
+    m_soundCues =
+        std::make_unique<SoundCues>(*m_tournamentClock, [this] { return clockSettings(m_settings->settings()); });
     m_screenSaverGuard = std::make_unique<ScreenSaverGuard>(*m_tournamentClock);
     m_clockPage->bindCommands(*m_clockCommands);
     m_clockPage->showRoundData(m_tournamentClock->snapshot());
@@ -249,11 +247,11 @@ void Varnello::connectLiveView(platform::TimeSource& time)
     applyLiveViewSettings();
 }
 
-// The room's state: the round, and the seats with names only where the director shows them.
+// The room's state: the round, and the seats by entry number (names stay with the director).
 QJsonObject Varnello::roomState(const RoundData& data, std::chrono::nanoseconds now) const
 {
     QJsonObject state = roundJson(data, now);
-    const QJsonObject seats = seatsJson(m_seats->seating(), m_settings->settings().roomShowsNames);
+    const QJsonObject seats = seatsJson(m_seats->seating(), false);
     for (auto it = seats.begin(); it != seats.end(); ++it)
         state.insert(it.key(), it.value());
     return state;

@@ -232,8 +232,6 @@ QList<Row> table()
     rows << wholeNumberRow<int>(Setting::LiveViewPort, "LiveViewPort", [](S& s) -> int& { return s.liveViewPort; },
                                 S::DefaultLiveViewPort, 1, 65535, false,
                                 QStringLiteral("is not a port from 1 to 65535"));
-    rows << flagRow(Setting::RoomShowsNames, "RoomShowsNames", [](S& s) -> bool& { return s.roomShowsNames; }, false,
-                    false);
     rows << flagRow(Setting::SpeakAnnouncements, "SpeakAnnouncements",
                     [](S& s) -> bool& { return s.speech.speak; }, false, false);
     rows << textRow(Setting::SpeechEngine, "SpeechEngine", [](S& s) -> QString& { return s.speech.engine; }, false);
@@ -315,8 +313,6 @@ QString label(Setting setting)
         return QStringLiteral("room view");
     case Setting::LiveViewPort:
         return QStringLiteral("room view port");
-    case Setting::RoomShowsNames:
-        return QStringLiteral("names in the room view");
     case Setting::SpeakAnnouncements:
         return QStringLiteral("speak announcements");
     case Setting::SpeechEngine:
@@ -347,8 +343,6 @@ QString shown(Setting setting, const Settings& settings, const std::optional<Pli
         return settings.playSounds ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::LiveView:
         return settings.liveView ? QStringLiteral("on") : QStringLiteral("off");
-    case Setting::RoomShowsNames:
-        return settings.roomShowsNames ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::SpeakAnnouncements:
         return settings.speech.speak ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::RoundSound:

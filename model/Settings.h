@@ -33,7 +33,6 @@ enum class Setting : quint32 {
     Currency = 1u << 15,
     PayoutRounding = 1u << 16,
     TournamentMoney = 1u << 17,
-    RoomShowsNames = 1u << 18,
 };
 Q_DECLARE_FLAGS(SettingSet, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SettingSet)
@@ -68,8 +67,6 @@ struct Settings {
     QString breakSound;
     bool liveView = false;
     int liveViewPort = DefaultLiveViewPort;
-    // Whether the room view shows the players' names beside their seats, or only their entry numbers.
-    bool roomShowsNames = false;
     Speech speech;
     QString currency; // an ISO 4217 code; empty for the system locale's own
     qint64 payoutRounding = 1;

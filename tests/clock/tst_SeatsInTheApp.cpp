@@ -15,7 +15,7 @@
 #include "Seating.h"
 #include "SeatingCommands.h"
 #include "SeatingReports.h"
-#include "Settings.h"
+#include "SettingsKeys.h"
 #include "Speech.h"
 #include "TournamentClock.h"
 #include "TournamentSeats.h"
