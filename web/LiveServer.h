@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -28,6 +30,10 @@ public:
     explicit LiveServer(const LiveLimits& limits = {}, QObject* parent = nullptr);
     ~LiveServer() override;
 
+    // Taken at the next start.
+    void setLimits(const LiveLimits& limits);
+    const LiveLimits& limits() const { return m_limits; }
+
     // Starts listening; on failure returns what went wrong, in words for the user, and stays off.
     QString start(const QHostAddress& address, quint16 port);
     void stop();
@@ -49,10 +55,11 @@ signals:
 private:
     void addRoutes();
     void serve(const QHttpServerRequest& request, QHttpServerResponder&& responder);
-    void send(QHttpServerResponder&& responder, QHttpServerResponse&& response) const;
+    void send(QHttpServerResponder&& responder, QHttpServerResponse&& response,
+              const QHttpServerRequest& request) const;
     bool acceptable(const QHttpServerRequest& request, QHttpServerResponder& responder) const;
-    void takeWebSockets();
     QByteArray stateMessage() const;
+    QByteArray message(QJsonObject state) const;
 
     struct File {
         QByteArray type;
@@ -66,4 +73,6 @@ private:
     quint16 m_port = 0;
     std::function<QJsonObject()> m_source;
     QHash<QString, File> m_files; // the allow-list: nothing else is ever served
+    QTimer m_heartbeat;
+    QElapsedTimer m_sincePublished;
 };

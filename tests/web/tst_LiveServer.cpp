@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QtEndian>
 #include <QWebSocket>
 
 #include <memory>
@@ -79,6 +80,14 @@ QByteArray get(const QByteArray& path, const QByteArray& method = "GET", const Q
 QJsonObject sampleState(int revision)
 {
     return QJsonObject{{QStringLiteral("revision"), revision}, {QStringLiteral("phase"), QStringLiteral("level")}};
+}
+
+// What a viewer gets: the state and how often it comes at the least.
+QJsonObject sentState(int revision)
+{
+    QJsonObject state = sampleState(revision);
+    state.insert(QStringLiteral("heartbeatMs"), 2000);
+    return state;
 }
 } // namespace
 
@@ -164,7 +173,7 @@ private slots:
         QCOMPARE(response.header("Content-Type"), QByteArray("application/json"));
         QCOMPARE(response.header("Cache-Control"), QByteArray("no-store"));
         QCOMPARE(response.header("Access-Control-Allow-Origin"), QByteArray("*"));
-        QCOMPARE(QJsonDocument::fromJson(response.body).object(), sampleState(41));
+        QCOMPARE(QJsonDocument::fromJson(response.body).object(), sentState(41));
     }
 
     void unknownPathsAreNotFound_data()
@@ -205,13 +214,195 @@ private slots:
     void theLivePathWantsAWebSocket()
     {
         startServer();
-        QCOMPARE(rawExchange(m_server->port(), get("/ws")).status, QByteArray("426 Upgrade Required"));
+        const RawResponse response = rawExchange(m_server->port(), get("/ws"));
+        QCOMPARE(response.status, QByteArray("426 Upgrade Required"));
+        QCOMPARE(response.header("Upgrade"), QByteArray("websocket"));
+    }
+
+    // Each handshake that breaks the protocol gets the answer the standards name, and a good one
+    // gets the accept value of the WebSocket standard's own example.
+    void theHandshakeIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("value");
+        const QByteArray upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n";
+        const QByteArray key = "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+        QTest::newRow("a good one") << upgrade + key << QByteArray("101 Switching Protocols")
+                                    << QByteArray("Sec-WebSocket-Accept")
+                                    << QByteArray("s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
+        QTest::newRow("keep-alive, Upgrade")
+            << "Upgrade: websocket\r\nConnection: keep-alive, Upgrade\r\nSec-WebSocket-Version: 13\r\n" + key
+            << QByteArray("101 Switching Protocols") << QByteArray("Upgrade") << QByteArray("websocket");
+        QTest::newRow("no Connection: Upgrade")
+            << "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\n" + key << QByteArray("426 Upgrade Required")
+            << QByteArray("Upgrade") << QByteArray("websocket");
+        QTest::newRow("Connection: Upgrade, no Upgrade")
+            << "Connection: Upgrade\r\nSec-WebSocket-Version: 13\r\n" + key << QByteArray("400 Bad Request")
+            << QByteArray("Connection") << QByteArray("close");
+        QTest::newRow("no key") << upgrade << QByteArray("400 Bad Request") << QByteArray("Connection")
+                                << QByteArray("close");
+        QTest::newRow("a key too short") << upgrade + "Sec-WebSocket-Key: dGhlIHNhbXBsZQ==\r\n"
+                                         << QByteArray("400 Bad Request") << QByteArray() << QByteArray();
+        QTest::newRow("a key not base64") << upgrade + "Sec-WebSocket-Key: !!!!!!!!!!!!!!!!!!!!!!==\r\n"
+                                          << QByteArray("400 Bad Request") << QByteArray() << QByteArray();
+        QTest::newRow("a key of 24 letters") << upgrade + "Sec-WebSocket-Key: aaaaaaaaaaaaaaaaaaaaaaaa\r\n"
+                                             << QByteArray("400 Bad Request") << QByteArray() << QByteArray();
+        QTest::newRow("version 8") << "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 8\r\n" +
+                                          key
+                                   << QByteArray("426 Upgrade Required") << QByteArray("Sec-WebSocket-Version")
+                                   << QByteArray("13");
+    }
+    void theHandshakeIsChecked()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, value);
+        startServer();
+        const RawResponse response = rawExchange(m_server->port(), get("/ws", "GET", headers));
+        QCOMPARE(response.status, status);
+        if (!header.isEmpty())
+            QCOMPARE(response.header(header), value);
+        if (!status.startsWith("101"))
+            QCOMPARE(m_server->viewerCount(), 0);
+    }
+
+    void anUpgradeOverHttp10IsRefused()
+    {
+        startServer();
+        const RawResponse response = rawExchange(
+            m_server->port(), "GET /ws HTTP/1.0\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                              "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
+        QCOMPARE(response.status, QByteArray("400 Bad Request"));
+    }
+
+    // A client that says it is done gets its connection closed after the answer, not kept for
+    // the request timeout.
+    void connectionCloseIsHonoured_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("HTTP/1.1, Connection: close") << get("/", "GET", "Connection: close\r\n") << true;
+        QTest::newRow("HTTP/1.1, Connection: Close, state")
+            << get("/api/state", "GET", "Connection: Close\r\n") << true;
+        QTest::newRow("HTTP/1.1, not found, close") << get("/nope", "GET", "Connection: close\r\n") << true;
+        QTest::newRow("HTTP/1.0") << QByteArray("GET / HTTP/1.0\r\n\r\n") << true;
+        QTest::newRow("HTTP/1.1 keeps it") << get("/") << false;
+        QTest::newRow("HTTP/1.0, keep-alive") << QByteArray("GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n")
+                                              << false;
+    }
+    void connectionCloseIsHonoured()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(bool, closes);
+        LiveLimits limits;
+        limits.requestTimeout = std::chrono::milliseconds(60000);
+        startServer(limits);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+        socket.write(request);
+        QByteArray received;
+        QTRY_VERIFY_WITH_TIMEOUT((received += socket.readAll()).contains("\r\n\r\n"), 3000);
+        QVERIFY2(received.startsWith("HTTP/1.1 200") || received.startsWith("HTTP/1.1 404"), received.constData());
+        if (closes) {
+            // HTTP/1.0 closes unless told otherwise; 1.1 says so.
+            if (request.contains("HTTP/1.1"))
+                QVERIFY(received.toLower().contains("connection: close"));
+            QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 3000);
+            QTRY_COMPARE(m_server->connectionCount(), 0);
+        } else {
+            QTest::qWait(300);
+            QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+            QCOMPARE(m_server->connectionCount(), 1);
+        }
+    }
+
+    // Frames from a client must be masked and small; a ping is answered. Each broken frame closes
+    // the connection with the protocol's code.
+    void theViewersFramesAreChecked_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("closeCode");
+        QTest::addColumn<QByteArray>("answer"); // the frame that must come back, when not closed
+        const QByteArray mask("\x01\x02\x03\x04", 4);
+        const auto masked = [&mask](quint8 first, const QByteArray& payload) {
+            QByteArray frame;
+            frame.append(char(first));
+            frame.append(char(0x80 | payload.size()));
+            frame.append(mask);
+            for (qsizetype i = 0; i < payload.size(); ++i)
+                frame.append(char(payload[i] ^ mask[i % 4]));
+            return frame;
+        };
+        QTest::newRow("an unmasked text") << QByteArray("\x81\x02hi", 4) << 1002 << QByteArray();
+        QTest::newRow("an unmasked ping") << QByteArray("\x89\x00", 2) << 1002 << QByteArray();
+        QTest::newRow("reserved bits") << masked(0xC1, "hi") << 1002 << QByteArray();
+        QTest::newRow("an unknown opcode") << masked(0x83, "hi") << 1002 << QByteArray();
+        QTest::newRow("a fragmented ping") << masked(0x09, "hi") << 1002 << QByteArray();
+        QByteArray big("\x81\xFE\x08\x00\x01\x02\x03\x04", 8);
+        big.append(QByteArray(2048, 'a'));
+        QTest::newRow("a message too big") << big << 1009 << QByteArray();
+        QTest::newRow("a masked ping is answered") << masked(0x89, "hi") << 0 << QByteArray("\x8A\x02hi", 4);
+        QTest::newRow("a masked text is ignored")
+            << masked(0x81, "hello") + masked(0x89, "x") << 0 << QByteArray("\x8A\x01x", 3);
+    }
+    void theViewersFramesAreChecked()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(int, closeCode);
+        QFETCH(QByteArray, answer);
+        startServer();
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QTRY_COMPARE(client.state(), QAbstractSocket::ConnectedState);
+        client.write(get("/ws", "GET",
+                         "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"));
+        QByteArray received;
+        // The handshake and the first state, a text frame.
+        QTRY_VERIFY((received += client.readAll()).contains("\r\n\r\n\x81"));
+        QCOMPARE(m_server->viewerCount(), 1);
+        received = received.mid(received.indexOf("\r\n\r\n") + 4);
+        received = received.mid(2 + (uchar(received[1]) & 0x7F));
+        client.write(frame);
+        if (closeCode == 0) {
+            QTRY_VERIFY((received += client.readAll()).size() >= answer.size());
+            QCOMPARE(received, answer);
+            QCOMPARE(m_server->viewerCount(), 1);
+            return;
+        }
+        // A Close frame with the code comes back; the viewer is gone.
+        QTRY_VERIFY((received += client.readAll()).size() >= 4);
+        QCOMPARE(uchar(received[0]), uchar(0x88));
+        QCOMPARE(qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(received.constData()) + 2), quint16(closeCode));
+        QTRY_COMPARE(m_server->viewerCount(), 0);
+        // Answering the Close ends the connection.
+        client.write(QByteArray("\x88\x80\x00\x00\x00\x00", 6));
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, 3000);
+    }
+
+    // Paused, nothing changes, but the state goes out again every heartbeat, saying how often.
+    void theStateGoesOutAtLeastEveryHeartbeat()
+    {
+        LiveLimits limits;
+        limits.heartbeatInterval = std::chrono::milliseconds(100);
+        startServer(limits);
+        auto viewer = openViewer();
+        QSignalSpy messages(viewer.get(), &QWebSocket::textMessageReceived);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 4, 2000);
+        for (const QList<QVariant>& message : messages) {
+            const QJsonObject state = QJsonDocument::fromJson(message.at(0).toString().toUtf8()).object();
+            QCOMPARE(state.value("revision").toInt(), 1);
+            QCOMPARE(state.value("heartbeatMs").toInt(), 100);
+        }
     }
 
     void anUpgradeElsewhereIsNotFound()
     {
         startServer();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("WebSocket received but")));
         const RawResponse response = rawExchange(
             m_server->port(), get("/", "GET",
                                   "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
@@ -288,14 +479,14 @@ private slots:
         auto viewer = openViewer();
         QSignalSpy messages(viewer.get(), &QWebSocket::textMessageReceived);
         QVERIFY(messages.wait(3000));
-        QCOMPARE(QJsonDocument::fromJson(messages.at(0).at(0).toString().toUtf8()).object(), sampleState(1));
+        QCOMPARE(QJsonDocument::fromJson(messages.at(0).at(0).toString().toUtf8()).object(), sentState(1));
         QCOMPARE(m_server->viewerCount(), 1);
         QCOMPARE(viewers.last().at(0).toInt(), 1);
 
         m_revision = 2;
         m_server->publish(sampleState(2));
         QTRY_COMPARE(messages.size(), 2);
-        QCOMPARE(QJsonDocument::fromJson(messages.at(1).at(0).toString().toUtf8()).object(), sampleState(2));
+        QCOMPARE(QJsonDocument::fromJson(messages.at(1).at(0).toString().toUtf8()).object(), sentState(2));
 
         viewer->close();
         QTRY_COMPARE(m_server->viewerCount(), 0);
@@ -309,6 +500,8 @@ private slots:
         QTest::newRow("no origin (a tool)") << QString() << true;
         QTest::newRow("the page itself") << QStringLiteral("http://127.0.0.1:%1") << true;
         QTest::newRow("another site") << QStringLiteral("http://evil.example") << false;
+        QTest::newRow("another host, the same port") << QStringLiteral("http://evil.example:%1") << false;
+        QTest::newRow("the page over https") << QStringLiteral("https://127.0.0.1:%1") << false;
         QTest::newRow("another port") << QStringLiteral("http://127.0.0.1:1") << false;
         QTest::newRow("a file") << QStringLiteral("null") << false;
     }
