@@ -9,6 +9,7 @@
 #include "Alerts.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
+#include "OpenFiles.h"
 #include "Paths.h"
 #include "Resources.h"
 #include "SingleInstance.h"
@@ -61,6 +62,8 @@ bool asksOnlyForText(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     describeApplication();
+    // The usual soft limit of 1,024 files is less than a room full of viewers and the app's own files need.
+    platform::raiseOpenFileLimit();
     if (asksOnlyForText(argc, argv)) {
         QCoreApplication app(argc, argv);
         processCommandLine(app);

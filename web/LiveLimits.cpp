@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-LiveLimits LiveLimits::forOpenFiles(qint64 openFiles)
+LiveLimits LiveLimits::fittedTo(qint64 openFiles, qint64 alreadyOpen) const
 {
-    LiveLimits limits;
+    LiveLimits fitted = *this;
     if (openFiles <= 0)
-        return limits;
-    const qint64 room = openFiles - ReservedFiles - limits.refusalSlots;
-    const int connections = int(std::clamp<qint64>(room, 2, limits.maxConnections));
-    limits.maxConnections = connections;
-    limits.maxViewers = std::clamp(connections - std::max(1, connections / 16), 1, limits.maxViewers);
-    return limits;
+        return fitted;
+    const qint64 room = openFiles - std::max<qint64>(0, alreadyOpen) - ReservedFiles - refusalSlots;
+    fitted.maxConnections = int(std::clamp<qint64>(room, 2, maxConnections));
+    const int pageLoads = std::clamp(fitted.maxConnections / 16, 1, std::max(1, maxConnections - maxViewers));
+    fitted.maxViewers = std::clamp(fitted.maxConnections - pageLoads, 1, maxViewers);
+    return fitted;
 }

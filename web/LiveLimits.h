@@ -31,7 +31,8 @@ struct LiveLimits {
     // Descriptors kept for the app itself whatever the network does: saving the tournament and the
     // presets, sounds, fonts, the display connection.
     static constexpr qint64 ReservedFiles = 128;
-    // The caps that fit a process allowed `openFiles` descriptors (0: no limit known): the
-    // connections leave the reserve free, and a sixteenth of them is kept for page loads.
-    static LiveLimits forOpenFiles(qint64 openFiles);
+    // These caps, lowered where a process allowed `openFiles` descriptors (0: no limit) with
+    // `alreadyOpen` of them in use could not hold them: the connections and their refusals leave
+    // the reserve free, and a sixteenth of the connections is kept for page loads.
+    LiveLimits fittedTo(qint64 openFiles, qint64 alreadyOpen) const;
 };

@@ -13,6 +13,7 @@
 #include "HttpHead.h"
 #include "LimitedTcpServer.h"
 #include "LiveHub.h"
+#include "OpenFiles.h"
 
 namespace {
 const QString StatePath = QStringLiteral("/api/state");
@@ -55,8 +56,11 @@ LiveServer::~LiveServer()
 QString LiveServer::start(const QHostAddress& address, quint16 port)
 {
     stop();
+    // However many connections strangers open, the app keeps the descriptors it needs to save.
+    m_active = m_limits.fittedTo(platform::openFileLimit(), platform::openFileCount());
+    m_hub->setLimits(m_active);
     auto http = std::make_unique<QHttpServer>();
-    auto* tcp = new LimitedTcpServer(m_limits, http.get());
+    auto* tcp = new LimitedTcpServer(m_active, http.get());
     if (!tcp->listen(address, port)) {
         const QAbstractSocket::SocketError error = tcp->serverError();
         if (error == QAbstractSocket::AddressInUseError)

@@ -32,7 +32,8 @@ public:
 
     // Taken at the next start.
     void setLimits(const LiveLimits& limits);
-    const LiveLimits& limits() const { return m_limits; }
+    // As in force since the last start: the caps lowered to what the process may open.
+    const LiveLimits& activeLimits() const { return m_active; }
 
     // Starts listening; on failure returns what went wrong, in words for the user, and stays off.
     QString start(const QHostAddress& address, quint16 port);
@@ -67,6 +68,7 @@ private:
     };
 
     LiveLimits m_limits;
+    LiveLimits m_active;
     std::unique_ptr<QHttpServer> m_http;
     LimitedTcpServer* m_tcp = nullptr; // owned by m_http
     LiveHub* m_hub;

@@ -1,18 +1,31 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <QWebSocket>
 
 #include <memory>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "LiveHub.h"
 #include "LiveServer.h"
 #include "Network.h"
+#include "OpenFiles.h"
 
 namespace {
 struct RawResponse {
@@ -549,6 +562,142 @@ private slots:
     {
         QCOMPARE(LiveLimits{}.maxViewers, 1000);
         QVERIFY(LiveLimits{}.maxConnections > LiveLimits{}.maxViewers);
+    }
+
+    // The caps leave the app its reserve of descriptors under any limit.
+    void theCapsFitTheOpenFileLimit_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<qint64>("open");
+        QTest::addColumn<int>("connections");
+        QTest::addColumn<int>("viewers");
+        QTest::newRow("no limit") << qint64(0) << qint64(40) << 1064 << 1000;
+        QTest::newRow("a raised limit") << qint64(524288) << qint64(40) << 1064 << 1000;
+        QTest::newRow("the usual 1024") << qint64(1024) << qint64(40) << 840 << 788;
+        QTest::newRow("the usual 1024, nothing open") << qint64(1024) << qint64(0) << 880 << 825;
+        QTest::newRow("just enough") << qint64(1248) << qint64(40) << 1064 << 1000;
+        QTest::newRow("less than the reserve") << qint64(100) << qint64(40) << 2 << 1;
+        QTest::newRow("open not known") << qint64(1024) << qint64(-1) << 880 << 825;
+    }
+    void theCapsFitTheOpenFileLimit()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(qint64, open);
+        QFETCH(int, connections);
+        QFETCH(int, viewers);
+        const LiveLimits fitted = LiveLimits{}.fittedTo(limit, open);
+        QCOMPARE(fitted.maxConnections, connections);
+        QCOMPARE(fitted.maxViewers, viewers);
+        if (limit > 0)
+            QVERIFY(std::max<qint64>(open, 0) + fitted.maxConnections + fitted.refusalSlots + LiveLimits::ReservedFiles <=
+                    std::max<qint64>(limit, LiveLimits::ReservedFiles + 256));
+    }
+
+    // With the process's limit lowered, a flood of idle connections from another process meets
+    // the cap: the app can still open the files it saves to, and answers again once they go.
+    void aFloodOfConnectionsLeavesRoomToSave()
+    {
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        const qint64 before = platform::openFileCount();
+        QVERIFY(before > 0);
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(before + 400);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        const auto restore = qScopeGuard([&saved] { setrlimit(RLIMIT_NOFILE, &saved); });
+        LiveLimits limits;
+        limits.requestTimeout = std::chrono::milliseconds(60000);
+        startServer(limits);
+        const LiveLimits& active = m_server->activeLimits();
+        QVERIFY2(active.maxConnections < 400 - LiveLimits::ReservedFiles, qPrintable(QString::number(active.maxConnections)));
+
+        // More than the cap and its refusals, and more than the process may open.
+        const int flood = 450;
+        int ready[2];
+        int control[2];
+        QCOMPARE(pipe(ready), 0);
+        QCOMPARE(pipe(control), 0);
+        const quint16 port = m_server->port();
+        const pid_t child = fork();
+        if (child == 0) {
+            // Another process, with a limit of its own: nothing of Qt here.
+            ::close(ready[0]);
+            ::close(control[1]);
+            setrlimit(RLIMIT_NOFILE, &saved);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            // In batches the kernel's queue takes whole, so none waits out a retry of its handshake.
+            for (int i = 0; i < flood; i += 25) {
+                std::vector<pollfd> batch;
+                for (int j = i; j < std::min(flood, i + 25); ++j) {
+                    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                    if (fd < 0)
+                        continue;
+                    ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+                    batch.push_back({fd, POLLOUT, 0});
+                }
+                for (int tries = 0; tries < 30; ++tries) {
+                    if (::poll(batch.data(), nfds_t(batch.size()), 100) == int(batch.size()))
+                        break;
+                }
+            }
+            char byte = 1;
+            (void)!::write(ready[1], &byte, 1);
+            // Held until the test is done with them, or for ten seconds at most.
+            pollfd wait{control[0], POLLIN, 0};
+            ::poll(&wait, 1, 10000);
+            _exit(0);
+        }
+        QVERIFY(child > 0);
+        ::close(ready[1]);
+        ::close(control[0]);
+        const auto endChild = qScopeGuard([&] {
+            if (control[1] >= 0)
+                ::close(control[1]);
+            ::close(ready[0]);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+        });
+        const auto childReady = [&ready] {
+            pollfd check{ready[0], POLLIN, 0};
+            return ::poll(&check, 1, 0) == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(childReady(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_server->connectionCount() >= active.maxConnections,
+                                  qPrintable(QString::number(m_server->connectionCount())), 10000);
+
+        // Flooded: the process stays under its limit with the reserve free, and does not spin.
+        rusage start{};
+        getrusage(RUSAGE_SELF, &start);
+        QTest::qWait(500);
+        rusage end{};
+        getrusage(RUSAGE_SELF, &end);
+        const auto cpuMs = [](const rusage& usage) {
+            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                   (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+        };
+        QVERIFY2(cpuMs(end) - cpuMs(start) < 250, qPrintable(QString::number(cpuMs(end) - cpuMs(start))));
+        QVERIFY(m_server->connectionCount() <= active.maxConnections + active.refusalSlots);
+        QVERIFY2(platform::openFileCount() + LiveLimits::ReservedFiles / 2 < qint64(lowered.rlim_cur),
+                 qPrintable(QString::number(platform::openFileCount())));
+        // What a save needs, and more: files opened and written while the flood holds.
+        QTemporaryDir folder;
+        std::vector<std::unique_ptr<QSaveFile>> saves;
+        for (int i = 0; i < 32; ++i) {
+            saves.push_back(std::make_unique<QSaveFile>(folder.filePath(QStringLiteral("save%1.plist").arg(i))));
+            QVERIFY2(saves.back()->open(QIODevice::WriteOnly), qPrintable(saves.back()->errorString()));
+            saves.back()->write("saved");
+        }
+        for (auto& save : saves)
+            QVERIFY(save->commit());
+
+        // The flood goes: the server answers at once again.
+        ::close(control[1]);
+        control[1] = -1;
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 0, 10000);
+        QCOMPARE(rawExchange(m_server->port(), get("/api/state")).status, QByteArray("200 OK"));
     }
 
     void aViewerThatStopsReadingIsDropped()
