@@ -171,6 +171,13 @@ void Varnello::connectLiveView(platform::TimeSource& time)
             [this] { m_liveView->showRoomView(); });
     connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_liveView.get(),
             [this] { applyLiveViewSettings(true); });
+    connect(m_liveView.get(), &LiveViewController::servingRequested, &m_setupController->preferences(),
+            [this](bool on) {
+                m_setupController->preferences().setLiveViewOn(on);
+                // Started by --serve while the setting says off: the switch still stops it.
+                if (m_liveView->isServing() != on)
+                    m_liveView->setServing(on, quint16(std::clamp(m_liveViewPort, 1, 65535)));
+            });
     applyLiveViewSettings(false);
 }
 

@@ -383,6 +383,16 @@ TournamentMoney PreferencesController::tournamentDefaults() const
     return value && value->isDict() ? TournamentMoney::fromDictionary(value->toDict()) : TournamentMoney{};
 }
 
+void PreferencesController::setLiveViewOn(bool on)
+{
+    m_ui->liveViewButton->setChecked(on);
+    if (const PlistValue* held = m_settingsDict.find(settings::LiveView); held && (held->toInt() != 0) == on)
+        return;
+    m_settingsDict.insert(settings::LiveView, on ? 1 : 0);
+    writeSettingsFile();
+    emit settingsChanged();
+}
+
 void PreferencesController::storeTournamentDefaults(const TournamentMoney& money)
 {
     // The rounding unit is a preference of its own; the defaults keep only the tournament's settings.

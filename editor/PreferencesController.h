@@ -57,6 +57,8 @@ public:
     QString currency() const;
     qint64 payoutRounding() const;
     TournamentMoney tournamentDefaults() const;
+    // The room view's switch flipped elsewhere than in the panel: kept, written, and in the panel too.
+    void setLiveViewOn(bool on);
     // Keeps a tournament's money settings as the defaults of the next one and writes the settings file.
     void storeTournamentDefaults(const TournamentMoney& money);
 

@@ -21,6 +21,10 @@ public:
     void showState(bool serving, const QStringList& addresses, int viewers, const QString& problem = {});
     Ui::RoomViewWindow* ui() const { return m_ui.get(); }
 
+signals:
+    // The user flipped the window's switch.
+    void servingRequested(bool on);
+
 private:
     std::unique_ptr<Ui::RoomViewWindow> m_ui;
 };
