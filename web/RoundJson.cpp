@@ -38,8 +38,17 @@ QJsonObject roundJson(const RoundData& data, nanoseconds now)
     const platform::PlistDict dict = data.toDictionary();
     for (const auto& [key, value] : dict.entries())
         texts.insert(key, value.isNumber() ? QString::number(value.toInt64()) : value.toString());
+    // Before a tournament (and after a saved one was discarded) the page shows what a fresh clock
+    // shows, every field of it, so nothing of an earlier tournament stays on a screen.
     if (data.phase == RoundData::Phase::NotBegun)
-        texts.insert(QStringLiteral("Level"), QStringLiteral("No Tournament Running"));
+        texts = QJsonObject{{QStringLiteral("Level"), QStringLiteral("No Tournament Running")},
+                            {QStringLiteral("LevelTime"), QStringLiteral("0:00")},
+                            {QStringLiteral("Blinds"), QStringLiteral("0/0")},
+                            {QStringLiteral("Ante"), QStringLiteral("0")},
+                            {QStringLiteral("NextLevels"), QString()},
+                            {QStringLiteral("Players"), QStringLiteral("0/0")},
+                            {QStringLiteral("Stack"), QStringLiteral("0")},
+                            {QStringLiteral("Break"), QStringLiteral("0:00")}};
 
     QJsonObject json{
         {QStringLiteral("revision"), double(data.revision)},
