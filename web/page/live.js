@@ -32,6 +32,27 @@
         }
     }
 
+    // The payouts place by place, so that a narrow screen breaks the line between places rather
+    // than making every place too small to read.
+    function setPlaces(id, text) {
+        const field = element(id);
+        const value = text === null || text === undefined ? "" : String(text);
+        if (field.dataset.text === value)
+            return;
+        field.dataset.text = value;
+        field.textContent = "";
+        const parts = value === "" ? [] : value.split(" \u00b7 ");
+        parts.forEach(function (part, index) {
+            const place = document.createElement("span");
+            place.className = "place";
+            place.textContent = index + 1 < parts.length ? part + " \u00b7" : part;
+            field.appendChild(place);
+            if (index + 1 < parts.length)
+                field.appendChild(document.createTextNode(" "));
+        });
+        fit(field);
+    }
+
     // Minutes are never padded: 5:07, 14:35, 60:01.
     function minutesAndSeconds(totalSeconds) {
         const minutes = Math.floor(totalSeconds / 60);
@@ -48,8 +69,11 @@
     function grouped(text, like) {
         if (typeof text !== "string" || !/^\d{4,}$/.test(text))
             return text;
-        const found = typeof like === "string" ? like.match(/\d([^\d\s]|\s|\u00a0|\u202f)\d{3}(?!\d)/) : null;
-        const separator = found ? found[1] : ",";
+        const found = typeof like === "string" ? like.match(/\d([^\d]|\u00a0|\u202f)\d{3}(?!\d)/) : null;
+        // A pool written without separators has its chips written so too.
+        if (!found)
+            return text;
+        const separator = found[1];
         return text.replace(/\B(?=(\d{3})+(?!\d))/g, separator);
     }
 
@@ -112,7 +136,7 @@
         setText("chips", money ? grouped(texts.ChipsInPlay, texts.PrizePool) : "");
         setText("rebuys", money ? texts.Rebuys : "");
         setText("addons", money ? texts.AddOns : "");
-        setText("payouts", money ? texts.Payouts : "");
+        setPlaces("payouts", money ? texts.Payouts : "");
         if (phase === "level" && typeof state.nextBreakMs === "number")
             setText("break", minutesAndSeconds(shownSeconds(state.nextBreakMs - elapsed)));
         else
