@@ -63,8 +63,11 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
     else if (alternatePush)
         box.setEscapeButton(alternatePush);
     if (keyboardCancels && alternatePush) {
-        // The focused button takes Space: it must be the harmless one.
-        defaultPush->setFocusPolicy(Qt::NoFocus);
+        // The focused button takes Space: it must be the harmless one. A director at the keyboard still
+        // confirms on purpose, with Tab and then Space, or with the confirming button's mnemonic.
+        defaultPush->setFocusPolicy(Qt::TabFocus);
+        if (!defaultButton.contains(u'&'))
+            defaultPush->setText(u'&' + defaultButton);
         alternatePush->setFocus();
     }
     box.exec();

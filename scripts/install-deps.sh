@@ -1,19 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Varnello needs to build, test, package and run; does nothing when all are present.
-# dpkg-dev and file let CPack find the shared-library dependencies; dbus-daemon, appstream and
-# desktop-file-utils are used by the tests. qt6-speech-dev's CMake files need qt6-declarative-dev (QmlIntegration)
-# without depending on it; the flite plugin speaks offline.
-# The room view is served by Qt HttpServer and WebSockets, draws its QR code with libqrencode, and its
-# page is tested in headless Chromium.
+# Installs the Debian packages Varnello needs; does nothing when all are present.
+#
+#   scripts/install-deps.sh           what building, packaging and running the app need
+#   scripts/install-deps.sh --tests   that, and what the tests and CI's other checks add
+#
+# When another program holds the package manager (automatic updates on a freshly booted machine),
+# this waits for it, up to five minutes, and says so, instead of failing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libplist-dev
-          gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-          dpkg-dev file dbus-daemon appstream desktop-file-utils
-          qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
-          qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium)
-# The second compiler and libFuzzer, for the clang preset and the fuzz targets.
-packages+=(clang libclang-rt-dev)
+usage="Usage: $0 [--tests]"
+with_tests=false
+for argument in "$@"; do
+    case "$argument" in
+        --tests) with_tests=true ;;
+        -h|--help) echo "$usage"; exit 0 ;;
+        *) echo "Unknown option '$argument'. $usage" >&2; exit 2 ;;
+    esac
+done
+
+# Building: the compiler, CMake and the Qt modules the app links (the room view is served by Qt
+# HttpServer and WebSockets and draws its QR code with libqrencode; qt6-speech-dev's CMake files need
+# qt6-declarative-dev for QmlIntegration without depending on it). ccache, when present, is used by
+# the build to skip recompiling what did not change.
+packages=(cmake g++ make pkg-config ccache
+          qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev
+          qt6-httpserver-dev qt6-websockets-dev libqrencode-dev)
+# Running: the GStreamer elements that play the sounds, and the offline voice of the announcements.
+packages+=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+           qt6-speech-flite-plugin)
+# Packaging: dpkg-buildflags gives the release build the distribution's hardening flags; dpkg-dev and
+# file let CPack find the shared-library dependencies of the .deb.
+packages+=(dpkg-dev file)
+
+if $with_tests; then
+    # libplist is the reference the property-list tests and a benchmark compare our reader with;
+    # dbus-daemon runs the screen-saver test's private bus; appstream and desktop-file-utils
+    # validate the installed metadata; lintian checks the .deb; the room view's page is tested in
+    # headless Chromium.
+    packages+=(libplist-dev dbus-daemon appstream desktop-file-utils lintian chromium)
+    # The second compiler and libFuzzer, for the clang preset and the fuzz targets.
+    packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -37,5 +64,34 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+lock_wait_s=300
+# apt waits for the dpkg lock by itself (DPkg::Lock::Timeout) and reports every second while it
+# does; the same report is shown once.
+apt_get() {
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait_s" "$@" 2>&1 |
+        awk '/^Waiting for cache lock/ { if (seen[$0]++) next; print; print "Waiting up to 5 minutes for it to finish..."; fflush(); next }
+             { print; fflush() }'
+    return "${PIPESTATUS[0]}"
+}
+
+# apt-get update does not wait for the lock of the package lists: try again until it is free.
+update_log=$(mktemp)
+trap 'rm -f "$update_log"' EXIT
+deadline=$((SECONDS + lock_wait_s))
+told=false
+until apt_get update -q >"$update_log"; do
+    if ! grep -q "Could not get lock" "$update_log" || [ "$SECONDS" -ge "$deadline" ]; then
+        cat "$update_log" >&2
+        echo "Could not update the package lists (see above); install these packages by hand: ${missing[*]}" >&2
+        exit 1
+    fi
+    if ! $told; then
+        echo "Another program is using the package manager: $(grep -m1 -o 'It is held by .*' "$update_log")"
+        echo "Waiting up to 5 minutes for it to finish..."
+        told=true
+    fi
+    sleep 5
+done
+cat "$update_log"
+apt_get install -y -q --no-install-recommends "${missing[@]}"

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QWindow>
 
 #include "ui_MainWindow.h"
 
@@ -34,10 +35,33 @@ bool MainWindow::canQuit()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!canQuit()) {
+    // The window manager's close box still reaches this window while a quit question is open, and Qt
+    // takes a close during a close as accepted: the open question answers for both.
+    if (m_askingToQuit) {
+        event->ignore();
+        return;
+    }
+    m_askingToQuit = true;
+    QWindow* handle = windowHandle();
+    if (handle)
+        handle->installEventFilter(this);
+    const bool quit = canQuit();
+    if (handle)
+        handle->removeEventFilter(this);
+    m_askingToQuit = false;
+    if (!quit) {
         event->ignore();
         return;
     }
     MyWindow::closeEvent(event);
     emit quitAccepted();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_askingToQuit && watched == windowHandle() && event->type() == QEvent::Close) {
+        event->ignore();
+        return true;
+    }
+    return MyWindow::eventFilter(watched, event);
 }

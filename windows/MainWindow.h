@@ -32,6 +32,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct QuitCheck {
@@ -41,4 +42,5 @@ private:
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     QList<QuitCheck> m_quitChecks;
+    bool m_askingToQuit = false;
 };

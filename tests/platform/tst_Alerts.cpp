@@ -10,6 +10,7 @@
 #include "Alerts.h"
 
 namespace {
+using KeyPresses = QList<QPair<int, int>>; // key, modifiers
 const QString Title = QStringLiteral("Presets not saved");
 const QString Message = QStringLiteral("The file <b>50% %1 %@</b> & more could not be written.");
 } // namespace
@@ -23,6 +24,8 @@ private slots:
     void messageShowsAsTyped();
     void confirmationTakesNoKeyAsYes_data();
     void confirmationTakesNoKeyAsYes();
+    void confirmationIsReachableFromTheKeyboard_data();
+    void confirmationIsReachableFromTheKeyboard();
     void detailsShowInTheExpandableArea();
 
 private:
@@ -39,7 +42,7 @@ void TestAlerts::whenOpen(const QString& button, std::function<void(QMessageBox*
         if (check)
             check(box);
         for (QAbstractButton* push : box->buttons())
-            if (push->text() == button)
+            if (QString(push->text()).remove(u'&') == button)
                 push->click();
     });
 }
@@ -110,6 +113,51 @@ void TestAlerts::confirmationTakesNoKeyAsYes()
     // A click still confirms.
     whenOpen(QStringLiteral("Yes"));
     QCOMPARE(platform::runConfirmPanel(Title, Message, QStringLiteral("Yes"), QStringLiteral("Cancel")), 1);
+}
+
+void TestAlerts::confirmationIsReachableFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<KeyPresses>("keys");
+    QTest::addColumn<int>("answer");
+    using Keys = KeyPresses;
+    QTest::newRow("tab then space") << "Yes" << Keys{{Qt::Key_Tab, 0}, {Qt::Key_Space, 0}} << 1;
+    QTest::newRow("tab then return") << "Quit" << Keys{{Qt::Key_Tab, 0}, {Qt::Key_Return, 0}} << 1;
+    QTest::newRow("tab, tab back, space") << "Yes"
+                                          << Keys{{Qt::Key_Tab, 0}, {Qt::Key_Backtab, Qt::ShiftModifier},
+                                                  {Qt::Key_Space, 0}}
+                                          << 0;
+    QTest::newRow("mnemonic of Yes") << "Yes" << Keys{{Qt::Key_Y, Qt::AltModifier}} << 1;
+    QTest::newRow("mnemonic of Quit") << "Quit" << Keys{{Qt::Key_Q, Qt::AltModifier}} << 1;
+}
+
+void TestAlerts::confirmationIsReachableFromTheKeyboard()
+{
+    QFETCH(QString, confirm);
+    QFETCH(KeyPresses, keys);
+    QFETCH(int, answer);
+    bool answeredByKeys = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        // Mnemonics reach only the active window.
+        box->activateWindow();
+        if (!QTest::qWaitForWindowActive(box))
+            return;
+        for (const auto& [key, modifiers] : keys) {
+            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        // A mnemonic animates its click: the button comes up a moment later.
+        if (QTest::qWaitFor([box] { return !box->isVisible(); }, 1000)) {
+            answeredByKeys = true;
+            return;
+        }
+        box->reject();
+    });
+    QCOMPARE(platform::runConfirmPanel(Title, Message, confirm, QStringLiteral("Cancel")), answer);
+    QVERIFY(answeredByKeys);
 }
 
 void TestAlerts::detailsShowInTheExpandableArea()
