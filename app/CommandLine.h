@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QCommandLineParser;
+
 // --serve or --serve=PORT: the room view on for this run (kiosk set-ups).
 struct ServeOption {
     bool given = false;
@@ -13,3 +15,11 @@ struct ServeOption {
 // Takes every --serve[=PORT] out of the arguments, so the rest can go through the usual parser;
 // the last one given counts.
 ServeOption takeServeOption(QStringList& arguments);
+
+// Gives the parser Varnello's description and every option it takes, with their help texts
+// (also the source of the manual page).
+void describeOptions(QCommandLineParser& parser);
+
+// True when the arguments ask only for text on the terminal (help, version) or are wrong: they are
+// answered before the window system is needed, so they work without a display.
+bool answersWithoutWindow(const QStringList& arguments);

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "Alerts.h"
 #include "CommandLine.h"
@@ -30,13 +29,7 @@ ServeOption processCommandLine(const QCoreApplication& /*app: it must exist*/)
     QStringList arguments = QCoreApplication::arguments();
     const ServeOption serve = takeServeOption(arguments);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Poker tournament clock and blind structure editor"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    // Listed for --help; the parser never sees it, as its value is optional.
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("serve"), QStringLiteral("Show the clock on the other devices of the network (the room view) "
-                                                "for this run, on port 8765 or the one given: --serve[=PORT].")));
+    describeOptions(parser);
     parser.process(arguments);
     if (!serve.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(serve.error));
@@ -45,17 +38,12 @@ ServeOption processCommandLine(const QCoreApplication& /*app: it must exist*/)
     return serve;
 }
 
-// --help and --version answer on a terminal without opening a display, and so does a bad --serve.
-bool asksOnlyForText(int argc, char* argv[])
+QStringList argumentsOf(int argc, char* argv[])
 {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"})
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-    }
-    return !takeServeOption(arguments).error.isEmpty();
+    return arguments;
 }
 } // namespace
 
@@ -64,7 +52,8 @@ int main(int argc, char* argv[])
     describeApplication();
     // The usual soft limit of 1,024 files is less than a room full of viewers and the app's own files need.
     platform::raiseOpenFileLimit();
-    if (asksOnlyForText(argc, argv)) {
+    // Help, version and wrong options answer on the terminal, with or without a display.
+    if (answersWithoutWindow(argumentsOf(argc, argv))) {
         QCoreApplication app(argc, argv);
         processCommandLine(app);
     }

@@ -1,5 +1,7 @@
 #include "RoundData.h"
 
+#include <QLocale>
+
 #include "MoneyFormat.h"
 #include "PayoutStructure.h"
 
@@ -59,7 +61,9 @@ platform::PlistDict RoundData::toDictionary() const
     dict.insert(QStringLiteral("Players"), pair(playersRemaining, playersTotal));
     dict.insert(QStringLiteral("Break"), breakIn ? minutesAndSeconds(*breakIn) : NoBreakLeft);
     dict.insert(QStringLiteral("LevelTime"), minutesAndSeconds(shownTimeLeft()));
-    dict.insert(QStringLiteral("Stack"), QString::number(averageStack));
+    // Chip totals are grouped as the money beside them is (3,600,000 beside $120,000).
+    const QLocale locale;
+    dict.insert(QStringLiteral("Stack"), locale.toString(averageStack));
     dict.insert(QStringLiteral("Level"), level);
     dict.insert(QStringLiteral("Ante"), ante);
     dict.insert(QStringLiteral("Blinds"), hasLevel ? pair(smallBlind, bigBlind) : QString());
@@ -67,10 +71,10 @@ platform::PlistDict RoundData::toDictionary() const
     if (hasMoney) {
         dict.insert(QStringLiteral("PrizePool"), MoneyFormat(currency).format(prizePool));
         dict.insert(QStringLiteral("Payouts"), payoutsText());
-        dict.insert(QStringLiteral("PlacesPaid"), QString::number(payouts.size()));
-        dict.insert(QStringLiteral("ChipsInPlay"), QString::number(chipsInPlay));
-        dict.insert(QStringLiteral("Rebuys"), QString::number(rebuys));
-        dict.insert(QStringLiteral("AddOns"), QString::number(addOns));
+        dict.insert(QStringLiteral("PlacesPaid"), locale.toString(payouts.size()));
+        dict.insert(QStringLiteral("ChipsInPlay"), locale.toString(chipsInPlay));
+        dict.insert(QStringLiteral("Rebuys"), locale.toString(rebuys));
+        dict.insert(QStringLiteral("AddOns"), locale.toString(addOns));
     }
     return dict;
 }
@@ -82,6 +86,6 @@ QString RoundData::payoutsText(int places) const
     for (qsizetype i = 0; i < payouts.size() && i < places; ++i)
         parts << QStringLiteral("%1 %2").arg(PayoutStructure::ordinal(int(i) + 1), format.format(payouts[i]));
     if (payouts.size() > places)
-        parts << QStringLiteral("%1 paid").arg(payouts.size());
+        parts << QStringLiteral("%1 paid").arg(QLocale().toString(payouts.size()));
     return parts.join(QStringLiteral(" \u00B7 "));
 }

@@ -4,9 +4,20 @@
 
 #include "LevelDataContainer.h"
 #include "TimeSource.h"
+#include "TournamentLimits.h"
 
 using namespace std::chrono;
 using Phase = RoundData::Phase;
+
+namespace {
+int players(int count)
+{
+    return std::clamp(count, 0, TournamentLimits::MaxPlayers);
+}
+
+// Far below the limit of nanoseconds, and far beyond any structure: a sum of level lengths stops here.
+constexpr nanoseconds MaxUntilBreak = TournamentClock::MaxTimeAway;
+} // namespace
 
 TournamentClock::TournamentClock(platform::TimeSource& time, QObject* parent)
     : QObject(parent)
@@ -49,18 +60,19 @@ int TournamentClock::numberOfLevels() const
     return m_levels ? m_levels->numberOfLevels() : 0;
 }
 
-// A negative duration would never run out; it counts as none.
+// A negative duration would never run out; it counts as none. Nothing lasts longer than MaxTimeLeft,
+// so every time the clock works with fits its nanoseconds.
 seconds TournamentClock::levelLength(int index) const
 {
     if (index < 0 || index >= numberOfLevels())
         return seconds::zero();
-    return minutes(std::max(0, m_levels->getTimeAt(index)));
+    return std::clamp<seconds>(minutes(m_levels->getTimeAt(index)), seconds::zero(), MaxTimeLeft);
 }
 
 seconds TournamentClock::breakLength() const
 {
     const ClockSettings settings = m_settings ? m_settings() : ClockSettings{};
-    return std::max(seconds::zero(), duration_cast<seconds>(settings.breakLength));
+    return std::clamp<seconds>(duration_cast<seconds>(settings.breakLength), seconds::zero(), MaxTimeLeft);
 }
 
 // No break follows the last level: its end is the end of the tournament.
@@ -187,8 +199,8 @@ void TournamentClock::beginTournament(const LevelDataContainer& levels, const To
         return;
     m_timer.stop();
     m_levels = &levels;
-    m_playersTotal = start.players;
-    m_playersRemaining = start.playersRemaining < 0 ? start.players : start.playersRemaining;
+    m_playersTotal = players(start.players);
+    m_playersRemaining = start.playersRemaining < 0 ? m_playersTotal : std::min(start.playersRemaining, m_playersTotal);
     m_startingStack = start.startingStack;
     m_money = start.money;
     m_currency = start.currency;
@@ -198,7 +210,8 @@ void TournamentClock::beginTournament(const LevelDataContainer& levels, const To
     const Element element = start.onBreak && breakFollows(level) ? Element::Break : Element::Level;
     const nanoseconds t = now();
     const nanoseconds away =
-        m_running ? nanoseconds(std::max(milliseconds::zero(), start.timeAway)) : nanoseconds::zero();
+        m_running ? nanoseconds(std::clamp<milliseconds>(start.timeAway, milliseconds::zero(), MaxTimeAway))
+                  : nanoseconds::zero();
     enter(element, level, t - away, start.timeLeft);
     bool moved = false;
     bool afterBreak = false;
@@ -323,7 +336,7 @@ void TournamentClock::undoKnockout()
 
 void TournamentClock::addEntry()
 {
-    if (!tourneyInSession())
+    if (!tourneyInSession() || m_playersTotal >= TournamentLimits::MaxPlayers)
         return;
     ++m_playersRemaining;
     ++m_playersTotal;
@@ -334,7 +347,7 @@ void TournamentClock::setPlayers(int remaining, int total)
 {
     if (!tourneyInSession())
         return;
-    m_playersTotal = std::max(0, total);
+    m_playersTotal = players(total);
     m_playersRemaining = std::clamp(remaining, 0, m_playersTotal);
     publish(true);
 }
@@ -438,7 +451,9 @@ RoundData TournamentClock::snapshot() const
     data.playersTotal = m_playersTotal;
     data.startingStack = m_startingStack;
     // Every entry, rebuy and add-on brings chips; no one left to share them gives an average of 0.
-    const PrizePool pool = m_money.figures(m_playersTotal, m_startingStack, m_playersRemaining);
+    const PrizePool& pool =
+        m_figures.figures(m_money.money(), MoneyCounts{m_playersTotal, m_money.rebuys(), m_money.addOns()},
+                          m_startingStack, m_playersRemaining);
     data.averageStack = pool.averageStack;
     data.chipsInPlay = pool.chipsInPlay;
     data.prizePool = pool.total;
@@ -484,7 +499,7 @@ RoundData TournamentClock::snapshot() const
         return data;
     }
     for (int i = std::max(level, m_round) + 1; i < n; ++i) {
-        untilBreak += levelLength(i);
+        untilBreak = std::min(untilBreak + levelLength(i), MaxUntilBreak);
         if (breakFollows(i)) {
             data.nextBreak = ceil<milliseconds>(untilBreak);
             break;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "MoneyLedger.h"
+#include "PrizePoolCache.h"
 #include "RoundData.h"
 
 class LevelDataContainer;
@@ -29,7 +30,7 @@ struct ClockSettings {
 // Where a tournament begins: the players, the stack, and optionally a place in the structure
 // other than the start of the first level (a tournament resumed or restarted after an interruption).
 struct TournamentStart {
-    int players = 0;
+    int players = 0;           // counts beyond TournamentLimits::MaxPlayers are taken as that
     int playersRemaining = -1; // -1: all of them
     qint64 startingStack = 0;
     int level = 0;
@@ -100,7 +101,12 @@ public:
     // The single-shot wake-up, aimed at the next change of the shown second.
     const QTimer& wakeTimer() const { return m_timer; }
 
+    // The longest any level, break or time left is: a level typed longer plays for this long.
     static constexpr std::chrono::hours MaxTimeLeft{24};
+    // Time away beyond this (a saved time centuries off) counts as this: every structure is over by then.
+    static constexpr std::chrono::hours MaxTimeAway{24 * 365 * 100};
+    // How often the prize pool and payouts were worked out (they follow the money and the counts only).
+    int figureComputations() const { return m_figures.computations(); }
 
 signals:
     // Every change of the shown second and every change of state.
@@ -155,6 +161,8 @@ private:
     int m_playersTotal = 0;
     qint64 m_startingStack = 0;
     MoneyLedger m_money;
+    // Snapshots are taken every second; the figures in them only when their inputs changed.
+    mutable PrizePoolCache m_figures;
     QString m_currency;
     std::chrono::seconds m_warningLead{0};
     bool m_warned = false;

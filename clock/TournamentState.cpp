@@ -2,13 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
 #include "Log.h"
 #include "PresetsFile.h"
+#include "Seating.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
+#include "TournamentLimits.h"
 
 using namespace std::chrono;
 using platform::PlistDict;
@@ -28,6 +31,7 @@ const QString PlayersTotalKey = QStringLiteral("PlayersTotal");
 const QString StartingStackKey = QStringLiteral("StartingStack");
 const QString MoneyKey = QStringLiteral("Money");
 const QString CurrencyKey = QStringLiteral("Currency");
+const QString SeatingKey = QStringLiteral("Seating");
 
 // A state file is a few kilobytes; anything far larger is not one.
 constexpr qint64 MaxStateFileSize = 4 * 1024 * 1024;
@@ -43,7 +47,8 @@ const PlistValue* number(const PlistDict& dict, const QString& key, QString* rea
 }
 } // namespace
 
-SavedTournament SavedTournament::capture(const TournamentClock& clock, const QDateTime& wallNowUtc)
+SavedTournament SavedTournament::capture(const TournamentClock& clock, const QDateTime& wallNowUtc,
+                                         const Seating* seating)
 {
     const RoundData data = clock.snapshot();
     SavedTournament saved;
@@ -58,6 +63,8 @@ SavedTournament SavedTournament::capture(const TournamentClock& clock, const QDa
     saved.startingStack = data.startingStack;
     saved.money = clock.money();
     saved.currency = clock.currency();
+    if (seating && !seating->entries().isEmpty())
+        saved.seating = seating->toDictionary();
     saved.savedAtUtc = wallNowUtc.toUTC();
     return saved;
 }
@@ -79,6 +86,8 @@ PlistDict SavedTournament::toDictionary() const
     dict.insert(StartingStackKey, startingStack);
     dict.insert(MoneyKey, money.toDictionary());
     dict.insert(CurrencyKey, currency);
+    if (seating)
+        dict.insert(SeatingKey, *seating);
     return dict;
 }
 
@@ -138,7 +147,9 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     saved.running = running->toInt() != 0;
     saved.onBreak = onBreak->toInt() != 0;
     if (saved.level < 0 || saved.level >= saved.structure.numberOfLevels()) {
-        *reason = QStringLiteral("level %1 is not in its blind structure").arg(QString::number(saved.level + 1));
+        // Shown 1-based; the level read may be the largest int there is.
+        *reason =
+            QStringLiteral("level %1 is not in its blind structure").arg(QString::number(qint64(saved.level) + 1));
         return std::nullopt;
     }
     if (saved.timeLeft < milliseconds::zero() || saved.timeLeft > TournamentClock::MaxTimeLeft) {
@@ -150,6 +161,22 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
         saved.money = MoneyLedger::fromDictionary(money->toDict()).value_or(MoneyLedger());
     if (const PlistValue* currency = dict.find(CurrencyKey); currency && currency->isString())
         saved.currency = currency->toString();
+    // Seats are optional too: damaged ones are left out and the clock resumes on its counts.
+    if (const PlistValue* seating = dict.find(SeatingKey); seating && seating->isDict()) {
+        platform::SeededRandom scratchRandom(0);
+        Seating check(scratchRandom);
+        QString why;
+        if (check.restore(seating->toDict(), &why))
+            saved.seating = seating->toDict();
+        else
+            qCWarning(lcVarnello).noquote() << QStringLiteral("the saved seats are left out: %1").arg(why);
+    }
+    // A count no tournament has would only cost time and memory to resume.
+    if (saved.playersTotal > TournamentLimits::MaxPlayers) {
+        *reason = QStringLiteral("its %1 players are more than the %2 a tournament can have")
+                      .arg(QLocale().toString(saved.playersTotal), QLocale().toString(TournamentLimits::MaxPlayers));
+        return std::nullopt;
+    }
     if (saved.playersTotal < 0 || saved.playersRemaining < 0 || saved.playersRemaining > saved.playersTotal ||
         saved.startingStack < 0) {
         *reason = QStringLiteral("its players or starting stack are out of range");
@@ -160,7 +187,8 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
 
 milliseconds SavedTournament::timeAway(const QDateTime& wallNowUtc) const
 {
-    return milliseconds(std::max<qint64>(0, savedAtUtc.msecsTo(wallNowUtc)));
+    const milliseconds away(std::max<qint64>(0, savedAtUtc.msecsTo(wallNowUtc)));
+    return std::min<milliseconds>(away, TournamentClock::MaxTimeAway);
 }
 
 TournamentStart SavedTournament::resumeStart(const QDateTime& wallNowUtc, bool countTimeAway) const
@@ -272,7 +300,7 @@ void TournamentRecorder::saveNow()
     if (!m_clock.tourneyInSession())
         return;
     const platform::WriteResult result =
-        tournamentstate::write(m_path, SavedTournament::capture(m_clock, m_clock.timeSource().wallNowUtc()));
+        tournamentstate::write(m_path, SavedTournament::capture(m_clock, m_clock.timeSource().wallNowUtc(), m_seating));
     if (result.ok) {
         m_failing = false;
         return;

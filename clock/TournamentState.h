@@ -13,6 +13,7 @@
 #include "PropertyList.h"
 #include "RoundData.h"
 
+class Seating;
 class TournamentClock;
 struct TournamentStart;
 
@@ -30,11 +31,15 @@ struct SavedTournament {
     // The money settings with the rebuys and add-ons taken; a file from before money has none.
     MoneyLedger money;
     QString currency;
+    // The entries, tables, seats, knock-outs and pending moves, as Seating::toDictionary writes them;
+    // none for a tournament played by counts only, and in files from before seats.
+    std::optional<platform::PlistDict> seating;
     QDateTime savedAtUtc;
 
     static constexpr int Version = 1;
 
-    static SavedTournament capture(const TournamentClock& clock, const QDateTime& wallNowUtc);
+    static SavedTournament capture(const TournamentClock& clock, const QDateTime& wallNowUtc,
+                                   const Seating* seating = nullptr);
     platform::PlistDict toDictionary() const;
     // Nothing, with the reason, when the dictionary is not a tournament this version can resume.
     static std::optional<SavedTournament> fromDictionary(const platform::PlistDict& dict, QString* reason);
@@ -72,6 +77,8 @@ public:
     ~TournamentRecorder() override;
 
     void saveNow();
+    // The seats saved with the tournament; they must outlive the recorder.
+    void setSeating(const Seating* seating) { m_seating = seating; }
     const QString& path() const { return m_path; }
     const QTimer& saveTimer() const { return m_timer; }
     static constexpr std::chrono::seconds SaveInterval{30};
@@ -85,6 +92,7 @@ private:
 
     TournamentClock& m_clock;
     QString m_path;
+    const Seating* m_seating = nullptr;
     QTimer m_timer;
     bool m_failing = false;
 };

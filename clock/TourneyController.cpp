@@ -656,6 +656,10 @@ void TourneyController::showMoneyControls(const RoundData& data)
     clock->rebuyButton->setVisible(money.rebuysAllowed || data.rebuys > 0);
     clock->addOnButton->setEnabled(inSession && (data.addOnOpen || data.addOns > 0));
     clock->addOnButton->setVisible(money.addOnAllowed || data.addOns > 0);
+    // The setup tab's summary shows what the clock shows while the tournament runs.
+    setupControl.moneySetup().setRunningCounts(
+        inSession ? std::optional<MoneyCounts>(MoneyCounts{data.playersTotal, data.rebuys, data.addOns})
+                  : std::nullopt);
 }
 
 // The pause button, the skip and previous buttons and the screen saver follow the clock.

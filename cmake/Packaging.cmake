@@ -6,26 +6,52 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "poker tournament clock and blind structure editor")
 set(CPACK_PACKAGE_DESCRIPTION
     "Varnello counts the levels of a poker tournament down, inserts the breaks,
-plays a sound when a level or a break begins, and shows the time left, the
-blinds, the ante, the next blinds, the time to the next break, the players left
-and the average stack in large type: in its main window, full screen or in
-extra display windows. The screen saver stays off while the clock runs.
+plays a sound when a level or a break begins and can speak it aloud, and shows
+the time left, the blinds, the ante, the next blinds, the time to the next
+break, the players left and the average stack in large type: in its main
+window, full screen or in extra display windows. The screen saver stays off
+while the clock runs.
+.
+It keeps the money of the tournament: buy-ins and fees, rebuys, add-ons, a
+guaranteed prize pool and the payouts of the places paid.
+.
+The room view shows the clock in a browser on the phones and televisions of
+the local network, read-only, with a QR code to find it.
 .
 Blind structures are kept as named presets and edited in a table, with import,
 export and an assistant that suggests a whole structure.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES /build/ /\\.git/)
+# A source package of what is checked in: no build trees, no fuzzing findings, no version control.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/[.]git/" "/[.]gitignore$" "/fuzz/findings/")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The linked Qt, libplist and C++ libraries come from dpkg-shlibdeps. What is loaded at run time as a
-# plug-in is named here: the SVG icon engine, and the GStreamer elements that decode the sounds.
+# The linked Qt and C++ libraries come from dpkg-shlibdeps. What is loaded at run time as a plug-in
+# is named here: the SVG icon engine, and the GStreamer elements that decode the sounds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad")
 # The flite plugin speaks the announcements offline; without it the controls say speech is missing.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-speech-flite-plugin")
+
+# What Debian wants beside the program: its copyright and changelog (compressed) under
+# share/doc/varnello. The changelog needs an entry for every version.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog changelog_top LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^varnello \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "cmake/debian/changelog has no entry for version ${PROJECT_VERSION}: add one at its top")
+endif()
+set(package_doc_dir ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/doc/varnello)
+add_custom_command(OUTPUT ${package_doc_dir}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${package_doc_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/debian/changelog ${package_doc_dir}/changelog
+    COMMAND gzip -9 --no-name --force ${package_doc_dir}/changelog
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+add_custom_target(varnello_changelog ALL DEPENDS ${package_doc_dir}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${package_doc_dir}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnello)
 
 include(CPack)

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 
@@ -13,6 +14,7 @@
 #include "Alerts.h"
 #include "LevelDataContainer.h"
 #include "SuggestTableModel.h"
+#include "TournamentLimits.h"
 #include "WholeNumberField.h"
 #include "WholeNumbers.h"
 #include "ui_SuggestPanel.h"
@@ -130,7 +132,9 @@ LevelAssistant::LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLe
     numberField::install(m_ui->suggestTourneyLength, 0, tr("Type the length of the tournament in whole hours."));
     numberField::install(m_ui->suggestStack, 0, tr("Type the initial stack as a whole number of chips."));
     numberField::install(m_ui->levelAssistantNumPlayers, 1,
-                         tr("Type the number of players as a whole number, 1 or more."));
+                         tr("Type the number of players as a whole number from 1 to %1.")
+                             .arg(QLocale().toString(TournamentLimits::MaxPlayers)),
+                         TournamentLimits::MaxPlayers);
 
     connect(m_ui->levelsAssistantBaseButtons, &QButtonGroup::idClicked, this, [this] { levelsAssistantBaseClick(); });
     for (QLineEdit* field :

@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "PayoutStructure.h"
 #include "PayoutsPanel.h"
-#include "PrizePool.h"
 #include "PropertyList.h"
+#include "WholeNumberField.h"
 #include "ui_SetupPage.h"
 
 namespace {
@@ -24,6 +26,10 @@ MoneySetup::MoneySetup(Ui::SetupPage& page, QWidget* window, QObject* parent)
     , m_panel(new PayoutsPanel(window))
 {
     connectControls();
+    m_page.payoutsSummary->setToolTip(
+        tr("The standard payouts pay about a tenth of the entries, at most %1 places; Payouts… sets the shares by "
+           "hand.")
+            .arg(QLocale().toString(PayoutStructure::MaxPlaces)));
     updateEnabled();
     updateSummary();
 }
@@ -116,8 +122,9 @@ void MoneySetup::setPreferences(const MoneyFormat& format, qint64 roundingUnit)
 
 void MoneySetup::editPayouts()
 {
-    const PrizePool pool = PrizePool::compute(money(), MoneyCounts{entries(), 0, 0}, 0, 0);
-    m_panel->edit(m_percentages, entries(), pool.total, m_roundingUnit, m_format);
+    const MoneyCounts counts = m_running.value_or(MoneyCounts{entries(), 0, 0});
+    const PrizePool& pool = m_figures.figures(money(), counts, 0, 0);
+    m_panel->edit(m_percentages, counts.entries, pool.total, m_roundingUnit, m_format);
 }
 
 void MoneySetup::updateEnabled()
@@ -135,32 +142,58 @@ void MoneySetup::updateEnabled()
         w->setEnabled(addOn);
 }
 
+// A count the field cannot use (beyond the most players, or no number) brings nobody in.
 int MoneySetup::entries() const
 {
-    return std::max(0, platform::leadingInt(m_page.numberOfPlayers->text()));
+    return numberField::value(m_page.numberOfPlayers).value_or(0);
 }
 
-// Before the start: what the players entered so far pay in and what the places would get.
+void MoneySetup::setRunningCounts(const std::optional<MoneyCounts>& counts)
+{
+    if (m_running == counts)
+        return;
+    m_running = counts;
+    updateSummary();
+}
+
+// Before the start: what the players entered so far pay in and what the places would get. During a
+// tournament: what its entries, rebuys and add-ons have paid in, the figures the clock shows.
 void MoneySetup::updateSummary()
 {
     const TournamentMoney settings = money();
     if (!settings.hasMoney()) {
         m_page.payoutsSummary->setText(
-            tr("Played for no money: the clock shows no prize pool. Enter a buy-in to see the pool and payouts."));
+            m_running ? tr("Played for no money: the clock shows no prize pool.")
+                      : tr("Played for no money: the clock shows no prize pool. Enter a buy-in to see the pool and "
+                           "payouts."));
         return;
     }
-    const int n = entries();
-    const PrizePool pool = PrizePool::compute(settings, MoneyCounts{n, 0, 0}, 0, 0);
+    const QLocale locale;
+    const MoneyCounts counts = m_running.value_or(MoneyCounts{entries(), 0, 0});
+    const PrizePool& pool = m_figures.figures(settings, counts, 0, 0);
     QStringList places;
     for (qsizetype i = 0; i < pool.payouts.size() && i < 3; ++i)
         places << m_format.format(pool.payouts[i]);
     if (pool.payouts.size() > 3)
         places << QStringLiteral("\u2026");
-    const QString how = settings.payoutPercentages.isEmpty() ? tr("standard payouts") : tr("payouts set by hand");
     const qsizetype paid = pool.payouts.size();
-    m_page.payoutsSummary->setText(tr("%1 %2: prize pool %3, %4 %5 paid (%6): %7")
-                                       .arg(QString::number(n), n == 1 ? tr("entry") : tr("entries"),
-                                            m_format.format(pool.total), QString::number(paid),
-                                            paid == 1 ? tr("place") : tr("places"), how,
-                                            places.join(QStringLiteral(", "))));
+    const bool standard = settings.payoutPercentages.isEmpty();
+    const QString how = !standard ? tr("payouts set by hand")
+                        : paid >= PayoutStructure::MaxPlaces
+                            ? tr("standard payouts, at most %1 places").arg(locale.toString(PayoutStructure::MaxPlaces))
+                            : tr("standard payouts");
+    QString paidIn =
+        QStringLiteral("%1 %2").arg(locale.toString(counts.entries), counts.entries == 1 ? tr("entry") : tr("entries"));
+    if (m_running) {
+        if (settings.rebuysAllowed || counts.rebuys > 0)
+            paidIn += QStringLiteral(", %1 %2").arg(locale.toString(counts.rebuys),
+                                                    counts.rebuys == 1 ? tr("rebuy") : tr("rebuys"));
+        if (settings.addOnAllowed || counts.addOns > 0)
+            paidIn += QStringLiteral(", %1 %2").arg(locale.toString(counts.addOns),
+                                                    counts.addOns == 1 ? tr("add-on") : tr("add-ons"));
+    }
+    const QString summary = tr("%1: prize pool %2, %3 %4 paid (%5): %6")
+                                .arg(paidIn, m_format.format(pool.total), locale.toString(paid),
+                                     paid == 1 ? tr("place") : tr("places"), how, places.join(QStringLiteral(", ")));
+    m_page.payoutsSummary->setText(m_running ? tr("The tournament being played: %1").arg(summary) : summary);
 }

@@ -3,8 +3,11 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 #include "MoneyFormat.h"
 #include "PayoutsPanel.h"
+#include "PrizePoolCache.h"
 #include "TournamentMoney.h"
 
 class QWidget;
@@ -14,7 +17,8 @@ class SetupPage;
 }
 
 // The setup tab's "Buy-in and Prizes" group: the money settings of the tournament about to be played,
-// with a preview of the prize pool and payouts for the players entered.
+// with a preview of the prize pool and payouts for the players entered. While a tournament runs, its
+// settings are the running tournament's and the summary shows that tournament's figures, as the clock does.
 class MoneySetup final : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +31,9 @@ public:
     // The preferences the figures are shown with.
     void setPreferences(const MoneyFormat& format, qint64 roundingUnit);
     const MoneyFormat& format() const { return m_format; }
+
+    // The counts of the running tournament (entries with late ones, rebuys, add-ons); nothing when none runs.
+    void setRunningCounts(const std::optional<MoneyCounts>& counts);
 
     // Opens the payouts panel for the players entered.
     void editPayouts();
@@ -47,4 +54,6 @@ private:
     QList<int> m_percentages;       // empty: the standard table
     MoneyFormat m_format;
     qint64 m_roundingUnit = 1;
+    std::optional<MoneyCounts> m_running;
+    PrizePoolCache m_figures; // the summary follows every keystroke in the players field
 };

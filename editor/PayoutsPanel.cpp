@@ -94,7 +94,11 @@ void PayoutsPanel::showStandard(bool standard)
     for (int row = 0; row < m_ui->payoutTable->rowCount(); ++row)
         m_ui->payoutTable->item(row, ShareColumn)->setFlags(shareFlags);
     m_filling = false;
-    m_ui->addPlaceButton->setEnabled(!standard);
+    const bool full = m_ui->payoutTable->rowCount() >= PayoutStructure::MaxPlaces;
+    m_ui->addPlaceButton->setEnabled(!standard && !full);
+    m_ui->addPlaceButton->setToolTip(
+        full ? tr("At most %1 places are paid.").arg(QLocale().toString(PayoutStructure::MaxPlaces))
+             : tr("Pay one more place"));
     m_ui->removePlaceButton->setEnabled(!standard && m_ui->payoutTable->rowCount() > 1);
     refresh();
 }
@@ -152,6 +156,8 @@ void PayoutsPanel::refresh()
 void PayoutsPanel::addPlace()
 {
     QList<int> shares = typedPercentages();
+    if (shares.size() >= PayoutStructure::MaxPlaces)
+        return;
     for (int& s : shares)
         s = std::max(0, s);
     shares.append(0);

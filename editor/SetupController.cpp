@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -26,6 +27,7 @@
 #include "PresetStore.h"
 #include "SegmentedControl.h"
 #include "SetupPage.h"
+#include "TournamentLimits.h"
 #include "WholeNumberDelegate.h"
 #include "WholeNumberField.h"
 #include "ui_SetupPage.h"
@@ -62,7 +64,10 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
                                           ui->cascadingTimeUpdates->isChecked()};
     });
     setUpLevelTable();
-    numberField::install(ui->numberOfPlayers, 1, tr("Type the number of players as a whole number, 1 or more."));
+    numberField::install(ui->numberOfPlayers, 1,
+                         tr("Type the number of players as a whole number from 1 to %1.")
+                             .arg(QLocale().toString(TournamentLimits::MaxPlayers)),
+                         TournamentLimits::MaxPlayers);
     numberField::install(ui->initialStack, 1,
                          tr("Type the chips each player starts with as a whole number, 1 or more."));
 
@@ -125,8 +130,8 @@ bool SetupController::tournamentFieldsUsable()
     }
     QStringList problems;
     if (!players)
-        problems
-            << tr("The number of players \"%1\" is not a whole number of 1 or more.").arg(ui->numberOfPlayers->text());
+        problems << tr("The number of players \"%1\" is not a whole number from 1 to %2.")
+                        .arg(ui->numberOfPlayers->text(), QLocale().toString(TournamentLimits::MaxPlayers));
     if (!stack)
         problems
             << tr("The starting stack \"%1\" is not a whole number of chips, 1 or more.").arg(ui->initialStack->text());

@@ -16,9 +16,10 @@ const WholeNumberValidator* validatorOf(const QLineEdit* field)
 }
 } // namespace
 
-WholeNumberValidator::WholeNumberValidator(int minimum, QObject* parent)
+WholeNumberValidator::WholeNumberValidator(int minimum, int maximum, QObject* parent)
     : QValidator(parent)
     , m_minimum(minimum)
+    , m_maximum(maximum)
 {
 }
 
@@ -30,18 +31,18 @@ QValidator::State WholeNumberValidator::validate(QString& input, int&) const
 std::optional<int> WholeNumberValidator::value(const QString& text) const
 {
     const std::optional<int> number = platform::parseWholeNumber(text, locale());
-    if (!number || *number < m_minimum)
+    if (!number || *number < m_minimum || *number > m_maximum)
         return std::nullopt;
     return number;
 }
 
 namespace numberField {
 
-void install(QLineEdit* field, int minimum, const QString& hint)
+void install(QLineEdit* field, int minimum, const QString& hint, int maximum)
 {
     // Not set as the field's validator: the field still reports every finished edit, so its owner can
     // answer one that cannot be used (a cell editor sets it, to stay open instead).
-    new WholeNumberValidator(minimum, field);
+    new WholeNumberValidator(minimum, maximum, field);
     field->setProperty(HintProperty, hint);
     field->setProperty(ToolTipProperty, field->toolTip());
     field->setProperty(StyleProperty, field->styleSheet());

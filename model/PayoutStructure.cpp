@@ -43,8 +43,8 @@ int PayoutStructure::standardPlaces(int entries)
         return 1;
     if (entries <= 10)
         return 2;
-    // A tenth of the field, rounded up, and never fewer than three places.
-    return std::max(3, int((qint64(entries) + 9) / 10));
+    // A tenth of the field, rounded up, never fewer than three places nor more than the most paid.
+    return int(std::clamp<qint64>((qint64(entries) + 9) / 10, 3, MaxPlaces));
 }
 
 QList<int> PayoutStructure::standardPercentages(int entries)

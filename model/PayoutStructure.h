@@ -7,9 +7,12 @@
 class PayoutStructure final {
 public:
     static constexpr int Whole = 10000;
+    // The most places a table pays. The standard shares still give the last of them at least 0.01 %,
+    // and a table typed by hand fits in it too.
+    static constexpr int MaxPlaces = 1000;
 
     // The usual structure for a field of this many entries: one place up to 6 entries, two up to 10,
-    // three up to 30, then a tenth of the field, with falling shares that add up to Whole.
+    // three up to 30, then a tenth of the field up to MaxPlaces, with falling shares that add up to Whole.
     static QList<int> standardPercentages(int entries);
     static int standardPlaces(int entries);
 

@@ -38,9 +38,17 @@ PrizePool PrizePool::compute(const TournamentMoney& money, const MoneyCounts& co
     pool.total = std::max(pool.collected, money.guarantee);
     pool.chipsInPlay = plus(plus(times(counts.entries, startingStack), times(counts.rebuys, money.rebuyChips)),
                             times(counts.addOns, money.addOnChips));
-    pool.averageStack = playersRemaining != 0 ? pool.chipsInPlay / playersRemaining : 0;
+    pool.averageStack = averageOf(pool.chipsInPlay, playersRemaining);
+    // A tournament played for nothing pays no places.
+    if (!money.hasMoney())
+        return pool;
     pool.percentages = money.payoutPercentages.isEmpty() ? PayoutStructure::standardPercentages(counts.entries)
                                                          : money.payoutPercentages;
     pool.payouts = PayoutStructure::amounts(pool.total, pool.percentages, money.roundingUnit);
     return pool;
+}
+
+qint64 PrizePool::averageOf(qint64 chipsInPlay, int playersRemaining)
+{
+    return playersRemaining != 0 ? chipsInPlay / playersRemaining : 0;
 }

@@ -19,9 +19,10 @@ struct PrizePool {
     qint64 total = 0; // what is paid out: the collected money, at least the guarantee
     qint64 chipsInPlay = 0;
     qint64 averageStack = 0; // chips in play per player remaining; 0 when nobody remains
-    QList<int> percentages;  // the payout table used
+    QList<int> percentages;  // the payout table used; empty for a tournament played for nothing
     QList<qint64> payouts;   // the amount per place; they add up to total
 
     static PrizePool compute(const TournamentMoney& money, const MoneyCounts& counts, qint64 startingStack,
                              int playersRemaining);
+    static qint64 averageOf(qint64 chipsInPlay, int playersRemaining);
 };

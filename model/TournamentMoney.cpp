@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "PayoutStructure.h"
+
 using platform::PlistArray;
 using platform::PlistDict;
 using platform::PlistValue;
@@ -80,12 +82,12 @@ TournamentMoney TournamentMoney::fromDictionary(const PlistDict& dict)
     money.addOnBreakLevel = level(dict, AddOnBreakLevelKey);
     money.guarantee = amount(dict, GuaranteeKey, 0);
     money.roundingUnit = std::max<qint64>(1, amount(dict, RoundingKey, 1));
-    // A table that cannot be a payout (a negative share, nothing at all, more places than anyone pays)
+    // A table that cannot be a payout (a negative share, nothing at all, more places than are ever paid)
     // falls back to the standard one.
     if (const PlistValue* payouts = dict.find(PayoutsKey); payouts && payouts->isArray()) {
         const PlistArray& list = payouts->toArray();
         QList<int> percentages;
-        bool usable = list.size() <= 10000;
+        bool usable = list.size() <= PayoutStructure::MaxPlaces;
         for (qsizetype i = 0; usable && i < list.size(); ++i) {
             usable = list[i].isNumber() && list[i].toInt64() >= 0 && list[i].toInt64() <= 10000;
             if (usable)

@@ -440,11 +440,15 @@ QByteArray toXmlPropertyList(const PlistValue& value)
 
 WriteResult writePropertyList(const QString& path, const PlistValue& value)
 {
+    return writeFileAtomically(path, toXmlPropertyList(value));
+}
+
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
     // A save renames a new file over the old one, through a link to its target: never over a device, a
     // pipe or a folder (as root, a link to /dev/zero would replace the device itself).
     if (const QFileInfo target(path); target.exists() && !target.isFile())
         return {false, QStringLiteral("it is a folder, a device or a named pipe, not a regular file")};
-    const QByteArray bytes = toXmlPropertyList(value);
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

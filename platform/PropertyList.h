@@ -121,6 +121,8 @@ std::optional<PlistDict> readDictionary(const QString& path);
 QByteArray toXmlPropertyList(const PlistValue& value);
 // Writes an XML property list atomically: a failed write leaves the previous file whole.
 WriteResult writePropertyList(const QString& path, const PlistValue& value);
+// Any file the app writes whole (exports): a new file renamed over the old one, never a cut-off file.
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The text with every character that an XML property list cannot hold (control characters such as
 // NUL, lone surrogates) replaced by U+FFFD, so whatever was read can be written and read back.

@@ -294,13 +294,21 @@ void TestHostileStart::beginSaysWhatIsWrong_data()
                                            << "The starting stack \"1500.5\"" << QString();
     QTest::newRow("both empty") << ""
                                 << ""
-                                << "The number of players \"\" is not a whole number of 1 or more.  "
+                                << "The number of players \"\" is not a whole number from 1 to 1000000.  "
                                    "The starting stack \"\" is not"
                                 << QString();
     QTest::newRow("group separators") << "1,200"
                                       << "10,000" << QString() << "1200/1200";
-    QTest::newRow("most players") << "99999999999"
-                                  << "2147483647" << QString() << "2147483647/2147483647";
+    QTest::newRow("most players") << "1,000,000"
+                                  << "2147483647" << QString() << "1000000/1000000";
+    // No tournament has that many: Begin says so at once instead of working out a field of billions.
+    QTest::newRow("more players than any tournament has")
+        << "2147483647"
+        << "1000"
+        << "The number of players \"2147483647\" is not a whole number from 1 to 1000000." << QString();
+    QTest::newRow("players beyond 32 bits") << "99999999999"
+                                            << "1000"
+                                            << "The number of players \"99999999999\"" << QString();
 }
 
 void TestHostileStart::beginSaysWhatIsWrong()

@@ -55,6 +55,7 @@ private slots:
     void freezeOutShowsNoMoney();
     void moneyEditedDuringTheTournament();
     void moneyResumesAfterACrash();
+    void setupSummaryFollowsTheTournament();
 
 private:
     // The setup a new user makes: 20 to enter, rebuys of 20 up to level 4, an add-on of 20 at the first break.
@@ -102,7 +103,8 @@ void TestMoneyClock::anEveningOfRebuysAndAddOns()
     f->begin();
 
     QVERIFY(clockMoney()->isVisibleTo(&f->clockPage()));
-    QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$540 | 27000 | 0 | 0 | 1st $270 \u00B7 2nd $162 \u00B7 3rd $108"));
+    QCOMPARE(moneyRow(clockMoney()),
+             QStringLiteral("$540 | 27,000 | 0 | 0 | 1st $270 \u00B7 2nd $162 \u00B7 3rd $108"));
     QVERIFY(clock->rebuyButton->isEnabled());
     QVERIFY(!clock->addOnButton->isEnabled());
     QVERIFY(!menu->actionUndoRebuy->isEnabled());
@@ -135,8 +137,8 @@ void TestMoneyClock::anEveningOfRebuysAndAddOns()
     // What the director computes by hand: 27 x 20 + 9 x 20 + 14 x 20 = 1000; 3 places of 50, 30 and 20 %;
     // 27 x 1000 + 9 x 1000 + 14 x 1500 = 57000 chips among the 20 players left, 2850 each.
     QCOMPARE(moneyRow(clockMoney()),
-             QStringLiteral("$1,000 | 57000 | 9 | 14 | 1st $500 \u00B7 2nd $300 \u00B7 3rd $200"));
-    QCOMPARE(f->field(QStringLiteral("tabAverageStack")), QStringLiteral("2850"));
+             QStringLiteral("$1,000 | 57,000 | 9 | 14 | 1st $500 \u00B7 2nd $300 \u00B7 3rd $200"));
+    QCOMPARE(f->field(QStringLiteral("tabAverageStack")), QStringLiteral("2,850"));
     QCOMPARE(f->field(QStringLiteral("tabPlayersRemaining")), QStringLiteral("20/27"));
 
     // A display window shows the same figures, and follows the next change.
@@ -144,7 +146,7 @@ void TestMoneyClock::anEveningOfRebuysAndAddOns()
     QCOMPARE(moneyRow(display->ui()->moneyPanel), moneyRow(clockMoney()));
     menu->actionUndoAddOn->trigger();
     QCOMPARE(moneyRow(display->ui()->moneyPanel),
-             QStringLiteral("$980 | 55500 | 9 | 13 | 1st $490 \u00B7 2nd $294 \u00B7 3rd $196"));
+             QStringLiteral("$980 | 55,500 | 9 | 13 | 1st $490 \u00B7 2nd $294 \u00B7 3rd $196"));
 
     f->steps(60);
     QVERIFY(!menu->actionAddAddOn->isEnabled());
@@ -164,7 +166,7 @@ void TestMoneyClock::freezeOutShowsNoMoney()
     QVERIFY(!f->clockPage().ui()->rebuyButton->isVisibleTo(&f->clockPage()));
     QVERIFY(!f->clockPage().ui()->addOnButton->isVisibleTo(&f->clockPage()));
     QVERIFY(!f->app().mainWindow().ui()->actionAddRebuy->isEnabled());
-    QCOMPARE(f->field(QStringLiteral("tabAverageStack")), QStringLiteral("1500"));
+    QCOMPARE(f->field(QStringLiteral("tabAverageStack")), QStringLiteral("1,500"));
 }
 
 void TestMoneyClock::moneyEditedDuringTheTournament()
@@ -175,7 +177,7 @@ void TestMoneyClock::moneyEditedDuringTheTournament()
     Ui::SetupPage* ui = f->setup().page().ui();
     // The director forgot the guarantee: it shows at once, and the rebuy stays counted.
     type(ui->guarantee, 1000);
-    QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$1,000 | 11000 | 1 | 0 | 1st $650 \u00B7 2nd $350"));
+    QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$1,000 | 11,000 | 1 | 0 | 1st $650 \u00B7 2nd $350"));
     ui->rebuysAllowed->setChecked(false);
     QVERIFY(!f->app().mainWindow().ui()->actionAddRebuy->isEnabled());
     QVERIFY(f->app().mainWindow().ui()->actionUndoRebuy->isEnabled());
@@ -191,7 +193,7 @@ void TestMoneyClock::moneyResumesAfterACrash()
     f->steps(4 * 60 + 10);
     f->app().mainWindow().ui()->actionAddAddOn->trigger();
     const QString before = moneyRow(clockMoney());
-    QCOMPARE(before, QStringLiteral("$320 | 16500 | 3 | 1 | 1st $160 \u00B7 2nd $96 \u00B7 3rd $64"));
+    QCOMPARE(before, QStringLiteral("$320 | 16,500 | 3 | 1 | 1st $160 \u00B7 2nd $96 \u00B7 3rd $64"));
 
     const QByteArray lastWritten = readAll(platform::tournamentStateFilePath());
     QVERIFY(!lastWritten.isEmpty());
@@ -209,6 +211,33 @@ void TestMoneyClock::moneyResumesAfterACrash()
     QVERIFY(f->setup().page().ui()->addOnAllowed->isChecked());
     f->app().mainWindow().ui()->actionUndoRebuy->trigger();
     QCOMPARE(f->roundData(QStringLiteral("Rebuys")), QStringLiteral("2"));
+    QVERIFY2(f->setup().page().ui()->payoutsSummary->text().contains(
+                 QStringLiteral("12 entries, 2 rebuys, 1 add-on: prize pool $300,")),
+             qPrintable(f->setup().page().ui()->payoutsSummary->text()));
+}
+
+// During a tournament the setup tab's summary is that tournament's, rebuys and late entries included,
+// as the clock shows it; after the end it previews the next tournament again.
+void TestMoneyClock::setupSummaryFollowsTheTournament()
+{
+    setUpRebuyTournament(10);
+    f->setup().moneySetup().setPreferences(MoneyFormat(), 1); // in dollars, as the clock's figures are
+    const QLabel* summary = f->setup().page().ui()->payoutsSummary;
+    QCOMPARE(summary->text(),
+             QStringLiteral("10 entries: prize pool $200, 2 places paid (standard payouts): $130, $70"));
+    f->begin();
+    for (int i = 0; i < 3; ++i)
+        f->app().mainWindow().ui()->actionAddRebuy->trigger();
+    QCOMPARE(f->roundData(QStringLiteral("PrizePool")), QStringLiteral("$260"));
+    QCOMPARE(summary->text(), QStringLiteral("The tournament being played: 10 entries, 3 rebuys, 0 add-ons: prize pool "
+                                             "$260, 2 places paid (standard payouts): $169, $91"));
+    f->clockPage().ui()->addEntryButton->click();
+    QCOMPARE(f->roundData(QStringLiteral("PrizePool")), QStringLiteral("$280"));
+    QVERIFY2(summary->text().contains(QStringLiteral("11 entries, 3 rebuys, 0 add-ons: prize pool $280, 3 places")),
+             qPrintable(summary->text()));
+    f->clock().beginTournament(EndMode::Immediately);
+    QCOMPARE(summary->text(),
+             QStringLiteral("11 entries: prize pool $220, 3 places paid (standard payouts): $110, $66, $44"));
 }
 
 QTEST_MAIN(TestMoneyClock)

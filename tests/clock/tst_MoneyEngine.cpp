@@ -2,12 +2,16 @@
 #include <QTest>
 
 #include <chrono>
+#include <limits>
 #include <memory>
+#include <numeric>
 
 #include "FakeTimeSource.h"
 #include "LevelDataContainer.h"
+#include "PayoutStructure.h"
 #include "RoundData.h"
 #include "TournamentClock.h"
+#include "TournamentLimits.h"
 #include "TournamentState.h"
 
 using namespace std::chrono;
@@ -60,6 +64,9 @@ private slots:
     void nothingCountsOutsideATournament();
     void savedTournamentKeepsTheMoney_data();
     void savedTournamentKeepsTheMoney();
+    void fieldsUpToTheLimits_data();
+    void fieldsUpToTheLimits();
+    void figuresFollowTheirInputs();
 
 private:
     void begin(const MoneyLedger& money = MoneyLedger(rebuyTournament()), int players = 27);
@@ -217,8 +224,9 @@ void TestMoneyEngine::roomTexts()
     QCOMPARE(dict.find("Payouts")->toString(),
              QStringLiteral("1st €440 \u00B7 2nd €270 \u00B7 3rd €170 \u00B7 5 paid"));
     QCOMPARE(dict.find("PlacesPaid")->toString(), QStringLiteral("5"));
-    QCOMPARE(dict.find("ChipsInPlay")->toString(), QStringLiteral("54000"));
-    QCOMPARE(dict.find("Stack")->toString(), QStringLiteral("1200"));
+    // Chips are grouped as the money is.
+    QCOMPARE(dict.find("ChipsInPlay")->toString(), QStringLiteral("54,000"));
+    QCOMPARE(dict.find("Stack")->toString(), QStringLiteral("1,200"));
     QCOMPARE(dict.find("Rebuys")->toString(), QStringLiteral("9"));
     QCOMPARE(dict.find("AddOns")->toString(), QStringLiteral("0"));
 }
@@ -231,6 +239,7 @@ void TestMoneyEngine::nothingToShowWithoutMoney()
     QVERIFY(!data.rebuyOpen && !data.addOnOpen);
     QCOMPARE(data.toDictionary().size(), 8);
     QCOMPARE(data.averageStack, 1000);
+    QVERIFY(data.payouts.isEmpty()); // no table is worked out for nothing
     m_clock->addRebuy();
     QCOMPARE(m_clock->snapshot().rebuys, 0);
 }
@@ -340,6 +349,77 @@ void TestMoneyEngine::savedTournamentKeepsTheMoney()
     QCOMPARE(data.prizePool, pool);
     QCOMPARE(data.currency, change.isEmpty() ? QStringLiteral("EUR") : change == "no money" ? QString() : "EUR");
     QCOMPARE(data.playersRemaining, 27);
+}
+
+void TestMoneyEngine::fieldsUpToTheLimits_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("entries"); // as the clock counts them
+    QTest::addColumn<int>("places");
+    const int most = TournamentLimits::MaxPlayers;
+    QTest::newRow("a tenth of the field paid") << 5000 << 5000 << 500;
+    QTest::newRow("the most places paid") << 10000 << 10000 << PayoutStructure::MaxPlaces;
+    QTest::newRow("places beyond the most") << 50000 << 50000 << PayoutStructure::MaxPlaces;
+    QTest::newRow("the most players") << most << most << PayoutStructure::MaxPlaces;
+    QTest::newRow("beyond the most players") << std::numeric_limits<int>::max() << most << PayoutStructure::MaxPlaces;
+}
+
+void TestMoneyEngine::fieldsUpToTheLimits()
+{
+    QFETCH(int, players);
+    QFETCH(int, entries);
+    QFETCH(int, places);
+    TournamentMoney money;
+    money.buyIn = 100;
+    begin(MoneyLedger(money), players);
+    RoundData data = m_clock->snapshot();
+    QCOMPARE(data.playersTotal, entries);
+    QCOMPARE(data.playersRemaining, entries);
+    QCOMPARE(data.prizePool, qint64(entries) * 100);
+    QCOMPARE(data.payouts.size(), places);
+    QCOMPARE(std::accumulate(data.payouts.cbegin(), data.payouts.cend(), qint64(0)), data.prizePool);
+    QVERIFY(data.payouts.last() > 0); // every place paid is paid something
+    QCOMPARE(data.chipsInPlay, qint64(entries) * 1000);
+
+    // Late entries and a typed count stop at the most players.
+    m_clock->setPlayers(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    m_clock->addEntry();
+    data = m_clock->snapshot();
+    QCOMPARE(data.playersTotal, TournamentLimits::MaxPlayers);
+    QCOMPARE(data.playersRemaining, TournamentLimits::MaxPlayers);
+}
+
+// The prize pool and payouts are worked out when the money or the counts change, not every second.
+void TestMoneyEngine::figuresFollowTheirInputs()
+{
+    begin(MoneyLedger(rebuyTournament()), 1000);
+    const int atBegin = m_clock->figureComputations();
+    for (int i = 0; i < 600; ++i) {
+        m_time.advance(seconds(1));
+        m_clock->updateCountDown();
+    }
+    m_clock->pauseResumeTournament();
+    m_clock->pauseResumeTournament();
+    QCOMPARE(m_clock->figureComputations(), atBegin);
+
+    // A knock-out changes the average only.
+    m_clock->knockoutPlayer();
+    QCOMPARE(m_clock->snapshot().averageStack, 1000 * 1000 / 999);
+    QCOMPARE(m_clock->figureComputations(), atBegin);
+
+    m_clock->addRebuy();
+    QCOMPARE(m_clock->snapshot().prizePool, 1001 * 20);
+    QCOMPARE(m_clock->figureComputations(), atBegin + 1);
+    m_clock->addEntry();
+    QCOMPARE(m_clock->snapshot().payouts.size(), 101);
+    QCOMPARE(m_clock->figureComputations(), atBegin + 2);
+    TournamentMoney money = rebuyTournament();
+    m_clock->setTournamentMoney(money); // the same settings: nothing to do
+    QCOMPARE(m_clock->figureComputations(), atBegin + 2);
+    money.guarantee = 100000;
+    m_clock->setTournamentMoney(money);
+    QCOMPARE(m_clock->snapshot().prizePool, 100000);
+    QCOMPARE(m_clock->figureComputations(), atBegin + 3);
 }
 
 QTEST_GUILESS_MAIN(TestMoneyEngine)

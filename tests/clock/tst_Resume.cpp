@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "Alerts.h"
@@ -54,6 +55,8 @@ private slots:
     void unreadableStateFile_data();
     void unreadableStateFile();
     void failedSaveIsReportedOnce();
+    void savedCenturiesAway_data();
+    void savedCenturiesAway();
 
 private:
     QString statePath() const { return platform::tournamentStateFilePath(); }
@@ -265,6 +268,28 @@ void TestResume::unreadableStateFile_data()
     QTest::newRow("negative time left") << saved([](SavedTournament& t) { t.timeLeft = -seconds(1); }) << "time left";
     QTest::newRow("more players left than entered")
         << saved([](SavedTournament& t) { t.playersRemaining = 11; }) << "players";
+    // Shown 1-based, from the largest level a file can name.
+    QTest::newRow("the largest level there is")
+        << saved([](SavedTournament& t) { t.level = std::numeric_limits<int>::max(); }) << "level 2147483648 is not";
+    // More players than any tournament has would only freeze the start working out their payouts.
+    const auto players = [](const platform::PlistValue& count) {
+        SavedTournament tournament;
+        tournament.structure.addRowWithSmallBlind(25, 50, 0, 0, 15);
+        tournament.timeLeft = minutes(10);
+        tournament.savedAtUtc = QDateTime(QDate(2026, 3, 14), QTime(18, 0), Qt::UTC);
+        platform::PlistDict dict = tournament.toDictionary();
+        dict.insert(QStringLiteral("PlayersTotal"), count);
+        dict.insert(QStringLiteral("PlayersRemaining"), count);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.plist");
+        platform::writePropertyList(path, platform::PlistValue(dict));
+        return readAll(path);
+    };
+    QTest::newRow("one player more than the most")
+        << players(1000001) << "its 1000001 players are more than the 1000000";
+    QTest::newRow("the largest count there is") << players(std::numeric_limits<int>::max()) << "more than the 1000000";
+    QTest::newRow("a count beyond 64 bits") << players(1e308) << "more than the 1000000";
+    QTest::newRow("an endless count") << players(std::numeric_limits<double>::infinity()) << "more than the 1000000";
 }
 
 void TestResume::unreadableStateFile()
@@ -312,6 +337,42 @@ void TestResume::failedSaveIsReportedOnce()
     QDir(statePath()).removeRecursively();
     f->clock().pauseResumeTournament();
     QCOMPARE(tournamentstate::read(statePath()).status, tournamentstate::ReadResult::Status::Readable);
+}
+
+void TestResume::savedCenturiesAway_data()
+{
+    QTest::addColumn<QDateTime>("savedAt");
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<QString>("levelTime");
+    // Further than nanoseconds reach: the time away is as long as any structure lasts, and more.
+    QTest::newRow("300 years ago") << QDateTime(QDate(1726, 3, 14), QTime(18, 0), Qt::UTC) << true << "0:00";
+    QTest::newRow("2000 years ago") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true << "0:00";
+    // A clock set wrong at the save: no time away at all.
+    QTest::newRow("300 years ahead") << QDateTime(QDate(2326, 3, 14), QTime(18, 0), Qt::UTC) << false << "10:00";
+}
+
+void TestResume::savedCenturiesAway()
+{
+    QFETCH(QDateTime, savedAt);
+    QFETCH(bool, over);
+    SavedTournament tournament;
+    for (const TestLevel& level : structure())
+        tournament.structure.addRowWithSmallBlind(level.small, level.big, level.ante, qint8(level.breakAfter),
+                                                  level.minutes);
+    tournament.timeLeft = minutes(10);
+    tournament.running = true;
+    tournament.playersRemaining = 8;
+    tournament.playersTotal = 10;
+    tournament.savedAtUtc = savedAt;
+    QVERIFY(tournamentstate::write(statePath(), tournament).ok);
+    f->restart();
+    AlertScript::answer({1, 1});
+    f->app().offerToResumeTournament();
+    QCOMPARE(AlertScript::shown()[0].title, "Resume Tournament");
+    QCOMPARE(f->clock().tourneyInSession(), !over);
+    if (over)
+        QCOMPARE(AlertScript::shown()[1].title, "Tournament Over");
+    QTEST(f->field("tabTimeTextField"), "levelTime");
 }
 
 QTEST_MAIN(TestResume)

@@ -1,7 +1,9 @@
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 
 #include "FakeTimeSource.h"
@@ -44,6 +46,7 @@ QString breakText(const RoundData& data)
 class TestTournamentClock : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init();
     void cleanup();
 
@@ -71,6 +74,8 @@ private slots:
     void wakeUpAimsAtTheNextShownSecond();
     void warningOncePerLevel();
     void roundDataChangedOncePerShownSecond();
+    void hugeTimesStayInRange_data();
+    void hugeTimesStayInRange();
 
 private:
     void start(const QList<int>& breakFlags, int players = 10, qint64 stack = 1000);
@@ -684,6 +689,61 @@ void TestTournamentClock::roundDataChangedOncePerShownSecond()
         QVERIFY(data.revision > revision);
         revision = data.revision;
     }
+}
+
+void TestTournamentClock::hugeTimesStayInRange_data()
+{
+    QTest::addColumn<QList<int>>("levelMinutes"); // a break follows the second level
+    QTest::addColumn<qint64>("hoursAway");        // a running tournament resumed after this long
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<qint64>("levelTimeLeft"); // seconds
+    QTest::addColumn<qint64>("nextBreak");     // seconds; -1: none
+    const qint64 day = 24 * 3600;
+    const int most = std::numeric_limits<int>::max();
+    // Nothing lasts longer than a day on the clock; the rest of such a level is never counted.
+    QTest::newRow("next level of 153,722,868 minutes")
+        << QList<int>{15, 153722868, 15} << 0ll << false << 900ll << 900 + day;
+    QTest::newRow("next level of the most minutes") << QList<int>{15, most, 15} << 0ll << false << 900ll << 900 + day;
+    QTest::newRow("played level of the most minutes") << QList<int>{most, 15, 15} << 0ll << false << day << day + 900;
+    QTest::newRow("levels of 15 minutes, breaks of the most")
+        << QList<int>{15, 15, 15} << 0ll << false << 900ll << 1800ll;
+    // Saved 300 years ago, or a clock set that far wrong: over long ago.
+    QTest::newRow("300 years away") << QList<int>{15, 15, 15} << 300ll * 365 * 24 << true << 0ll << -1ll;
+    QTest::newRow("300 years away, the longest levels")
+        << QList<int>{most, most, most} << 300ll * 365 * 24 << true << 0ll << -1ll;
+}
+
+void TestTournamentClock::hugeTimesStayInRange()
+{
+    QFETCH(QList<int>, levelMinutes);
+    QFETCH(qint64, hoursAway);
+    m_clock->setSettingsProvider([] {
+        ClockSettings settings;
+        settings.breakLength = minutes(std::numeric_limits<int>::max());
+        return settings;
+    });
+    m_levels = LevelDataContainer(QStringLiteral("Long"));
+    for (int i = 0; i < levelMinutes.size(); ++i)
+        m_levels.addRowWithSmallBlind(25, 50, 0, i == 1 ? 1 : 0, levelMinutes[i]);
+    TournamentStart start;
+    start.players = 10;
+    start.timeAway = std::chrono::hours(hoursAway);
+    m_clock->beginTournament(m_levels, start);
+    QTEST(m_clock->snapshot().phase == Phase::Over, "over");
+    if (m_clock->snapshot().phase == Phase::Over)
+        return;
+    RoundData data = m_clock->snapshot();
+    QTEST(qint64(data.shownTimeLeft().count()), "levelTimeLeft");
+    QTEST(data.shownNextBreak() ? qint64(data.shownNextBreak()->count()) : qint64(-1), "nextBreak");
+    // The break after the second level lasts a day too, and the level after it comes at its end.
+    m_clock->skipRoundClick();
+    m_clock->skipRoundClick();
+    data = m_clock->snapshot();
+    QVERIFY(data.onBreak());
+    QCOMPARE(data.shownTimeLeft(), TournamentClock::MaxTimeLeft);
+    pass(TournamentClock::MaxTimeLeft);
+    QCOMPARE(m_clock->snapshot().phase, Phase::Level);
+    QCOMPARE(m_clock->snapshot().currentRound, 2);
 }
 
 QTEST_GUILESS_MAIN(TestTournamentClock)

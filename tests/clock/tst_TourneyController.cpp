@@ -963,7 +963,7 @@ void TestTourneyController::playersAndAverageStack_data()
 
     QTest::newRow("even") << 10 << 1000 << "1000";
     QTest::newRow("chips beyond 32 bits") << 4000 << 1000000 << "1000000";
-    QTest::newRow("most players and chips") << 2147483647 << 2147483647 << "2147483647";
+    QTest::newRow("most players and chips") << 1000000 << 2147483647 << "2147483647";
 }
 
 void TestTourneyController::playersAndAverageStack()

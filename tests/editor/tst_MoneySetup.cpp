@@ -65,6 +65,8 @@ private slots:
     void unusableMoneySettings();
     void typedShares_data();
     void typedShares();
+    void summaryForTheField_data();
+    void summaryForTheField();
 
 private:
     std::unique_ptr<ScriptedSeams> m_seams;
@@ -294,6 +296,41 @@ void TestMoneySetup::typedShares()
     QCOMPARE(PayoutsPanel::parseShare(text).value_or(-1), hundredths);
     if (hundredths >= 0)
         QCOMPARE(PayoutsPanel::parseShare(PayoutsPanel::shareText(hundredths)), hundredths);
+}
+
+void TestMoneySetup::summaryForTheField_data()
+{
+    QTest::addColumn<QString>("players");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("a tenth paid") << "120"
+                                  << "120 entries: prize pool $1,200, 12 places paid (standard payouts): $323, $189, "
+                                     "$135, …";
+    QTest::newRow("grouped as typed") << "1,500"
+                                      << "1,500 entries: prize pool $15,000, 150 places paid (standard payouts): "
+                                         "$2,158, $1,204, $859, …";
+    // The places stop at the most a table pays, and the summary says so.
+    QTest::newRow("the most places")
+        << "12000"
+        << "12,000 entries: prize pool $120,000, 1,000 places paid (standard payouts, at most 1,000 places): "
+           "$17,916, $6,984, $4,980, …";
+    QTest::newRow("the most players")
+        << "1000000"
+        << "1,000,000 entries: prize pool $10,000,000, 1,000 places paid (standard payouts, at most 1,000 places): "
+           "$1,493,000, $582,000, $415,000, …";
+    // A field that cannot be used brings nobody in, rather than the most players or a leading digit.
+    QTest::newRow("more than the most players") << "2000000"
+                                                << "0 entries: prize pool $0, 1 place paid (standard payouts): $0";
+}
+
+void TestMoneySetup::summaryForTheField()
+{
+    QFETCH(QString, players);
+    Editor editor;
+    Ui::SetupPage* ui = editor.ui();
+    type(ui->buyIn, 10);
+    ui->numberOfPlayers->setText(players);
+    QTEST(ui->payoutsSummary->text(), "summary");
+    QVERIFY(ui->payoutsSummary->toolTip().contains(QStringLiteral("at most 1,000 places")));
 }
 
 QTEST_MAIN(TestMoneySetup)

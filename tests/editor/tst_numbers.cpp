@@ -184,23 +184,39 @@ void TestNumbers::elapsedTimesOfHugeDurations()
 void TestNumbers::playersAndStackFields_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("afterLeaving"); // empty: the text cannot be used and stays marked
+    QTest::addColumn<QString>("afterLeaving"); // the stack's; empty: the text cannot be used and stays marked
+    QTest::addColumn<QString>("playersAfterLeaving");
 
     QTest::newRow("whole number") << "120"
+                                  << "120"
                                   << "120";
     QTest::newRow("group separator") << "1,500"
+                                     << "1500"
                                      << "1500";
+    // No tournament has more players than the clock counts.
+    QTest::newRow("the most players") << "1000000"
+                                      << "1000000"
+                                      << "1000000";
+    QTest::newRow("one player more than the most") << "1000001"
+                                                   << "1000001"
+                                                   << "";
     QTest::newRow("beyond the range") << "99999999999"
-                                      << "2147483647";
+                                      << "2147483647"
+                                      << "";
     QTest::newRow("text") << "abc"
+                          << ""
                           << "";
     QTest::newRow("exponent") << "1e3"
+                              << ""
                               << "";
     QTest::newRow("negative") << "-3"
+                              << ""
                               << "";
     QTest::newRow("zero") << "0"
+                          << ""
                           << "";
     QTest::newRow("nothing") << ""
+                             << ""
                              << "";
 }
 
@@ -208,18 +224,23 @@ void TestNumbers::playersAndStackFields()
 {
     QFETCH(QString, typed);
     QFETCH(QString, afterLeaving);
+    QFETCH(QString, playersAfterLeaving);
     Ui::SetupPage* ui = m_editor->ui();
     for (QLineEdit* field : {ui->numberOfPlayers, ui->initialStack}) {
+        const QString expected = field == ui->numberOfPlayers ? playersAfterLeaving : afterLeaving;
         const QString toolTip = field->toolTip();
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, typed);
-        QCOMPARE(numberField::value(field).has_value(), !afterLeaving.isEmpty());
-        QCOMPARE(field->styleSheet().contains(QStringLiteral("background-color")), afterLeaving.isEmpty());
-        QCOMPARE(field->toolTip() != toolTip, afterLeaving.isEmpty());
+        QCOMPARE(numberField::value(field).has_value(), !expected.isEmpty());
+        QCOMPARE(field->styleSheet().contains(QStringLiteral("background-color")), expected.isEmpty());
+        QCOMPARE(field->toolTip() != toolTip, expected.isEmpty());
+        if (expected.isEmpty() && field == ui->numberOfPlayers)
+            QCOMPARE(field->toolTip(),
+                     QStringLiteral("Type the number of players as a whole number from 1 to 1000000."));
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(field->text(), afterLeaving.isEmpty() ? typed : afterLeaving);
+        QCOMPARE(field->text(), expected.isEmpty() ? typed : expected);
     }
     // The marked fields, to look at.
     if (const QString dir = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR"); !dir.isEmpty() && afterLeaving.isEmpty())

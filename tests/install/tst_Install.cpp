@@ -73,6 +73,9 @@ void InstallTest::filesAreInTheirPlaces_data()
     QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/varnello.svg");
     QTest::newRow("desktop entry") << kDesktopEntry;
     QTest::newRow("metainfo") << kMetainfo;
+    QTest::newRow("manual page") << QStringLiteral("share/man/man1/varnello.1.gz");
+    QTest::newRow("copyright") << QStringLiteral("share/doc/varnello/copyright");
+    QTest::newRow("changelog") << QStringLiteral("share/doc/varnello/changelog.gz");
 }
 
 void InstallTest::filesAreInTheirPlaces()
@@ -125,6 +128,9 @@ void InstallTest::desktopEntryAndMetainfoAgree()
     QVERIFY(QFileInfo(installed(QStringLiteral("bin/") + entry.value(QStringLiteral("Exec")).section(u' ', 0, 0)))
                 .isExecutable());
     QCOMPARE(entry.value(QStringLiteral("Icon")), QStringLiteral("varnello"));
+    // The desktop ties the running window to this entry: on X11 by the window's class, which is the
+    // application's name; on Wayland by the app id, which is the entry's file name.
+    QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), QStringLiteral("Varnello"));
 
     QFile metainfo(installed(kMetainfo));
     QVERIFY(metainfo.open(QIODevice::ReadOnly));

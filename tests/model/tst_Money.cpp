@@ -7,6 +7,7 @@
 #include "MoneyLedger.h"
 #include "PayoutStructure.h"
 #include "PrizePool.h"
+#include "PrizePoolCache.h"
 #include "TournamentMoney.h"
 
 using platform::PlistArray;
@@ -63,6 +64,9 @@ private slots:
     void unusableSavedValues();
     void currencyFormat_data();
     void currencyFormat();
+    void noPayoutsWithoutMoney();
+    void cacheFollowsItsInputs_data();
+    void cacheFollowsItsInputs();
 };
 
 void TestMoney::prizePoolAndPayouts_data()
@@ -172,7 +176,9 @@ void TestMoney::standardTables_data()
     QTest::newRow("100") << 100 << 10;
     QTest::newRow("101") << 101 << 11;
     QTest::newRow("1000") << 1000 << 100;
-    QTest::newRow("most") << std::numeric_limits<int>::max() << 214748365;
+    QTest::newRow("the most places") << 9991 << PayoutStructure::MaxPlaces;
+    QTest::newRow("beyond the most places") << 10001 << PayoutStructure::MaxPlaces;
+    QTest::newRow("most") << std::numeric_limits<int>::max() << PayoutStructure::MaxPlaces;
 }
 
 void TestMoney::standardTables()
@@ -180,8 +186,6 @@ void TestMoney::standardTables()
     QFETCH(int, entries);
     QFETCH(int, places);
     QCOMPARE(PayoutStructure::standardPlaces(entries), places);
-    if (places > 100000)
-        return; // the count is what matters for a field that size
     const QList<int> table = PayoutStructure::standardPercentages(entries);
     QCOMPARE(table.size(), places);
     QCOMPARE(std::accumulate(table.cbegin(), table.cend(), 0), PayoutStructure::Whole);
@@ -313,6 +317,10 @@ void TestMoney::unusableSavedValues_data()
     QTest::newRow("all shares 0") << "Payouts" << PlistValue(PlistArray{0, 0});
     QTest::newRow("text share") << "Payouts" << PlistValue(PlistArray{"50", 5000});
     QTest::newRow("dictionary level") << "RebuyLastLevel" << PlistValue(PlistDict{});
+    PlistArray tooManyPlaces;
+    for (int i = 0; i <= PayoutStructure::MaxPlaces; ++i)
+        tooManyPlaces.append(i < 10 ? 9000 / 10 : 1);
+    QTest::newRow("more places than are ever paid") << "Payouts" << PlistValue(tooManyPlaces);
 }
 
 void TestMoney::unusableSavedValues()
@@ -357,6 +365,70 @@ void TestMoney::currencyFormat()
     QCOMPARE(MoneyFormat(currency, locale).format(1540), text);
     QVERIFY(MoneyFormat::knownCurrencies().contains(QStringLiteral("EUR")));
     QCOMPARE(MoneyFormat::nativeSymbol(QStringLiteral("GBP")), QStringLiteral("£"));
+}
+
+void TestMoney::noPayoutsWithoutMoney()
+{
+    TournamentMoney freezeOut;
+    freezeOut.rebuyChips = 1000; // chips, but no price
+    const PrizePool figures = PrizePool::compute(freezeOut, MoneyCounts{100000, 5, 0}, 5000, 1000);
+    QVERIFY(figures.payouts.isEmpty());
+    QVERIFY(figures.percentages.isEmpty());
+    QCOMPARE(figures.chipsInPlay, 100000ll * 5000 + 5 * 1000);
+    QCOMPARE(figures.averageStack, (100000ll * 5000 + 5 * 1000) / 1000);
+}
+
+void TestMoney::cacheFollowsItsInputs_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("worksOut"); // the whole figures again
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("the same settings, copied") << "copy" << false;
+    QTest::newRow("a knock-out") << "remaining" << false;
+    QTest::newRow("an entry") << "entries" << true;
+    QTest::newRow("a rebuy") << "rebuys" << true;
+    QTest::newRow("an add-on") << "addOns" << true;
+    QTest::newRow("the stack") << "stack" << true;
+    QTest::newRow("the guarantee") << "guarantee" << true;
+    QTest::newRow("shares by hand") << "shares" << true;
+}
+
+void TestMoney::cacheFollowsItsInputs()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, worksOut);
+    TournamentMoney money = rebuysAndAddOn();
+    MoneyCounts counts{120, 9, 14};
+    qint64 stack = 5000;
+    int remaining = 100;
+    PrizePoolCache cache;
+    cache.figures(money, counts, stack, remaining);
+    QCOMPARE(cache.computations(), 1);
+
+    if (change == "copy")
+        money = TournamentMoney::fromDictionary(money.toDictionary());
+    else if (change == "remaining")
+        remaining = 99;
+    else if (change == "entries")
+        ++counts.entries;
+    else if (change == "rebuys")
+        ++counts.rebuys;
+    else if (change == "addOns")
+        ++counts.addOns;
+    else if (change == "stack")
+        stack = 6000;
+    else if (change == "guarantee")
+        money.guarantee = 100000;
+    else if (change == "shares")
+        money.payoutPercentages = {7000, 3000};
+    const PrizePool& cached = cache.figures(money, counts, stack, remaining);
+    QCOMPARE(cache.computations(), worksOut ? 2 : 1);
+    // Whatever was kept, the figures are those worked out afresh.
+    const PrizePool fresh = PrizePool::compute(money, counts, stack, remaining);
+    QCOMPARE(cached.total, fresh.total);
+    QCOMPARE(cached.payouts, fresh.payouts);
+    QCOMPARE(cached.chipsInPlay, fresh.chipsInPlay);
+    QCOMPARE(cached.averageStack, fresh.averageStack);
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

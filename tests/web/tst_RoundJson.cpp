@@ -1,4 +1,5 @@
 #include <QJsonObject>
+#include <QLocale>
 #include <QTest>
 
 #include "RoundData.h"
@@ -41,6 +42,8 @@ class TestRoundJson final : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void aRunningLevel()
     {
         const QJsonObject json = roundJson(levelData(), 1000s);
@@ -55,7 +58,7 @@ private slots:
         QCOMPARE(json.value("texts").toObject(), (QJsonObject{{"Players", "118/120"},
                                                               {"Break", "9:41"},
                                                               {"LevelTime", "9:41"},
-                                                              {"Stack", "20338"},
+                                                              {"Stack", "20,338"},
                                                               {"Level", "Round 2 Time Remaining"},
                                                               {"Ante", "50"},
                                                               {"Blinds", "200/400"},

@@ -1,0 +1,126 @@
+#include "TournamentSeats.h"
+
+#include "TournamentClock.h"
+
+TournamentSeats::TournamentSeats(TournamentClock& clock, platform::RandomSource& random, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_seating(random)
+{
+}
+
+void TournamentSeats::afterChange()
+{
+    const QStringList now = m_seating.instructions();
+    QStringList fresh;
+    for (const QString& line : now)
+        if (!m_told.contains(line))
+            fresh.append(line);
+    m_told = now;
+    const bool finalTable = m_seating.finalTable();
+    const bool formed = finalTable && !m_finalTable;
+    m_finalTable = finalTable;
+    emit changed();
+    if (!fresh.isEmpty())
+        emit proposed(fresh);
+    if (formed)
+        emit finalTableFormed(m_seating.tablesInPlay().first().table);
+}
+
+void TournamentSeats::notifyChanged()
+{
+    afterChange();
+}
+
+Seating::DrawResult TournamentSeats::draw()
+{
+    const Seating::DrawResult result = m_seating.draw();
+    m_told.clear();
+    m_finalTable = m_seating.finalTable();
+    afterChange();
+    return result;
+}
+
+int TournamentSeats::knockOut(int entry)
+{
+    const int place = m_seating.knockOut(entry);
+    if (!place)
+        return 0;
+    if (m_clock.tourneyInSession())
+        m_clock.setPlayers(m_seating.activeCount(), m_clock.snapshot().playersTotal);
+    afterChange();
+    return place;
+}
+
+int TournamentSeats::undoKnockOut(QString* refusal)
+{
+    const int entry = m_seating.undoKnockOut(refusal);
+    if (!entry)
+        return 0;
+    if (m_clock.tourneyInSession())
+        m_clock.setPlayers(m_seating.activeCount(), m_clock.snapshot().playersTotal);
+    afterChange();
+    return entry;
+}
+
+int TournamentSeats::lateEntry(const QString& name)
+{
+    const int entry = m_seating.addEntry(name);
+    if (!entry)
+        return 0;
+    if (m_seating.drawn() && !m_seating.seatEntry(entry).isValid()) {
+        m_seating.removeEntry(entry);
+        return 0;
+    }
+    if (m_clock.tourneyInSession())
+        m_clock.addEntry();
+    afterChange();
+    return entry;
+}
+
+int TournamentSeats::reEnter(int outEntry)
+{
+    if (m_seating.drawn() && m_seating.openSeats() <= m_seating.activeCount())
+        return 0;
+    const int entry = m_seating.reEnter(outEntry);
+    if (!entry)
+        return 0;
+    if (m_clock.tourneyInSession())
+        m_clock.addEntry();
+    afterChange();
+    return entry;
+}
+
+bool TournamentSeats::confirmMove(int moveId, int entry, QString* refusal)
+{
+    if (!m_seating.confirmMove(moveId, entry, refusal))
+        return false;
+    afterChange();
+    return true;
+}
+
+bool TournamentSeats::confirmBreak(QString* refusal)
+{
+    if (!m_seating.confirmBreak(refusal))
+        return false;
+    afterChange();
+    return true;
+}
+
+bool TournamentSeats::undoLastMove(QString* refusal)
+{
+    if (!m_seating.undoLastMove(refusal))
+        return false;
+    afterChange();
+    return true;
+}
+
+bool TournamentSeats::restore(const platform::PlistDict& dict, QString* reason)
+{
+    if (!m_seating.restore(dict, reason))
+        return false;
+    m_told = m_seating.instructions();
+    m_finalTable = m_seating.finalTable();
+    emit changed();
+    return true;
+}

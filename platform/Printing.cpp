@@ -1,0 +1,94 @@
+#include "Printing.h"
+
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace platform {
+
+namespace {
+struct Script {
+    bool enabled = false;
+    QList<bool> answers;
+    QStringList titles;
+    QStringList texts;
+};
+Script& script()
+{
+    static Script s;
+    return s;
+}
+} // namespace
+
+bool printDocument(QWidget* parent, QTextDocument& document, const QString& title)
+{
+    if (script().enabled) {
+        script().titles.append(title);
+        script().texts.append(document.toPlainText());
+        return script().answers.isEmpty() ? true : script().answers.takeFirst();
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    document.print(&printer);
+    return true;
+}
+
+WriteResult writePdf(const QString& path, QTextDocument& document, const QString& title)
+{
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        return {false, QStringLiteral("it is a folder, a device or a named pipe, not a regular file")};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Varnello"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        document.print(&writer);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return {false, error};
+    }
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {};
+}
+
+void PrintScript::enable()
+{
+    script() = Script();
+    script().enabled = true;
+}
+
+void PrintScript::disable()
+{
+    script() = Script();
+}
+
+void PrintScript::answer(const QList<bool>& answers)
+{
+    script().answers += answers;
+}
+
+QStringList PrintScript::titles()
+{
+    return script().titles;
+}
+
+QStringList PrintScript::texts()
+{
+    return script().texts;
+}
+
+} // namespace platform

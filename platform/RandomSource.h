@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRandomGenerator>
+
+namespace platform {
+
+// Where seat draws and random seats take their chance from. A draw keeps the seed it was made
+// with, so the same seed always gives the same draw.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A number in [0, bound); bound is at least 1.
+    virtual quint32 bounded(quint32 bound) = 0;
+    // A seed for a draw of its own.
+    virtual quint32 newSeed() = 0;
+};
+
+// A generator started from a seed: the same seed gives the same numbers, on every machine.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(quint32 seed)
+        : m_generator(seed)
+    {
+    }
+    quint32 bounded(quint32 bound) override { return m_generator.bounded(bound); }
+    quint32 newSeed() override { return m_generator.generate(); }
+
+private:
+    QRandomGenerator m_generator;
+};
+
+// The app's: seeds from the system's entropy.
+RandomSource& systemRandom();
+
+} // namespace platform
