@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "ClockFixture.h"
@@ -45,10 +46,58 @@ QString findChromium()
     return {};
 }
 
-// Headless Chromium on a fresh profile, driven over its DevTools protocol.
-class Browser final {
+// The browser: VARNELLO_FIREFOX names it, else Firefox ESR or Firefox on the PATH.
+QString findFirefox()
+{
+    const QString named = qEnvironmentVariable("VARNELLO_FIREFOX");
+    if (!named.isEmpty())
+        return QStandardPaths::findExecutable(named).isEmpty() ? named : QStandardPaths::findExecutable(named);
+    for (const char* name : {"firefox-esr", "firefox"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+// What a test asks of a browser that shows the page, whichever browser it is.
+class PageDriver {
 public:
-    bool open(const QString& program, const QUrl& page)
+    virtual ~PageDriver() = default;
+    virtual bool open(const QString& program, const QUrl& page) = 0;
+    // The value of a JavaScript expression in the page (a promise is waited for).
+    virtual QJsonValue evaluate(const QString& expression) = 0;
+    // The page as a device of this size shows it, once it has laid itself out anew.
+    virtual void setViewport(int width, int height, double scale, bool mobile) = 0;
+
+    QString text(const QString& id)
+    {
+        return evaluate(QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString();
+    }
+    QString data(const QString& name)
+    {
+        return evaluate(QStringLiteral("document.getElementById('clock').dataset.%1").arg(name)).toString();
+    }
+    QString colourOf(const QString& id)
+    {
+        return evaluate(QStringLiteral("getComputedStyle(document.getElementById('%1')).color").arg(id)).toString();
+    }
+    QString linkState() { return evaluate("document.getElementById('link').dataset.state").toString(); }
+
+protected:
+    // Two frames: the resize event and the fitting after it.
+    void waitForLayout(int width, int height)
+    {
+        QTRY_VERIFY(evaluate(QStringLiteral("innerWidth === %1 && innerHeight === %2").arg(width).arg(height)).toBool());
+        evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))");
+        QTest::qWait(100);
+    }
+};
+
+// Headless Chromium on a fresh profile, driven over its DevTools protocol.
+class Browser final : public PageDriver {
+public:
+    bool open(const QString& program, const QUrl& page) override
     {
         QStringList arguments{QStringLiteral("--headless"),
                               QStringLiteral("--disable-gpu"),
@@ -120,7 +169,7 @@ public:
         return QTest::qWaitFor([this] { return m_devTools.state() == QAbstractSocket::ConnectedState; }, 10000);
     }
 
-    ~Browser()
+    ~Browser() override
     {
         m_devTools.close();
         m_process.terminate();
@@ -141,38 +190,20 @@ public:
         return m_answers.take(id).value("result").toObject();
     }
 
-    // The value of a JavaScript expression in the page.
-    QJsonValue evaluate(const QString& expression)
+    QJsonValue evaluate(const QString& expression) override
     {
-        return call(QStringLiteral("Runtime.evaluate"), {{"expression", expression}, {"returnByValue", true}})
+        return call(QStringLiteral("Runtime.evaluate"),
+                    {{"expression", expression}, {"returnByValue", true}, {"awaitPromise", true}})
             .value("result")
             .toObject()
             .value("value");
     }
-    QString text(const QString& id)
-    {
-        return evaluate(QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString();
-    }
-    QString data(const QString& name)
-    {
-        return evaluate(QStringLiteral("document.getElementById('clock').dataset.%1").arg(name)).toString();
-    }
-    QString colourOf(const QString& id)
-    {
-        return evaluate(QStringLiteral("getComputedStyle(document.getElementById('%1')).color").arg(id)).toString();
-    }
 
-    QString linkState() { return evaluate("document.getElementById('link').dataset.state").toString(); }
-
-    // The page as a device of this size shows it, once it has laid itself out anew.
-    void setViewport(int width, int height, double scale, bool mobile)
+    void setViewport(int width, int height, double scale, bool mobile) override
     {
         call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
              {{"width", width}, {"height", height}, {"deviceScaleFactor", scale}, {"mobile", mobile}});
-        QTRY_VERIFY(evaluate(QStringLiteral("innerWidth === %1 && innerHeight === %2").arg(width).arg(height)).toBool());
-        // Two frames: the resize event and the fitting after it.
-        evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))");
-        QTest::qWait(100);
+        waitForLayout(width, height);
     }
 
     // Code that runs before the page's own at every load.
@@ -200,6 +231,136 @@ private:
     QHash<int, QJsonObject> m_answers;
     int m_lastId = 0;
 };
+
+// Headless Firefox on a fresh profile, driven over WebDriver BiDi.
+class FirefoxBrowser final : public PageDriver {
+public:
+    bool open(const QString& program, const QUrl& page) override
+    {
+        // Nothing it would fetch from the network on its own: this machine's tests reach no one.
+        QFile prefs(m_profile.filePath(QStringLiteral("user.js")));
+        if (!prefs.open(QIODevice::WriteOnly))
+            return false;
+        prefs.write("user_pref(\"browser.shell.checkDefaultBrowser\", false);\n"
+                    "user_pref(\"datareporting.policy.dataSubmissionEnabled\", false);\n"
+                    "user_pref(\"toolkit.telemetry.reportingpolicy.firstRun\", false);\n"
+                    "user_pref(\"app.update.disabledForTesting\", true);\n"
+                    "user_pref(\"network.captive-portal-service.enabled\", false);\n"
+                    "user_pref(\"network.connectivity-service.enabled\", false);\n"
+                    "user_pref(\"browser.safebrowsing.update.enabled\", false);\n"
+                    "user_pref(\"services.settings.server\", \"http://127.0.0.1:9/\");\n"
+                    "user_pref(\"browser.newtabpage.enabled\", false);\n");
+        prefs.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            environment.insert(QString::fromLatin1(name), m_profile.path());
+        environment.insert(QStringLiteral("MOZ_HEADLESS"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(program, {QStringLiteral("--headless"), QStringLiteral("--no-remote"),
+                                  QStringLiteral("--profile"), m_profile.path(),
+                                  QStringLiteral("--remote-debugging-port"), QStringLiteral("0"),
+                                  QStringLiteral("about:blank")});
+        if (!m_process.waitForStarted(10000))
+            return false;
+        // The browser writes the port it chose into the profile.
+        int port = 0;
+        if (!QTest::qWaitFor(
+                [&] {
+                    QFile file(m_profile.filePath(QStringLiteral("WebDriverBiDiServer.json")));
+                    if (file.open(QIODevice::ReadOnly))
+                        port = QJsonDocument::fromJson(file.readAll()).object().value("ws_port").toInt();
+                    return port > 0;
+                },
+                30000))
+            return false;
+        QObject::connect(&m_bidi, &QWebSocket::textMessageReceived, &m_bidi, [this](const QString& text) {
+            const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+            if (message.contains("id"))
+                m_answers.insert(message.value("id").toInt(), message);
+        });
+        m_bidi.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/session").arg(port)));
+        if (!QTest::qWaitFor([this] { return m_bidi.state() == QAbstractSocket::ConnectedState; }, 10000))
+            return false;
+        if (!call(QStringLiteral("session.new"), {{"capabilities", QJsonObject()}}).contains("sessionId"))
+            return false;
+        const QJsonArray contexts = call(QStringLiteral("browsingContext.getTree")).value("contexts").toArray();
+        m_context = contexts.first().toObject().value("context").toString();
+        if (m_context.isEmpty())
+            return false;
+        setViewport(1280, 720, 1, false);
+        call(QStringLiteral("browsingContext.navigate"),
+             {{"context", m_context}, {"url", page.toString()}, {"wait", "complete"}});
+        return evaluate("location.href").toString().startsWith(page.toString());
+    }
+
+    ~FirefoxBrowser() override
+    {
+        m_bidi.close();
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QJsonValue evaluate(const QString& expression) override
+    {
+        const QJsonObject answer = call(QStringLiteral("script.evaluate"),
+                                        {{"expression", expression},
+                                         {"target", QJsonObject{{"context", m_context}}},
+                                         {"awaitPromise", true},
+                                         {"resultOwnership", "none"}});
+        // Values come typed: strings, numbers and booleans as they are, the rest as nothing.
+        const QJsonObject result = answer.value("result").toObject();
+        const QString type = result.value("type").toString();
+        if (type == QLatin1String("string") || type == QLatin1String("boolean"))
+            return result.value("value");
+        if (type == QLatin1String("number"))
+            return result.value("value").isString() ? QJsonValue() : result.value("value");
+        return {};
+    }
+
+    void setViewport(int width, int height, double scale, bool /*mobile*/) override
+    {
+        call(QStringLiteral("browsingContext.setViewport"),
+             {{"context", m_context},
+              {"viewport", QJsonObject{{"width", width}, {"height", height}}},
+              {"devicePixelRatio", scale}});
+        waitForLayout(width, height);
+    }
+
+private:
+    QJsonObject call(const QString& method, const QJsonObject& params = {})
+    {
+        const int id = ++m_lastId;
+        m_bidi.sendTextMessage(
+            QString::fromUtf8(QJsonDocument(QJsonObject{{"id", id}, {"method", method}, {"params", params}})
+                                  .toJson(QJsonDocument::Compact)));
+        if (!QTest::qWaitFor([this, id] { return m_answers.contains(id); }, 20000))
+            return {};
+        return m_answers.take(id).value("result").toObject();
+    }
+
+    QTemporaryDir m_profile;
+    QProcess m_process;
+    QWebSocket m_bidi;
+    QHash<int, QJsonObject> m_answers;
+    QString m_context;
+    int m_lastId = 0;
+};
+
+// A browser of the kind asked for, or nothing where none is installed.
+std::unique_ptr<PageDriver> browserOf(const QString& kind, QString& program)
+{
+    if (kind == QLatin1String("Firefox")) {
+        program = findFirefox();
+        return program.isEmpty() ? nullptr : std::make_unique<FirefoxBrowser>();
+    }
+    program = findChromium();
+    return program.isEmpty() ? nullptr : std::make_unique<Browser>();
+}
 
 QString shown(const TournamentClock& engine)
 {
@@ -408,29 +569,37 @@ private slots:
     // each fits its cell and the screen, nothing is cut, and the money reads on a phone.
     void everyFigureFitsItsCell_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<double>("scale");
         QTest::addColumn<bool>("mobile");
-        QTest::newRow("phone upright") << 390 << 844 << 3.0 << true;
-        QTest::newRow("phone sideways") << 844 << 390 << 3.0 << true;
-        QTest::newRow("small phone") << 320 << 568 << 2.0 << true;
-        QTest::newRow("tablet upright") << 768 << 1024 << 2.0 << true;
-        QTest::newRow("tablet sideways") << 1024 << 768 << 2.0 << true;
-        QTest::newRow("laptop") << 1280 << 720 << 1.0 << false;
-        QTest::newRow("1080p TV") << 1920 << 1080 << 1.0 << false;
-        QTest::newRow("4K TV") << 3840 << 2160 << 1.0 << false;
-        QTest::newRow("4K upright") << 2160 << 3840 << 1.0 << false;
+        for (const char* kind : {"Chromium", "Firefox"}) {
+            const auto row = [kind](const char* screen) -> QTestData& {
+                const QString name = QStringLiteral("%1, %2").arg(QLatin1String(kind), QLatin1String(screen));
+                return QTest::newRow(qPrintable(name)) << QString::fromLatin1(kind);
+            };
+            row("phone upright") << 390 << 844 << 3.0 << true;
+            row("phone sideways") << 844 << 390 << 3.0 << true;
+            row("small phone") << 320 << 568 << 2.0 << true;
+            row("tablet upright") << 768 << 1024 << 2.0 << true;
+            row("tablet sideways") << 1024 << 768 << 2.0 << true;
+            row("laptop") << 1280 << 720 << 1.0 << false;
+            row("1080p TV") << 1920 << 1080 << 1.0 << false;
+            row("4K TV") << 3840 << 2160 << 1.0 << false;
+            row("4K upright") << 2160 << 3840 << 1.0 << false;
+        }
     }
     void everyFigureFitsItsCell()
     {
+        QFETCH(QString, kind);
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(double, scale);
         QFETCH(bool, mobile);
-        Browser* browser = longestFigures();
+        PageDriver* browser = longestFigures(kind);
         if (!browser)
-            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+            QSKIP(qPrintable(QStringLiteral("No %1 found, or it did not open the page").arg(kind)));
         browser->setViewport(width, height, scale, mobile);
         const QString faults = browser->evaluate(QString::fromLatin1(OverflowProbe)).toString();
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
@@ -442,17 +611,17 @@ private slots:
             QVERIFY2(size >= 14, qPrintable(QStringLiteral("%1 at %2 px").arg(QLatin1String(id)).arg(size)));
         }
         const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
-        if (!shots.isEmpty())
-            QVERIFY(browser->screenshot(
+        if (auto* chromium = dynamic_cast<Browser*>(browser); chromium && !shots.isEmpty())
+            QVERIFY(chromium->screenshot(
                 QDir(shots).filePath(QStringLiteral("live-%1x%2.png").arg(width).arg(height)), width, height, scale,
                 mobile));
     }
 
     // Money figures in the app's green, with the rebuys and add-ons the clock page shows, and chip
-    // counts grouped as the prize pool is.
+    // counts grouped as the prize pool is, as the app writes them.
     void theMoneyAsInTheApp()
     {
-        Browser* browser = longestFigures();
+        PageDriver* browser = longestFigures(QStringLiteral("Chromium"));
         if (!browser)
             QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
         QVERIFY(!browser->evaluate("document.getElementById('money').hidden").toBool());
@@ -464,18 +633,22 @@ private slots:
         QVERIFY(appText("PrizePool").startsWith(QStringLiteral("$2,400,000")));
         QCOMPARE(browser->text("rebuys"), QStringLiteral("120"));
         QCOMPARE(browser->text("addons"), appText("AddOns"));
+        QCOMPARE(browser->text("chips"), appText("ChipsInPlay"));
         QCOMPARE(browser->text("chips"), QStringLiteral("240,002,400,000"));
-        QCOMPARE(appText("ChipsInPlay"), QStringLiteral("240002400000"));
         QVERIFY2(browser->text("payouts").startsWith(QStringLiteral("1st $")), qPrintable(browser->text("payouts")));
     }
 
     // The network drops without a word while the app is paused and a player goes: the page says the
     // link is lost, invents nothing, stays legible, and is live again within moments of the link.
+    void aSilentLinkIsCalledLost_data() { browsers(); }
     void aSilentLinkIsCalledLost()
     {
-        const QString chromium = findChromium();
-        if (chromium.isEmpty())
-            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+        QFETCH(QString, kind);
+        QString program;
+        const std::unique_ptr<PageDriver> driver = browserOf(kind, program);
+        if (!driver)
+            QSKIP(qPrintable(QStringLiteral("No %1 found").arg(kind)));
+        PageDriver& browser = *driver;
         ClockFixture f({{settings::LiveView, 1}});
         f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 0, 15}});
         f.setPlayers(120, 20000);
@@ -492,8 +665,7 @@ private slots:
         TournamentClock& engine = f.app().tournamentClock();
         engine.setTimeLeft(45s);
         engine.pauseResumeTournament();
-        Browser browser;
-        QVERIFY2(browser.open(chromium, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(link.port()))),
+        QVERIFY2(browser.open(program, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(link.port()))),
                  "the browser did not open the page");
         QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("time"), QStringLiteral("0:45"), 5000);
@@ -524,11 +696,15 @@ private slots:
 
     // After the app starts again (the saved tournament not yet resumed, or discarded), the page
     // shows what the app shows: no tournament, and nothing of the old one.
+    void aRestartedAppShowsNoTournament_data() { browsers(); }
     void aRestartedAppShowsNoTournament()
     {
-        const QString chromium = findChromium();
-        if (chromium.isEmpty())
-            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+        QFETCH(QString, kind);
+        QString program;
+        const std::unique_ptr<PageDriver> driver = browserOf(kind, program);
+        if (!driver)
+            QSKIP(qPrintable(QStringLiteral("No %1 found").arg(kind)));
+        PageDriver& browser = *driver;
         ClockFixture f({{settings::LiveView, 1}});
         f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 1, 15}});
         f.setPlayers(120, 20000);
@@ -536,8 +712,7 @@ private slots:
         f.clock().knockoutPlayer();
         LiveServer& server = f.app().liveView().server();
         const quint16 port = server.port();
-        Browser browser;
-        QVERIFY2(browser.open(chromium, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))),
+        QVERIFY2(browser.open(program, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))),
                  "the browser did not open the page");
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("players"), QStringLiteral("119/120"), 10000);
 
@@ -599,17 +774,38 @@ private slots:
 
 private:
     std::unique_ptr<ClockFixture> m_longest;
-    std::unique_ptr<Browser> m_longestBrowser;
+    std::map<QString, std::unique_ptr<PageDriver>> m_longestBrowsers;
 
-    // One app and one browser for every screen size: a 120-entry tournament for money with the
-    // longest figures its numbers can make.
-    Browser* longestFigures()
+    static void browsers()
     {
-        if (m_longestBrowser)
-            return m_longestBrowser.get();
-        const QString chromium = findChromium();
-        if (chromium.isEmpty())
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Chromium") << QStringLiteral("Chromium");
+        QTest::newRow("Firefox") << QStringLiteral("Firefox");
+    }
+
+    // One app, and one browser of each kind for every screen size: a 120-entry tournament for
+    // money with the longest figures its numbers can make.
+    PageDriver* longestFigures(const QString& kind)
+    {
+        if (const auto known = m_longestBrowsers.find(kind); known != m_longestBrowsers.end())
+            return known->second.get();
+        QString program;
+        std::unique_ptr<PageDriver> browser = browserOf(kind, program);
+        if (!browser)
             return nullptr;
+        const QUrl page = longestTournament();
+        if (!browser->open(program, page))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return browser->text("level") == QLatin1String("Round 14 Time Remaining"); },
+                             10000))
+            return nullptr;
+        return (m_longestBrowsers[kind] = std::move(browser)).get();
+    }
+
+    QUrl longestTournament()
+    {
+        if (m_longest)
+            return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_longest->app().liveView().server().port()));
         m_longest = std::make_unique<ClockFixture>(SettingsOverrides{{settings::LiveView, 1}});
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QList<TestLevel> levels;
@@ -637,21 +833,13 @@ private:
         engine.startAt(13, 998min + 59s);
         if (engine.isRunning())
             engine.pauseResumeTournament();
-        auto browser = std::make_unique<Browser>();
-        const QUrl page(QStringLiteral("http://127.0.0.1:%1/").arg(m_longest->app().liveView().server().port()));
-        if (!browser->open(chromium, page))
-            return nullptr;
-        if (!QTest::qWaitFor([&] { return browser->text("level") == QLatin1String("Round 14 Time Remaining"); },
-                             10000))
-            return nullptr;
-        m_longestBrowser = std::move(browser);
-        return m_longestBrowser.get();
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_longest->app().liveView().server().port()));
     }
 
 private slots:
     void cleanupTestCase()
     {
-        m_longestBrowser.reset();
+        m_longestBrowsers.clear();
         m_longest.reset();
     }
 };

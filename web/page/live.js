@@ -65,18 +65,6 @@
         return Math.max(0, Math.ceil(milliseconds / 1000));
     }
 
-    // Chip counts in the money row grouped as the prize pool beside them is ("120,000": "3,600,000").
-    function grouped(text, like) {
-        if (typeof text !== "string" || !/^\d{4,}$/.test(text))
-            return text;
-        const found = typeof like === "string" ? like.match(/\d([^\d]|\u00a0|\u202f)\d{3}(?!\d)/) : null;
-        // A pool written without separators has its chips written so too.
-        if (!found)
-            return text;
-        const separator = found[1];
-        return text.replace(/\B(?=(\d{3})+(?!\d))/g, separator);
-    }
-
     // Each figure at the size its cell's style gives it, or smaller until it fits the cell.
     function fit(field) {
         if (!field.classList.contains("fit"))
@@ -133,7 +121,7 @@
             fitAll();
         }
         setText("pool", money ? texts.PrizePool : "");
-        setText("chips", money ? grouped(texts.ChipsInPlay, texts.PrizePool) : "");
+        setText("chips", money ? texts.ChipsInPlay : "");
         setText("rebuys", money ? texts.Rebuys : "");
         setText("addons", money ? texts.AddOns : "");
         setPlaces("payouts", money ? texts.Payouts : "");
