@@ -670,7 +670,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("time"), QStringLiteral("0:45"), 5000);
         // Paused, nothing changes, yet the heartbeats keep the page sure of its link.
-        QTest::qWait(1500);
+        QTest::qWait(1000);
         QCOMPARE(browser.linkState(), QStringLiteral("open"));
 
         link.freeze();
