@@ -11,24 +11,29 @@
 #include "AboutBox.h"
 #include "Alerts.h"
 #include "Announcer.h"
+#include "ClockCommands.h"
+#include "ClockFullScreen.h"
 #include "ClockPage.h"
+#include "DisplayWindows.h"
 #include "LevelAssistant.h"
 #include "LiveViewController.h"
 #include "MainWindow.h"
+#include "MenuShortcuts.h"
+#include "MoneySetup.h"
 #include "Paths.h"
 #include "PreferencesController.h"
+#include "ResumeOffer.h"
+#include "ScreenSaverGuard.h"
 #include "RoundJson.h"
 #include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "SizeHintGate.h"
+#include "SoundCues.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
 #include "TournamentState.h"
 #include "TourneyController.h"
-#include "ui_ClockPage.h"
-#include "ui_MainWindow.h"
-#include "ui_SetupPage.h"
 
 namespace {
 Announcer::Options announcerOptions(const platform::PlistDict& settingsDict)
@@ -36,6 +41,30 @@ Announcer::Options announcerOptions(const platform::PlistDict& settingsDict)
     const settings::Speech speech = settings::speech(settingsDict);
     const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume};
     return {speech.speak, std::chrono::minutes(speech.warningMinutes), voice};
+}
+
+int settingInt(const platform::PlistDict& settingsDict, const QString& key, int missing)
+{
+    const platform::PlistValue* value = settingsDict.find(key);
+    return value ? value->toInt() : missing;
+}
+
+// What the clock takes from the settings, read afresh at every transition.
+ClockSettings clockSettings(const platform::PlistDict& settingsDict)
+{
+    constexpr int FullVolume = 100;
+    const auto text = [&settingsDict](const QString& key) {
+        const platform::PlistValue* value = settingsDict.find(key);
+        return value ? value->toString() : QString();
+    };
+    ClockSettings result;
+    result.breakLength = std::chrono::minutes(std::max(0, settingInt(settingsDict, settings::BreakLength, 0)));
+    result.playSounds = settingInt(settingsDict, settings::PlaySounds, 0) != 0;
+    result.roundSound = text(settings::RoundSound);
+    result.breakSound = text(settings::BreakSound);
+    result.roundVolume = settingInt(settingsDict, settings::RoundVolume, FullVolume);
+    result.breakVolume = settingInt(settingsDict, settings::BreakVolume, FullVolume);
+    return result;
 }
 } // namespace
 
@@ -48,20 +77,41 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     : QObject(parent)
     , m_mainWindow(std::make_unique<MainWindow>())
 {
-    Ui::MainWindow* ui = m_mainWindow->ui();
-    m_setupPage = new SetupPage(ui->editorTab);
-    ui->editorTabLayout->addWidget(m_setupPage);
-    m_clockPage = new ClockPage(ui->clockTab);
-    ui->clockTabLayout->addWidget(m_clockPage);
+    const auto command = [this](const char* name) {
+        return m_mainWindow->findChild<QAction*>(QLatin1String(name));
+    };
+    m_setupPage = new SetupPage;
+    m_clockPage = new ClockPage;
+    m_mainWindow->setPages(m_setupPage, m_clockPage);
     // A new figure on the clock repaints only itself, not the whole window around it.
-    new SizeHintGate(ui->tabView);
+    new SizeHintGate(m_mainWindow->tabView());
 
     m_setupController = std::make_unique<SetupController>(*m_setupPage, m_mainWindow.get());
     // The engine is the one source of the round data; the clock page, the display windows and every
     // later view subscribe to it.
     m_tournamentClock = std::make_unique<TournamentClock>(time);
-    m_tourneyController =
-        std::make_unique<TourneyController>(*m_mainWindow, *m_clockPage, *m_setupController, *m_tournamentClock);
+    m_tournamentClock->setSettingsProvider([this] { return clockSettings(m_setupController->getSettings()); });
+    m_tourneyController = std::make_unique<TourneyController>(*m_mainWindow, *m_setupController, *m_tournamentClock);
+    m_clockFullScreen = std::make_unique<ClockFullScreen>(*m_mainWindow, *m_clockPage, *m_tournamentClock);
+    m_displayWindows = std::make_unique<DisplayWindows>(*m_mainWindow, *m_clockPage, *m_setupController,
+                                                        *m_tournamentClock, *m_clockFullScreen);
+    m_clockCommands = std::make_unique<ClockCommands>(*m_mainWindow, *m_tourneyController, *m_tournamentClock,
+                                                      *m_displayWindows, *m_clockFullScreen);
+    m_resumeOffer = std::make_unique<ResumeOffer>(*m_tourneyController, *m_setupController, *m_tournamentClock);
+    m_soundCues = std::make_unique<SoundCues>(*m_tournamentClock,
+                                              [this] { return clockSettings(m_setupController->getSettings()); });
+    m_screenSaverGuard = std::make_unique<ScreenSaverGuard>(*m_tournamentClock);
+    m_clockPage->bindCommands(*m_clockCommands);
+    m_clockPage->showRoundData(m_tournamentClock->snapshot());
+    connect(m_tournamentClock.get(), &TournamentClock::roundDataChanged, m_clockPage, [this](const RoundData& data) {
+        m_clockPage->showRoundData(data);
+        m_clockPage->showRunning(data.running);
+    });
+    connect(m_clockCommands.get(), &ClockCommands::moneyCommandsShown, m_clockPage,
+            [this](bool rebuys, bool addOns) { m_clockPage->showMoneyControls(rebuys, addOns); });
+    m_clockCommands->setMoneySource([this] { return m_setupController->getTournamentMoney(); });
+    connect(&m_setupController->moneySetup(), &MoneySetup::moneyChanged, m_clockCommands.get(),
+            [this] { m_clockCommands->moneyChanged(); });
     m_tournamentRecorder =
         std::make_unique<TournamentRecorder>(*m_tournamentClock, platform::tournamentStateFilePath());
     connect(m_tournamentRecorder.get(), &TournamentRecorder::saveFailed, this,
@@ -74,31 +124,32 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
                         .arg(path, error),
                     QStringLiteral("OK"));
             });
-    m_mainWindow->setDelegate(m_tourneyController.get());
+    m_mainWindow->setDelegate(m_clockFullScreen.get());
     // Speech is one more subscriber to the engine; it hears of new settings when the preferences close.
     m_announcer = std::make_unique<Announcer>(*m_tournamentClock);
     connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_announcer.get(),
             [this] { m_announcer->setOptions(announcerOptions(m_setupController->getSettings())); });
 
-    connect(ui->actionAbout, &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
+    connect(command("actionAbout"), &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.
     const QKeySequence preferencesKey(QKeySequence::Preferences);
-    ui->actionPreferences->setShortcut(preferencesKey.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+,"))
+    QAction* preferences = command("actionPreferences");
+    preferences->setShortcut(preferencesKey.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+,"))
                                                                 : preferencesKey);
-    ui->actionPreferences->setMenuRole(QAction::PreferencesRole);
-    connect(ui->actionPreferences, &QAction::triggered, m_setupController.get(),
+    preferences->setMenuRole(QAction::PreferencesRole);
+    connect(preferences, &QAction::triggered, m_setupController.get(),
             [this] { m_setupController->preferences().editPrefs(); });
 
     // The level table's commands, for the keyboard as well as the buttons below the table.
-    connect(ui->actionAddLevel, &QAction::triggered, m_setupController.get(),
+    connect(command("actionAddLevel"), &QAction::triggered, m_setupController.get(),
             [this] { m_setupController->addLevel(); });
-    connect(ui->actionDeleteLevels, &QAction::triggered, m_setupController.get(),
+    connect(command("actionDeleteLevels"), &QAction::triggered, m_setupController.get(),
             [this] { m_setupController->deleteLevel(); });
-    connect(ui->actionSuggestLevels, &QAction::triggered, m_setupController.get(),
+    connect(command("actionSuggestLevels"), &QAction::triggered, m_setupController.get(),
             [this] { m_setupController->levelAssistant().suggestBlindLevels(); });
 
     // The tournament can be begun (and ended) from where players and stack are entered.
-    m_setupPage->ui()->beginFromSetupButton->setDefaultAction(ui->beginTournamentMenuItem);
+    m_setupPage->setBeginCommand(m_clockCommands->beginOrEnd());
 
     // Quit, Ctrl+Q and the close box all ask here first.
     m_mainWindow->addQuitCheck(m_setupController.get(), [this] { return m_setupController->canQuit(); });
@@ -112,11 +163,14 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
             &QWidget::setWindowModified);
 
     m_setupController->awakeFromNib();
-    m_tourneyController->awakeFromNib();
+    m_setupController->fillPresetsMenu(*m_mainWindow->presetsMenu());
+    // In full screen the menu bar hides with the rest of the chrome; its shortcuts must keep working.
+    new MenuShortcuts(*m_mainWindow, *m_mainWindow->menuBar(), m_mainWindow.get());
+    m_clockPage->setBaseHeight(m_mainWindow->height());
     // The media framework loads once the window is up, not when Begin Tournament plays the first sound.
-    QTimer::singleShot(0, m_tourneyController.get(), [this] { m_tourneyController->prepareSounds(); });
-    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_tourneyController.get(),
-            [this] { m_tourneyController->prepareSounds(); });
+    QTimer::singleShot(0, m_soundCues.get(), [this] { m_soundCues->prepare(); });
+    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_soundCues.get(),
+            [this] { m_soundCues->prepare(); });
     m_announcer->setOptions(announcerOptions(m_setupController->getSettings()));
     connectLiveView(time);
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
@@ -129,16 +183,9 @@ Varnello::~Varnello()
     m_mainWindow->setDelegate(nullptr);
 }
 
-void Varnello::tuneToolkit()
-{
-    // Nothing to set for now. The glyph cache in particular stays at its default: with
-    // QT_MAX_CACHED_GLYPH_SIZE raised, the raster engine drew no glyph above the default size at all, and
-    // the time, blinds and ante vanished from the clock.
-}
-
 void Varnello::offerToResumeTournament()
 {
-    m_tourneyController->offerToResume(m_tournamentRecorder->path());
+    m_resumeOffer->offer(m_tournamentRecorder->path());
 }
 
 void Varnello::connectLiveView(platform::TimeSource& time)
@@ -161,13 +208,13 @@ void Varnello::connectLiveView(platform::TimeSource& time)
     m_liveViewStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_liveViewStatus->setStyleSheet(QStringLiteral("color: #8a97a8; font-size: 11pt; padding: 2px;"));
     m_liveViewStatus->hide();
-    m_clockPage->ui()->clockLayout->insertWidget(1, m_liveViewStatus);
+    m_clockPage->addStatusLine(m_liveViewStatus);
     connect(m_liveView.get(), &LiveViewController::statusChanged, m_liveViewStatus, [this](const QString& line) {
         m_liveViewStatus->setText(line);
         m_liveViewStatus->setVisible(!line.isEmpty());
     });
 
-    connect(m_mainWindow->ui()->actionRoomView, &QAction::triggered, m_liveView.get(),
+    connect(m_mainWindow->findChild<QAction*>(QStringLiteral("actionRoomView")), &QAction::triggered, m_liveView.get(),
             [this] { m_liveView->showRoomView(); });
     connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_liveView.get(),
             [this] { applyLiveViewSettings(true); });

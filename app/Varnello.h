@@ -5,7 +5,13 @@
 #include <memory>
 
 class Announcer;
+class ClockCommands;
+class ClockFullScreen;
 class ClockPage;
+class DisplayWindows;
+class ResumeOffer;
+class ScreenSaverGuard;
+class SoundCues;
 class LiveViewController;
 class MainWindow;
 class QLabel;
@@ -33,6 +39,9 @@ public:
     ClockPage& clockPage() const { return *m_clockPage; }
     SetupController& setupController() const { return *m_setupController; }
     TourneyController& tourneyController() const { return *m_tourneyController; }
+    ClockCommands& clockCommands() const { return *m_clockCommands; }
+    ClockFullScreen& clockFullScreen() const { return *m_clockFullScreen; }
+    DisplayWindows& displayWindows() const { return *m_displayWindows; }
     TournamentClock& tournamentClock() const { return *m_tournamentClock; }
     Announcer& announcer() const { return *m_announcer; }
     TournamentRecorder& tournamentRecorder() const { return *m_tournamentRecorder; }
@@ -41,9 +50,6 @@ public:
     // --serve[=PORT]: the room view on for this run, whatever the settings say, until the
     // preferences change it.
     void serveFromCommandLine(quint16 port);
-
-    // Before the application object exists: settings of the toolkit that must be made first.
-    static void tuneToolkit();
 
     // Once the main window shows: offers to resume a tournament left running by the last run.
     void offerToResumeTournament();
@@ -56,6 +62,12 @@ private:
     std::unique_ptr<TournamentClock> m_tournamentClock;
     std::unique_ptr<TournamentRecorder> m_tournamentRecorder; // saves before the clock and the levels go
     std::unique_ptr<TourneyController> m_tourneyController;
+    std::unique_ptr<ClockFullScreen> m_clockFullScreen;
+    std::unique_ptr<DisplayWindows> m_displayWindows;
+    std::unique_ptr<ClockCommands> m_clockCommands;
+    std::unique_ptr<ResumeOffer> m_resumeOffer;
+    std::unique_ptr<SoundCues> m_soundCues;
+    std::unique_ptr<ScreenSaverGuard> m_screenSaverGuard;
     std::unique_ptr<Announcer> m_announcer;
     std::unique_ptr<LiveViewController> m_liveView;
     QLabel* m_liveViewStatus = nullptr; // owned by the clock page

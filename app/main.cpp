@@ -58,7 +58,6 @@ int main(int argc, char* argv[])
         processCommandLine(app);
     }
 
-    Varnello::tuneToolkit();
     QApplication app(argc, argv);
     const ServeOption serve = processCommandLine(app);
     QApplication::setWindowIcon(resources::imageNamed(QStringLiteral("varnello")));

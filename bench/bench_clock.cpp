@@ -1,5 +1,6 @@
 // Clock accuracy and cost, run on demand (not by ctest). See bench/README.md.
 #include <QAbstractButton>
+#include <QToolButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include "Alerts.h"
+#include "FitLabel.h"
 #include "ClockPage.h"
 #include "FakeTimeSource.h"
 #include "LevelDataContainer.h"
@@ -34,7 +36,6 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_ClockPage.h"
 #include "ui_SetupPage.h"
 
 using namespace std::chrono;
@@ -315,7 +316,7 @@ struct RealApp {
     {
         QElapsedTimer took;
         took.start();
-        app.clockPage().ui()->beginTournamentButton->click();
+        app.clockPage().findChild<QToolButton*>("beginTournamentButton")->click();
         const double ms = took.nsecsElapsed() / 1e6;
         const RoundData data = app.tournamentClock().snapshot();
         watch.begin = data.at - (nanoseconds(data.elementLength) - nanoseconds(data.timeLeft));
@@ -367,7 +368,7 @@ int sigstop(double stopSeconds)
     const nanoseconds trueLeft = e ? e->start + e->length - since : nanoseconds::zero();
     const double error = std::abs(
         secondsOf(nanoseconds(first.timeLeft) - (platform::systemTimeSource().monotonicNow() - first.at) - trueLeft));
-    const QString shown = real.app.clockPage().ui()->tabTimeTextField->text();
+    const QString shown = real.app.clockPage().findChild<FitLabel*>("tabTimeTextField")->text();
     std::printf("sigstop: stopped for %.2f s; the first update after it shows %s, time left %.3f s, truth %.3f s, "
                 "error %.4f s\n",
                 secondsOf(stopped), qPrintable(shown), duration<double>(first.timeLeft).count(), secondsOf(trueLeft),
@@ -405,13 +406,13 @@ int crash(const QString& directory)
     app.mainWindow().show();
     if (!second) {
         app.setupPage().ui()->numberOfPlayers->setText(QStringLiteral("30"));
-        app.clockPage().ui()->beginTournamentButton->click();
+        app.clockPage().findChild<QToolButton*>("beginTournamentButton")->click();
         runFor(3.2);
         app.tournamentClock().knockoutPlayer();
         std::printf("crash: round %s, %s left, players %s; now kill -9\n",
-                    qPrintable(app.clockPage().ui()->tabRoundInfo->text()),
-                    qPrintable(app.clockPage().ui()->tabTimeTextField->text()),
-                    qPrintable(app.clockPage().ui()->tabPlayersRemaining->text()));
+                    qPrintable(app.clockPage().findChild<FitLabel*>("tabRoundInfo")->text()),
+                    qPrintable(app.clockPage().findChild<FitLabel*>("tabTimeTextField")->text()),
+                    qPrintable(app.clockPage().findChild<FitLabel*>("tabPlayersRemaining")->text()));
         std::fflush(stdout);
         raise(SIGKILL);
     }
@@ -420,9 +421,9 @@ int crash(const QString& directory)
     app.offerToResumeTournament();
     for (const platform::AlertRecord& alert : platform::AlertScript::shown())
         std::printf("crash: asked \"%s\": %s -> Resume\n", qPrintable(alert.title), qPrintable(alert.message));
-    std::printf("crash: resumed at %s, %s left, players %s\n", qPrintable(app.clockPage().ui()->tabRoundInfo->text()),
-                qPrintable(app.clockPage().ui()->tabTimeTextField->text()),
-                qPrintable(app.clockPage().ui()->tabPlayersRemaining->text()));
+    std::printf("crash: resumed at %s, %s left, players %s\n", qPrintable(app.clockPage().findChild<FitLabel*>("tabRoundInfo")->text()),
+                qPrintable(app.clockPage().findChild<FitLabel*>("tabTimeTextField")->text()),
+                qPrintable(app.clockPage().findChild<FitLabel*>("tabPlayersRemaining")->text()));
     app.tournamentClock().endTournament();
     return 0;
 }
@@ -465,7 +466,7 @@ int main(int argc, char* argv[])
     }
     if (mode == QStringLiteral("sigstop") || mode == QStringLiteral("cpu") || mode == QStringLiteral("begin") ||
         mode == QStringLiteral("crash")) {
-        Varnello::tuneToolkit();
+
         QApplication app(argc, argv);
         if (mode == QStringLiteral("sigstop"))
             return sigstop(number(2, 10));

@@ -1,9 +1,43 @@
 #include "ClockPage.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QStyle>
 
+#include "ClockCommands.h"
+#include "MoneyPanel.h"
+#include "Resources.h"
 #include "ui_ClockPage.h"
+
+namespace {
+// Marks a clock field for the style sheet (paused, on a break), so the state shows across the room.
+void setLook(QWidget* field, const char* state, bool on)
+{
+    if (field->property(state).toBool() == on)
+        return;
+    field->setProperty(state, on);
+    field->style()->unpolish(field);
+    field->style()->polish(field);
+}
+
+// The field's name stays fixed for a screen reader ("Time left"); the changing text is said as its description.
+void showValue(QLabel* field, const QString& text)
+{
+    field->setText(text);
+    field->setAccessibleDescription(text);
+}
+
+void setPointSize(QLabel* label, double size)
+{
+    if (size <= 0)
+        return;
+    QFont font = label->font();
+    font.setPointSizeF(size);
+    label->setFont(font);
+}
+} // namespace
 
 ClockPage::ClockPage(QWidget* parent)
     : QWidget(parent)
@@ -17,6 +51,130 @@ ClockPage::ClockPage(QWidget* parent)
     // The badge grows and shrinks with the level's title beside it, which the window's size scales.
     m_ui->tabRoundInfo->installEventFilter(this);
     m_ui->tabStateBadge->setFont(m_ui->tabRoundInfo->font());
+
+    // In the order of fontKeys().
+    const QList<QLabel*> fields = {m_ui->tabAnteLevel,     m_ui->tabRoundInfo,        m_ui->tabCurBlindsLevel,
+                                   m_ui->tabTimeTextField, m_ui->tabPlayersRemaining, m_ui->tabAverageStack,
+                                   m_ui->tabNextBlinds,    m_ui->tabNextBreak};
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        m_fontSizes.insert(fontKeys()[i], fields[i]->font().pointSizeF());
+        m_fontFields.insert(fontKeys()[i], fields[i]);
+        fields[i]->setAccessibleDescription(fields[i]->text());
+    }
+    for (QLabel* caption : findChildren<QLabel*>())
+        if (caption->property("role").toString() == QLatin1String("caption"))
+            m_captionSizes.insert(caption, caption->font().pointSizeF());
+    m_ui->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
+}
+
+ClockPage::~ClockPage() = default;
+
+const QStringList& ClockPage::fontKeys()
+{
+    static const QStringList keys = {
+        QStringLiteral("Ante"),    QStringLiteral("Round"), QStringLiteral("CurBlinds"),  QStringLiteral("Time"),
+        QStringLiteral("Players"), QStringLiteral("Stack"), QStringLiteral("NextBlinds"), QStringLiteral("NextBreak")};
+    return keys;
+}
+
+void ClockPage::bindCommands(const ClockCommands& commands)
+{
+    const QList<QPair<QToolButton*, QAction*>> bound = {
+        {m_ui->beginTournamentButton, commands.beginOrEnd()},
+        {m_ui->pauseTourneyButton, commands.pauseResume()},
+        {m_ui->prevRound, commands.previousLevel()},
+        {m_ui->skipRound, commands.nextLevel()},
+        {m_ui->minusMinuteButton, commands.takeMinute()},
+        {m_ui->plusMinuteButton, commands.addMinute()},
+        {m_ui->fullScreenButton, commands.fullScreen()},
+        {m_ui->knockoutButton, commands.knockOut()},
+        {m_ui->undoKnockoutButton, commands.undoKnockOut()},
+        {m_ui->addEntryButton, commands.addEntry()},
+        {m_ui->spawnButton, commands.newDisplayWindow()},
+    };
+    for (const auto& [button, action] : bound) {
+        // The button keeps its own name for a screen reader where the form gives one.
+        const QString name = button->accessibleName();
+        button->setDefaultAction(action);
+        if (!name.isEmpty())
+            button->setAccessibleName(name);
+    }
+    // One click counts; the button's arrow offers the undo, the same command as in the menu. The button
+    // stays usable while its undo is, so the arrow can reach it.
+    const auto bindMoney = [](QToolButton* button, QAction* add, QAction* undo) {
+        connect(button, &QToolButton::clicked, add, &QAction::trigger);
+        auto* menu = new QMenu(button);
+        menu->addAction(undo);
+        button->setMenu(menu);
+    };
+    bindMoney(m_ui->rebuyButton, commands.addRebuy(), commands.undoRebuy());
+    bindMoney(m_ui->addOnButton, commands.addAddOn(), commands.undoAddOn());
+    connect(m_ui->showDisplayButton, &QPushButton::clicked, commands.showClock(), &QAction::trigger);
+}
+
+void ClockPage::showRoundData(const RoundData& data)
+{
+    const bool session = data.inSession();
+    m_ui->showDisplayButton->setEnabled(session);
+    m_ui->rebuyButton->setEnabled(session && (data.rebuyOpen || data.rebuys > 0));
+    m_ui->addOnButton->setEnabled(session && (data.addOnOpen || data.addOns > 0));
+    if (data.phase == RoundData::Phase::NotBegun)
+        return;
+    const platform::PlistDict texts = data.toDictionary();
+    const auto text = [&texts](const QString& key) {
+        const platform::PlistValue* value = texts.find(key);
+        return value ? (value->isNumber() ? QString::number(value->toInt64()) : value->toString()) : QString();
+    };
+    showValue(m_ui->tabAverageStack, text(QStringLiteral("Stack")));
+    showValue(m_ui->tabCurBlindsLevel, text(QStringLiteral("Blinds")));
+    showValue(m_ui->tabPlayersRemaining, text(QStringLiteral("Players")));
+    showValue(m_ui->tabTimeTextField, text(QStringLiteral("LevelTime")));
+    showValue(m_ui->tabRoundInfo, text(QStringLiteral("Level")));
+    showValue(m_ui->tabNextBlinds, text(QStringLiteral("NextLevels")));
+    showValue(m_ui->tabAnteLevel, text(QStringLiteral("Ante")));
+    showValue(m_ui->tabNextBreak, text(QStringLiteral("Break")));
+    m_ui->moneyPanel->showRoundData(texts);
+    setLook(m_ui->tabRoundInfo, "onBreak", data.onBreak());
+    showUrgency(urgency(data));
+}
+
+// A tournament without rebuys or add-ons keeps the room's controls to those it needs.
+void ClockPage::showMoneyControls(bool rebuys, bool addOns)
+{
+    m_ui->rebuyButton->setVisible(rebuys);
+    m_ui->addOnButton->setVisible(addOns);
+}
+
+void ClockPage::showRunning(bool running)
+{
+    m_ui->pauseTourneyButton->setIcon(resources::imageNamed(running ? QStringLiteral("pause") : QStringLiteral("play")));
+}
+
+void ClockPage::addStatusLine(QWidget* line)
+{
+    m_ui->clockLayout->insertWidget(1, line);
+}
+
+QWidget* ClockPage::controlBar() const
+{
+    return m_ui->controlBar;
+}
+
+void ClockPage::setBaseHeight(int height)
+{
+    m_baseHeight = height;
+}
+
+// Always from the start-up sizes, so any sequence of resizes back to the start-up height restores them exactly.
+void ClockPage::scaleToHeight(int height)
+{
+    if (m_baseHeight <= 0)
+        return;
+    const double factor = double(height) / m_baseHeight;
+    for (auto it = m_fontSizes.cbegin(); it != m_fontSizes.cend(); ++it)
+        setPointSize(m_fontFields.value(it.key()), it.value() * factor);
+    for (auto it = m_captionSizes.cbegin(); it != m_captionSizes.cend(); ++it)
+        setPointSize(it.key(), it.value() * factor);
 }
 
 bool ClockPage::eventFilter(QObject* watched, QEvent* event)
@@ -43,5 +201,3 @@ void ClockPage::showUrgency(Urgency urgency)
             : QStringLiteral("color: #0a0d12; background-color: %1; border-radius: 8px; margin: 6px; padding: 0 12px;")
                   .arg(color));
 }
-
-ClockPage::~ClockPage() = default;

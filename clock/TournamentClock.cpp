@@ -442,6 +442,36 @@ void TournamentClock::endTournament()
 
 // ---- The round data ----
 
+void TournamentClock::levelsEdited()
+{
+    if (tourneyInSession())
+        publish(false);
+}
+
+RoundData TournamentClock::preview(const LevelDataContainer& levels, int players, qint64 startingStack) const
+{
+    TournamentClock trial(m_time);
+    trial.m_settings = m_settings;
+    TournamentStart start;
+    start.players = players;
+    start.startingStack = startingStack;
+    start.running = false;
+    start.withSound = false;
+    trial.beginTournament(levels, start);
+    RoundData data = trial.snapshot();
+    // Without a level there is nothing to begin; the players and stack still show.
+    if (data.phase == Phase::NotBegun) {
+        data.phase = Phase::Level;
+        data.playersRemaining = data.playersTotal = players;
+        data.startingStack = startingStack;
+        const PrizePool pool = MoneyLedger().figures(players, startingStack, players);
+        data.averageStack = pool.averageStack;
+        data.chipsInPlay = pool.chipsInPlay;
+    }
+    data.revision = 0;
+    return data;
+}
+
 RoundData TournamentClock::snapshot() const
 {
     RoundData data;

@@ -46,6 +46,23 @@ DisplayController::~DisplayController()
     }
 }
 
+void DisplayController::showRoundData(const RoundData& data)
+{
+    updateDisplayWithDictionary(data.toDictionary());
+    showUrgency(urgency(data));
+}
+
+void DisplayController::showPreview(const RoundData& data)
+{
+    updateDisplayWithDictionary(data.toDictionary());
+    showUrgency(Urgency::Calm);
+}
+
+QWidget* DisplayController::content() const
+{
+    return m_ui->displayContent;
+}
+
 void DisplayController::updateDisplayWithDictionary(const platform::PlistDict& roundData)
 {
     // A missing key leaves its field as it was.

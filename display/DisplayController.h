@@ -9,6 +9,7 @@
 #include "MyPanel.h"
 #include "MyWindow.h"
 #include "PropertyList.h"
+#include "RoundData.h"
 #include "Urgency.h"
 
 class DisplayCreator;
@@ -28,6 +29,10 @@ public:
     explicit DisplayController(DisplayCreator* creator, QObject* parent = nullptr);
     ~DisplayController() override;
 
+    // The round data in the window's fields, its time left coloured as the clock page colours it.
+    void showRoundData(const RoundData& data);
+    // Before a tournament: the first level as it would begin, in the calm look.
+    void showPreview(const RoundData& data);
     void updateDisplayWithDictionary(const platform::PlistDict& roundData);
     // Colours the time left and shows "BREAK" or "PAUSED" beside it, as the clock page does.
     void showUrgency(Urgency urgency);
@@ -49,6 +54,8 @@ public:
     void closeDisplay();
 
     MyPanel* displayWindow() const { return m_displayWindow.get(); }
+    // The fields and their captions: in the display window, or in the full-screen window while full screen.
+    QWidget* content() const;
     Ui::DisplayWindow* ui() const { return m_ui.get(); }
     bool isFullScreen() const { return m_isFullScreen; }
     MyWindow* fullScreenWindow() const { return m_mainWindow; }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
@@ -58,12 +59,21 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
             [this](int segment) { addDeleteLevelsClick(segment); });
     connect(PresetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
     connect(PresetPanel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
-    connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { setPresetsAltered(1); });
+    connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { setPresetsAltered(true); });
     m_levelTableModel->setCascadingSource([ui] {
         return LevelTableModel::Cascading{ui->cascadingBlindUpdates->isChecked(), ui->cascadingAnteUpdates->isChecked(),
                                           ui->cascadingTimeUpdates->isChecked()};
     });
     setUpLevelTable();
+    const auto levelsChanged = [this] { emit this->levelsChanged(); };
+    connect(m_levelTableModel, &QAbstractItemModel::dataChanged, this, levelsChanged);
+    connect(m_levelTableModel, &QAbstractItemModel::modelReset, this, levelsChanged);
+    connect(m_levelTableModel, &QAbstractItemModel::rowsInserted, this, levelsChanged);
+    connect(m_levelTableModel, &QAbstractItemModel::rowsRemoved, this, levelsChanged);
+    for (QLineEdit* field : {ui->numberOfPlayers, ui->initialStack})
+        connect(field, &QLineEdit::textChanged, this, [this] { emit enteredPlayersChanged(); });
+    connect(ui->numberOfPlayers, &QLineEdit::editingFinished, this,
+            [this] { emit playersEditingFinished(platform::leadingInt(m_page.ui()->numberOfPlayers->text())); });
     numberField::install(ui->numberOfPlayers, 1,
                          tr("Type the number of players as a whole number from 1 to %1.")
                              .arg(QLocale().toString(TournamentLimits::MaxPlayers)),
@@ -75,7 +85,7 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     m_levelAssistant =
         std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, window, [this] {
             // An accepted suggestion is a change like any edit.
-            setPresetsAltered(1);
+            setPresetsAltered(true);
             updateElapsedTimes();
             reloadLevelTable();
         });
@@ -115,6 +125,79 @@ void SetupController::setUpLevelTable()
     auto* deleteKey = new QShortcut(QKeySequence::Delete, table);
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, [this] { deleteLevel(); });
+}
+
+EnteredPlayers SetupController::enteredPlayers() const
+{
+    const Ui::SetupPage* ui = m_page.ui();
+    return {platform::leadingInt(ui->numberOfPlayers->text()), platform::leadingInt(ui->initialStack->text())};
+}
+
+void SetupController::showPlayers(int players)
+{
+    m_page.ui()->numberOfPlayers->setText(QString::number(players));
+}
+
+void SetupController::showPlayersAndStack(int players, qint64 startingStack)
+{
+    m_page.ui()->numberOfPlayers->setText(QString::number(players));
+    m_page.ui()->initialStack->setText(QString::number(startingStack));
+}
+
+void SetupController::showPlayersInTournament(int playersTotal)
+{
+    QLineEdit* players = m_page.ui()->numberOfPlayers;
+    if (!players->hasFocus() && platform::leadingInt(players->text()) != playersTotal)
+        players->setText(QString::number(playersTotal));
+}
+
+void SetupController::setTournamentRunning(bool running)
+{
+    Ui::SetupPage* ui = m_page.ui();
+    ui->initialStack->setEnabled(!running);
+    ui->PresetLevelSelector->setEnabled(!running);
+    ui->levelsSave->setEnabled(!running);
+    setPresetsMenuEnabled(!running);
+}
+
+void SetupController::fillPresetsMenu(QMenu& menu)
+{
+    m_presetsMenu = &menu;
+    menu.clear();
+    struct Entry {
+        QString title;
+        void (SetupController::*command)();
+        QKeySequence shortcut;
+    };
+    const QList<Entry> entries = {
+        {tr("New Preset"), &SetupController::addNewPreset, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+        {tr("Save Preset"), &SetupController::savePreset, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {tr("Save Preset As"), &SetupController::savePresetAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {tr("Rename Preset"), &SetupController::renamePreset, QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {tr("Delete Preset"), &SetupController::deletePreset, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {QString(), nullptr, {}},
+        {tr("Import Preset"), &SetupController::importPreset, QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {tr("Export Preset"), &SetupController::exportPreset, QKeySequence(Qt::CTRL | Qt::Key_E)},
+    };
+    for (const Entry& entry : entries) {
+        if (!entry.command) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(entry.title);
+        action->setShortcut(entry.shortcut);
+        // The editor itself is captured, not this: gcc 12's sanitizers misread this beside the member pointer.
+        connect(action, &QAction::triggered, this, [setup = this, command = entry.command] { (setup->*command)(); });
+    }
+}
+
+// During a tournament the preset commands must not change the structure being played.
+void SetupController::setPresetsMenuEnabled(bool enabled)
+{
+    if (!m_presetsMenu)
+        return;
+    for (QAction* action : m_presetsMenu->actions())
+        action->setEnabled(enabled);
 }
 
 bool SetupController::tournamentFieldsUsable()
@@ -221,10 +304,10 @@ void SetupController::reloadPresets()
         LevelDataContainer current = myLevels;
         LevelDataContainer stored = list[own];
         m_previousSelectedItemIndex = own;
-        setPresetsAltered(current.packagedDict() == stored.packagedDict() ? 0 : 1);
+        setPresetsAltered(current.packagedDict() != stored.packagedDict());
     } else {
         m_previousSelectedItemIndex = 0;
-        setPresetsAltered(myLevels.numberOfLevels() > 0 ? 1 : 0);
+        setPresetsAltered(myLevels.numberOfLevels() > 0);
     }
     refillPresetSelector();
     updateElapsedTimes();
@@ -239,12 +322,12 @@ PresetStore::WriteOutcome SetupController::writePresets()
     return outcome;
 }
 
-void SetupController::setPresetsAltered(int altered)
+void SetupController::setPresetsAltered(bool altered)
 {
-    const bool changed = (m_presetsAltered != 0) != (altered != 0);
+    const bool changed = m_presetsAltered != altered;
     m_presetsAltered = altered;
     if (changed)
-        emit presetsAlteredChanged(altered != 0);
+        emit presetsAlteredChanged(altered);
 }
 
 void SetupController::storeCurrentInto(int index)
@@ -267,7 +350,7 @@ SetupController::Stored SetupController::storeCurrentPreset()
     storeCurrentInto(m_previousSelectedItemIndex);
     if (writePresets() != PresetStore::WriteOutcome::Written)
         return Stored::No;
-    setPresetsAltered(0);
+    setPresetsAltered(false);
     return Stored::Yes;
 }
 
@@ -286,7 +369,7 @@ void SetupController::askForName()
 
 bool SetupController::canQuit()
 {
-    if (m_presetsAltered == 0)
+    if (!m_presetsAltered)
         return true;
     const QString name = myLevels.getName();
     const int answer = platform::runAlertPanel(
@@ -370,6 +453,13 @@ QList<int> SetupController::selectedLevelRows() const
 
 void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
 {
+    if (!rows.isEmpty() && rows.size() >= myLevels.numberOfLevels() && tournamentRunning()) {
+        platform::runAlertPanel(QStringLiteral("Levels Not Deleted"),
+                                QStringLiteral("The running tournament needs at least one level. Keep one level, "
+                                               "or end the tournament first."),
+                                QStringLiteral("OK"));
+        return;
+    }
     if (rows.size() > 1 &&
         platform::runAlertPanel(QStringLiteral("Delete Multiple Levels"),
                                 QStringLiteral("Are you sure you want to delete multiple levels?"), Yes, No) == 0)
@@ -385,6 +475,16 @@ void SetupController::setReplaceLevelsGuard(std::function<bool()> mayReplace)
 {
     m_mayReplaceLevels = mayReplace;
     m_levelAssistant->setReplaceLevelsGuard(std::move(mayReplace));
+}
+
+void SetupController::setTournamentRunningCheck(std::function<bool()> running)
+{
+    m_tournamentRunning = std::move(running);
+}
+
+bool SetupController::tournamentRunning() const
+{
+    return m_tournamentRunning && m_tournamentRunning();
 }
 
 void SetupController::levelPresetSelect()
@@ -414,7 +514,7 @@ void SetupController::levelPresetSelect()
         return;
     }
     // Choosing the current preset again would drop the changes just as choosing another does.
-    if (m_presetsAltered == 1 && (!m_currentHasPreset || m_previousSelectedItemIndex < list.size()) &&
+    if (m_presetsAltered && (!m_currentHasPreset || m_previousSelectedItemIndex < list.size()) &&
         platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No) == 1 &&
         storeCurrentPreset() != Stored::Yes) {
         // The changes stay in the table: not stored yet, or waiting for a name.
@@ -422,7 +522,7 @@ void SetupController::levelPresetSelect()
         selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
         return;
     }
-    setPresetsAltered(0);
+    setPresetsAltered(false);
     m_previousSelectedItemIndex = s;
     m_currentHasPreset = true;
     myLevels.setEqualTo(list[s]);
@@ -456,18 +556,35 @@ void SetupController::addDeletePresets(int segment)
 
 void SetupController::addNewPreset()
 {
-    if (m_presetsAltered == 1) {
+    if (tournamentRunning()) {
+        platform::runAlertPanel(QStringLiteral("No New Levels During a Tournament"),
+                                QStringLiteral("New would empty the levels of the running tournament. End the "
+                                               "tournament first, or use Save As to keep these levels under a new "
+                                               "name."),
+                                QStringLiteral("OK"));
+        return;
+    }
+    bool changesDropped = false;
+    if (m_presetsAltered) {
         const int answer =
             platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No, QStringLiteral("Cancel"));
         if (answer == -1)
             return;
         if (answer == 1 && storeCurrentPreset() != Stored::Yes)
             return;
+        changesDropped = answer == 0;
     }
+    // Cancel on the name panel brings back what the table showed, less the changes the director chose
+    // not to save: New makes nothing until it has a name.
+    m_beforeNew.reset();
+    if (!changesDropped)
+        m_beforeNew = BeforeNew{myLevels, m_currentHasPreset, m_previousSelectedItemIndex};
+    else if (m_currentHasPreset && m_previousSelectedItemIndex < LevelPresetsArray.size())
+        m_beforeNew = BeforeNew{LevelPresetsArray[m_previousSelectedItemIndex], true, m_previousSelectedItemIndex};
     myLevels.clearData();
     // An empty structure without a name holds nothing to lose; it has no preset until the panel's OK.
     m_currentHasPreset = false;
-    setPresetsAltered(0);
+    setPresetsAltered(false);
     updateElapsedTimes();
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
     PresetPanel->makeKeyAndOrderFront();
@@ -523,7 +640,7 @@ void SetupController::deleteCurrentPreset()
         if (d == m_previousSelectedItemIndex && m_currentHasPreset) {
             // The changes went with their preset: nothing is left to store them into.
             m_currentHasPreset = false;
-            setPresetsAltered(0);
+            setPresetsAltered(false);
         } else if (d < m_previousSelectedItemIndex) {
             --m_previousSelectedItemIndex;
         }
@@ -532,7 +649,7 @@ void SetupController::deleteCurrentPreset()
         const QSignalBlocker blocker(selector);
         selector->removeItem(d);
     }
-    if (list.isEmpty() && m_presetsAltered == 0) {
+    if (list.isEmpty() && !m_presetsAltered) {
         m_currentHasPreset = false;
         myLevels.clearData();
         updateElapsedTimes();
@@ -584,6 +701,7 @@ void SetupController::presetNameOkClick()
         m_currentHasPreset = true;
         break;
     case PresetNamePanel::New:
+        m_beforeNew.reset();
         myLevels.setName(name);
         m_previousSelectedItemIndex = int(list.size());
         list.append(LevelDataContainer(myLevels));
@@ -599,13 +717,33 @@ void SetupController::presetNameOkClick()
     refillPresetSelector();
     // Rename stores no levels: changes made before it stay unsaved and stay guarded by the prompts.
     if (mode != PresetNamePanel::Rename)
-        setPresetsAltered(0);
+        setPresetsAltered(false);
 }
 
 void SetupController::presetNameCancelClick()
 {
     PresetPanel->PresetNameTitle()->clear();
     PresetPanel->hide();
+    if (PresetPanel->HiddenRenameOrAdd() == PresetNamePanel::New)
+        restoreLevelsBeforeNew();
+}
+
+void SetupController::restoreLevelsBeforeNew()
+{
+    const std::optional<BeforeNew> before = std::exchange(m_beforeNew, std::nullopt);
+    // Only while the table still holds New's empty levels and the preset they came from is where it was.
+    if (!before || m_currentHasPreset || myLevels.numberOfLevels() > 0)
+        return;
+    const QList<LevelDataContainer>& list = LevelPresetsArray;
+    if (before->hadPreset && (before->presetIndex >= list.size() ||
+                              list[before->presetIndex].getName() != before->levels.getName()))
+        return;
+    myLevels.setEqualTo(before->levels);
+    m_currentHasPreset = before->hadPreset;
+    m_previousSelectedItemIndex = before->presetIndex;
+    setPresetsAltered(false);
+    updateElapsedTimes();
+    reloadLevelTable();
 }
 
 void SetupController::importPreset()
@@ -616,7 +754,7 @@ void SetupController::importPreset()
         // Levels of no preset with no changes in them give way to the first imported preset, so the
         // selector and the table agree.
         const qsizetype first = std::min(before, LevelPresetsArray.size());
-        if (!m_currentHasPreset && m_presetsAltered == 0 && first < LevelPresetsArray.size()) {
+        if (!m_currentHasPreset && !m_presetsAltered && first < LevelPresetsArray.size()) {
             QComboBox* selector = m_page.ui()->PresetLevelSelector;
             {
                 const QSignalBlocker blocker(selector);

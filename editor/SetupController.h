@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "LevelDataContainer.h"
 #include "PresetStore.h"
@@ -18,7 +19,14 @@ class MoneySetup;
 class PreferencesController;
 class PresetNamePanel;
 class SetupPage;
+class QMenu;
 class QWidget;
+
+// The players and starting stack as entered for a new tournament.
+struct EnteredPlayers {
+    int players = 0;
+    qint64 startingStack = 0;
+};
 
 // The setup editor: owns the list of presets, the current structure and the settings.
 class SetupController final : public QObject {
@@ -41,14 +49,13 @@ public:
     bool tournamentFieldsUsable();
 
     SetupPage& page() const { return m_page; }
-    int presetsAltered() const { return m_presetsAltered; }
-    void setPresetsAltered(int altered);
+    bool presetsAltered() const { return m_presetsAltered; }
+    void setPresetsAltered(bool altered);
     int previousSelectedItemIndex() const { return m_previousSelectedItemIndex; }
     // False after New until the name panel's OK, and while the list is empty: then no preset holds the
     // current structure, and storing it asks for a name.
     bool currentHasPreset() const { return m_currentHasPreset; }
     const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
-    PresetStore& presetStore() const { return *m_presetStore; }
     PreferencesController& preferences() const { return *m_preferences; }
     LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
     PresetNamePanel& presetPanel() const;
@@ -65,6 +72,8 @@ public:
 
     // Asked before the current levels are replaced as a whole (another preset chosen, a suggestion
     // accepted); false keeps them. Editing single levels is not asked about.
+    // While it answers true the levels belong to a running tournament: never emptied.
+    void setTournamentRunningCheck(std::function<bool()> running);
     void setReplaceLevelsGuard(std::function<bool()> mayReplace);
 
     // The preset selector and the preset commands, also reachable from the presets menu.
@@ -81,13 +90,34 @@ public:
     void importPreset();
     void exportPreset();
 
+    // The players field and the starting stack as typed so far.
+    EnteredPlayers enteredPlayers() const;
+    void showPlayers(int players);
+    // The players and stack of a tournament taken up again.
+    void showPlayersAndStack(int players, qint64 startingStack);
+    // During a tournament the players field shows who is in it; a value being typed stays.
+    void showPlayersInTournament(int playersTotal);
+    // While a tournament runs the structure it plays and its starting stack stay as they are.
+    void setTournamentRunning(bool running);
+    // The presets menu: the preset commands with their shortcuts, usable while no tournament runs.
+    void fillPresetsMenu(QMenu& menu);
+    void setPresetsMenuEnabled(bool enabled);
+
     // Asked before the app quits: unsaved changes get Save / Discard / Cancel. True: the app may quit.
     bool canQuit();
 
 signals:
     void presetsAlteredChanged(bool altered);
+    // The current structure changed: a level edited, added or removed, or other levels loaded.
+    void levelsChanged();
+    // The players field or the starting stack changed.
+    void enteredPlayersChanged();
+    // The director has finished typing in the players field: a half-typed "1" of "12" is not sent.
+    void playersEditingFinished(int typed);
 
 private:
+    void restoreLevelsBeforeNew();
+    bool tournamentRunning() const;
     enum class Stored { Yes, AskedForName, No };
     // Stores the current structure into its own preset and writes the file, or asks for a name when it has none.
     Stored storeCurrentPreset();
@@ -112,9 +142,18 @@ private:
     std::unique_ptr<PreferencesController> m_preferences; // holds the settings
     LevelTableModel* m_levelTableModel = nullptr;         // child of this
     QPointer<PresetNamePanel> PresetPanel;
-    int m_presetsAltered = 0;
+    bool m_presetsAltered = false;
+    QPointer<QMenu> m_presetsMenu;
     int m_previousSelectedItemIndex = 0;
     bool m_currentHasPreset = false;
+    // What the table showed before New, until the new preset has its name.
+    struct BeforeNew {
+        LevelDataContainer levels;
+        bool hadPreset = false;
+        int presetIndex = 0;
+    };
+    std::optional<BeforeNew> m_beforeNew;
+    std::function<bool()> m_tournamentRunning;
     std::function<bool()> m_mayReplaceLevels;
     std::unique_ptr<LevelAssistant> m_levelAssistant;
     std::unique_ptr<MoneySetup> m_moneySetup;

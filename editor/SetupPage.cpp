@@ -36,3 +36,13 @@ void SetupPage::placeSegmentsInTabOrder()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
+
+void SetupPage::setBeginCommand(QAction* command)
+{
+    m_ui->beginFromSetupButton->setDefaultAction(command);
+}
+
+QWidget* SetupPage::beginButton() const
+{
+    return m_ui->beginFromSetupButton;
+}

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QAction;
+
 namespace Ui {
 class SetupPage;
 }
@@ -16,6 +18,9 @@ public:
     ~SetupPage() override;
 
     Ui::SetupPage* ui() const { return m_ui.get(); }
+    // The page's own begin control: it shows the tournament's begin or end command.
+    void setBeginCommand(QAction* command);
+    QWidget* beginButton() const;
 
 private:
     void placeSegmentsInTabOrder();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QTabWidget>
 #include <QWindow>
 
 #include "ui_MainWindow.h"
@@ -14,6 +15,49 @@ MainWindow::MainWindow(QWidget* parent)
     // The marker shows while the levels in the editor hold changes not stored in a preset.
     setWindowTitle(windowTitle() + QStringLiteral("[*]"));
     connect(m_ui->actionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->actionShowEditor, &QAction::triggered, this, [this] { showSetup(); });
+    connect(m_ui->actionShowClock, &QAction::triggered, this, [this] { showClock(); });
+}
+
+void MainWindow::setPages(QWidget* setup, QWidget* clock)
+{
+    m_ui->editorTabLayout->addWidget(setup);
+    m_ui->clockTabLayout->addWidget(clock);
+}
+
+void MainWindow::showSetup()
+{
+    m_ui->tabView->setCurrentIndex(0);
+}
+
+void MainWindow::showClock()
+{
+    m_ui->tabView->setCurrentIndex(1);
+}
+
+bool MainWindow::clockShown() const
+{
+    return m_ui->tabView->currentIndex() == 1;
+}
+
+QTabWidget* MainWindow::tabView() const
+{
+    return m_ui->tabView;
+}
+
+QMenu* MainWindow::presetsMenu() const
+{
+    return m_ui->presetsMenu;
+}
+
+QMenu* MainWindow::levelsMenu() const
+{
+    return m_ui->levelsMenu;
+}
+
+QMenu* MainWindow::tournamentMenu() const
+{
+    return m_ui->tournamentMenu;
 }
 
 MainWindow::~MainWindow() = default;

@@ -8,6 +8,9 @@
 
 #include "MyWindow.h"
 
+class QMenu;
+class QTabWidget;
+
 namespace Ui {
 class MainWindow;
 }
@@ -19,7 +22,16 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Ui::MainWindow* ui() const { return m_ui.get(); }
+    // The two tabs' pages, owned by the window from here on.
+    void setPages(QWidget* setup, QWidget* clock);
+    void showSetup();
+    void showClock();
+    bool clockShown() const;
+    // The tab view, whose bar hides with the rest of the chrome in full screen.
+    QTabWidget* tabView() const;
+    QMenu* presetsMenu() const;
+    QMenu* levelsMenu() const;
+    QMenu* tournamentMenu() const;
 
     // Every way of quitting (File > Quit, Ctrl+Q, the window's close box) asks these in the order they were
     // added; the first that answers false keeps the app open. A check lives as long as its context.

@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QMenu>
+#include <QToolButton>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -14,6 +16,9 @@
 #include <QTabWidget>
 
 #include "ClockFixture.h"
+#include "ClockFullScreen.h"
+#include "DisplayWindows.h"
+#include "TournamentClock.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "LevelDataContainer.h"
@@ -24,8 +29,6 @@
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "WindowOpeners.h"
-#include "ui_ClockPage.h"
-#include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
 
 namespace {
@@ -49,7 +52,7 @@ QWidget* widgetDuringATournament(ClockFixture& f, int tab, const QString& name)
     MainWindow& window = f.app().mainWindow();
     window.show();
     f.begin();
-    window.ui()->tabView->setCurrentIndex(tab);
+    window.tabView()->setCurrentIndex(tab);
     return widgetNamed(&window, name);
 }
 
@@ -161,7 +164,7 @@ void AccessibilityTest::everyControlHasAName_data()
     QTest::addColumn<WindowOpener>("open");
     const auto mainWindowAt = [](int tab) {
         return [tab](ClockFixture& f) -> QWidget* {
-            f.app().mainWindow().ui()->tabView->setCurrentIndex(tab);
+            f.app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(tab);
             return &f.app().mainWindow();
         };
     };
@@ -176,16 +179,16 @@ void AccessibilityTest::everyControlHasAName_data()
     QTest::newRow("full screen") << WindowOpener([](ClockFixture& f) -> QWidget* {
         f.setLevels({{}, {}});
         f.begin();
-        f.clock().gofull(true);
-        return f.clock().fullScreenWindow();
+        f.fullScreen().gofull(true);
+        return f.fullScreen().window();
     });
     QTest::newRow("display window") << WindowOpener([](ClockFixture& f) -> QWidget* {
         f.begin();
-        return f.clock().spawnDisplay()->displayWindow();
+        return f.displays().spawn()->displayWindow();
     });
     QTest::newRow("display full screen") << WindowOpener([](ClockFixture& f) -> QWidget* {
         f.begin();
-        DisplayController* display = f.clock().spawnDisplay();
+        DisplayController* display = f.displays().spawn();
         display->gofull();
         return display->fullScreenWindow();
     });
@@ -226,7 +229,7 @@ void AccessibilityTest::clockFieldsKeepTheirNamesAndSayTheirValue()
     QCOMPARE(f.label(QStringLiteral("tabPlayersRemaining"))->accessibleDescription(), QStringLiteral("9/9"));
 
     // A display window names its fields the same way.
-    MyPanel* display = f.clock().spawnDisplay()->displayWindow();
+    MyPanel* display = f.displays().spawn()->displayWindow();
     f.steps(1);
     const QList<QPair<QString, QString>> displayFields = {
         {QStringLiteral("roundTextDisplay"), QStringLiteral("Level")},
@@ -255,7 +258,7 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
             // The clock's buttons wait for a tournament.
             if (tab == 1)
                 f.begin();
-            f.app().mainWindow().ui()->tabView->setCurrentIndex(tab);
+            f.app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(tab);
             return tab == 0 ? static_cast<QWidget*>(&f.app().setupPage()) : &f.app().clockPage();
         };
     };
@@ -389,7 +392,7 @@ void AccessibilityTest::clockCommandsInTheMenuWithShortcuts()
     MainWindow& window = f.app().mainWindow();
     auto* item = window.findChild<QAction*>(action);
     QVERIFY(item);
-    QVERIFY(window.ui()->tournamentMenu->actions().contains(item));
+    QVERIFY(window.findChild<QMenu*>("tournamentMenu")->actions().contains(item));
     QCOMPARE(item->text(), text);
     QCOMPARE(item->shortcut(), shortcut);
 }
@@ -400,42 +403,41 @@ void AccessibilityTest::clockMenuItemsFollowTheirButtons()
     f.setLevels({{10, 20, 0, 0, 2}, {20, 40, 0, 0, 2}, {40, 80, 0, 0, 2}});
     f.setPlayers(5, 1000);
     MainWindow& window = f.app().mainWindow();
-    Ui::MainWindow* ui = window.ui();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(ui->actionKnockOut->isEnabled(), f.clockPage().ui()->knockoutButton->isEnabled());
+    QCOMPARE(window.findChild<QAction*>("actionKnockOut")->isEnabled(), f.clockPage().findChild<QToolButton*>("knockoutButton")->isEnabled());
     f.begin();
-    ui->actionNextLevel->trigger();
+    window.findChild<QAction*>("actionNextLevel")->trigger();
     f.steps(1);
-    QCOMPARE(f.clock().getCurrentRound(), 1);
-    ui->actionKnockOut->trigger();
-    QCOMPARE(f.clock().getPlayersRemaining(), 4);
-    ui->actionPreviousLevel->trigger();
+    QCOMPARE(f.engine().snapshot().currentRound, 1);
+    window.findChild<QAction*>("actionKnockOut")->trigger();
+    QCOMPARE(f.engine().snapshot().playersRemaining, 4);
+    window.findChild<QAction*>("actionPreviousLevel")->trigger();
     f.steps(1);
-    QCOMPARE(f.clock().getCurrentRound(), 0);
+    QCOMPARE(f.engine().snapshot().currentRound, 0);
     // The shortcut works with the focus on a control.
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    f.clockPage().ui()->fullScreenButton->setFocus();
-    QTest::keySequence(&window, ui->actionKnockOut->shortcut());
-    QCOMPARE(f.clock().getPlayersRemaining(), 3);
+    f.clockPage().findChild<QToolButton*>("fullScreenButton")->setFocus();
+    QTest::keySequence(&window, window.findChild<QAction*>("actionKnockOut")->shortcut());
+    QCOMPARE(f.engine().snapshot().playersRemaining, 3);
 
     // Paused, the level buttons wait for the resume, and so do their menu items.
-    ui->actionPauseResume->trigger();
-    QVERIFY(!f.clockPage().ui()->skipRound->isEnabled());
-    QVERIFY(!ui->actionNextLevel->isEnabled());
-    QVERIFY(!ui->actionPreviousLevel->isEnabled());
-    ui->actionPauseResume->trigger();
-    QVERIFY(ui->actionNextLevel->isEnabled());
-    QVERIFY(ui->actionPreviousLevel->isEnabled());
+    window.findChild<QAction*>("actionPauseResume")->trigger();
+    QVERIFY(!f.clockPage().findChild<QToolButton*>("skipRound")->isEnabled());
+    QVERIFY(!window.findChild<QAction*>("actionNextLevel")->isEnabled());
+    QVERIFY(!window.findChild<QAction*>("actionPreviousLevel")->isEnabled());
+    window.findChild<QAction*>("actionPauseResume")->trigger();
+    QVERIFY(window.findChild<QAction*>("actionNextLevel")->isEnabled());
+    QVERIFY(window.findChild<QAction*>("actionPreviousLevel")->isEnabled());
 
-    ui->actionNewDisplayWindow->trigger();
-    QCOMPARE(f.clock().fedDisplays().size(), 1);
+    window.findChild<QAction*>("actionNewDisplayWindow")->trigger();
+    QCOMPARE(f.displays().fed().size(), 1);
 
     f.clock().beginTournament(EndMode::Immediately);
-    QVERIFY(!f.clockPage().ui()->knockoutButton->isEnabled());
-    QVERIFY(!ui->actionKnockOut->isEnabled());
+    QVERIFY(!f.clockPage().findChild<QToolButton*>("knockoutButton")->isEnabled());
+    QVERIFY(!window.findChild<QAction*>("actionKnockOut")->isEnabled());
     // Display windows can be opened at any time, so the room's TV can be set up beforehand.
-    QVERIFY(ui->actionNewDisplayWindow->isEnabled());
+    QVERIFY(window.findChild<QAction*>("actionNewDisplayWindow")->isEnabled());
 }
 
 QTEST_MAIN(AccessibilityTest)
@@ -466,19 +468,19 @@ void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere()
     const int levels = f.setup().getMyLevels().numberOfLevels();
     const bool checked = f.setup().page().ui()->cascadingAnteUpdates->isChecked();
 
-    f.clock().gofull(true);
-    QVERIFY(f.clock().isFullScreen());
+    f.fullScreen().gofull(true);
+    QVERIFY(f.fullScreen().isOn());
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Escape);
-    QVERIFY(!f.clock().isFullScreen());
-    QVERIFY(f.clock().isTimerActive());
+    QVERIFY(!f.fullScreen().isOn());
+    QVERIFY(f.engine().isRunning());
 
     QTest::keyClick(target, Qt::Key_Space);
-    QCOMPARE(f.clock().isTimerActive(), !spacePauses);
-    QCOMPARE(f.clock().getPlayersRemaining(), 6);
+    QCOMPARE(f.engine().isRunning(), !spacePauses);
+    QCOMPARE(f.engine().snapshot().playersRemaining, 6);
     QCOMPARE(f.setup().getMyLevels().numberOfLevels(), levels);
     QCOMPARE(f.setup().page().ui()->cascadingAnteUpdates->isChecked(), checked);
-    QCOMPARE(f.app().mainWindow().ui()->tabView->currentIndex(), tab);
+    QCOMPARE(f.app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), tab);
 }
 
 void AccessibilityTest::returnWorksTheFocusedControl_data()
@@ -508,8 +510,8 @@ void AccessibilityTest::returnWorksTheFocusedControl()
     f.setup().page().ui()->cascadingAnteUpdates->setChecked(false);
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(f.clock().getPlayersRemaining(), players);
+    QCOMPARE(f.engine().snapshot().playersRemaining, players);
     QCOMPARE(f.setup().getMyLevels().numberOfLevels(), levels);
     QCOMPARE(f.setup().page().ui()->cascadingAnteUpdates->isChecked(), checked);
-    QVERIFY(f.clock().isTimerActive());
+    QVERIFY(f.engine().isRunning());
 }

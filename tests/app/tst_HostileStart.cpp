@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QAction>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,9 +23,9 @@
 #include "ScriptedSeams.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_MainWindow.h"
 #include "ui_PreferencesPanel.h"
 #include "ui_SetupPage.h"
 
@@ -325,17 +326,17 @@ void TestHostileStart::beginSaysWhatIsWrong()
     setup->initialStack->setText(stack);
     if (!problem.isEmpty())
         AlertScript::answer({1});
-    app.mainWindow().ui()->beginTournamentMenuItem->trigger();
+    app.mainWindow().findChild<QAction*>("beginTournamentMenuItem")->trigger();
 
     if (problem.isEmpty()) {
         QCOMPARE(AlertScript::shown().size(), 0);
-        QVERIFY(app.tourneyController().tourneyInSession());
+        QVERIFY(app.tournamentClock().tourneyInSession());
         QCOMPARE(app.clockPage().findChild<QLabel*>(QStringLiteral("tabPlayersRemaining"))->text(), playersShown);
         QCOMPARE(setup->numberOfPlayers->text(), playersShown.section(u'/', 0, 0));
         app.tourneyController().beginTournament(EndMode::Immediately);
         return;
     }
-    QVERIFY(!app.tourneyController().tourneyInSession());
+    QVERIFY(!app.tournamentClock().tourneyInSession());
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown().first().title, QStringLiteral("Cannot Begin Tournament"));
     QVERIFY2(AlertScript::shown().first().message.contains(problem), qPrintable(AlertScript::shown().first().message));

@@ -11,6 +11,8 @@
 
 #include "ChromeHider.h"
 #include "ClockFixture.h"
+#include "ClockFullScreen.h"
+#include "DisplayWindows.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "FitLabel.h"
@@ -20,8 +22,6 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_ClockPage.h"
-#include "ui_MainWindow.h"
 
 // Run on 1920x1080 screens (one, or two side by side): the clock read from across a room, measured on
 // what is drawn.
@@ -150,9 +150,9 @@ void TestLegibility::init()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     f->begin();
-    f->clock().skipRoundClick();
+    f->clock().skipLevel();
     for (int i = 0; i < 12; ++i)
-        f->clock().knockoutPlayer();
+        f->engine().knockoutPlayer();
     f->steps(13);
 }
 
@@ -167,7 +167,7 @@ void TestLegibility::clockInFullScreen()
     QCOMPARE(f->field("tabCurBlindsLevel"), "150000/300000");
     QCOMPARE(f->field("tabNextBlinds"), "200000/400000");
     QCOMPARE(f->field("tabPlayersRemaining"), "238/250");
-    f->clock().gofull(true);
+    f->fullScreen().gofull(true);
     QTRY_COMPARE(window.geometry(), QRect(0, 0, 1920, 1080));
     const QStringList time = {QStringLiteral("tabTimeTextField")};
     const QStringList blinds = {QStringLiteral("tabCurBlindsLevel")};
@@ -176,18 +176,18 @@ void TestLegibility::clockInFullScreen()
     QStringList faults = measure(&window, QStringLiteral("clock-full-screen-controls.png"), false, time, blinds);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     // ...and with only the clock showing every figure reaches its size.
-    f->clock().chromeHider().idleElapsed();
+    f->fullScreen().chromeHider().idleElapsed();
     faults = measure(&window, QStringLiteral("clock-full-screen.png"), true, time, blinds);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     // A break says so as large.
-    f->clock().skipRoundClick();
+    f->clock().skipLevel();
     faults = measure(&window, QStringLiteral("clock-full-screen-break.png"), true, time, blinds);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void TestLegibility::displayInFullScreen()
 {
-    DisplayController* display = f->clock().spawnDisplay();
+    DisplayController* display = f->displays().spawn();
     QVERIFY(QTest::qWaitForWindowExposed(display->displayWindow()));
     const QStringList time = {QStringLiteral("timeText")};
     const QStringList blinds = {QStringLiteral("blindsText")};
@@ -218,7 +218,7 @@ void TestLegibility::moneyInFullScreen()
     money.addOnPrice = 10000;
     money.addOnChips = 30000;
     money.addOnBreakLevel = 1;
-    TournamentClock& engine = f->clock().engine();
+    TournamentClock& engine = f->engine();
     engine.setTournamentMoney(money);
     for (int i = 0; i < 120; ++i) {
         engine.addRebuy();
@@ -226,14 +226,14 @@ void TestLegibility::moneyInFullScreen()
     }
     QCOMPARE(f->roundData(QStringLiteral("PrizePool")), QStringLiteral("$4,900,000"));
     MainWindow& window = f->app().mainWindow();
-    f->clock().gofull(true);
+    f->fullScreen().gofull(true);
     QTRY_COMPARE(window.geometry(), QRect(0, 0, 1920, 1080));
-    f->clock().chromeHider().idleElapsed();
+    f->fullScreen().chromeHider().idleElapsed();
     QStringList faults = measure(&window, QStringLiteral("clock-full-screen-money.png"), true,
                                  {QStringLiteral("tabTimeTextField")}, {QStringLiteral("tabCurBlindsLevel")});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
-    DisplayController* display = f->clock().spawnDisplay();
+    DisplayController* display = f->displays().spawn();
     QVERIFY(QTest::qWaitForWindowExposed(display->displayWindow()));
     display->gofull();
     QVERIFY(display->fullScreenWindow());
@@ -247,7 +247,7 @@ void TestLegibility::moneyInFullScreen()
 void TestLegibility::newDisplayOpensClearOfTheMainWindow()
 {
     MainWindow& window = f->app().mainWindow();
-    DisplayController* display = f->clock().spawnDisplay();
+    DisplayController* display = f->displays().spawn();
     MyPanel* panel = display->displayWindow();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -259,9 +259,8 @@ void TestLegibility::newDisplayOpensClearOfTheMainWindow()
     }
     QVERIFY(screens[0]->availableGeometry().contains(frame));
     // Never over the buttons or the tabs of the main window.
-    Ui::MainWindow* main = window.ui();
     for (QWidget* keepClear :
-         QList<QWidget*>{f->clockPage().ui()->controlBar, main->tabView->tabBar(), main->menuBar}) {
+         QList<QWidget*>{f->clockPage().findChild<QWidget*>("controlBar"), window.findChild<QTabWidget*>("tabView")->tabBar(), window.findChild<QMenuBar*>("menuBar")}) {
         const QRect clear(keepClear->mapToGlobal(QPoint(0, 0)), keepClear->size());
         QVERIFY2(!frame.intersects(clear),
                  qPrintable(QStringLiteral("%1: %2 over %3").arg(keepClear->objectName(), text(frame), text(clear))));
@@ -269,11 +268,8 @@ void TestLegibility::newDisplayOpensClearOfTheMainWindow()
     QVERIFY(frame.width() >= panel->minimumWidth() && frame.height() >= panel->minimumHeight());
 }
 
-// The app's own toolkit settings, made before the application object as main() makes them: what the room
-// sees is drawn with them.
 int main(int argc, char* argv[])
 {
-    Varnello::tuneToolkit();
     QApplication app(argc, argv);
     TestLegibility test;
     QTEST_SET_MAIN_SOURCE_PATH

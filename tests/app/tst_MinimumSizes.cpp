@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QAction>
+#include <QToolButton>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,6 +13,7 @@
 #include <QTabWidget>
 
 #include "ClockFixture.h"
+#include "DisplayWindows.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "FitLabel.h"
@@ -21,8 +24,6 @@
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "WindowOpeners.h"
-#include "ui_ClockPage.h"
-#include "ui_MainWindow.h"
 
 namespace {
 constexpr double Scale = 2.0;
@@ -112,7 +113,7 @@ void MinimumSizesTest::nothingIsCutOffAtTheMinimumSize_data()
                 f.begin();
                 f.steps(2);
             }
-            f.app().mainWindow().ui()->tabView->setCurrentIndex(tab);
+            f.app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(tab);
             return &f.app().mainWindow();
         };
     };
@@ -125,7 +126,7 @@ void MinimumSizesTest::nothingIsCutOffAtTheMinimumSize_data()
         f.setLevels({{400, 800, 100, 0, 60}, {600, 1200, 100, 0, 60}});
         f.setPlayers(250, 20000);
         f.begin();
-        DisplayController* display = f.clock().spawnDisplay();
+        DisplayController* display = f.displays().spawn();
         f.steps(2);
         return display->displayWindow();
     });
@@ -162,7 +163,7 @@ void MinimumSizesTest::windowsDrawWithEveryDevicePixel()
 void MinimumSizesTest::iconsAreSharpAtTheScale()
 {
     ClockFixture f;
-    QPushButton* pause = f.clockPage().ui()->pauseTourneyButton;
+    QToolButton* pause = f.clockPage().findChild<QToolButton*>("pauseTourneyButton");
     const QPixmap icon = pause->icon().pixmap(pause->iconSize(), Scale);
     QCOMPARE(icon.size(), pause->iconSize() * Scale);
     QCOMPARE(icon.devicePixelRatio(), Scale);

@@ -31,7 +31,6 @@
 #include "SetupPage.h"
 #include "Sound.h"
 #include "Varnello.h"
-#include "ui_MainWindow.h"
 #include "ui_PreferencesPanel.h"
 #include "ui_PresetNamePanel.h"
 #include "ui_SetupPage.h"
@@ -80,7 +79,7 @@ struct App {
     }
     void cancelName() const { setup().presetPanel().ui()->presetNameCancelButton->click(); }
     int rows() const { return page()->LevelTable->model()->rowCount(); }
-    void quit() const { v.mainWindow().ui()->actionQuit->trigger(); }
+    void quit() const { v.mainWindow().findChild<QAction*>("actionQuit")->trigger(); }
 };
 
 using Plant = std::function<void()>;
@@ -261,15 +260,13 @@ void TestNothingLost::faults_data()
     QTest::newRow("2 New, Cancel, add levels, choose another, Yes")
         << Plant(plantTwoPresets) << QList<int>{1} << Drive([](const App& app) {
                app.preset(0);
-               app.cancelName();
+               app.cancelName(); // New made nothing: A is shown again
                app.addLevel();
-               app.choose(1); // Yes: the levels get a name instead of going into A
-               app.name("Named Later");
+               app.choose(1); // Yes: the added level goes into A
            })
-        << QStringList{"A", "B", "Named Later"} << "" << Check([](const App& app) {
-               QCOMPARE(describe(presetInFile(presetsFile(), "A")), describe(structure("A", {1, 2, 3})));
-               QCOMPARE(presetInFile(presetsFile(), "Named Later").numberOfLevels(), 1);
-               QCOMPARE(app.page()->PresetLevelSelector->currentText(), QString("Named Later"));
+        << QStringList{"A", "B"} << "" << Check([](const App& app) {
+               QCOMPARE(presetInFile(presetsFile(), "A").numberOfLevels(), 4);
+               QCOMPARE(app.page()->PresetLevelSelector->currentText(), QString("B"));
            });
 
     QTest::newRow("3 New, add levels, Save") << Plant(plantTwoPresets) << QList<int>{} << Drive([](const App& app) {
@@ -478,7 +475,7 @@ void TestNothingLost::ctrlQAsksLikeTheCloseBox()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const App app{varnello};
-    QCOMPARE(window.ui()->actionQuit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(window.findChild<QAction*>("actionQuit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     app.setCell(0, Column::SmallBlindTableColumn, 7);
 
     AlertScript::answer({-1, -1});

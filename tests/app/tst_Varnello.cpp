@@ -12,7 +12,6 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Varnello.h"
-#include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
 
 class VarnelloTest final : public QObject {
@@ -37,7 +36,7 @@ void VarnelloTest::aboutMenuItemOpensTheAboutBox()
 {
     Varnello varnello;
     varnello.mainWindow().show();
-    varnello.mainWindow().ui()->actionAbout->trigger();
+    varnello.mainWindow().findChild<QAction*>("actionAbout")->trigger();
     auto* box = varnello.mainWindow().findChild<AboutBox*>();
     QVERIFY(box);
     QVERIFY(box->isVisible());
@@ -47,22 +46,21 @@ void VarnelloTest::levelsMenuWorksTheLevelTable()
 {
     Varnello varnello;
     varnello.mainWindow().show();
-    Ui::MainWindow* ui = varnello.mainWindow().ui();
     LevelDataContainer& levels = varnello.setupController().getMyLevels();
     const int before = levels.numberOfLevels();
 
-    ui->actionAddLevel->trigger();
+    varnello.mainWindow().findChild<QAction*>("actionAddLevel")->trigger();
     QCOMPARE(levels.numberOfLevels(), before + 1);
 
     // One selected level goes without a question.
     QTableView* table = varnello.setupPage().ui()->LevelTable;
     table->selectRow(0);
     const int secondSmallBlind = levels.getSmallBlindAt(1);
-    ui->actionDeleteLevels->trigger();
+    varnello.mainWindow().findChild<QAction*>("actionDeleteLevels")->trigger();
     QCOMPARE(levels.numberOfLevels(), before);
     QCOMPARE(levels.getSmallBlindAt(0), secondSmallBlind);
 
-    ui->actionSuggestLevels->trigger();
+    varnello.mainWindow().findChild<QAction*>("actionSuggestLevels")->trigger();
     QVERIFY(varnello.setupController().levelAssistant().panel()->isVisible());
 }
 

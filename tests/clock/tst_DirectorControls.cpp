@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QToolButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include "Alerts.h"
 #include "ChromeHider.h"
 #include "ClockFixture.h"
+#include "ClockFullScreen.h"
+#include "DisplayWindows.h"
 #include "ClockPage.h"
 #include "Urgency.h"
 #include "DisplayController.h"
@@ -26,9 +29,7 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_ClockPage.h"
 #include "ui_DisplayWindow.h"
-#include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
 
 using platform::AlertScript;
@@ -48,18 +49,16 @@ QList<TestLevel> threeLevels()
 
 // What the controls of the clock page can do right now, as enabled buttons and menu items.
 struct Controls {
-    QList<QPushButton*> buttons;
+    QList<QToolButton*> buttons;
     QList<QAction*> actions;
 };
 
 Controls actingControls(ClockFixture& f)
 {
-    Ui::ClockPage* clock = f.clockPage().ui();
-    Ui::MainWindow* main = f.app().mainWindow().ui();
-    return {{clock->prevRound, clock->skipRound, clock->knockoutButton, clock->undoKnockoutButton,
-             clock->addEntryButton, clock->plusMinuteButton, clock->minusMinuteButton},
-            {main->actionPreviousLevel, main->actionNextLevel, main->actionKnockOut, main->actionUndoKnockout,
-             main->actionAddEntry, main->actionAddMinute, main->actionTakeMinute}};
+    return {{f.clockPage().findChild<QToolButton*>("prevRound"), f.clockPage().findChild<QToolButton*>("skipRound"), f.clockPage().findChild<QToolButton*>("knockoutButton"), f.clockPage().findChild<QToolButton*>("undoKnockoutButton"),
+             f.clockPage().findChild<QToolButton*>("addEntryButton"), f.clockPage().findChild<QToolButton*>("plusMinuteButton"), f.clockPage().findChild<QToolButton*>("minusMinuteButton")},
+            {f.app().mainWindow().findChild<QAction*>("actionPreviousLevel"), f.app().mainWindow().findChild<QAction*>("actionNextLevel"), f.app().mainWindow().findChild<QAction*>("actionKnockOut"), f.app().mainWindow().findChild<QAction*>("actionUndoKnockout"),
+             f.app().mainWindow().findChild<QAction*>("actionAddEntry"), f.app().mainWindow().findChild<QAction*>("actionAddMinute"), f.app().mainWindow().findChild<QAction*>("actionTakeMinute")}};
 }
 } // namespace
 
@@ -85,6 +84,8 @@ private slots:
     void replacingTheLevelsAsksFirst_data();
     void replacingTheLevelsAsksFirst();
     void editedLevelShowsAtOnce();
+    void levelsOfARunningTournamentAreNeverEmptied_data();
+    void levelsOfARunningTournamentAreNeverEmptied();
     void quittingDuringATournamentAsks_data();
     void quittingDuringATournamentAsks();
     void displayBeforeATournamentShowsTheFirstLevel();
@@ -123,23 +124,22 @@ void TestDirectorControls::endedStateSaysSo_data()
 void TestDirectorControls::endedStateSaysSo()
 {
     QFETCH(QString, how);
-    Ui::ClockPage* clock = f->clockPage().ui();
     f->begin();
     if (how == "run out" || how == "next") {
-        f->clock().skipRoundClick();
-        f->clock().skipRoundClick(); // the break
-        f->clock().skipRoundClick();
+        f->clock().skipLevel();
+        f->clock().skipLevel(); // the break
+        f->clock().skipLevel();
     }
-    f->clock().knockoutPlayer();
+    f->engine().knockoutPlayer();
     f->steps(40);
     AlertScript::answer({1});
     if (how == "end")
-        clock->beginTournamentButton->click();
+        f->clockPage().findChild<QToolButton*>("beginTournamentButton")->click();
     else if (how == "next")
-        clock->skipRound->click();
+        f->clockPage().findChild<QToolButton*>("skipRound")->click();
     else
         f->steps(15 * 60);
-    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY(!f->engine().tourneyInSession());
     QCOMPARE(AlertScript::shown().size(), how == "run out" ? 0 : 1);
     if (how != "run out") {
         QCOMPARE(AlertScript::shown()[0].title, "End Tournament");
@@ -151,14 +151,14 @@ void TestDirectorControls::endedStateSaysSo()
     QTEST(f->field("tabTimeTextField"), "timeLeft");
     QCOMPARE(f->field("tabPlayersRemaining"), "9/10");
     const Controls controls = actingControls(*f);
-    for (QPushButton* button : controls.buttons)
+    for (QToolButton* button : controls.buttons)
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
     for (QAction* action : controls.actions)
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
     // Play begins the next tournament; it shows as play, not as a pause.
-    QVERIFY(clock->pauseTourneyButton->isEnabled());
-    QVERIFY(sameImage(clock->pauseTourneyButton->icon(), resources::imageNamed("play")));
-    QCOMPARE(clock->beginTournamentButton->text(), "Begin Tournament");
+    QVERIFY(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->isEnabled());
+    QVERIFY(sameImage(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->icon(), resources::imageNamed("play")));
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
     // Dimmed, as when paused.
     QCOMPARE(f->clockPage().shownUrgency(), Urgency::Over);
     QCOMPARE(urgencyColor(Urgency::Over), urgencyColor(Urgency::Paused));
@@ -167,7 +167,7 @@ void TestDirectorControls::endedStateSaysSo()
     QFETCH(QString, timeLeft);
     f->steps(5);
     QCOMPARE(f->field("tabTimeTextField"), timeLeft);
-    clock->knockoutButton->click();
+    f->clockPage().findChild<QToolButton*>("knockoutButton")->click();
     QCOMPARE(f->field("tabPlayersRemaining"), "9/10");
 }
 
@@ -175,18 +175,18 @@ void TestDirectorControls::nextLevelAtTheLastLevelCancelledGoesOn()
 {
     f->begin();
     for (int i = 0; i < 3; ++i)
-        f->clock().skipRoundClick();
+        f->clock().skipLevel();
     QCOMPARE(f->field("tabRoundInfo"), "Round 3 Time Remaining");
     f->steps(10);
     AlertScript::answer({0});
-    f->app().mainWindow().ui()->actionNextLevel->trigger();
+    f->app().mainWindow().findChild<QAction*>("actionNextLevel")->trigger();
     QCOMPARE(AlertScript::shown().size(), 1);
-    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->engine().tourneyInSession());
     QCOMPARE(f->field("tabRoundInfo"), "Round 3 Time Remaining");
     QCOMPARE(f->field("tabTimeTextField"), "14:50");
     // Before the last level, Next Level asks nothing.
-    f->clock().previousRoundClick();
-    f->clock().skipRoundClick();
+    f->engine().previousRoundClick();
+    f->clock().skipLevel();
     QCOMPARE(AlertScript::shown().size(), 1);
 }
 
@@ -203,25 +203,24 @@ void TestDirectorControls::playBeginsATournament()
 {
     QFETCH(bool, menu);
     QFETCH(bool, afterAnEnd);
-    Ui::ClockPage* clock = f->clockPage().ui();
     if (afterAnEnd) {
         f->begin();
         f->clock().beginTournament(EndMode::Immediately);
     }
-    QVERIFY(clock->pauseTourneyButton->isEnabled());
-    QCOMPARE(clock->pauseTourneyButton->toolTip(), "Begin the tournament");
+    QVERIFY(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->isEnabled());
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->toolTip(), "Begin the tournament");
     if (menu)
-        f->app().mainWindow().ui()->actionPauseResume->trigger();
+        f->app().mainWindow().findChild<QAction*>("actionPauseResume")->trigger();
     else
-        clock->pauseTourneyButton->click();
-    QVERIFY(f->clock().tourneyInSession());
-    QVERIFY(f->clock().isTimerActive());
+        f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
+    QVERIFY(f->engine().tourneyInSession());
+    QVERIFY(f->engine().isRunning());
     QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
     // Once running it pauses.
-    clock->pauseTourneyButton->click();
-    QVERIFY(f->clock().tourneyInSession());
-    QVERIFY(!f->clock().isTimerActive());
+    f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
+    QVERIFY(f->engine().tourneyInSession());
+    QVERIFY(!f->engine().isRunning());
 }
 
 void TestDirectorControls::players_data()
@@ -256,22 +255,21 @@ void TestDirectorControls::players()
 {
     QFETCH(QString, presses);
     QFETCH(bool, paused);
-    Ui::ClockPage* clock = f->clockPage().ui();
     f->begin();
     f->steps(3);
     if (paused)
-        clock->pauseTourneyButton->click();
+        f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
     for (QChar press : presses) {
-        QPushButton* button = press == 'K'   ? clock->knockoutButton
-                              : press == 'U' ? clock->undoKnockoutButton
-                                             : clock->addEntryButton;
+        QToolButton* button = press == 'K'   ? f->clockPage().findChild<QToolButton*>("knockoutButton")
+                              : press == 'U' ? f->clockPage().findChild<QToolButton*>("undoKnockoutButton")
+                                             : f->clockPage().findChild<QToolButton*>("addEntryButton");
         button->click();
     }
     QTEST(f->field("tabPlayersRemaining"), "shownPlayers");
     QTEST(f->field("tabAverageStack"), "shownStack");
-    QTEST(clock->undoKnockoutButton->isEnabled(), "undoEnabled");
-    QCOMPARE(f->app().mainWindow().ui()->actionUndoKnockout->isEnabled(), clock->undoKnockoutButton->isEnabled());
-    QCOMPARE(f->clock().isTimerActive(), !paused);
+    QTEST(f->clockPage().findChild<QToolButton*>("undoKnockoutButton")->isEnabled(), "undoEnabled");
+    QCOMPARE(f->app().mainWindow().findChild<QAction*>("actionUndoKnockout")->isEnabled(), f->clockPage().findChild<QToolButton*>("undoKnockoutButton")->isEnabled());
+    QCOMPARE(f->engine().isRunning(), !paused);
     // The players field follows the players in the tournament.
     QCOMPARE(f->setup().page().ui()->numberOfPlayers->text(), f->field("tabPlayersRemaining").section('/', 1));
 }
@@ -309,12 +307,12 @@ void TestDirectorControls::playersFieldCountsWhenEditingIsFinished()
     QFETCH(QString, typed);
     f->begin();
     for (int i = 0; i < knockOuts; ++i)
-        f->clock().knockoutPlayer();
+        f->engine().knockoutPlayer();
     const QString before = f->field("tabPlayersRemaining");
     MainWindow& window = f->app().mainWindow();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.ui()->tabView->setCurrentIndex(0);
+    window.tabView()->setCurrentIndex(0);
     QLineEdit* players = f->setup().page().ui()->numberOfPlayers;
     players->setFocus();
     players->selectAll();
@@ -373,23 +371,22 @@ void TestDirectorControls::aMinuteMoreOrLess()
     QFETCH(int, elapsed);
     QFETCH(bool, paused);
     QFETCH(QList<int>, minutes);
-    Ui::ClockPage* clock = f->clockPage().ui();
     f->begin();
     for (int i = 0; i < skips; ++i)
-        f->clock().skipRoundClick();
+        f->clock().skipLevel();
     f->steps(elapsed);
     if (paused)
-        clock->pauseTourneyButton->click();
+        f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
     for (int minute : minutes)
-        (minute > 0 ? clock->plusMinuteButton : clock->minusMinuteButton)->click();
+        (minute > 0 ? f->clockPage().findChild<QToolButton*>("plusMinuteButton") : f->clockPage().findChild<QToolButton*>("minusMinuteButton"))->click();
     QTEST(f->field("tabRoundInfo"), "label");
     QTEST(f->field("tabTimeTextField"), "levelTime");
     f->steps(5);
     QTEST(f->field("tabTimeTextField"), "afterFiveSeconds");
-    QCOMPARE(f->clock().isTimerActive(), !paused);
+    QCOMPARE(f->engine().isRunning(), !paused);
     if (paused && f->field("tabTimeTextField") == "0:00") {
         // The element taken to its end is over as the clock runs again.
-        clock->pauseTourneyButton->click();
+        f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
         f->steps(1);
         QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
     }
@@ -416,7 +413,7 @@ void TestDirectorControls::nextBreak()
     QFETCH(int, skips);
     f->begin();
     for (int i = 0; i < skips; ++i)
-        f->clock().skipRoundClick();
+        f->clock().skipLevel();
     f->steps(10);
     QTEST(f->field("tabRoundInfo"), "label");
     QTEST(f->field("tabNextBreak"), "nextBreak");
@@ -460,7 +457,7 @@ void TestDirectorControls::replacingTheLevelsAsksFirst()
     const LevelDataContainer& levels = f->setup().getMyLevels();
     QCOMPARE(levels.getSmallBlindAt(0) != 100 || levels.numberOfLevels() != levelsBefore, replaced);
     if (running) {
-        QVERIFY(f->clock().tourneyInSession());
+        QVERIFY(f->engine().tourneyInSession());
         QCOMPARE(f->field("tabTimeTextField"), "14:30");
         // The room sees the levels the clock plays, at once.
         QCOMPARE(f->field("tabCurBlindsLevel"),
@@ -471,9 +468,9 @@ void TestDirectorControls::replacingTheLevelsAsksFirst()
 void TestDirectorControls::editedLevelShowsAtOnce()
 {
     f->begin();
-    DisplayController* display = f->clock().spawnDisplay();
+    DisplayController* display = f->displays().spawn();
     f->steps(3);
-    f->clockPage().ui()->pauseTourneyButton->click();
+    f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
     LevelTableModel& table = f->setup().levelTableModel();
     // The big blind follows the small one.
     QVERIFY(table.setData(table.index(0, LevelTableModel::SmallBlindTableColumn), 150));
@@ -481,6 +478,47 @@ void TestDirectorControls::editedLevelShowsAtOnce()
     QCOMPARE(f->field("tabCurBlindsLevel"), "150/300");
     QCOMPARE(display->ui()->blindsText->text(), "150/300");
     QCOMPARE(f->field("tabTimeTextField"), "14:57");
+}
+
+void TestDirectorControls::levelsOfARunningTournamentAreNeverEmptied_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("viaNew");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("delete every level, no tournament") << false << false << QString();
+    QTest::newRow("delete every level, running") << true << false << "Levels Not Deleted";
+    QTest::newRow("new, no tournament") << false << true << QString();
+    QTest::newRow("new, running") << true << true << "No New Levels During a Tournament";
+}
+
+// The clock ran on with blank blinds once its levels were all gone.
+void TestDirectorControls::levelsOfARunningTournamentAreNeverEmptied()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, viaNew);
+    QFETCH(QString, refusal);
+    if (running)
+        f->begin();
+    const int levels = f->setup().getMyLevels().numberOfLevels();
+    QVERIFY(levels > 1);
+    AlertScript::clear();
+    if (viaNew) {
+        f->setup().addDeletePresets(0);
+    } else {
+        QList<int> every;
+        for (int row = 0; row < levels; ++row)
+            every.append(row);
+        AlertScript::answer({1}); // "Delete Multiple Levels"
+        f->setup().deleteSelectedLevelTableRows(every);
+    }
+    if (refusal.isEmpty()) {
+        QCOMPARE(f->setup().getMyLevels().numberOfLevels(), 0);
+        return;
+    }
+    QCOMPARE(AlertScript::shown().last().title, refusal);
+    QCOMPARE(f->setup().getMyLevels().numberOfLevels(), levels);
+    QCOMPARE(f->field("tabCurBlindsLevel"), "100/200");
+    AlertScript::clear();
 }
 
 void TestDirectorControls::quittingDuringATournamentAsks_data()
@@ -513,7 +551,7 @@ void TestDirectorControls::quittingDuringATournamentAsks()
     if (byCloseBox)
         window.close();
     else
-        window.ui()->actionQuit->trigger();
+        window.findChild<QAction*>("actionQuit")->trigger();
     QCOMPARE(AlertScript::shown().size(), running ? 1 : 0);
     if (running) {
         QCOMPARE(AlertScript::shown()[0].title, "A Tournament Is Running");
@@ -521,18 +559,18 @@ void TestDirectorControls::quittingDuringATournamentAsks()
     }
     QCOMPARE(window.isVisible(), !closed);
     if (running && !closed) {
-        QVERIFY(f->clock().tourneyInSession());
-        QVERIFY(f->clock().isTimerActive());
+        QVERIFY(f->engine().tourneyInSession());
+        QVERIFY(f->engine().isRunning());
     }
 }
 
 // The room's TV can be set up before the tournament: it shows what the first level will be.
 void TestDirectorControls::displayBeforeATournamentShowsTheFirstLevel()
 {
-    QVERIFY(f->clockPage().ui()->spawnButton->isEnabled());
-    f->clockPage().ui()->spawnButton->click();
-    QCOMPARE(f->clock().fedDisplays().size(), 1);
-    DisplayController* display = f->clock().fedDisplays().first();
+    QVERIFY(f->clockPage().findChild<QToolButton*>("spawnButton")->isEnabled());
+    f->clockPage().findChild<QToolButton*>("spawnButton")->click();
+    QCOMPARE(f->displays().fed().size(), 1);
+    DisplayController* display = f->displays().fed().first();
     Ui::DisplayWindow* ui = display->ui();
     QVERIFY(display->displayWindow()->isVisible());
     QCOMPARE(ui->roundTextDisplay->text(), "Round 1 Time Remaining");
@@ -611,7 +649,7 @@ void TestDirectorControls::wholeTournamentFromTheKeyboard()
     // Full screen, and the preferences opened there take the keys above the clock.
     press(QKeySequence(Qt::CTRL | Qt::Key_F));
     QVERIFY(window.isFullScreen());
-    f->clock().chromeHider().idleElapsed();
+    f->fullScreen().chromeHider().idleElapsed();
     QVERIFY2(showing("Round 1 Time Remaining", "1:00", "10/11", "2:00"), qPrintable(fields()));
     press(QKeySequence(QStringLiteral("Ctrl+,")));
     QDialog* preferences = f->setup().preferences().prefsPanel();
@@ -634,9 +672,9 @@ void TestDirectorControls::wholeTournamentFromTheKeyboard()
     // Ending is asked for; Space on the question does not end.
     AlertScript::answer({0, 1});
     press(QKeySequence(Qt::CTRL | Qt::Key_B));
-    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->engine().tourneyInSession());
     press(QKeySequence(Qt::CTRL | Qt::Key_B));
-    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY(!f->engine().tourneyInSession());
     QVERIFY2(showing("Tournament Over", "1:00", "10/11", "\u2014"), qPrintable(fields()));
     f->steps(3);
     QCOMPARE(f->field("tabTimeTextField"), "1:00");

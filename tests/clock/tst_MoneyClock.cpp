@@ -10,6 +10,7 @@
 
 #include "Alerts.h"
 #include "ClockFixture.h"
+#include "DisplayWindows.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "FileBytes.h"
@@ -22,9 +23,7 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_ClockPage.h"
 #include "ui_DisplayWindow.h"
-#include "ui_MainWindow.h"
 #include "ui_MoneyPanel.h"
 #include "ui_SetupPage.h"
 
@@ -60,7 +59,7 @@ private slots:
 private:
     // The setup a new user makes: 20 to enter, rebuys of 20 up to level 4, an add-on of 20 at the first break.
     void setUpRebuyTournament(int players);
-    MoneyPanel* clockMoney() const { return f->clockPage().ui()->moneyPanel; }
+    MoneyPanel* clockMoney() const { return f->clockPage().findChild<MoneyPanel*>("moneyPanel"); }
 
     std::unique_ptr<ClockFixture> f;
 };
@@ -97,42 +96,40 @@ void TestMoneyClock::setUpRebuyTournament(int players)
 void TestMoneyClock::anEveningOfRebuysAndAddOns()
 {
     setUpRebuyTournament(27);
-    Ui::MainWindow* menu = f->app().mainWindow().ui();
-    Ui::ClockPage* clock = f->clockPage().ui();
-    QVERIFY(!menu->actionAddRebuy->isEnabled());
+    QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->isEnabled());
     f->begin();
 
     QVERIFY(clockMoney()->isVisibleTo(&f->clockPage()));
     QCOMPARE(moneyRow(clockMoney()),
              QStringLiteral("$540 | 27,000 | 0 | 0 | 1st $270 \u00B7 2nd $162 \u00B7 3rd $108"));
-    QVERIFY(clock->rebuyButton->isEnabled());
-    QVERIFY(!clock->addOnButton->isEnabled());
-    QVERIFY(!menu->actionUndoRebuy->isEnabled());
+    QVERIFY(f->clockPage().findChild<QToolButton*>("rebuyButton")->isEnabled());
+    QVERIFY(!f->clockPage().findChild<QToolButton*>("addOnButton")->isEnabled());
+    QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionUndoRebuy")->isEnabled());
 
     // Nine rebuys over the first four levels, from the menu and from the button.
     for (int level = 0; level < 4; ++level) {
         for (int i = 0; i < (level == 0 ? 3 : 2); ++i)
-            (i % 2 ? static_cast<void>(clock->rebuyButton->click()) : menu->actionAddRebuy->trigger());
+            (i % 2 ? static_cast<void>(f->clockPage().findChild<QToolButton*>("rebuyButton")->click()) : f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->trigger());
         f->steps(60);
     }
     QCOMPARE(f->roundData(QStringLiteral("Level")), QStringLiteral("Break Time Remaining"));
     QCOMPARE(f->roundData(QStringLiteral("Rebuys")), QStringLiteral("9"));
     // A mistaken tenth is taken back from the button's menu.
-    menu->actionAddRebuy->trigger();
-    QCOMPARE(clock->rebuyButton->menu()->actions(), QList<QAction*>{menu->actionUndoRebuy});
-    clock->rebuyButton->menu()->actions().first()->trigger();
+    f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->trigger();
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("rebuyButton")->menu()->actions(), QList<QAction*>{f->app().mainWindow().findChild<QAction*>("actionUndoRebuy")});
+    f->clockPage().findChild<QToolButton*>("rebuyButton")->menu()->actions().first()->trigger();
     QCOMPARE(f->roundData(QStringLiteral("Rebuys")), QStringLiteral("9"));
 
-    QVERIFY(clock->addOnButton->isEnabled());
+    QVERIFY(f->clockPage().findChild<QToolButton*>("addOnButton")->isEnabled());
     for (int i = 0; i < 14; ++i)
-        clock->addOnButton->click();
+        f->clockPage().findChild<QToolButton*>("addOnButton")->click();
     for (int i = 0; i < 7; ++i)
-        menu->actionKnockOut->trigger();
+        f->app().mainWindow().findChild<QAction*>("actionKnockOut")->trigger();
     f->steps(5 * 60 + 1);
     QCOMPARE(f->roundData(QStringLiteral("Level")), QStringLiteral("Round 5 Time Remaining"));
-    QVERIFY(!clock->rebuyButton->menu()->actions().isEmpty());
-    QVERIFY(!menu->actionAddRebuy->isEnabled());
-    QVERIFY(menu->actionAddAddOn->isEnabled());
+    QVERIFY(!f->clockPage().findChild<QToolButton*>("rebuyButton")->menu()->actions().isEmpty());
+    QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->isEnabled());
+    QVERIFY(f->app().mainWindow().findChild<QAction*>("actionAddAddOn")->isEnabled());
 
     // What the director computes by hand: 27 x 20 + 9 x 20 + 14 x 20 = 1000; 3 places of 50, 30 and 20 %;
     // 27 x 1000 + 9 x 1000 + 14 x 1500 = 57000 chips among the 20 players left, 2850 each.
@@ -142,18 +139,18 @@ void TestMoneyClock::anEveningOfRebuysAndAddOns()
     QCOMPARE(f->field(QStringLiteral("tabPlayersRemaining")), QStringLiteral("20/27"));
 
     // A display window shows the same figures, and follows the next change.
-    DisplayController* display = f->clock().spawnDisplay();
+    DisplayController* display = f->displays().spawn();
     QCOMPARE(moneyRow(display->ui()->moneyPanel), moneyRow(clockMoney()));
-    menu->actionUndoAddOn->trigger();
+    f->app().mainWindow().findChild<QAction*>("actionUndoAddOn")->trigger();
     QCOMPARE(moneyRow(display->ui()->moneyPanel),
              QStringLiteral("$980 | 55,500 | 9 | 13 | 1st $490 \u00B7 2nd $294 \u00B7 3rd $196"));
 
     f->steps(60);
-    QVERIFY(!menu->actionAddAddOn->isEnabled());
-    QVERIFY(menu->actionUndoAddOn->isEnabled());
+    QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionAddAddOn")->isEnabled());
+    QVERIFY(f->app().mainWindow().findChild<QAction*>("actionUndoAddOn")->isEnabled());
     f->clock().beginTournament(EndMode::Immediately);
-    QVERIFY(!menu->actionUndoAddOn->isEnabled());
-    QVERIFY(!clock->addOnButton->isEnabled());
+    QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionUndoAddOn")->isEnabled());
+    QVERIFY(!f->clockPage().findChild<QToolButton*>("addOnButton")->isEnabled());
     QCOMPARE(f->roundData(QStringLiteral("PrizePool")), QStringLiteral("$980"));
 }
 
@@ -163,9 +160,9 @@ void TestMoneyClock::freezeOutShowsNoMoney()
     f->setPlayers(9, 1500);
     f->begin();
     QVERIFY(!clockMoney()->isVisibleTo(&f->clockPage()));
-    QVERIFY(!f->clockPage().ui()->rebuyButton->isVisibleTo(&f->clockPage()));
-    QVERIFY(!f->clockPage().ui()->addOnButton->isVisibleTo(&f->clockPage()));
-    QVERIFY(!f->app().mainWindow().ui()->actionAddRebuy->isEnabled());
+    QVERIFY(!f->clockPage().findChild<QToolButton*>("rebuyButton")->isVisibleTo(&f->clockPage()));
+    QVERIFY(!f->clockPage().findChild<QToolButton*>("addOnButton")->isVisibleTo(&f->clockPage()));
+    QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->isEnabled());
     QCOMPARE(f->field(QStringLiteral("tabAverageStack")), QStringLiteral("1,500"));
 }
 
@@ -173,14 +170,14 @@ void TestMoneyClock::moneyEditedDuringTheTournament()
 {
     setUpRebuyTournament(10);
     f->begin();
-    f->app().mainWindow().ui()->actionAddRebuy->trigger();
+    f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->trigger();
     Ui::SetupPage* ui = f->setup().page().ui();
     // The director forgot the guarantee: it shows at once, and the rebuy stays counted.
     type(ui->guarantee, 1000);
     QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$1,000 | 11,000 | 1 | 0 | 1st $650 \u00B7 2nd $350"));
     ui->rebuysAllowed->setChecked(false);
-    QVERIFY(!f->app().mainWindow().ui()->actionAddRebuy->isEnabled());
-    QVERIFY(f->app().mainWindow().ui()->actionUndoRebuy->isEnabled());
+    QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->isEnabled());
+    QVERIFY(f->app().mainWindow().findChild<QAction*>("actionUndoRebuy")->isEnabled());
 }
 
 // Killed mid-tournament and started again: the rebuys, add-ons and settings come back with the clock.
@@ -189,9 +186,9 @@ void TestMoneyClock::moneyResumesAfterACrash()
     setUpRebuyTournament(12);
     f->begin();
     for (int i = 0; i < 3; ++i)
-        f->app().mainWindow().ui()->actionAddRebuy->trigger();
+        f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->trigger();
     f->steps(4 * 60 + 10);
-    f->app().mainWindow().ui()->actionAddAddOn->trigger();
+    f->app().mainWindow().findChild<QAction*>("actionAddAddOn")->trigger();
     const QString before = moneyRow(clockMoney());
     QCOMPARE(before, QStringLiteral("$320 | 16,500 | 3 | 1 | 1st $160 \u00B7 2nd $96 \u00B7 3rd $64"));
 
@@ -205,11 +202,11 @@ void TestMoneyClock::moneyResumesAfterACrash()
     f->setup().moneySetup().setMoney(TournamentMoney{});
     platform::AlertScript::answer({1});
     f->app().offerToResumeTournament();
-    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->engine().tourneyInSession());
     QCOMPARE(moneyRow(clockMoney()), before);
     QCOMPARE(f->setup().page().ui()->rebuyChips->value(), 1000);
     QVERIFY(f->setup().page().ui()->addOnAllowed->isChecked());
-    f->app().mainWindow().ui()->actionUndoRebuy->trigger();
+    f->app().mainWindow().findChild<QAction*>("actionUndoRebuy")->trigger();
     QCOMPARE(f->roundData(QStringLiteral("Rebuys")), QStringLiteral("2"));
     QVERIFY2(f->setup().page().ui()->payoutsSummary->text().contains(
                  QStringLiteral("12 entries, 2 rebuys, 1 add-on: prize pool $300,")),
@@ -227,11 +224,11 @@ void TestMoneyClock::setupSummaryFollowsTheTournament()
              QStringLiteral("10 entries: prize pool $200, 2 places paid (standard payouts): $130, $70"));
     f->begin();
     for (int i = 0; i < 3; ++i)
-        f->app().mainWindow().ui()->actionAddRebuy->trigger();
+        f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->trigger();
     QCOMPARE(f->roundData(QStringLiteral("PrizePool")), QStringLiteral("$260"));
     QCOMPARE(summary->text(), QStringLiteral("The tournament being played: 10 entries, 3 rebuys, 0 add-ons: prize pool "
                                              "$260, 2 places paid (standard payouts): $169, $91"));
-    f->clockPage().ui()->addEntryButton->click();
+    f->clockPage().findChild<QToolButton*>("addEntryButton")->click();
     QCOMPARE(f->roundData(QStringLiteral("PrizePool")), QStringLiteral("$280"));
     QVERIFY2(summary->text().contains(QStringLiteral("11 entries, 3 rebuys, 0 add-ons: prize pool $280, 3 places")),
              qPrintable(summary->text()));

@@ -85,8 +85,8 @@ void TestResume::beginAndPlay()
     f->setPlayers(20, 5000);
     f->begin();
     f->stall(minutes(3) + seconds(20));
-    f->clock().knockoutPlayer();
-    f->clock().knockoutPlayer();
+    f->engine().knockoutPlayer();
+    f->engine().knockoutPlayer();
 }
 
 void TestResume::crashAndRestartAfter(nanoseconds away)
@@ -121,13 +121,13 @@ void TestResume::stateFileFollowsTheTournament()
     QVERIFY(periodic.isActive());
     QCOMPARE(periodic.interval(), 30000);
     f->ticks(7);
-    f->clock().pauseResumeTournament();
+    f->engine().pauseResumeTournament();
     QVERIFY(!periodic.isActive());
     saved = tournamentstate::read(statePath());
     QVERIFY(!saved.tournament.running);
     QCOMPARE(saved.tournament.timeLeft, minutes(11) + seconds(39) + milliseconds(300));
-    f->clock().pauseResumeTournament();
-    f->clock().skipRoundClick();
+    f->engine().pauseResumeTournament();
+    f->clock().skipLevel();
     QCOMPARE(tournamentstate::read(statePath()).tournament.level, 1);
 
     // The end of the tournament removes it.
@@ -165,7 +165,7 @@ void TestResume::resumeAfterACrash()
     QFETCH(bool, resumed);
     beginAndPlay();
     if (pausedWhenSaved)
-        f->clock().pauseResumeTournament();
+        f->engine().pauseResumeTournament();
     crashAndRestartAfter(minutes(minutesAway));
 
     // The players field shows the default of a fresh start, not what the tournament had.
@@ -190,7 +190,7 @@ void TestResume::resumeAfterACrash()
     QCOMPARE(AlertScript::shown()[0].buttons, pausedWhenSaved ? QStringList({"Resume", "Discard"})
                                                               : QStringList({"Resume", "Discard", "Resume Paused"}));
 
-    QCOMPARE(f->clock().tourneyInSession(), resumed);
+    QCOMPARE(f->engine().tourneyInSession(), resumed);
     QCOMPARE(QFileInfo::exists(statePath()), resumed);
     if (!resumed) {
         // Resumed after its last level ran out, the tournament shows as over.
@@ -206,14 +206,14 @@ void TestResume::resumeAfterACrash()
     QCOMPARE(f->setup().page().ui()->numberOfPlayers->text(), "20");
     QCOMPARE(f->setup().page().ui()->initialStack->text(), "5000");
     QVERIFY(!f->setup().page().ui()->initialStack->isEnabled());
-    QCOMPARE(f->clock().engine().levels(), &f->setup().getMyLevels());
+    QCOMPARE(f->engine().levels(), &f->setup().getMyLevels());
     QCOMPARE(f->setup().getMyLevels().numberOfLevels(), 4);
     QString sounds;
     for (int i = 0; i < platform::SoundRecorder::played().size(); ++i)
         sounds += QLatin1Char('R');
     QTEST(sounds, "sounds");
     // It goes on as any tournament does.
-    f->clock().knockoutPlayer();
+    f->engine().knockoutPlayer();
     QCOMPARE(f->field("tabPlayersRemaining"), "17/20");
 }
 
@@ -305,7 +305,7 @@ void TestResume::unreadableStateFile()
     const QString message = AlertScript::shown()[0].message;
     QVERIFY2(message.contains(reason), qPrintable(message));
     QVERIFY2(message.contains(statePath()), qPrintable(message));
-    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY(!f->engine().tourneyInSession());
     // Set aside beside itself, byte for byte; the next start asks nothing.
     QVERIFY(!QFileInfo::exists(statePath()));
     const QStringList aside = filesBeside(statePath());
@@ -327,15 +327,15 @@ void TestResume::failedSaveIsReportedOnce()
     QVERIFY(QDir().mkpath(statePath()));
     AlertScript::clear();
     AlertScript::answer({1});
-    f->clock().knockoutPlayer();
-    f->clock().knockoutPlayer();
-    f->clock().pauseResumeTournament();
+    f->engine().knockoutPlayer();
+    f->engine().knockoutPlayer();
+    f->engine().pauseResumeTournament();
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown()[0].title, "Tournament Not Saved");
     QVERIFY(AlertScript::shown()[0].message.contains(statePath()));
-    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->engine().tourneyInSession());
     QDir(statePath()).removeRecursively();
-    f->clock().pauseResumeTournament();
+    f->engine().pauseResumeTournament();
     QCOMPARE(tournamentstate::read(statePath()).status, tournamentstate::ReadResult::Status::Readable);
 }
 
@@ -369,7 +369,7 @@ void TestResume::savedCenturiesAway()
     AlertScript::answer({1, 1});
     f->app().offerToResumeTournament();
     QCOMPARE(AlertScript::shown()[0].title, "Resume Tournament");
-    QCOMPARE(f->clock().tourneyInSession(), !over);
+    QCOMPARE(f->engine().tourneyInSession(), !over);
     if (over)
         QCOMPARE(AlertScript::shown()[1].title, "Tournament Over");
     QTEST(f->field("tabTimeTextField"), "levelTime");

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QToolButton>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include <QTimer>
 
 #include "Alerts.h"
+#include "FitLabel.h"
 #include "ClockFixture.h"
+#include "ClockFullScreen.h"
 #include "ClockPage.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
@@ -27,8 +30,6 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_ClockPage.h"
-#include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
 #include "ui_StartAtLevelPanel.h"
 
@@ -145,25 +146,25 @@ void TestTourneyController::oneLevelOfOneMinuteRunsToTheEndWithoutAsking()
     f->begin();
     QCOMPARE(f->field("tabTimeTextField"), "1:00");
     QCOMPARE(f->field("tabNextBreak"), "\u2014");
-    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->engine().tourneyInSession());
 
     // A level of one minute lasts sixty seconds: it shows 0:01 in its last one.
     f->steps(59);
     QCOMPARE(f->field("tabTimeTextField"), "0:01");
-    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->engine().tourneyInSession());
     f->ticks(9);
     QCOMPARE(f->field("tabTimeTextField"), "0:01");
-    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->engine().tourneyInSession());
 
     f->ticks(1);
-    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY(!f->engine().tourneyInSession());
     QVERIFY(AlertScript::shown().isEmpty());
-    QCOMPARE(f->clockPage().ui()->beginTournamentButton->text(), "Begin Tournament");
-    QCOMPARE(f->app().mainWindow().ui()->beginTournamentMenuItem->text(), "Begin Tournament");
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
+    QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "Begin Tournament");
     QCOMPARE(f->field("tabTimeTextField"), "0:00");
     QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
-    QVERIFY(!f->clock().engine().wakeTimer().isActive());
-    QVERIFY(!f->clock().isTimerActive());
+    QVERIFY(!f->engine().wakeTimer().isActive());
+    QVERIFY(!f->engine().isRunning());
 
     // Ticks after the end change nothing.
     f->steps(5);
@@ -224,10 +225,10 @@ void TestTourneyController::threeLevelsWithABreak()
     QTEST(f->field("tabNextBreak"), "nextBreak");
     QTEST(f->field("tabRoundInfo"), "label");
     QTEST(soundsPlayed(), "sounds");
-    QVERIFY(f->clock().tourneyInSession());
+    QVERIFY(f->engine().tourneyInSession());
     if (step == 239) {
         f->steps(1);
-        QVERIFY(!f->clock().tourneyInSession());
+        QVERIFY(!f->engine().tourneyInSession());
     }
 }
 
@@ -237,7 +238,7 @@ void TestTourneyController::lastLevelWithBreakFlagEndsWithoutBreak()
     f->begin();
     QCOMPARE(f->field("tabNextBreak"), "\u2014");
     f->steps(60);
-    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY(!f->engine().tourneyInSession());
     QCOMPARE(soundsPlayed(), "R");
     QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
 }
@@ -251,60 +252,58 @@ void TestTourneyController::emptyStructureIsRefused()
     QCOMPARE(AlertScript::shown()[0].title, "Not Enough Levels");
     QCOMPARE(AlertScript::shown()[0].message, "You must have at least one level to begin the tournament");
     QCOMPARE(AlertScript::shown()[0].buttons, QStringList{"OK"});
-    QVERIFY(!f->clock().tourneyInSession());
-    QCOMPARE(f->clockPage().ui()->beginTournamentButton->text(), "Begin Tournament");
+    QVERIFY(!f->engine().tourneyInSession());
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
     QVERIFY(f->setup().page().ui()->initialStack->isEnabled());
     QVERIFY(SoundRecorder::played().isEmpty());
 }
 
 void TestTourneyController::beginAndEndSetTheControls()
 {
-    Ui::ClockPage* clock = f->clockPage().ui();
     Ui::SetupPage* setup = f->setup().page().ui();
-    Ui::MainWindow* main = f->app().mainWindow().ui();
     f->setLevels(fifteenMinuteLevels({0, 0}));
-    main->tabView->setCurrentIndex(0);
+    f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
     // Nothing to knock out, skip or show before the first tournament; the room's TV can be set up already.
-    for (QWidget* idle : QList<QWidget*>{clock->skipRound, clock->prevRound, clock->knockoutButton,
-                                         clock->showDisplayButton})
+    for (QWidget* idle : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"), f->clockPage().findChild<QToolButton*>("knockoutButton"),
+                                         f->clockPage().findChild<QPushButton*>("showDisplayButton")})
         QVERIFY2(!idle->isEnabled(), qPrintable(idle->objectName()));
-    QVERIFY(clock->spawnButton->isEnabled());
+    QVERIFY(f->clockPage().findChild<QToolButton*>("spawnButton")->isEnabled());
 
     f->begin();
-    QCOMPARE(clock->beginTournamentButton->text(), "End Tournament");
-    QCOMPARE(main->beginTournamentMenuItem->text(), "End Tournament");
-    QCOMPARE(main->tabView->currentIndex(), 1);
-    QVERIFY(sameImage(clock->pauseTourneyButton->icon(), resources::imageNamed("pause")));
-    for (QWidget* enabled : QList<QWidget*>{clock->skipRound, clock->prevRound, clock->knockoutButton,
-                                            clock->spawnButton, clock->showDisplayButton, setup->numberOfPlayers})
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "End Tournament");
+    QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "End Tournament");
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
+    QVERIFY(sameImage(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->icon(), resources::imageNamed("pause")));
+    for (QWidget* enabled : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"), f->clockPage().findChild<QToolButton*>("knockoutButton"),
+                                            f->clockPage().findChild<QToolButton*>("spawnButton"), f->clockPage().findChild<QPushButton*>("showDisplayButton"), setup->numberOfPlayers})
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
     for (QWidget* disabled : QList<QWidget*>{setup->initialStack, setup->PresetLevelSelector, setup->levelsSave})
         QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
-    for (QAction* action : main->presetsMenu->actions())
+    for (QAction* action : f->app().mainWindow().findChild<QMenu*>("presetsMenu")->actions())
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     // One wake-up when the shown second changes, not ten a second.
-    const QTimer& wake = f->clock().engine().wakeTimer();
+    const QTimer& wake = f->engine().wakeTimer();
     QVERIFY(wake.isActive());
     QVERIFY(wake.isSingleShot());
     QVERIFY2(wake.interval() > 500 && wake.interval() <= 1001, qPrintable(QString::number(wake.interval())));
 
     AlertScript::answer({1});
-    clock->beginTournamentButton->click();
+    f->clockPage().findChild<QToolButton*>("beginTournamentButton")->click();
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown()[0].title, "End Tournament");
     QCOMPARE(AlertScript::shown()[0].message, "Are you sure you want to end the current tournament?");
     QCOMPARE(AlertScript::shown()[0].buttons, (QStringList{"Yes", "Cancel"}));
-    QVERIFY(!f->clock().tourneyInSession());
-    QCOMPARE(clock->beginTournamentButton->text(), "Begin Tournament");
-    QCOMPARE(main->beginTournamentMenuItem->text(), "Begin Tournament");
-    QVERIFY(clock->spawnButton->isEnabled());
-    for (QWidget* disabled : QList<QWidget*>{clock->knockoutButton, clock->showDisplayButton})
+    QVERIFY(!f->engine().tourneyInSession());
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
+    QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "Begin Tournament");
+    QVERIFY(f->clockPage().findChild<QToolButton*>("spawnButton")->isEnabled());
+    for (QWidget* disabled : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("knockoutButton"), f->clockPage().findChild<QPushButton*>("showDisplayButton")})
         QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
     for (QWidget* enabled : QList<QWidget*>{setup->initialStack, setup->PresetLevelSelector, setup->levelsSave})
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
-    QVERIFY(!f->clock().engine().wakeTimer().isActive());
+    QVERIFY(!f->engine().wakeTimer().isActive());
     // Ending leaves the tab alone and the figures where they stood, no longer counting.
-    QCOMPARE(main->tabView->currentIndex(), 1);
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
     QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
     QCOMPARE(soundsPlayed(), "R");
@@ -316,11 +315,11 @@ void TestTourneyController::endConfirmationCancelledGoesOn()
     f->begin();
     f->ticks(4);
     AlertScript::answer({0});
-    f->app().mainWindow().ui()->beginTournamentMenuItem->trigger();
+    f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->trigger();
     QCOMPARE(AlertScript::shown().size(), 1);
-    QVERIFY(f->clock().tourneyInSession());
-    QVERIFY(f->clock().isTimerActive());
-    QCOMPARE(f->clock().getEndAlertResult(), 0);
+    QVERIFY(f->engine().tourneyInSession());
+    QVERIFY(f->engine().isRunning());
+    QCOMPARE(f->clock().lastEndAnswer(), 0);
     // The clock kept its time through the question.
     f->ticks(5);
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
@@ -337,29 +336,29 @@ void TestTourneyController::endConfirmationAnsweredAfterTheEndDoesNothing()
     // The clock keeps time while the question is open and runs out the last level.
     AlertScript::whileShown([this] {
         f->steps(1);
-        QVERIFY(!f->clock().tourneyInSession());
+        QVERIFY(!f->engine().tourneyInSession());
         // A tournament begun meanwhile must not be ended by the late answer either.
         f->begin();
     });
     AlertScript::answer({1});
-    f->clockPage().ui()->beginTournamentButton->click();
+    f->clockPage().findChild<QToolButton*>("beginTournamentButton")->click();
     QCOMPARE(AlertScript::shown().size(), 1);
-    QVERIFY(f->clock().tourneyInSession());
-    QVERIFY(f->clock().isTimerActive());
+    QVERIFY(f->engine().tourneyInSession());
+    QVERIFY(f->engine().isRunning());
     QCOMPARE(f->field("tabTimeTextField"), "1:00");
 
     // Without a new tournament the late "Yes" leaves the ended one ended and the menu usable.
     f->steps(60);
-    QVERIFY(!f->clock().tourneyInSession());
+    QVERIFY(!f->engine().tourneyInSession());
     f->begin();
     f->steps(59);
     AlertScript::whileShown([this] { f->steps(1); });
     AlertScript::answer({0});
-    f->clockPage().ui()->beginTournamentButton->click();
-    QVERIFY(!f->clock().tourneyInSession());
-    QCOMPARE(f->clock().getEndAlertResult(), 1);
-    QCOMPARE(f->clockPage().ui()->beginTournamentButton->text(), "Begin Tournament");
-    QCOMPARE(f->app().mainWindow().ui()->presetsMenu->actions().size(), 8);
+    f->clockPage().findChild<QToolButton*>("beginTournamentButton")->click();
+    QVERIFY(!f->engine().tourneyInSession());
+    QCOMPARE(f->clock().lastEndAnswer(), 1);
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
+    QCOMPARE(f->app().mainWindow().findChild<QMenu*>("presetsMenu")->actions().size(), 8);
 }
 
 void TestTourneyController::skip_data()
@@ -396,13 +395,13 @@ void TestTourneyController::skip()
     f->setLevels(fifteenMinuteLevels(breakFlags));
     f->begin();
     for (int i = 0; i < skipsBefore; ++i)
-        f->clockPage().ui()->skipRound->click();
+        f->clockPage().findChild<QToolButton*>("skipRound")->click();
     f->ticks(3);
     // The next element begins at once with its full length; past the last level only after the question.
     if (endsTournament)
         AlertScript::answer({1});
-    f->clockPage().ui()->skipRound->click();
-    QCOMPARE(f->clock().tourneyInSession(), !endsTournament);
+    f->clockPage().findChild<QToolButton*>("skipRound")->click();
+    QCOMPARE(f->engine().tourneyInSession(), !endsTournament);
     QCOMPARE(AlertScript::shown().size(), endsTournament ? 1 : 0);
     if (endsTournament)
         QCOMPARE(AlertScript::shown()[0].title, "End Tournament");
@@ -423,8 +422,8 @@ void TestTourneyController::skipsFollowOneAnother()
     f->setLevels(fifteenMinuteLevels({0, 0, 0}));
     f->begin();
     f->ticks(3);
-    f->clock().skipRoundClick();
-    f->clock().skipRoundClick();
+    f->clock().skipLevel();
+    f->clock().skipLevel();
     // Each skip is one element: two of them in a second reach level 3.
     QCOMPARE(f->field("tabRoundInfo"), "Round 3 Time Remaining");
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
@@ -482,41 +481,40 @@ void TestTourneyController::previous()
     f->setLevels(fifteenMinuteLevels(breakFlags));
     f->begin();
     for (int i = 0; i < skips; ++i)
-        f->clock().skipRoundClick();
+        f->clock().skipLevel();
     f->steps(37);
     SoundRecorder::clear();
-    f->clockPage().ui()->prevRound->click();
+    f->clockPage().findChild<QToolButton*>("prevRound")->click();
     QTEST(f->field("tabRoundInfo"), "label");
     QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(soundsPlayed(), "soundsAfter");
-    f->clock().skipRoundClick();
+    f->clock().skipLevel();
     QTEST(f->field("tabRoundInfo"), "afterNextSkip");
 }
 
 void TestTourneyController::pauseCompletesTheSecondUnderWay()
 {
-    Ui::ClockPage* clock = f->clockPage().ui();
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->begin();
     f->steps(1);
     QCOMPARE(f->field("tabTimeTextField"), "14:59");
     f->ticks(7);
-    clock->pauseTourneyButton->click();
-    QVERIFY(!f->clock().isTimerActive());
-    QVERIFY(!f->clock().engine().wakeTimer().isActive());
+    f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
+    QVERIFY(!f->engine().isRunning());
+    QVERIFY(!f->engine().wakeTimer().isActive());
     // A paused clock keeps its exact time left, however long the pause.
     f->time().advance(std::chrono::hours(1));
-    f->clock().updateCountDown();
+    f->engine().updateCountDown();
     QCOMPARE(f->field("tabTimeTextField"), "14:59");
-    QVERIFY(sameImage(clock->pauseTourneyButton->icon(), resources::imageNamed("play")));
-    QVERIFY(!clock->skipRound->isEnabled());
-    QVERIFY(!clock->prevRound->isEnabled());
+    QVERIFY(sameImage(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->icon(), resources::imageNamed("play")));
+    QVERIFY(!f->clockPage().findChild<QToolButton*>("skipRound")->isEnabled());
+    QVERIFY(!f->clockPage().findChild<QToolButton*>("prevRound")->isEnabled());
 
-    clock->pauseTourneyButton->click();
-    QVERIFY(f->clock().isTimerActive());
-    QVERIFY(sameImage(clock->pauseTourneyButton->icon(), resources::imageNamed("pause")));
-    QVERIFY(clock->skipRound->isEnabled());
-    QVERIFY(clock->prevRound->isEnabled());
+    f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
+    QVERIFY(f->engine().isRunning());
+    QVERIFY(sameImage(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->icon(), resources::imageNamed("pause")));
+    QVERIFY(f->clockPage().findChild<QToolButton*>("skipRound")->isEnabled());
+    QVERIFY(f->clockPage().findChild<QToolButton*>("prevRound")->isEnabled());
     f->ticks(2);
     QCOMPARE(f->field("tabTimeTextField"), "14:59");
     f->ticks(1);
@@ -537,12 +535,12 @@ void TestTourneyController::screenStaysOnWhileTheClockRuns()
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->begin();
     QCOMPARE(kinds(), "I");
-    f->clockPage().ui()->skipRound->click();
+    f->clockPage().findChild<QToolButton*>("skipRound")->click();
     f->steps(1);
     QCOMPARE(kinds(), "I"); // a skip keeps the hold
-    f->clockPage().ui()->pauseTourneyButton->click();
+    f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
     QCOMPARE(kinds(), "IR");
-    f->clockPage().ui()->pauseTourneyButton->click();
+    f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
     QCOMPARE(kinds(), "IRI");
     f->clock().beginTournament(EndMode::Immediately);
     QCOMPARE(kinds(), "IRIR");
@@ -554,18 +552,18 @@ void TestTourneyController::pausedSkipAndPreviousStayPaused()
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->begin();
     f->ticks(4);
-    f->clock().pauseResumeTournament();
-    f->clock().skipRoundClick();
+    f->engine().pauseResumeTournament();
+    f->clock().skipLevel();
     QCOMPARE(f->field("tabRoundInfo"), "Round 2 Time Remaining");
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
-    QVERIFY(!f->clock().isTimerActive());
-    QVERIFY(!f->clock().engine().wakeTimer().isActive());
+    QVERIFY(!f->engine().isRunning());
+    QVERIFY(!f->engine().wakeTimer().isActive());
     f->steps(10);
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
-    f->clock().previousRoundClick();
+    f->engine().previousRoundClick();
     QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
-    QVERIFY(!f->clock().isTimerActive());
-    f->clock().pauseResumeTournament();
+    QVERIFY(!f->engine().isRunning());
+    f->engine().pauseResumeTournament();
     f->steps(1);
     QCOMPARE(f->field("tabTimeTextField"), "14:59");
 }
@@ -600,9 +598,9 @@ void TestTourneyController::knockOut()
     f->begin();
     QFETCH(bool, paused);
     if (paused)
-        f->clock().pauseResumeTournament();
+        f->engine().pauseResumeTournament();
     for (int i = 0; i < knockOuts; ++i)
-        f->clockPage().ui()->knockoutButton->click();
+        f->clockPage().findChild<QToolButton*>("knockoutButton")->click();
     // The new count shows at once, also while the clock is paused.
     QTEST(f->field("tabPlayersRemaining"), "shownPlayers");
     QTEST(f->field("tabAverageStack"), "shownStack");
@@ -627,7 +625,7 @@ void TestTourneyController::breakLength()
     restartWith({{settings::BreakLength, breakLength}});
     f->setLevels(fifteenMinuteLevels({1, 0}));
     f->begin();
-    f->clock().skipRoundClick();
+    f->clock().skipLevel();
     QCOMPARE(f->field("tabRoundInfo"), "Break Time Remaining");
     QTEST(f->field("tabTimeTextField"), "breakShows");
 }
@@ -686,7 +684,7 @@ void TestTourneyController::editedStructure()
     f->setLevels({{10, 20, 5, 0, 1}, {20, 40, 10, 0, 1}, {30, 60, 15, 0, 1}});
     f->begin();
     for (int i = 0; i < skipsFirst; ++i) {
-        f->clock().skipRoundClick();
+        f->clock().skipLevel();
         f->steps(1);
     }
     LevelDataContainer& levels = f->setup().getMyLevels();
@@ -698,15 +696,15 @@ void TestTourneyController::editedStructure()
     f->steps(1);
     QTEST(f->field("tabCurBlindsLevel"), "blinds");
     QTEST(f->field("tabNextBlinds"), "nextBlinds");
-    QVERIFY(f->clock().roundData().find("Ante")->isNumber());
+    QVERIFY(f->engine().snapshot().toDictionary().find("Ante")->isNumber());
 
     // The last existing level is the last: its end ends the tournament.
-    const bool lastLevelRunning = levels.numberOfLevels() <= f->clock().getCurrentRound() + 1;
+    const bool lastLevelRunning = levels.numberOfLevels() <= f->engine().snapshot().currentRound + 1;
     f->steps(60);
     if (lastLevelRunning) {
-        QVERIFY(!f->clock().tourneyInSession());
+        QVERIFY(!f->engine().tourneyInSession());
     } else {
-        QVERIFY(f->clock().tourneyInSession());
+        QVERIFY(f->engine().tourneyInSession());
         QCOMPARE(f->field("tabCurBlindsLevel"), "20/40");
     }
     QVERIFY(AlertScript::shown().isEmpty());
@@ -716,15 +714,15 @@ void TestTourneyController::newTournamentAfterEndingInABreakStartsAsALevel()
 {
     f->setLevels(fifteenMinuteLevels({1, 0}));
     f->begin();
-    f->clock().skipRoundClick();
+    f->clock().skipLevel();
     f->steps(1);
-    QVERIFY(f->clock().isOnBreak());
+    QVERIFY(f->engine().snapshot().onBreak());
     f->clock().beginTournament(EndMode::Immediately);
     f->begin();
-    QVERIFY(!f->clock().isOnBreak());
+    QVERIFY(!f->engine().snapshot().onBreak());
     QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
     QCOMPARE(f->field("tabNextBreak"), "15:00");
-    QCOMPARE(f->clock().getPlayersRemaining(), 10);
+    QCOMPARE(f->engine().snapshot().playersRemaining, 10);
 }
 
 void TestTourneyController::startAtLevel_data()
@@ -765,7 +763,7 @@ void TestTourneyController::startAtLevel()
         f->steps(10);
     }
     SoundRecorder::clear();
-    f->app().mainWindow().ui()->actionStartAtLevel->trigger();
+    f->app().mainWindow().findChild<QAction*>("actionStartAtLevel")->trigger();
     StartAtLevelPanel* panel = f->clock().startAtLevelPanel();
     QVERIFY(panel);
     QVERIFY(panel->isVisible());
@@ -785,10 +783,10 @@ void TestTourneyController::startAtLevel()
     QTEST(f->field("tabRoundInfo"), "label");
     QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(f->field("tabCurBlindsLevel"), "blinds");
-    QCOMPARE(f->clock().tourneyInSession(), begunFirst || !cancel);
+    QCOMPARE(f->engine().tourneyInSession(), begunFirst || !cancel);
     QCOMPARE(soundsPlayed(), cancel ? "" : "R");
-    if (f->clock().tourneyInSession()) {
-        QVERIFY(f->clock().isTimerActive());
+    if (f->engine().tourneyInSession()) {
+        QVERIFY(f->engine().isRunning());
         QCOMPARE(f->field("tabPlayersRemaining"), "10/10");
         QFETCH(QString, levelTime);
         f->steps(1);
@@ -822,17 +820,16 @@ void TestTourneyController::setTimeLeft()
     QFETCH(int, skips);
     QFETCH(int, minutes);
     QFETCH(int, seconds);
-    Ui::MainWindow* main = f->app().mainWindow().ui();
     f->setLevels(fifteenMinuteLevels({1, 0, 0}));
-    QVERIFY(!main->actionSetTimeLeft->isEnabled());
+    QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionSetTimeLeft")->isEnabled());
     f->begin();
-    QVERIFY(main->actionSetTimeLeft->isEnabled());
+    QVERIFY(f->app().mainWindow().findChild<QAction*>("actionSetTimeLeft")->isEnabled());
     for (int i = 0; i < skips; ++i)
-        f->clock().skipRoundClick();
+        f->clock().skipLevel();
     f->steps(5);
     if (paused)
-        f->clock().pauseResumeTournament();
-    main->actionSetTimeLeft->trigger();
+        f->engine().pauseResumeTournament();
+    f->app().mainWindow().findChild<QAction*>("actionSetTimeLeft")->trigger();
     Ui::StartAtLevelPanel* ui = f->clock().startAtLevelPanel()->ui();
     QVERIFY(ui->startLevelSelector->isHidden());
     QFETCH(QString, element);
@@ -844,9 +841,9 @@ void TestTourneyController::setTimeLeft()
     ui->startAtOkButton->click();
     QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(f->field("tabRoundInfo"), "label");
-    QCOMPARE(f->clock().isTimerActive(), !paused);
+    QCOMPARE(f->engine().isRunning(), !paused);
     if (paused && minutes == 0 && seconds == 0) {
-        f->clock().pauseResumeTournament();
+        f->engine().pauseResumeTournament();
         QCOMPARE(f->field("tabRoundInfo"), "Break Time Remaining");
     }
 }
@@ -912,10 +909,10 @@ void TestTourneyController::roundDataAtTheBeginning()
     QList<TestLevel> levels = fifteenMinuteLevels({0, 0, 0, 1, 0});
     levels[0].ante = 25;
     f->setLevels(levels);
-    QSignalSpy updated(&f->clock(), &TourneyController::roundDataUpdated);
+    QSignalSpy updated(&f->engine(), &TournamentClock::roundDataChanged);
     f->begin();
 
-    const PlistDict& data = f->clock().roundData();
+    const PlistDict& data = f->engine().snapshot().toDictionary();
     QCOMPARE(data.keys(),
              (QStringList{"Players", "Break", "LevelTime", "Stack", "Level", "Ante", "Blinds", "NextLevels"}));
     QCOMPARE(f->roundData("LevelTime"), "15:00");
@@ -939,7 +936,7 @@ void TestTourneyController::roundDataAtTheBeginning()
     QCOMPARE(f->field("tabAverageStack"), "1000");
     QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
     QCOMPARE(updated.size(), 1);
-    QCOMPARE(updated.first().first().value<PlistDict>(), data);
+    QCOMPARE(updated.first().first().value<RoundData>().toDictionary(), data);
 
     f->steps(1);
     QCOMPARE(f->roundData("Break"), "59:59");
@@ -950,7 +947,7 @@ void TestTourneyController::roundDataAtTheBeginning()
     f->ticks(9);
     QCOMPARE(updated.size(), 2);
 
-    f->clock().skipRoundClick();
+    f->clock().skipLevel();
     f->ticks(1);
     QCOMPARE(f->field("tabAnteLevel"), "0");
 }
@@ -982,7 +979,7 @@ void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->setPlayers(10, 1000);
     f->begin();
-    f->clock().skipRoundClick();
+    f->clock().skipLevel();
     f->steps(1);
     QCOMPARE(f->field("tabCurBlindsLevel"), "20/40");
     QCOMPARE(f->roundData("NextLevels"), "");
@@ -991,20 +988,18 @@ void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
 
 void TestTourneyController::fieldsUntouchedBeforeTheFirstTournament()
 {
-    Ui::ClockPage* clock = f->clockPage().ui();
-    QVERIFY(f->clock().roundData().isEmpty());
-    f->clock().updateDisplays();
-    QCOMPARE(clock->tabTimeTextField->text(), "0:00");
-    QCOMPARE(clock->tabRoundInfo->text(), "No Tournament Running");
-    QVERIFY(!f->clock().tourneyInSession());
-    QVERIFY(!f->clock().inSitu());
+    QVERIFY(f->engine().snapshot().toDictionary().isEmpty());
+    QCOMPARE(f->clockPage().findChild<FitLabel*>("tabTimeTextField")->text(), "0:00");
+    QCOMPARE(f->clockPage().findChild<FitLabel*>("tabRoundInfo")->text(), "No Tournament Running");
+    QVERIFY(!f->engine().tourneyInSession());
+    QVERIFY(!f->fullScreen().inSitu());
     // The commands do nothing without a tournament.
-    f->clock().pauseResumeTournament();
-    f->clock().skipRoundClick();
-    f->clock().previousRoundClick();
-    QVERIFY(!f->clock().engine().wakeTimer().isActive());
+    f->engine().pauseResumeTournament();
+    f->clock().skipLevel();
+    f->engine().previousRoundClick();
+    QVERIFY(!f->engine().wakeTimer().isActive());
     f->steps(2);
-    QCOMPARE(clock->tabTimeTextField->text(), "0:00");
+    QCOMPARE(f->clockPage().findChild<FitLabel*>("tabTimeTextField")->text(), "0:00");
 }
 
 QTEST_MAIN(TestTourneyController)

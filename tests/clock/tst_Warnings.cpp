@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include "ClockFixture.h"
+#include "FitLabel.h"
+#include "DisplayWindows.h"
+#include "TournamentClock.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "MainWindow.h"
@@ -17,9 +20,7 @@
 #include "TourneyController.h"
 #include "Urgency.h"
 #include "Varnello.h"
-#include "ui_ClockPage.h"
 #include "ui_DisplayWindow.h"
-#include "ui_MainWindow.h"
 #include "ui_PreferencesPanel.h"
 
 using platform::SoundRecorder;
@@ -115,17 +116,16 @@ void WarningsTest::timeLeftColours()
     f.app().mainWindow().resize(1100, 760);
     f.app().mainWindow().show();
     f.begin();
-    DisplayController* display = f.clock().spawnDisplay();
+    DisplayController* display = f.displays().spawn();
     f.steps(seconds);
     if (pause)
-        f.clock().pauseResumeTournament();
+        f.engine().pauseResumeTournament();
 
-    Ui::ClockPage* page = f.clockPage().ui();
-    QCOMPARE(page->tabTimeTextField->text(), time);
-    QVERIFY2(pixelsOf(page->tabTimeTextField, color) > 500, qPrintable(color));
-    QCOMPARE(page->tabStateBadge->text(), badge);
+    QCOMPARE(f.clockPage().findChild<FitLabel*>("tabTimeTextField")->text(), time);
+    QVERIFY2(pixelsOf(f.clockPage().findChild<FitLabel*>("tabTimeTextField"), color) > 500, qPrintable(color));
+    QCOMPARE(f.clockPage().findChild<FitLabel*>("tabStateBadge")->text(), badge);
     if (!badge.isEmpty())
-        QVERIFY(pixelsOf(page->tabStateBadge, color) > 500); // the badge's own block of colour
+        QVERIFY(pixelsOf(f.clockPage().findChild<FitLabel*>("tabStateBadge"), color) > 500); // the badge's own block of colour
     QCOMPARE(urgencyColor(f.clockPage().shownUrgency()), color);
 
     Ui::DisplayWindow* shown = display->ui();

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QAction>
+#include <QToolButton>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
@@ -11,6 +13,8 @@
 
 #include "ChromeHider.h"
 #include "ClockFixture.h"
+#include "DisplayWindows.h"
+#include "TournamentClock.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "DisplayCreator.h"
@@ -23,9 +27,7 @@
 #include "SetupController.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_ClockPage.h"
 #include "ui_DisplayWindow.h"
-#include "ui_MainWindow.h"
 
 namespace {
 
@@ -561,9 +563,9 @@ QString differenceFromClock(const DisplayController& display, const ClockFixture
 
 DisplayController* spawn(ClockFixture& clock)
 {
-    const QList<DisplayController*> before = clock.clock().findChildren<DisplayController*>();
-    clock.clockPage().ui()->spawnButton->click();
-    const QList<DisplayController*> after = clock.clock().findChildren<DisplayController*>();
+    const QList<DisplayController*> before = clock.displays().findChildren<DisplayController*>();
+    clock.clockPage().findChild<QToolButton*>("spawnButton")->click();
+    const QList<DisplayController*> after = clock.displays().findChildren<DisplayController*>();
     for (DisplayController* display : after)
         if (!before.contains(display))
             return display;
@@ -587,7 +589,7 @@ void TestDisplayController::displaysFollowTheClock()
         QCOMPARE(display->displayWindow()->windowTitle(), QStringLiteral("Varnello \u2014 Test"));
         QCOMPARE(differenceFromClock(*display, clock), QString()); // shown at once, before the next second
     }
-    QCOMPARE(clock.clock().fedDisplays(), (QList<DisplayController*>{first, second}));
+    QCOMPARE(clock.displays().fed(), (QList<DisplayController*>{first, second}));
 
     for (int elapsed = 0; elapsed < 3; ++elapsed) {
         clock.steps(1);
@@ -599,7 +601,7 @@ void TestDisplayController::displaysFollowTheClock()
     // The user closes the first: it stops being fed at once and is gone once faded out.
     QPointer<DisplayController> closing = first;
     QVERIFY(!requestClose(first->displayWindow()));
-    QCOMPARE(clock.clock().fedDisplays(), QList<DisplayController*>{second});
+    QCOMPARE(clock.displays().fed(), QList<DisplayController*>{second});
     clock.steps(1);
     QCOMPARE(first->ui()->timeText->text(), "14:57");
     QCOMPARE(differenceFromClock(*second, clock), QString());
@@ -626,13 +628,13 @@ void TestDisplayController::spaceInADisplayPausesTheClock()
     clock.setLevels({{25, 50, 0, 0, 15}});
     clock.begin();
     DisplayController* display = spawn(clock);
-    QVERIFY(clock.clock().isTimerActive());
+    QVERIFY(clock.engine().isRunning());
 
     QTest::keyClick(display->displayWindow(), Qt::Key_Space);
-    QVERIFY(!clock.clock().isTimerActive());
+    QVERIFY(!clock.engine().isRunning());
     display->gofull();
     QTest::keyClick(display->fullScreenWindow(), Qt::Key_Space);
-    QVERIFY(clock.clock().isTimerActive());
+    QVERIFY(clock.engine().isRunning());
     QTest::keyClick(display->fullScreenWindow(), Qt::Key_Escape);
     QVERIFY(!display->isFullScreen());
 }
@@ -644,23 +646,22 @@ void TestDisplayController::menuShortcutsWorkFromADisplay()
     clock.setPlayers(10, 1000);
     clock.setLevels({{25, 50, 0, 0, 15}});
     clock.begin();
-    Ui::MainWindow* main = clock.app().mainWindow().ui();
     DisplayController* display = spawn(clock);
     QWidget* windowed = display->displayWindow();
     windowed->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(windowed));
-    QTest::keySequence(windowed, main->actionKnockOut->shortcut());
-    QCOMPARE(clock.clock().getPlayersRemaining(), 9);
+    QTest::keySequence(windowed, clock.app().mainWindow().findChild<QAction*>("actionKnockOut")->shortcut());
+    QCOMPARE(clock.engine().snapshot().playersRemaining, 9);
 
     display->gofull();
     QWidget* fullScreen = display->fullScreenWindow();
     fullScreen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fullScreen));
-    QTest::keySequence(fullScreen, main->actionKnockOut->shortcut());
-    QCOMPARE(clock.clock().getPlayersRemaining(), 8);
+    QTest::keySequence(fullScreen, clock.app().mainWindow().findChild<QAction*>("actionKnockOut")->shortcut());
+    QCOMPARE(clock.engine().snapshot().playersRemaining, 8);
     // Space stays the display's own: one press, one pause.
     QTest::keyClick(fullScreen, Qt::Key_Space);
-    QVERIFY(!clock.clock().isTimerActive());
+    QVERIFY(!clock.engine().isRunning());
 }
 
 void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
@@ -673,7 +674,7 @@ void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
     DisplayController* fullScreen = spawn(*clock);
     fullScreen->gofull();
     clock->steps(61);
-    QVERIFY(!clock->clock().tourneyInSession());
+    QVERIFY(!clock->engine().tourneyInSession());
     for (DisplayController* display : {windowed, fullScreen}) {
         QVERIFY(display->displayWindow()->isVisible());
         QCOMPARE(display->ui()->timeText->text(), "0:00");

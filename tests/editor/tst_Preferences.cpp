@@ -31,7 +31,6 @@
 #include "Speech.h"
 #include "SpeechPreferences.h"
 #include "Varnello.h"
-#include "ui_MainWindow.h"
 #include "ui_PreferencesPanel.h"
 
 using platform::AlertScript;
@@ -591,7 +590,7 @@ void TestPreferences::menuOpensPanelAndClockSeesSettings()
     QVERIFY(setup.getSettings() == withSpeech(sevenKeys()));
     QCOMPARE(&setup.getSettings(), &setup.preferences().settingsDict());
 
-    QAction* action = app.mainWindow().ui()->actionPreferences;
+    QAction* action = app.mainWindow().findChild<QAction*>("actionPreferences");
     QCOMPARE(action->text(), QStringLiteral("Preferences…"));
     QVERIFY(!action->shortcut().isEmpty());
     action->trigger();

@@ -35,6 +35,8 @@ private slots:
     void breakCheckBoxClick();
     void deletingLevels_data();
     void deletingLevels();
+    void tabLeavesTheTable_data();
+    void tabLeavesTheTable();
 
 private:
     std::unique_ptr<ScriptedSeams> m_dir;
@@ -292,6 +294,28 @@ void TestLevelTable::deletingLevels()
         expectedNumbers << k;
     QCOMPARE(shownNumbers, expectedNumbers);
     QCOMPARE(m_editor->controller().presetsAltered(), altered);
+}
+
+
+void TestLevelTable::tabLeavesTheTable_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("tab") << int(Qt::Key_Tab);
+    QTest::newRow("shift tab") << int(Qt::Key_Backtab);
+}
+
+// Tab moved from cell to cell through every level, so a keyboard could not get past the table.
+void TestLevelTable::tabLeavesTheTable()
+{
+    QFETCH(int, key);
+    auto* table = m_editor->ui()->LevelTable;
+    QWidget* window = table->window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(3, 1));
+    QTest::keyClick(table, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(!table->hasFocus());
 }
 
 QTEST_MAIN(TestLevelTable)

@@ -40,6 +40,7 @@ private slots:
     void choosingTheSamePresetAgain();
     void newWithUnsavedChanges_data();
     void newWithUnsavedChanges();
+    void newThenCancelOnTheNamePanel_data();
     void newThenCancelOnTheNamePanel();
     void saveAfterNewAndCancelAsksForAName();
     void saveAsAfterAChange();
@@ -271,17 +272,33 @@ void TestPresets::newWithUnsavedChanges()
     QCOMPARE(presetNamesInFile(presetsFile()).size(), 3);
 }
 
+void TestPresets::newThenCancelOnTheNamePanel_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("stored levels") << false;
+    QTest::newRow("unsaved changes, not saved at New") << true;
+}
+
 void TestPresets::newThenCancelOnTheNamePanel()
 {
+    QFETCH(bool, edited);
     auto editor = start();
+    if (edited) {
+        editFirstSmallBlind(*editor, 30);
+        AlertScript::answer({0});
+    }
     editor->clickPresetSegment(0);
-    QCOMPARE(AlertScript::shown().size(), 0);
     QVERIFY(editor->panelVisible());
+    QCOMPARE(editor->model().rowCount(), 0);
     editor->typePresetName("Discarded");
     editor->clickPanelCancel();
     QVERIFY(!editor->panelVisible());
-    QCOMPARE(editor->model().rowCount(), 0);
+    // Cancel makes nothing: the shown preset's levels come back, less the changes New's question dropped.
     QCOMPARE(editor->ui()->PresetLevelSelector->currentText(), B2550);
+    QCOMPARE(editor->model().rowCount(), 18);
+    QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 25);
+    QCOMPARE(editor->controller().presetsAltered(), 0);
+    QVERIFY(editor->controller().currentHasPreset());
     QCOMPARE(editor->controller().presets().size(), 2);
     QCOMPARE(describe(editor->controller().presets()[0]), describe(LevelDataContainer::builtin2550()));
     QCOMPARE(describe(presetInFile(presetsFile(), B2550)), describe(LevelDataContainer::builtin2550()));
@@ -290,21 +307,24 @@ void TestPresets::newThenCancelOnTheNamePanel()
 void TestPresets::saveAfterNewAndCancelAsksForAName()
 {
     auto editor = start();
+    // Levels of no preset (the last preset deleted) stay so after New and Cancel: Save asks for a name.
+    while (!editor->controller().presets().isEmpty()) {
+        AlertScript::answer({1});
+        editor->clickPresetSegment(4);
+    }
+    editor->clickLevelSegment(0);
+    AlertScript::answer({0});
     editor->clickPresetSegment(0);
     editor->clickPanelCancel();
+    QCOMPARE(editor->model().rowCount(), 0);
     editor->clickLevelSegment(0);
     editor->clickPresetSegment(1);
-    // The new levels have no preset yet: Save asks for a name and leaves the shown preset alone.
     QVERIFY(editor->panelVisible());
     QCOMPARE(editor->controller().presetPanel().HiddenRenameOrAdd(), int(PresetNamePanel::SaveAs));
-    QCOMPARE(describe(editor->controller().presets()[0]), describe(LevelDataContainer::builtin2550()));
-    QCOMPARE(describe(presetInFile(presetsFile(), B2550)), describe(LevelDataContainer::builtin2550()));
     editor->typePresetName("Late Game");
     editor->clickPanelOk();
-    QCOMPARE(editor->selectorItems(), (QStringList{B2550, T1000, "Late Game"}));
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 2);
+    QCOMPARE(editor->selectorItems(), QStringList{"Late Game"});
     QCOMPARE(presetInFile(presetsFile(), "Late Game").numberOfLevels(), 1);
-    QCOMPARE(describe(presetInFile(presetsFile(), B2550)), describe(LevelDataContainer::builtin2550()));
     QCOMPARE(editor->controller().presetsAltered(), 0);
 }
 

@@ -1,12 +1,15 @@
 #include "ClockFixture.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 
 #include "Alerts.h"
+#include "ClockFullScreen.h"
 #include "ClockPage.h"
+#include "DisplayWindows.h"
 #include "FileDialogs.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
@@ -15,6 +18,7 @@
 #include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "TournamentClock.h"
 #include "Sound.h"
 #include "Speech.h"
 #include "ScreenInhibitor.h"
@@ -68,6 +72,26 @@ TourneyController& ClockFixture::clock() const
     return m_app->tourneyController();
 }
 
+TournamentClock& ClockFixture::engine() const
+{
+    return m_app->tournamentClock();
+}
+
+ClockFullScreen& ClockFixture::fullScreen() const
+{
+    return m_app->clockFullScreen();
+}
+
+DisplayWindows& ClockFixture::displays() const
+{
+    return m_app->displayWindows();
+}
+
+QAction* ClockFixture::action(const QString& objectName) const
+{
+    return m_app->mainWindow().findChild<QAction*>(objectName);
+}
+
 SetupController& ClockFixture::setup() const
 {
     return m_app->setupController();
@@ -103,7 +127,7 @@ void ClockFixture::ticks(int count)
 {
     for (int i = 0; i < count; ++i) {
         m_time.advance(std::chrono::milliseconds(100));
-        clock().updateCountDown();
+        engine().updateCountDown();
     }
 }
 
@@ -111,14 +135,14 @@ void ClockFixture::steps(int wholeSeconds)
 {
     for (int i = 0; i < wholeSeconds; ++i) {
         m_time.advance(std::chrono::seconds(1));
-        clock().updateCountDown();
+        engine().updateCountDown();
     }
 }
 
 void ClockFixture::stall(std::chrono::nanoseconds duration)
 {
     m_time.advance(duration);
-    clock().updateCountDown();
+    engine().updateCountDown();
 }
 
 QLabel* ClockFixture::label(const QString& objectName) const
@@ -134,6 +158,7 @@ QString ClockFixture::field(const QString& objectName) const
 
 QString ClockFixture::roundData(const QString& key) const
 {
-    const platform::PlistValue* value = clock().roundData().find(key);
+    const platform::PlistDict texts = engine().snapshot().toDictionary();
+    const platform::PlistValue* value = texts.find(key);
     return value ? value->toString() : QStringLiteral("<missing>");
 }

@@ -10,7 +10,11 @@
 #include "FakeTimeSource.h"
 #include "PropertyList.h"
 
+class ClockFullScreen;
 class ClockPage;
+class DisplayWindows;
+class QAction;
+class TournamentClock;
 class LevelDataContainer;
 class QLabel;
 class SetupController;
@@ -41,6 +45,11 @@ public:
     void restart();
     QString preferencesPath() const { return m_preferences.path(); }
     TourneyController& clock() const;
+    TournamentClock& engine() const;
+    ClockFullScreen& fullScreen() const;
+    DisplayWindows& displays() const;
+    // A command of the main window's menus, by its object name.
+    QAction* action(const QString& objectName) const;
     SetupController& setup() const;
     ClockPage& clockPage() const;
 

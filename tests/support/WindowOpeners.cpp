@@ -13,7 +13,6 @@
 #include "PresetNamePanel.h"
 #include "SetupController.h"
 #include "Varnello.h"
-#include "ui_MainWindow.h"
 #include "ui_PayoutsPanel.h"
 
 QWidget* openPreferences(ClockFixture& f)
@@ -46,7 +45,7 @@ QWidget* openPayouts(ClockFixture& f)
 
 QWidget* openAboutBox(ClockFixture& f)
 {
-    f.app().mainWindow().ui()->actionAbout->trigger();
+    f.app().mainWindow().findChild<QAction*>("actionAbout")->trigger();
     return f.app().mainWindow().findChild<AboutBox*>();
 }
 

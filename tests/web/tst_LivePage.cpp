@@ -506,7 +506,7 @@ private slots:
         engine.addTime(-60s);
         QCOMPARE(shown(engine), QStringLiteral("12:45"));
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("time"), QStringLiteral("12:45"), 5000);
-        f.clock().knockoutPlayer();
+        f.engine().knockoutPlayer();
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("players"), QStringLiteral("119/120"), 5000);
         QCOMPARE(browser.text("stack"), QStringLiteral("20168"));
 
@@ -523,13 +523,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.data("warning"), QString(), 5000);
 
         // A break says so plainly, in its own colour.
-        f.clock().skipRoundClick();
-        f.clock().skipRoundClick();
+        f.clock().skipLevel();
+        f.clock().skipLevel();
         QTRY_COMPARE_WITH_TIMEOUT(browser.data("phase"), QStringLiteral("break"), 5000);
         QCOMPARE(browser.text("badge"), QStringLiteral("BREAK"));
         QCOMPARE(browser.text("level"), QStringLiteral("Break Time Remaining"));
         QCOMPARE(browser.colourOf("time"), QStringLiteral("rgb(94, 227, 155)"));
-        f.clock().skipRoundClick();
+        f.clock().skipLevel();
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("level"), QStringLiteral("Round 3 Time Remaining"), 5000);
 
         // The link goes: the page says so, and comes back by itself when the server does.
@@ -549,7 +549,7 @@ private slots:
         const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
             engine.startAt(1, 9min + 41s);
-            f.clock().knockoutPlayer();
+            f.engine().knockoutPlayer();
             if (!engine.isRunning())
                 engine.pauseResumeTournament();
             QTRY_COMPARE_WITH_TIMEOUT(browser.text("level"), QStringLiteral("Round 2 Time Remaining"), 5000);

@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QTabWidget>
+#include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +26,6 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_MainWindow.h"
 #include "ui_PreferencesPanel.h"
 #include "ui_RoomViewWindow.h"
 
@@ -102,14 +103,14 @@ private slots:
         QCOMPARE(viewer.last().value("timeLeftMs").toDouble(), 899000.0);
         QCOMPARE(viewer.text("LevelTime"), f.field(QStringLiteral("tabTimeTextField")));
 
-        f.clock().pauseResumeTournament();
+        f.engine().pauseResumeTournament();
         QTRY_COMPARE(viewer.last().value("running").toBool(), false);
-        f.clock().knockoutPlayer();
+        f.engine().knockoutPlayer();
         QTRY_COMPARE(viewer.text("Players"), QStringLiteral("9/10"));
         QCOMPARE(viewer.text("Stack"), QStringLiteral("1111"));
-        f.clock().skipRoundClick();
+        f.clock().skipLevel();
         QTRY_COMPARE(viewer.text("Level"), QStringLiteral("Round 2 Time Remaining"));
-        f.clock().skipRoundClick();
+        f.clock().skipLevel();
         QTRY_COMPARE(viewer.last().value("phase").toString(), QStringLiteral("break"));
         QCOMPARE(viewer.text("Level"), QStringLiteral("Break Time Remaining"));
 
@@ -155,7 +156,7 @@ private slots:
         Viewer viewer(live.server().port());
         QTRY_COMPARE(status->text(), QStringLiteral("Room view: %1 \u00b7 1 viewer").arg(first));
 
-        f.app().mainWindow().ui()->actionRoomView->trigger();
+        f.app().mainWindow().findChild<QAction*>("actionRoomView")->trigger();
         RoomViewWindow* window = live.roomViewWindow();
         QVERIFY(window && window->isVisible());
         Ui::RoomViewWindow* ui = window->ui();
@@ -183,7 +184,7 @@ private slots:
                 QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("room-view.png"))));
                 f.app().mainWindow().resize(1100, 700);
                 f.app().mainWindow().show();
-                f.app().mainWindow().ui()->tabView->setCurrentIndex(1);
+                f.app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(1);
                 QVERIFY(f.app().mainWindow().grab().save(QDir(shots).filePath(QStringLiteral("clock-serving.png"))));
             }
             platform::NetworkScript::keepPorts(false);
@@ -301,7 +302,7 @@ private slots:
         QVERIFY(!status->isHidden());
         QCOMPARE(status->text(), QStringLiteral("Room view not running: port %1 is already in use by another program")
                                      .arg(other.serverPort()));
-        f.app().mainWindow().ui()->actionRoomView->trigger();
+        f.app().mainWindow().findChild<QAction*>("actionRoomView")->trigger();
         Ui::RoomViewWindow* ui = f.app().liveView().roomViewWindow()->ui();
         QVERIFY(ui->stateLabel->text().startsWith(
             QStringLiteral("The room view could not start: port %1 is already in use").arg(other.serverPort())));

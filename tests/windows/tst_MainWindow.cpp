@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -15,6 +17,8 @@
 
 #include "ChromeHider.h"
 #include "ClockFixture.h"
+#include "ClockFullScreen.h"
+#include "DisplayWindows.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "FileDialogs.h"
@@ -28,8 +32,6 @@
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "WindowOpeners.h"
-#include "ui_ClockPage.h"
-#include "ui_MainWindow.h"
 #include "ui_SetupPage.h"
 
 using platform::FileDialogScript;
@@ -108,10 +110,9 @@ void TestMainWindow::showMainWindow()
 
 void TestMainWindow::compareFontsToFactor(double factor) const
 {
-    const TourneyController& clock = f->clock();
-    for (const QString& key : TourneyController::fontKeys()) {
-        const double expected = clock.getFontSizes().value(key) * factor;
-        QLabel* field = clock.getFontPointers().value(key);
+    for (const QString& key : ClockPage::fontKeys()) {
+        const double expected = f->clockPage().baseFontSizes().value(key) * factor;
+        QLabel* field = f->clockPage().fontFields().value(key);
         QTRY_VERIFY2(qAbs(field->font().pointSizeF() - expected) < 1e-6,
                      qPrintable(QStringLiteral("%1: %2 instead of %3")
                                     .arg(key, QString::number(field->font().pointSizeF()), QString::number(expected))));
@@ -120,21 +121,19 @@ void TestMainWindow::compareFontsToFactor(double factor) const
 
 void TestMainWindow::startUpRecordsTheEightClockFonts()
 {
-    const TourneyController& clock = f->clock();
-    Ui::ClockPage* ui = f->clockPage().ui();
-    QCOMPARE(clock.getBaseHeight(), f->app().mainWindow().height());
-    const QHash<QString, QLabel*> expected = {{"Ante", ui->tabAnteLevel},           {"Round", ui->tabRoundInfo},
-                                              {"CurBlinds", ui->tabCurBlindsLevel}, {"Time", ui->tabTimeTextField},
-                                              {"Players", ui->tabPlayersRemaining}, {"Stack", ui->tabAverageStack},
-                                              {"NextBlinds", ui->tabNextBlinds},    {"NextBreak", ui->tabNextBreak}};
-    QCOMPARE(clock.getFontPointers(), expected);
-    QCOMPARE(clock.getFontSizes().size(), 8);
+    QCOMPARE(f->clockPage().baseHeight(), f->app().mainWindow().height());
+    const QHash<QString, QLabel*> expected = {{"Ante", f->clockPage().findChild<FitLabel*>("tabAnteLevel")},           {"Round", f->clockPage().findChild<FitLabel*>("tabRoundInfo")},
+                                              {"CurBlinds", f->clockPage().findChild<FitLabel*>("tabCurBlindsLevel")}, {"Time", f->clockPage().findChild<FitLabel*>("tabTimeTextField")},
+                                              {"Players", f->clockPage().findChild<FitLabel*>("tabPlayersRemaining")}, {"Stack", f->clockPage().findChild<FitLabel*>("tabAverageStack")},
+                                              {"NextBlinds", f->clockPage().findChild<FitLabel*>("tabNextBlinds")},    {"NextBreak", f->clockPage().findChild<FitLabel*>("tabNextBreak")}};
+    QCOMPARE(f->clockPage().fontFields(), expected);
+    QCOMPARE(f->clockPage().baseFontSizes().size(), 8);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        QCOMPARE(clock.getFontSizes().value(it.key()), it.value()->font().pointSizeF());
+        QCOMPARE(f->clockPage().baseFontSizes().value(it.key()), it.value()->font().pointSizeF());
     // The time left is the largest text on the clock.
-    for (const QString& key : TourneyController::fontKeys())
+    for (const QString& key : ClockPage::fontKeys())
         if (key != "Time")
-            QVERIFY2(clock.getFontSizes().value(key) < clock.getFontSizes().value("Time"), qPrintable(key));
+            QVERIFY2(f->clockPage().baseFontSizes().value(key) < f->clockPage().baseFontSizes().value("Time"), qPrintable(key));
 }
 
 void TestMainWindow::resizeScalesFontsByHeight_data()
@@ -155,7 +154,7 @@ void TestMainWindow::resizeScalesFontsByHeight()
     showMainWindow();
     MainWindow& window = f->app().mainWindow();
     const QSize base = window.size();
-    QCOMPARE(base.height(), f->clock().getBaseHeight());
+    QCOMPARE(base.height(), f->clockPage().baseHeight());
 
     window.resize(qRound(base.width() * widthFactor), qRound(base.height() * heightFactor));
     QTRY_COMPARE(window.size(), QSize(qRound(base.width() * widthFactor), qRound(base.height() * heightFactor)));
@@ -172,24 +171,24 @@ void TestMainWindow::pauseAndBreakShowWithoutLosingTheScale()
     MainWindow& window = f->app().mainWindow();
     window.resize(window.width(), 2 * window.height());
     compareFontsToFactor(2.0);
-    QLabel* time = f->clockPage().ui()->tabTimeTextField;
+    QLabel* time = f->clockPage().findChild<FitLabel*>("tabTimeTextField");
     const auto colour = [time] { return time->palette().color(QPalette::WindowText); };
 
     f->setLevels({{100, 200, 25, 1, 15}, {200, 400, 25, 0, 15}});
     f->begin();
     const QColor running = colour();
-    f->clock().pauseResumeTournament();
+    f->engine().pauseResumeTournament();
     QVERIFY(colour() != running);
     compareFontsToFactor(2.0);
-    f->clock().pauseResumeTournament();
+    f->engine().pauseResumeTournament();
     QCOMPARE(colour(), running);
 
-    f->clock().skipRoundClick();
+    f->clock().skipLevel();
     f->steps(1);
-    QVERIFY(f->clock().isOnBreak());
+    QVERIFY(f->engine().snapshot().onBreak());
     QVERIFY(colour() != running);
     compareFontsToFactor(2.0);
-    f->clock().skipRoundClick();
+    f->clock().skipLevel();
     f->steps(1);
     QCOMPARE(colour(), running);
 }
@@ -203,27 +202,27 @@ void TestMainWindow::fullScreenTwiceWithTheControl()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
 
     for (int round = 0; round < 2; ++round) {
-        f->clockPage().ui()->fullScreenButton->click();
-        QVERIFY(f->clock().isFullScreen());
+        f->clockPage().findChild<QToolButton*>("fullScreenButton")->click();
+        QVERIFY(f->fullScreen().isOn());
         // The main window itself takes the screen: its panels, menus and shortcuts stay its own.
-        QCOMPARE(f->clock().fullScreenWindow(), &window);
+        QCOMPARE(f->fullScreen().window(), &window);
         QVERIFY(window.isVisible());
         QVERIFY(window.isFullScreen());
         QCOMPARE(window.centralWidget(), content);
         QTRY_COMPARE(window.geometry(), screen);
-        QCOMPARE(f->clockPage().ui()->fullScreenButton->text(), "Leave Full Screen");
+        QCOMPARE(f->clockPage().findChild<QToolButton*>("fullScreenButton")->text(), "Leave Full Screen");
         // On a screen the clock's fonts follow the screen's height.
-        compareFontsToFactor(double(screen.height()) / f->clock().getBaseHeight());
+        compareFontsToFactor(double(screen.height()) / f->clockPage().baseHeight());
 
-        f->clockPage().ui()->fullScreenButton->click();
-        QVERIFY(!f->clock().isFullScreen());
+        f->clockPage().findChild<QToolButton*>("fullScreenButton")->click();
+        QVERIFY(!f->fullScreen().isOn());
         QCOMPARE(window.centralWidget(), content);
         QVERIFY(window.isVisible());
         QTRY_COMPARE(window.geometry(), frame);
-        QCOMPARE(f->clockPage().ui()->fullScreenButton->text(), "Full Screen");
+        QCOMPARE(f->clockPage().findChild<QToolButton*>("fullScreenButton")->text(), "Full Screen");
         compareFontsToFactor(1.0);
         QVERIFY(!window.isFullScreen());
-        QVERIFY(!f->clock().fullScreenWindow());
+        QVERIFY(!f->fullScreen().window());
     }
 }
 
@@ -233,8 +232,8 @@ void TestMainWindow::escapeWhileWindowedDoesNothing()
     MainWindow& window = f->app().mainWindow();
     const QRect frame = window.geometry();
     QVERIFY(sendKey(&window, Qt::Key_Escape));
-    QVERIFY(!f->clock().isFullScreen());
-    QVERIFY(!f->clock().fullScreenWindow());
+    QVERIFY(!f->fullScreen().isOn());
+    QVERIFY(!f->fullScreen().window());
     QCOMPARE(window.geometry(), frame);
 }
 
@@ -246,19 +245,19 @@ void TestMainWindow::escapeInFullScreenRestoresWindowAndFonts()
     window.resize(resized);
     QTRY_COMPARE(window.size(), resized);
     const QRect frame = window.geometry();
-    const double oldFactor = 900.0 / f->clock().getBaseHeight();
+    const double oldFactor = 900.0 / f->clockPage().baseHeight();
     compareFontsToFactor(oldFactor);
 
-    f->app().mainWindow().ui()->actionFullScreen->trigger();
-    QVERIFY(f->clock().isFullScreen());
-    MyWindow* full = f->clock().fullScreenWindow();
+    f->app().mainWindow().findChild<QAction*>("actionFullScreen")->trigger();
+    QVERIFY(f->fullScreen().isOn());
+    MyWindow* full = f->fullScreen().window();
     QVERIFY(QTest::qWaitForWindowActive(full));
     QVERIFY(sendKey(full, Qt::Key_Escape));
 
-    QVERIFY(!f->clock().isFullScreen());
+    QVERIFY(!f->fullScreen().isOn());
     QTRY_COMPARE(window.geometry(), frame);
     QVERIFY(window.centralWidget());
-    QVERIFY(window.centralWidget()->isAncestorOf(f->clockPage().ui()->tabTimeTextField));
+    QVERIFY(window.centralWidget()->isAncestorOf(f->clockPage().findChild<FitLabel*>("tabTimeTextField")));
     QVERIFY(window.centralWidget()->isAncestorOf(f->setup().page().ui()->numberOfPlayers));
     compareFontsToFactor(oldFactor);
 }
@@ -267,20 +266,20 @@ void TestMainWindow::clockRunsInFullScreen()
 {
     showMainWindow();
     f->begin();
-    f->clockPage().ui()->fullScreenButton->click();
-    MyWindow* full = f->clock().fullScreenWindow();
+    f->clockPage().findChild<QToolButton*>("fullScreenButton")->click();
+    MyWindow* full = f->fullScreen().window();
     QVERIFY(QTest::qWaitForWindowActive(full));
     f->steps(5);
     QCOMPARE(f->field("tabTimeTextField"), "14:55");
-    QVERIFY(f->clock().isTimerActive());
+    QVERIFY(f->engine().isRunning());
     // Space and the menu's shortcuts work in the full-screen window as well.
     QVERIFY(sendKey(full, Qt::Key_Space));
-    QVERIFY(!f->clock().isTimerActive());
+    QVERIFY(!f->engine().isRunning());
     QVERIFY(sendKey(full, Qt::Key_Space));
-    QVERIFY(f->clock().isTimerActive());
-    QVERIFY(full->actions().contains(f->app().mainWindow().ui()->actionFullScreen));
-    f->clock().gofull(false);
-    QVERIFY(!f->clock().isFullScreen());
+    QVERIFY(f->engine().isRunning());
+    QVERIFY(full->actions().contains(f->app().mainWindow().findChild<QAction*>("actionFullScreen")));
+    f->fullScreen().gofull(false);
+    QVERIFY(!f->fullScreen().isOn());
     f->steps(1);
     QCOMPARE(f->field("tabTimeTextField"), "14:54");
 }
@@ -292,23 +291,22 @@ void TestMainWindow::leavingFullScreenReturnsToTheWindowsOwnFrame()
     MainWindow& window = f->app().mainWindow();
     window.setGeometry(QRect(37, 41, 930, 610));
     QTRY_COMPARE(window.geometry(), QRect(37, 41, 930, 610));
-    window.ui()->tabView->setCurrentIndex(0);
-    f->clock().gofull(true);
-    QCOMPARE(window.ui()->tabView->currentIndex(), 1);
+    window.tabView()->setCurrentIndex(0);
+    f->fullScreen().gofull(true);
+    QCOMPARE(window.tabView()->currentIndex(), 1);
     QTRY_COMPARE(window.geometry(), QGuiApplication::primaryScreen()->geometry());
-    f->clock().gofull(false);
+    f->fullScreen().gofull(false);
     QTRY_COMPARE(window.geometry(), QRect(37, 41, 930, 610));
     // Back on the page the user left for the full-screen clock.
-    QCOMPARE(window.ui()->tabView->currentIndex(), 0);
+    QCOMPARE(window.tabView()->currentIndex(), 0);
 }
 
 void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
 {
     showMainWindow();
     MainWindow& window = f->app().mainWindow();
-    Ui::MainWindow* main = window.ui();
-    QWidget* controls = f->clockPage().ui()->controlBar;
-    const QList<QWidget*> chrome = {main->menuBar, main->tabView->tabBar(), controls};
+    QWidget* controls = f->clockPage().findChild<QWidget*>("controlBar");
+    const QList<QWidget*> chrome = {window.findChild<QMenuBar*>("menuBar"), window.findChild<QTabWidget*>("tabView")->tabBar(), controls};
     const auto chromeShown = [&chrome] {
         for (QWidget* widget : chrome)
             if (!widget->isVisible())
@@ -322,10 +320,10 @@ void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
         return true;
     };
     f->begin();
-    ChromeHider& hider = f->clock().chromeHider();
+    ChromeHider& hider = f->fullScreen().chromeHider();
     QVERIFY(!hider.isOn());
 
-    f->clock().gofull(true);
+    f->fullScreen().gofull(true);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     // Right after entering the controls stay for a moment; then only the clock shows, without a cursor.
     QVERIFY(chromeShown());
@@ -345,24 +343,24 @@ void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
     // So does a key, the clock still keeping its Space.
     QTest::keyClick(&window, Qt::Key_Space);
     QVERIFY(chromeShown());
-    QVERIFY(!f->clock().isTimerActive());
+    QVERIFY(!f->engine().isRunning());
     hider.idleElapsed();
     QVERIFY(chromeHidden());
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(500, 200));
     QVERIFY(chromeShown());
 
     // On the setup page the controls are what the user is working with: they stay.
-    main->tabView->setCurrentIndex(0);
+    window.findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
     hider.idleElapsed();
     QVERIFY(!hider.chromeHidden());
-    QVERIFY(main->menuBar->isVisible());
-    QVERIFY(main->tabView->tabBar()->isVisible());
-    main->tabView->setCurrentIndex(1);
+    QVERIFY(window.findChild<QMenuBar*>("menuBar")->isVisible());
+    QVERIFY(window.findChild<QTabWidget*>("tabView")->tabBar()->isVisible());
+    window.findChild<QTabWidget*>("tabView")->setCurrentIndex(1);
     hider.idleElapsed();
     QVERIFY(chromeHidden());
 
     // Leaving full screen gives everything back for good.
-    f->clock().gofull(false);
+    f->fullScreen().gofull(false);
     QVERIFY(chromeShown());
     QVERIFY(!hider.isOn());
     QVERIFY(!hider.idleTimer().isActive());
@@ -377,14 +375,13 @@ void TestMainWindow::menuShortcutsWorkInFullScreen_data()
     // Every command with a shortcut in every menu; the preset and level commands before a tournament,
     // the clock's during one.
     ClockFixture fixture;
-    Ui::MainWindow* main = fixture.app().mainWindow().ui();
-    for (QMenu* menu : {main->fileMenu, main->presetsMenu, main->levelsMenu, main->tournamentMenu, main->viewMenu}) {
+    for (QMenu* menu : {fixture.app().mainWindow().findChild<QMenu*>("fileMenu"), fixture.app().mainWindow().findChild<QMenu*>("presetsMenu"), fixture.app().mainWindow().findChild<QMenu*>("levelsMenu"), fixture.app().mainWindow().findChild<QMenu*>("tournamentMenu"), fixture.app().mainWindow().findChild<QMenu*>("viewMenu")}) {
         const QList<QAction*> actions = menu->actions();
         for (int position = 0; position < actions.size(); ++position) {
             QAction* action = actions[position];
-            if (action->shortcut().isEmpty() || action == main->actionQuit)
+            if (action->shortcut().isEmpty() || action == fixture.app().mainWindow().findChild<QAction*>("actionQuit"))
                 continue;
-            const bool running = menu == main->tournamentMenu && action != main->beginTournamentMenuItem;
+            const bool running = menu == fixture.app().mainWindow().findChild<QMenu*>("tournamentMenu") && action != fixture.app().mainWindow().findChild<QAction*>("beginTournamentMenuItem");
             QTest::addRow("%s", qPrintable(action->text())) << menu->objectName() << position << running;
         }
     }
@@ -409,23 +406,23 @@ void TestMainWindow::menuShortcutsWorkInFullScreen()
         money.addOnBreakLevel = 1;
         f->setup().moneySetup().setMoney(money);
         f->begin();
-        f->clock().skipRoundClick();
+        f->clock().skipLevel();
         // Something to undo.
-        f->clock().knockoutPlayer();
-        f->clock().addRebuy();
-        f->clock().addAddOn();
+        f->engine().knockoutPlayer();
+        f->engine().addRebuy();
+        f->engine().addAddOn();
     }
-    f->clock().gofull(true);
+    f->fullScreen().gofull(true);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     // With the menu bar hidden, as it is after a few seconds.
-    f->clock().chromeHider().idleElapsed();
-    QVERIFY(!window.ui()->menuBar->isVisible());
+    f->fullScreen().chromeHider().idleElapsed();
+    QVERIFY(!window.menuBar()->isVisible());
 
     QAction* action = window.findChild<QMenu*>(menu)->actions().value(position);
     QVERIFY(action);
     QVERIFY(action->isEnabled());
     QSignalSpy triggered(action, &QAction::triggered);
-    f->clockPage().ui()->pauseTourneyButton->setFocus();
+    f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->setFocus();
     QTest::keySequence(&window, action->shortcut());
     QCOMPARE(triggered.count(), 1);
 }
@@ -439,7 +436,7 @@ void TestMainWindow::panelOpenedInFullScreenIsAboveIt_data()
     QTest::newRow("level assistant") << WindowOpener(openLevelAssistant) << true;
     QTest::newRow("about box") << WindowOpener(openAboutBox) << true;
     QTest::newRow("display window") << WindowOpener([](ClockFixture& fixture) -> QWidget* {
-        return fixture.clock().spawnDisplay()->displayWindow();
+        return fixture.displays().spawn()->displayWindow();
     }) << false;
 }
 
@@ -452,7 +449,7 @@ void TestMainWindow::panelOpenedInFullScreenIsAboveIt()
     showMainWindow();
     MainWindow& window = f->app().mainWindow();
     f->begin();
-    f->clock().gofull(true);
+    f->fullScreen().gofull(true);
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QWidget* panel = open(*f);
@@ -469,10 +466,10 @@ void TestMainWindow::panelOpenedInFullScreenIsAboveIt()
         // Escape closes the panel first; the clock stays full screen until the next one.
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : panel, Qt::Key_Escape);
         QTRY_VERIFY(!panel->isVisible());
-        QVERIFY(f->clock().isFullScreen());
+        QVERIFY(f->fullScreen().isOn());
     }
-    f->clock().gofull(false);
-    QVERIFY(!f->clock().isFullScreen());
+    f->fullScreen().gofull(false);
+    QVERIFY(!f->fullScreen().isOn());
 }
 
 void TestMainWindow::spaceWithAModifierPauses_data()
@@ -487,16 +484,15 @@ void TestMainWindow::spaceWithAModifierPauses()
 {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     showMainWindow();
-    Ui::ClockPage* clock = f->clockPage().ui();
     f->begin();
     // Shift+Space on a focused Next Level skipped the level.
-    clock->skipRound->setFocus();
-    QVERIFY(sendKey(clock->skipRound, Qt::Key_Space, modifiers));
-    QVERIFY(!f->clock().isTimerActive());
-    QVERIFY(sendKey(clock->skipRound, Qt::Key_Space, modifiers));
-    QVERIFY(f->clock().isTimerActive());
+    f->clockPage().findChild<QToolButton*>("skipRound")->setFocus();
+    QVERIFY(sendKey(f->clockPage().findChild<QToolButton*>("skipRound"), Qt::Key_Space, modifiers));
+    QVERIFY(!f->engine().isRunning());
+    QVERIFY(sendKey(f->clockPage().findChild<QToolButton*>("skipRound"), Qt::Key_Space, modifiers));
+    QVERIFY(f->engine().isRunning());
     f->steps(1);
-    QCOMPARE(f->clock().getCurrentRound(), 0);
+    QCOMPARE(f->engine().snapshot().currentRound, 0);
     QCOMPARE(f->field("tabTimeTextField"), "14:59");
 }
 
@@ -505,50 +501,49 @@ void TestMainWindow::spaceBeforeATournamentIsHandedOn()
     showMainWindow();
     MainWindow& window = f->app().mainWindow();
     QVERIFY(!sendKey(&window, Qt::Key_Space));
-    QVERIFY(!f->clock().inSitu());
-    QVERIFY(!f->clock().engine().wakeTimer().isActive());
+    QVERIFY(!f->fullScreen().inSitu());
+    QVERIFY(!f->engine().wakeTimer().isActive());
     // A focused button takes Space as a click, as everywhere else.
-    window.ui()->tabView->setCurrentIndex(1);
-    f->clockPage().ui()->beginTournamentButton->setFocus();
-    sendKey(f->clockPage().ui()->beginTournamentButton, Qt::Key_Space);
-    QVERIFY(f->clock().tourneyInSession());
+    window.tabView()->setCurrentIndex(1);
+    f->clockPage().findChild<QToolButton*>("beginTournamentButton")->setFocus();
+    sendKey(f->clockPage().findChild<QToolButton*>("beginTournamentButton"), Qt::Key_Space);
+    QVERIFY(f->engine().tourneyInSession());
 }
 
 void TestMainWindow::spacePausesAndResumesOverAFocusedButton()
 {
     showMainWindow();
-    Ui::ClockPage* clock = f->clockPage().ui();
     f->begin();
-    clock->knockoutButton->setFocus();
-    QCOMPARE(QApplication::focusWidget(), clock->knockoutButton);
+    f->clockPage().findChild<QToolButton*>("knockoutButton")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), f->clockPage().findChild<QToolButton*>("knockoutButton"));
 
-    QVERIFY(sendKey(clock->knockoutButton, Qt::Key_Space));
-    QVERIFY(!f->clock().isTimerActive());
+    QVERIFY(sendKey(f->clockPage().findChild<QToolButton*>("knockoutButton"), Qt::Key_Space));
+    QVERIFY(!f->engine().isRunning());
     // A held Space bar repeats the key; the clock stays paused.
     sendKey(QApplication::focusWidget(), Qt::Key_Space, {}, true);
-    QVERIFY(!f->clock().isTimerActive());
+    QVERIFY(!f->engine().isRunning());
     sendKey(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(f->clock().isTimerActive());
+    QVERIFY(f->engine().isRunning());
     // The focused button was not pressed.
-    QCOMPARE(f->clock().getPlayersRemaining(), 10);
+    QCOMPARE(f->engine().snapshot().playersRemaining, 10);
 
     // With nothing focused the window itself takes it.
     QApplication::focusWidget()->clearFocus();
     QVERIFY(sendKey(&f->app().mainWindow(), Qt::Key_Space));
-    QVERIFY(!f->clock().isTimerActive());
+    QVERIFY(!f->engine().isRunning());
 }
 
 void TestMainWindow::spaceInATextFieldTypesASpace()
 {
     showMainWindow();
     f->begin();
-    f->app().mainWindow().ui()->tabView->setCurrentIndex(0);
+    f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
     QLineEdit* players = f->setup().page().ui()->numberOfPlayers;
     players->setFocus();
     players->end(false);
     QTest::keyClick(players, Qt::Key_Space);
     QCOMPARE(players->text(), "10 ");
-    QVERIFY(f->clock().isTimerActive());
+    QVERIFY(f->engine().isRunning());
 }
 
 void TestMainWindow::otherKeysAreConsumedAndModifiersKept()
@@ -568,7 +563,7 @@ void TestMainWindow::otherKeysAreConsumedAndModifiersKept()
 
 void TestMainWindow::presetsMenuEntries()
 {
-    QMenu* menu = f->app().mainWindow().ui()->presetsMenu;
+    QMenu* menu = f->app().mainWindow().findChild<QMenu*>("presetsMenu");
     const auto checkEntries = [menu](bool enabled) {
         const QList<QAction*> actions = menu->actions();
         const QStringList titles = {"New Preset", "Save Preset",   "Save Preset As", "Rename Preset", "Delete Preset",
@@ -632,7 +627,7 @@ void TestMainWindow::loadPane()
     QFETCH(int, tag);
     if (running)
         f->begin();
-    QTabWidget* tabs = f->app().mainWindow().ui()->tabView;
+    QTabWidget* tabs = f->app().mainWindow().findChild<QTabWidget*>("tabView");
     tabs->setCurrentIndex(startTab);
     f->clock().loadPane(tag);
     QTEST(tabs->currentIndex(), "expectedTab");
@@ -640,19 +635,18 @@ void TestMainWindow::loadPane()
 
 void TestMainWindow::viewMenu()
 {
-    Ui::MainWindow* ui = f->app().mainWindow().ui();
-    ui->actionShowClock->trigger();
-    QCOMPARE(ui->tabView->currentIndex(), 1);
-    ui->actionShowEditor->trigger();
-    QCOMPARE(ui->tabView->currentIndex(), 0);
+    f->app().mainWindow().findChild<QAction*>("actionShowClock")->trigger();
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
+    f->app().mainWindow().findChild<QAction*>("actionShowEditor")->trigger();
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 0);
     f->begin();
-    ui->tabView->setCurrentIndex(0);
-    f->clockPage().ui()->showDisplayButton->click();
-    QCOMPARE(ui->tabView->currentIndex(), 1);
-    ui->actionPauseResume->trigger();
-    QVERIFY(!f->clock().isTimerActive());
-    ui->actionPauseResume->trigger();
-    QVERIFY(f->clock().isTimerActive());
+    f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
+    f->clockPage().findChild<QPushButton*>("showDisplayButton")->click();
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
+    f->app().mainWindow().findChild<QAction*>("actionPauseResume")->trigger();
+    QVERIFY(!f->engine().isRunning());
+    f->app().mainWindow().findChild<QAction*>("actionPauseResume")->trigger();
+    QVERIFY(f->engine().isRunning());
 }
 
 // The widest texts a real tournament shows must fit their fields at the start-up size, uncut.
@@ -661,10 +655,10 @@ void TestMainWindow::runningClockFitsItsFields()
     f->setPlayers(250, 20000);
     f->setLevels({{15000, 30000, 5000, 1, 60}, {20000, 40000, 5000, 0, 60}});
     showMainWindow();
-    f->app().mainWindow().ui()->tabView->setCurrentIndex(1);
+    f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(1);
     f->begin();
     for (int i = 0; i < 11; ++i)
-        f->clockPage().ui()->knockoutButton->click();
+        f->clockPage().findChild<QToolButton*>("knockoutButton")->click();
     f->steps(7 * 60 + 13);
     QCOMPARE(f->field("tabTimeTextField"), "52:47");
     QTest::qWait(0);
@@ -672,8 +666,8 @@ void TestMainWindow::runningClockFitsItsFields()
     if (!shots.isEmpty())
         QVERIFY(f->app().mainWindow().grab().save(QDir(shots).filePath("clock.png")));
 
-    for (const QString& key : TourneyController::fontKeys()) {
-        auto* field = qobject_cast<FitLabel*>(f->clock().getFontPointers().value(key));
+    for (const QString& key : ClockPage::fontKeys()) {
+        auto* field = qobject_cast<FitLabel*>(f->clockPage().fontFields().value(key));
         QVERIFY2(field, qPrintable(key));
         QVERIFY2(QRectF(field->contentsRect()).contains(field->inkRect()),
                  qPrintable(QStringLiteral("%1 \"%2\" is cut").arg(key, field->text())));

@@ -1,0 +1,88 @@
+#include "ClockFullScreen.h"
+
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "ChromeHider.h"
+#include "ClockPage.h"
+#include "MainWindow.h"
+#include "TournamentClock.h"
+
+ClockFullScreen::ClockFullScreen(MainWindow& window, ClockPage& page, TournamentClock& engine, QObject* parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_page(page)
+    , m_engine(engine)
+    , m_fullScreen(window)
+    , m_chromeHider(new ChromeHider(window, this))
+{
+    m_chromeHider->setChrome({window.menuBar(), window.tabView()->tabBar(), page.controlBar()});
+    m_chromeHider->setHideWhen([this] { return m_window.clockShown(); });
+}
+
+ClockFullScreen::~ClockFullScreen()
+{
+    m_chromeHider->stop();
+}
+
+MyWindow* ClockFullScreen::window() const
+{
+    return m_on ? &m_window : nullptr;
+}
+
+void ClockFullScreen::toggle()
+{
+    if (m_on)
+        leave();
+    else
+        enter();
+}
+
+void ClockFullScreen::gofull(bool fromControl)
+{
+    if (m_on)
+        leave();
+    else if (fromControl)
+        enter();
+}
+
+bool ClockFullScreen::inSitu() const
+{
+    return m_engine.tourneyInSession();
+}
+
+void ClockFullScreen::pauseResumeTournament()
+{
+    m_engine.pauseResumeTournament();
+}
+
+void ClockFullScreen::windowResized(QWidget* window, const QSize& size)
+{
+    // Full screen included: the clock's fonts follow the screen's height.
+    if (window == &m_window)
+        m_page.scaleToHeight(size.height());
+}
+
+void ClockFullScreen::enter()
+{
+    m_frameBefore = m_window.geometry();
+    m_on = true;
+    // Full screen is for the room: it shows the clock, and leaving goes back to the page the user was on.
+    m_clockShownBefore = m_window.clockShown();
+    m_window.showClock();
+    m_fullScreen.enter();
+    m_chromeHider->start();
+    emit changed(true);
+}
+
+void ClockFullScreen::leave()
+{
+    m_on = false;
+    m_chromeHider->stop();
+    m_fullScreen.leave();
+    m_page.scaleToHeight(m_frameBefore.height());
+    if (m_window.clockShown() && !m_clockShownBefore)
+        m_window.showSetup();
+    emit changed(false);
+}

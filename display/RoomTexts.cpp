@@ -1,0 +1,130 @@
+#include "RoomTexts.h"
+
+#include <QStringList>
+
+#include "MoneyFormat.h"
+#include "PayoutStructure.h"
+
+using namespace std::chrono;
+
+const QString roomtexts::NoBreakLeft = QStringLiteral("\u2014");
+const QString roomtexts::OverTitle = QStringLiteral("Tournament Over");
+const QString roomtexts::NotBegunTitle = QStringLiteral("No Tournament Running");
+
+namespace {
+QString pair(int a, int b)
+{
+    return QStringLiteral("%1/%2").arg(QString::number(a), QString::number(b));
+}
+
+QString levelTitle(const RoundData& data)
+{
+    switch (data.phase) {
+    case RoundData::Phase::Break:
+        return QStringLiteral("Break Time Remaining");
+    case RoundData::Phase::Over:
+        return roomtexts::OverTitle;
+    case RoundData::Phase::NotBegun:
+        return roomtexts::NotBegunTitle;
+    case RoundData::Phase::Level:
+        break;
+    }
+    return QStringLiteral("Round %1 Time Remaining").arg(data.currentRound + 1);
+}
+
+QString nextBreak(const RoundData& data)
+{
+    const std::optional<seconds> breakIn = data.shownNextBreak();
+    return breakIn ? roomtexts::minutesAndSeconds(*breakIn) : roomtexts::NoBreakLeft;
+}
+
+const std::array<RoomFieldRow, 14> Fields = {{
+    {RoomField::Players, "Players", "PLAYERS",
+     [](const RoundData& d) { return pair(d.playersRemaining, d.playersTotal); }, false},
+    {RoomField::NextBreak, "Break", "NEXT BREAK", nextBreak, false},
+    {RoomField::TimeLeft, "LevelTime", "",
+     [](const RoundData& d) { return roomtexts::minutesAndSeconds(d.shownTimeLeft()); }, false},
+    {RoomField::AverageStack, "Stack", "AVERAGE STACK",
+     [](const RoundData& d) { return QString::number(d.averageStack); }, false},
+    {RoomField::Level, "Level", "", levelTitle, false},
+    {RoomField::Ante, "Ante", "ANTE", [](const RoundData& d) { return QString::number(d.ante); }, false},
+    {RoomField::Blinds, "Blinds", "BLINDS",
+     [](const RoundData& d) { return d.hasLevel ? pair(d.smallBlind, d.bigBlind) : QString(); }, false},
+    {RoomField::NextBlinds, "NextLevels", "NEXT BLINDS",
+     [](const RoundData& d) { return d.hasNextLevel ? pair(d.nextSmallBlind, d.nextBigBlind) : QString(); }, false},
+    {RoomField::PrizePool, "PrizePool", "PRIZE POOL",
+     [](const RoundData& d) { return MoneyFormat(d.currency).format(d.prizePool); }, true},
+    {RoomField::Payouts, "Payouts", "", [](const RoundData& d) { return roomtexts::payouts(d); }, true},
+    {RoomField::PlacesPaid, "PlacesPaid", "PLACES PAID",
+     [](const RoundData& d) { return QString::number(d.payouts.size()); }, true},
+    {RoomField::ChipsInPlay, "ChipsInPlay", "CHIPS IN PLAY",
+     [](const RoundData& d) { return QString::number(d.chipsInPlay); }, true},
+    {RoomField::Rebuys, "Rebuys", "REBUYS", [](const RoundData& d) { return QString::number(d.rebuys); }, true},
+    {RoomField::AddOns, "AddOns", "ADD-ONS", [](const RoundData& d) { return QString::number(d.addOns); }, true},
+}};
+} // namespace
+
+const std::array<RoomFieldRow, 14>& roomFields()
+{
+    return Fields;
+}
+
+const RoomFieldRow& roomField(RoomField field)
+{
+    for (const RoomFieldRow& row : Fields)
+        if (row.field == field)
+            return row;
+    Q_UNREACHABLE();
+}
+
+RoomTexts::RoomTexts(const RoundData& data)
+    : m_data(data)
+{
+}
+
+bool RoomTexts::has(RoomField field) const
+{
+    return !isEmpty() && (!roomField(field).money || m_data.hasMoney);
+}
+
+QString RoomTexts::text(RoomField field) const
+{
+    return has(field) ? roomField(field).text(m_data) : QString();
+}
+
+QString RoomTexts::caption(RoomField field) const
+{
+    return QString::fromLatin1(roomField(field).caption);
+}
+
+platform::PlistDict RoomTexts::toDictionary() const
+{
+    platform::PlistDict dict;
+    for (const RoomFieldRow& row : Fields) {
+        if (!has(row.field))
+            continue;
+        const QString name = QString::fromLatin1(row.name);
+        if (row.field == RoomField::Ante)
+            dict.insert(name, m_data.ante);
+        else
+            dict.insert(name, row.text(m_data));
+    }
+    return dict;
+}
+
+QString roomtexts::minutesAndSeconds(seconds time)
+{
+    const qint64 total = std::max<qint64>(0, time.count());
+    return QStringLiteral("%1:%2").arg(QString::number(total / 60), QString::number(total % 60).rightJustified(2, '0'));
+}
+
+QString roomtexts::payouts(const RoundData& data, int places)
+{
+    const MoneyFormat format(data.currency);
+    QStringList parts;
+    for (qsizetype i = 0; i < data.payouts.size() && i < places; ++i)
+        parts << QStringLiteral("%1 %2").arg(PayoutStructure::ordinal(int(i) + 1), format.format(data.payouts[i]));
+    if (data.payouts.size() > places)
+        parts << QStringLiteral("%1 paid").arg(data.payouts.size());
+    return parts.join(QStringLiteral(" \u00B7 "));
+}

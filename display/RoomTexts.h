@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <chrono>
+
+#include "PropertyList.h"
+#include "RoundData.h"
+
+// Every figure the room reads, on the clock page, on every display window and on the room view's page.
+enum class RoomField {
+    Players,
+    NextBreak,
+    TimeLeft,
+    AverageStack,
+    Level,
+    Ante,
+    Blinds,
+    NextBlinds,
+    PrizePool,
+    Payouts,
+    PlacesPaid,
+    ChipsInPlay,
+    Rebuys,
+    AddOns,
+};
+
+// One figure: its name in the round data's dictionary and the page's JSON, the caption the room reads
+// above it, and how its text is made. A figure of the money shows only for a tournament with money.
+struct RoomFieldRow {
+    RoomField field;
+    const char* name;
+    const char* caption;
+    QString (*text)(const RoundData& data);
+    bool money;
+};
+
+// The table of figures, in the order of the round data's dictionary. A new figure is one row here.
+const std::array<RoomFieldRow, 14>& roomFields();
+const RoomFieldRow& roomField(RoomField field);
+
+// The room's texts of one round data. Before the first tournament there are none.
+class RoomTexts final {
+public:
+    explicit RoomTexts(const RoundData& data);
+
+    bool isEmpty() const { return m_data.phase == RoundData::Phase::NotBegun; }
+    // Whether the figure is shown at all: the money's only for a tournament with money.
+    bool has(RoomField field) const;
+    QString text(RoomField field) const;
+    QString caption(RoomField field) const;
+    // The texts under their names ("Players", "LevelTime", …), "Ante" as the whole number it is.
+    platform::PlistDict toDictionary() const;
+
+private:
+    RoundData m_data;
+};
+
+namespace roomtexts {
+// 5:07, 14:35, 75:00, 0:00: minutes never padded, seconds always two digits.
+QString minutesAndSeconds(std::chrono::seconds time);
+// "1st $435 · 2nd $255 · 3rd $170": at most `places` places, then how many are paid ("· 25 paid").
+QString payouts(const RoundData& data, int places = 3);
+extern const QString NoBreakLeft; // "—"
+extern const QString OverTitle;   // what "Level" says once the tournament is over
+extern const QString NotBegunTitle; // what "Level" says before the first tournament
+} // namespace roomtexts
