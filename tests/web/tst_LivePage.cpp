@@ -674,7 +674,7 @@ private slots:
         QCOMPARE(browser.linkState(), QStringLiteral("open"));
 
         link.freeze();
-        f.clock().knockoutPlayer();
+        f.engine().knockoutPlayer();
         QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("lost"), 5000);
         QVERIFY2(browser.text("link").contains(QStringLiteral("lost")), qPrintable(browser.text("link")));
         QCOMPARE(browser.text("players"), QStringLiteral("120/120"));
@@ -709,7 +709,7 @@ private slots:
         f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 1, 15}});
         f.setPlayers(120, 20000);
         f.begin();
-        f.clock().knockoutPlayer();
+        f.engine().knockoutPlayer();
         LiveServer& server = f.app().liveView().server();
         const quint16 port = server.port();
         QVERIFY2(browser.open(program, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))),

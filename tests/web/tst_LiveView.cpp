@@ -203,7 +203,7 @@ private slots:
         platform::NetworkScript::setAddresses({QHostAddress(QStringLiteral("192.168.1.20"))});
         ClockFixture f;
         LiveViewController& live = f.app().liveView();
-        f.app().mainWindow().ui()->actionRoomView->trigger();
+        f.app().mainWindow().findChild<QAction*>("actionRoomView")->trigger();
         RoomViewWindow* window = live.roomViewWindow();
         QVERIFY(window && window->isVisible());
         Ui::RoomViewWindow* ui = window->ui();
