@@ -9,6 +9,7 @@
 #include "ClockCommands.h"
 #include "MoneyPanel.h"
 #include "Resources.h"
+#include "RoomTexts.h"
 #include "ui_ClockPage.h"
 
 namespace {
@@ -65,6 +66,15 @@ ClockPage::ClockPage(QWidget* parent)
         if (caption->property("role").toString() == QLatin1String("caption"))
             m_captionSizes.insert(caption, caption->font().pointSizeF());
     m_ui->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
+    m_fields = {{RoomField::AverageStack, m_ui->tabAverageStack}, {RoomField::Blinds, m_ui->tabCurBlindsLevel},
+                {RoomField::Players, m_ui->tabPlayersRemaining}, {RoomField::TimeLeft, m_ui->tabTimeTextField},
+                {RoomField::Level, m_ui->tabRoundInfo},          {RoomField::NextBlinds, m_ui->tabNextBlinds},
+                {RoomField::Ante, m_ui->tabAnteLevel},           {RoomField::NextBreak, m_ui->tabNextBreak}};
+    for (const auto& [field, caption] : QList<QPair<RoomField, QLabel*>>{
+             {RoomField::Blinds, m_ui->blindsCaption},         {RoomField::Ante, m_ui->anteCaption},
+             {RoomField::NextBlinds, m_ui->nextBlindsCaption}, {RoomField::NextBreak, m_ui->nextBreakCaption},
+             {RoomField::Players, m_ui->playersCaption},       {RoomField::AverageStack, m_ui->averageStackCaption}})
+        caption->setText(QString::fromLatin1(roomField(field).caption));
 }
 
 ClockPage::~ClockPage() = default;
@@ -120,20 +130,10 @@ void ClockPage::showRoundData(const RoundData& data)
     m_ui->addOnButton->setEnabled(session && (data.addOnOpen || data.addOns > 0));
     if (data.phase == RoundData::Phase::NotBegun)
         return;
-    const platform::PlistDict texts = data.toDictionary();
-    const auto text = [&texts](const QString& key) {
-        const platform::PlistValue* value = texts.find(key);
-        return value ? (value->isNumber() ? QString::number(value->toInt64()) : value->toString()) : QString();
-    };
-    showValue(m_ui->tabAverageStack, text(QStringLiteral("Stack")));
-    showValue(m_ui->tabCurBlindsLevel, text(QStringLiteral("Blinds")));
-    showValue(m_ui->tabPlayersRemaining, text(QStringLiteral("Players")));
-    showValue(m_ui->tabTimeTextField, text(QStringLiteral("LevelTime")));
-    showValue(m_ui->tabRoundInfo, text(QStringLiteral("Level")));
-    showValue(m_ui->tabNextBlinds, text(QStringLiteral("NextLevels")));
-    showValue(m_ui->tabAnteLevel, text(QStringLiteral("Ante")));
-    showValue(m_ui->tabNextBreak, text(QStringLiteral("Break")));
-    m_ui->moneyPanel->showRoundData(texts);
+    const RoomTexts texts(data);
+    for (const auto& [field, label] : m_fields)
+        showValue(label, texts.text(field));
+    m_ui->moneyPanel->showRoundData(data);
     setLook(m_ui->tabRoundInfo, "onBreak", data.onBreak());
     showUrgency(urgency(data));
 }

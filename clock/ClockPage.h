@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "RoundData.h"
+#include "RoomTexts.h"
 #include "Urgency.h"
 
 class ClockCommands;
@@ -55,6 +56,8 @@ private:
     std::unique_ptr<Ui::ClockPage> m_ui;
     Urgency m_urgency = Urgency::Calm;
     int m_baseHeight = 0;
+    // The figures of the page, by the room's field each shows.
+    QList<QPair<RoomField, QLabel*>> m_fields;
     QHash<QString, double> m_fontSizes;
     QHash<QString, QLabel*> m_fontFields;
     // The captions above the clock fields and their start-up point sizes: they grow with the fields.

@@ -5,6 +5,7 @@
 #include "Alerts.h"
 #include "LevelDataContainer.h"
 #include "Log.h"
+#include "RoomTexts.h"
 #include "MoneySetup.h"
 #include "SetupController.h"
 #include "TimeSource.h"
@@ -59,7 +60,7 @@ void ResumeOffer::offer(const QString& stateFilePath)
                                         : QStringLiteral("round %1").arg(saved.level + 1);
     const QString where =
         QStringLiteral("%1 with %2 left, %3 of %4 players")
-            .arg(place, RoundData::minutesAndSeconds(std::chrono::ceil<std::chrono::seconds>(saved.timeLeft)),
+            .arg(place, roomtexts::minutesAndSeconds(std::chrono::ceil<std::chrono::seconds>(saved.timeLeft)),
                  QString::number(saved.playersRemaining), QString::number(saved.playersTotal));
     int answer = 0;
     if (saved.running) {

@@ -5,7 +5,8 @@
 #include <chrono>
 #include <optional>
 
-#include "PropertyList.h"
+#include <QList>
+#include <QString>
 
 // What the tournament is at one instant: everything a view needs to show it. A value, cheap to copy;
 // views that draw more often than it changes extrapolate timeLeft from `at` while `running`.
@@ -49,18 +50,6 @@ struct RoundData {
     // next element begins as 0:01 would end.
     std::chrono::seconds shownTimeLeft() const;
     std::optional<std::chrono::seconds> shownNextBreak() const;
-
-    // The room's texts under the keys "Players", "Break", "LevelTime", "Stack", "Level", "Ante",
-    // "Blinds" and "NextLevels"; empty before the first tournament. With money also "PrizePool",
-    // "Payouts" (the first places with their amounts), "PlacesPaid", "ChipsInPlay", "Rebuys" and "AddOns".
-    platform::PlistDict toDictionary() const;
-    // "1st $435 · 2nd $255 · 3rd $170": at most `places` places, then how many are paid ("· 25 paid").
-    QString payoutsText(int places = 3) const;
-
-    // 5:07, 14:35, 75:00, 0:00: minutes never padded, seconds always two digits.
-    static QString minutesAndSeconds(std::chrono::seconds time);
-    static const QString NoBreakLeft; // "—"
-    static const QString OverTitle;   // what "Level" says once the tournament is over
 };
 
 Q_DECLARE_METATYPE(RoundData)

@@ -9,9 +9,16 @@
 #include "FullScreenWindow.h"
 #include "RepeatingTimer.h"
 #include "MoneyPanel.h"
+#include "RoomTexts.h"
 #include "ui_DisplayWindow.h"
 
 namespace {
+// The field's name stays fixed for a screen reader; the changing text is its description.
+void showValue(QLabel* field, const QString& text)
+{
+    field->setText(text);
+    field->setAccessibleDescription(text);
+}
 
 void setPointSize(QLabel* field, float size)
 {
@@ -48,13 +55,13 @@ DisplayController::~DisplayController()
 
 void DisplayController::showRoundData(const RoundData& data)
 {
-    updateDisplayWithDictionary(data.toDictionary());
+    showTexts(data);
     showUrgency(urgency(data));
 }
 
 void DisplayController::showPreview(const RoundData& data)
 {
-    updateDisplayWithDictionary(data.toDictionary());
+    showTexts(data);
     showUrgency(Urgency::Calm);
 }
 
@@ -63,25 +70,29 @@ QWidget* DisplayController::content() const
     return m_ui->displayContent;
 }
 
+QList<QPair<RoomField, QLabel*>> DisplayController::fields() const
+{
+    return {{RoomField::Level, m_ui->roundTextDisplay},  {RoomField::Ante, m_ui->anteText},
+            {RoomField::Blinds, m_ui->blindsText},       {RoomField::NextBlinds, m_ui->nextLevelText},
+            {RoomField::NextBreak, m_ui->breakText},     {RoomField::TimeLeft, m_ui->timeText},
+            {RoomField::AverageStack, m_ui->stackText}, {RoomField::Players, m_ui->remainingText}};
+}
+
+void DisplayController::showTexts(const RoundData& data)
+{
+    const RoomTexts texts(data);
+    if (!texts.isEmpty())
+        for (const auto& [field, label] : fields())
+            showValue(label, texts.text(field));
+    m_ui->moneyPanel->showRoundData(data);
+}
+
 void DisplayController::updateDisplayWithDictionary(const platform::PlistDict& roundData)
 {
     // A missing key leaves its field as it was.
-    const auto show = [&roundData](QLabel* field, const QString& key) {
-        if (const platform::PlistValue* value = roundData.find(key)) {
-            field->setText(value->isNumber() ? QString::number(value->toInt64()) : value->toString());
-            // The field's name stays fixed for a screen reader; the changing text is its description.
-            field->setAccessibleDescription(field->text());
-        }
-    };
-    show(m_ui->roundTextDisplay, QStringLiteral("Level"));
-    show(m_ui->anteText, QStringLiteral("Ante"));
-    show(m_ui->blindsText, QStringLiteral("Blinds"));
-    show(m_ui->nextLevelText, QStringLiteral("NextLevels"));
-    show(m_ui->breakText, QStringLiteral("Break"));
-    show(m_ui->timeText, QStringLiteral("LevelTime"));
-    show(m_ui->stackText, QStringLiteral("Stack"));
-    show(m_ui->remainingText, QStringLiteral("Players"));
-    m_ui->moneyPanel->showRoundData(roundData);
+    for (const auto& [field, label] : fields())
+        if (const platform::PlistValue* value = roundData.find(QString::fromLatin1(roomField(field).name)))
+            showValue(label, value->isNumber() ? QString::number(value->toInt64()) : value->toString());
 }
 
 void DisplayController::showUrgency(Urgency urgency)

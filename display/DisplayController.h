@@ -10,6 +10,7 @@
 #include "MyWindow.h"
 #include "PropertyList.h"
 #include "RoundData.h"
+#include "RoomTexts.h"
 #include "Urgency.h"
 
 class DisplayCreator;
@@ -33,6 +34,7 @@ public:
     void showRoundData(const RoundData& data);
     // Before a tournament: the first level as it would begin, in the calm look.
     void showPreview(const RoundData& data);
+    // The eight figures from the round data's dictionary; a missing key leaves its field as it was.
     void updateDisplayWithDictionary(const platform::PlistDict& roundData);
     // Colours the time left and shows "BREAK" or "PAUSED" beside it, as the clock page does.
     void showUrgency(Urgency urgency);
@@ -78,6 +80,8 @@ protected:
 
 private:
     QList<QLabel*> captions() const;
+    QList<QPair<RoomField, QLabel*>> fields() const;
+    void showTexts(const RoundData& data);
     void enterFullScreen();
     void leaveFullScreen();
     void finishClosing();

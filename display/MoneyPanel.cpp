@@ -2,6 +2,7 @@
 
 #include <QResizeEvent>
 
+#include "RoomTexts.h"
 #include "ui_MoneyPanel.h"
 
 namespace {
@@ -27,26 +28,31 @@ MoneyPanel::MoneyPanel(QWidget* parent)
     // The panel takes the room its parent's layout gives it; the fonts follow that, never the other way.
     m_ui->moneyGrid->setSizeConstraint(QLayout::SetNoConstraint);
     setVisible(false);
+    for (const auto& [field, caption] :
+         QList<QPair<RoomField, QLabel*>>{{RoomField::PrizePool, m_ui->prizePoolCaption},
+                                          {RoomField::ChipsInPlay, m_ui->chipsInPlayCaption},
+                                          {RoomField::Rebuys, m_ui->rebuysCaption},
+                                          {RoomField::AddOns, m_ui->addOnsCaption}})
+        caption->setText(QString::fromLatin1(roomField(field).caption));
 }
 
 MoneyPanel::~MoneyPanel() = default;
 
-void MoneyPanel::showRoundData(const platform::PlistDict& roundData)
+void MoneyPanel::showRoundData(const RoundData& data)
 {
-    const platform::PlistValue* pool = roundData.find(QStringLiteral("PrizePool"));
-    setVisible(pool != nullptr);
-    if (!pool)
+    const RoomTexts texts(data);
+    setVisible(texts.has(RoomField::PrizePool));
+    if (!texts.has(RoomField::PrizePool))
         return;
-    const auto show = [&roundData](QLabel* field, const QString& key) {
-        const platform::PlistValue* value = roundData.find(key);
-        field->setText(value ? value->toString() : QString());
-        field->setAccessibleDescription(field->text());
-    };
-    show(m_ui->prizePoolText, QStringLiteral("PrizePool"));
-    show(m_ui->payoutsText, QStringLiteral("Payouts"));
-    show(m_ui->chipsInPlayText, QStringLiteral("ChipsInPlay"));
-    show(m_ui->rebuysText, QStringLiteral("Rebuys"));
-    show(m_ui->addOnsText, QStringLiteral("AddOns"));
+    const QList<QPair<RoomField, QLabel*>> fields = {{RoomField::PrizePool, m_ui->prizePoolText},
+                                                     {RoomField::Payouts, m_ui->payoutsText},
+                                                     {RoomField::ChipsInPlay, m_ui->chipsInPlayText},
+                                                     {RoomField::Rebuys, m_ui->rebuysText},
+                                                     {RoomField::AddOns, m_ui->addOnsText}};
+    for (const auto& [field, label] : fields) {
+        label->setText(texts.text(field));
+        label->setAccessibleDescription(label->text());
+    }
 }
 
 void MoneyPanel::setCountsShown(bool shown)

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "PropertyList.h"
+#include "RoundData.h"
 
 namespace Ui {
 class MoneyPanel;
@@ -22,7 +22,7 @@ public:
 
     // Shows the money texts of a round data; hides itself when there are none (no tournament yet,
     // or one played for nothing), giving its room back to the clock.
-    void showRoundData(const platform::PlistDict& roundData);
+    void showRoundData(const RoundData& data);
     // The counts of rebuys and add-ons are the director's: a room's display can leave them out.
     void setCountsShown(bool shown);
     QSize minimumSizeHint() const override;

@@ -1,5 +1,6 @@
 #include "RoomTexts.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include "MoneyFormat.h"
@@ -44,8 +45,9 @@ const std::array<RoomFieldRow, 14> Fields = {{
     {RoomField::NextBreak, "Break", "NEXT BREAK", nextBreak, false},
     {RoomField::TimeLeft, "LevelTime", "",
      [](const RoundData& d) { return roomtexts::minutesAndSeconds(d.shownTimeLeft()); }, false},
+    // Chip totals are grouped as the money beside them is (3,600,000 beside $120,000).
     {RoomField::AverageStack, "Stack", "AVERAGE STACK",
-     [](const RoundData& d) { return QString::number(d.averageStack); }, false},
+     [](const RoundData& d) { return QLocale().toString(d.averageStack); }, false},
     {RoomField::Level, "Level", "", levelTitle, false},
     {RoomField::Ante, "Ante", "ANTE", [](const RoundData& d) { return QString::number(d.ante); }, false},
     {RoomField::Blinds, "Blinds", "BLINDS",
@@ -56,11 +58,11 @@ const std::array<RoomFieldRow, 14> Fields = {{
      [](const RoundData& d) { return MoneyFormat(d.currency).format(d.prizePool); }, true},
     {RoomField::Payouts, "Payouts", "", [](const RoundData& d) { return roomtexts::payouts(d); }, true},
     {RoomField::PlacesPaid, "PlacesPaid", "PLACES PAID",
-     [](const RoundData& d) { return QString::number(d.payouts.size()); }, true},
+     [](const RoundData& d) { return QLocale().toString(d.payouts.size()); }, true},
     {RoomField::ChipsInPlay, "ChipsInPlay", "CHIPS IN PLAY",
-     [](const RoundData& d) { return QString::number(d.chipsInPlay); }, true},
-    {RoomField::Rebuys, "Rebuys", "REBUYS", [](const RoundData& d) { return QString::number(d.rebuys); }, true},
-    {RoomField::AddOns, "AddOns", "ADD-ONS", [](const RoundData& d) { return QString::number(d.addOns); }, true},
+     [](const RoundData& d) { return QLocale().toString(d.chipsInPlay); }, true},
+    {RoomField::Rebuys, "Rebuys", "REBUYS", [](const RoundData& d) { return QLocale().toString(d.rebuys); }, true},
+    {RoomField::AddOns, "AddOns", "ADD-ONS", [](const RoundData& d) { return QLocale().toString(d.addOns); }, true},
 }};
 } // namespace
 
@@ -125,6 +127,6 @@ QString roomtexts::payouts(const RoundData& data, int places)
     for (qsizetype i = 0; i < data.payouts.size() && i < places; ++i)
         parts << QStringLiteral("%1 %2").arg(PayoutStructure::ordinal(int(i) + 1), format.format(data.payouts[i]));
     if (data.payouts.size() > places)
-        parts << QStringLiteral("%1 paid").arg(data.payouts.size());
+        parts << QStringLiteral("%1 paid").arg(QLocale().toString(data.payouts.size()));
     return parts.join(QStringLiteral(" \u00B7 "));
 }

@@ -111,10 +111,11 @@ void doublingFromStack(float chip, qint32 duration, qint32 hours, qint32 stack, 
 } // namespace
 
 LevelAssistant::LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLevelSelector, QLineEdit* numberOfPlayers,
-                               QWidget* parent, std::function<void()> levelsReplaced)
+                               QLineEdit* initialStack, QWidget* parent, std::function<void()> levelsReplaced)
     : myLevels(myLevels)
     , PresetLevelSelector(PresetLevelSelector)
     , numberOfPlayers(numberOfPlayers)
+    , initialStack(initialStack)
     , m_levelsReplaced(std::move(levelsReplaced))
     , SuggestPanel(new QDialog(parent))
     , m_ui(std::make_unique<Ui::SuggestPanel>())
@@ -180,6 +181,7 @@ void LevelAssistant::recompute(StackAlert alert)
     const std::optional<int> hoursValue = numberField::value(m_ui->suggestTourneyLength);
     const std::optional<int> stackValue = numberField::value(m_ui->suggestStack);
     Suggestion suggestion;
+    showProblem({});
     // A field whose text cannot be used is marked; the table then shows no suggestion rather than one
     // made from other numbers than those shown.
     if (!chipValue || !durationValue || !hoursValue || (mode == FromStack && !stackValue)) {
@@ -215,7 +217,26 @@ void LevelAssistant::recompute(StackAlert alert)
     } else {
         return;
     }
+    if (suggestion.size() == 0)
+        showProblem(emptySuggestionReason(duration, hours));
     m_model->setSuggestion(std::move(suggestion));
+}
+
+QString LevelAssistant::emptySuggestionReason(qint32 duration, qint32 hours)
+{
+    if (duration <= 0)
+        return tr("No level fits: a level of 0 minutes has no length. Type the length of a level.");
+    if (hours <= 0)
+        return tr("No level fits: a tournament of 0 hours has no time for a level. Type its length in hours.");
+    return tr("No level fits: a level of %1 minutes is longer than the tournament of %2 hours. Shorten the "
+              "levels or lengthen the tournament.")
+        .arg(QString::number(duration), QString::number(hours));
+}
+
+void LevelAssistant::showProblem(const QString& problem)
+{
+    m_ui->suggestionProblem->setText(problem);
+    m_ui->suggestionProblem->setVisible(!problem.isEmpty());
 }
 
 void LevelAssistant::applyModeEditability()
@@ -247,12 +268,21 @@ void LevelAssistant::acceptSuggestLevels()
     if (!SuggestPanel)
         return;
     const std::optional<int> durationValue = numberField::value(m_ui->suggestLevelDuration);
+    const bool stackNeeded = m_ui->levelsAssistantBaseButtons->checkedId() == FromStack;
     if (!durationValue || !numberField::value(m_ui->levelAssistantChipValue) ||
-        !numberField::value(m_ui->suggestTourneyLength)) {
+        !numberField::value(m_ui->suggestTourneyLength) || (stackNeeded && !numberField::value(m_ui->suggestStack))) {
         platform::runAlertPanel(tr("Suggestion Not Used"),
                                 tr("A marked field of the assistant does not hold a whole number, so the levels were "
                                    "left as they are.  Correct the marked field, then use the suggestion."),
                                 tr("OK"));
+        return;
+    }
+    if (m_model->suggestion().size() == 0) {
+        const QString why = m_ui->suggestionProblem->text().isEmpty()
+                                ? tr("The assistant has no levels to suggest.")
+                                : m_ui->suggestionProblem->text();
+        platform::runAlertPanel(tr("Suggestion Not Used"),
+                                tr("%1 The levels were left as they are.").arg(why), tr("OK"));
         return;
     }
     if (m_mayReplace && !m_mayReplace())
@@ -266,6 +296,9 @@ void LevelAssistant::acceptSuggestLevels()
     // The structure keeps the name of the preset it was built for.
     myLevels.setName(PresetLevelSelector->itemText(PresetLevelSelector->currentIndex()));
     numberOfPlayers->setText(m_ui->levelAssistantNumPlayers->text());
+    // The stack the levels were made for, typed or suggested, goes with them.
+    if (const std::optional<int> stack = numberField::value(m_ui->suggestStack); stack && *stack > 0)
+        initialStack->setText(QString::number(*stack));
     if (m_levelsReplaced)
         m_levelsReplaced();
     SuggestPanel->close();

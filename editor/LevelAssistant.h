@@ -27,7 +27,7 @@ public:
     // levelsReplaced runs after an accepted suggestion has replaced the levels, so the editor can
     // recompute its derived columns and reload its table.
     LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLevelSelector, QLineEdit* numberOfPlayers,
-                   QWidget* parent, std::function<void()> levelsReplaced);
+                   QLineEdit* initialStack, QWidget* parent, std::function<void()> levelsReplaced);
     ~LevelAssistant() override;
 
     void suggestBlindLevels();
@@ -45,10 +45,14 @@ private:
     enum class StackAlert { Show, Quiet };
     void recompute(StackAlert alert);
     void applyModeEditability();
+    // Why the suggestion holds no level, shown in the panel under the fields.
+    static QString emptySuggestionReason(qint32 duration, qint32 hours);
+    void showProblem(const QString& problem);
 
     LevelDataContainer& myLevels;
     QComboBox* PresetLevelSelector;
     QLineEdit* numberOfPlayers;
+    QLineEdit* initialStack;
     std::function<void()> m_levelsReplaced;
     std::function<bool()> m_mayReplace;
     QPointer<QDialog> SuggestPanel; // a child window of the editor's window; deleted with whichever goes first

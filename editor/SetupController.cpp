@@ -83,7 +83,7 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
 
     // The assistant replaces the levels in place; the table then needs its derived columns anew.
     m_levelAssistant =
-        std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, window, [this] {
+        std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, ui->initialStack, window, [this] {
             // An accepted suggestion is a change like any edit.
             setPresetsAltered(true);
             updateElapsedTimes();

@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 
+#include "RoomTexts.h"
 #include "RoundData.h"
 
 using namespace std::chrono;
@@ -22,6 +23,26 @@ QString phaseName(RoundData::Phase phase)
     return QStringLiteral("notBegun");
 }
 
+// What the clock page shows when the app starts.
+QString freshText(RoomField field)
+{
+    switch (field) {
+    case RoomField::Level:
+        return roomtexts::NotBegunTitle;
+    case RoomField::TimeLeft:
+    case RoomField::NextBreak:
+        return QStringLiteral("0:00");
+    case RoomField::Blinds:
+    case RoomField::Players:
+        return QStringLiteral("0/0");
+    case RoomField::Ante:
+    case RoomField::AverageStack:
+        return QStringLiteral("0");
+    default:
+        return {};
+    }
+}
+
 QJsonObject blinds(int small, int big, int ante)
 {
     return {{QStringLiteral("smallBlind"), small}, {QStringLiteral("bigBlind"), big}, {QStringLiteral("ante"), ante}};
@@ -34,21 +55,17 @@ QJsonObject roundJson(const RoundData& data, nanoseconds now)
     const milliseconds since = data.running ? duration_cast<milliseconds>(now - data.at) : milliseconds::zero();
     const milliseconds left = std::max(milliseconds::zero(), data.timeLeft - std::max(milliseconds::zero(), since));
 
+    // The figures the display windows show, under their names in the table of the room's fields.
     QJsonObject texts;
-    const platform::PlistDict dict = data.toDictionary();
-    for (const auto& [key, value] : dict.entries())
-        texts.insert(key, value.isNumber() ? QString::number(value.toInt64()) : value.toString());
-    // Before a tournament (and after a saved one was discarded) the page shows what a fresh clock
-    // shows, every field of it, so nothing of an earlier tournament stays on a screen.
-    if (data.phase == RoundData::Phase::NotBegun)
-        texts = QJsonObject{{QStringLiteral("Level"), QStringLiteral("No Tournament Running")},
-                            {QStringLiteral("LevelTime"), QStringLiteral("0:00")},
-                            {QStringLiteral("Blinds"), QStringLiteral("0/0")},
-                            {QStringLiteral("Ante"), QStringLiteral("0")},
-                            {QStringLiteral("NextLevels"), QString()},
-                            {QStringLiteral("Players"), QStringLiteral("0/0")},
-                            {QStringLiteral("Stack"), QStringLiteral("0")},
-                            {QStringLiteral("Break"), QStringLiteral("0:00")}};
+    const RoomTexts room(data);
+    for (const RoomFieldRow& row : roomFields()) {
+        // Before a tournament (and after a saved one was discarded) every field as a fresh clock
+        // shows it, so nothing of an earlier tournament stays on a screen.
+        if (room.isEmpty() && !row.money)
+            texts.insert(QString::fromLatin1(row.name), freshText(row.field));
+        else if (room.has(row.field))
+            texts.insert(QString::fromLatin1(row.name), room.text(row.field));
+    }
 
     QJsonObject json{
         {QStringLiteral("revision"), double(data.revision)},

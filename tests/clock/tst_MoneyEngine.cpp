@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "FakeTimeSource.h"
+#include "RoomTexts.h"
 #include "LevelDataContainer.h"
 #include "PayoutStructure.h"
 #include "RoundData.h"
@@ -119,7 +120,7 @@ void TestMoneyEngine::periodsFollowTheClock()
     for (int i = 0; i < skips; ++i)
         m_clock->skipRoundClick();
     RoundData data = m_clock->snapshot();
-    QCOMPARE(data.toDictionary().find(QStringLiteral("Level"))->toString(), where);
+    QCOMPARE(RoomTexts(data).toDictionary().find(QStringLiteral("Level"))->toString(), where);
     QCOMPARE(data.rebuyOpen, rebuy);
     QCOMPARE(data.addOnOpen, addOn);
 
@@ -214,7 +215,7 @@ void TestMoneyEngine::roomTexts()
     start.money = ledger;
     start.currency = QStringLiteral("EUR");
     m_clock->beginTournament(m_levels, start);
-    const platform::PlistDict dict = m_clock->snapshot().toDictionary();
+    const platform::PlistDict dict = RoomTexts(m_clock->snapshot()).toDictionary();
     QCOMPARE(dict.keys(),
              (QStringList{"Players", "Break", "LevelTime", "Stack", "Level", "Ante", "Blinds", "NextLevels",
                           "PrizePool", "Payouts", "PlacesPaid", "ChipsInPlay", "Rebuys", "AddOns"}));
@@ -237,7 +238,7 @@ void TestMoneyEngine::nothingToShowWithoutMoney()
     const RoundData data = m_clock->snapshot();
     QVERIFY(!data.hasMoney);
     QVERIFY(!data.rebuyOpen && !data.addOnOpen);
-    QCOMPARE(data.toDictionary().size(), 8);
+    QCOMPARE(RoomTexts(data).toDictionary().size(), 8);
     QCOMPARE(data.averageStack, 1000);
     QVERIFY(data.payouts.isEmpty()); // no table is worked out for nothing
     m_clock->addRebuy();

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "RoomTexts.h"
 #include "ClockFixture.h"
 #include "FileBytes.h"
 #include "LevelDataContainer.h"
@@ -195,7 +196,7 @@ void TestResume::resumeAfterACrash()
     if (!resumed) {
         // Resumed after its last level ran out, the tournament shows as over.
         if (answer == 1)
-            QCOMPARE(f->field("tabRoundInfo"), RoundData::OverTitle);
+            QCOMPARE(f->field("tabRoundInfo"), roomtexts::OverTitle);
         return;
     }
     QTEST(shown().currentRound, "round");

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "FakeTimeSource.h"
+#include "RoomTexts.h"
 #include "LevelDataContainer.h"
 #include "RoundData.h"
 #include "TournamentClock.h"
@@ -34,12 +35,12 @@ const QList<int> TwelveLevels = {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
 
 QString shown(const RoundData& data)
 {
-    return RoundData::minutesAndSeconds(data.shownTimeLeft());
+    return roomtexts::minutesAndSeconds(data.shownTimeLeft());
 }
 
 QString breakText(const RoundData& data)
 {
-    return data.toDictionary().find(QStringLiteral("Break"))->toString();
+    return RoomTexts(data).toDictionary().find(QStringLiteral("Break"))->toString();
 }
 } // namespace
 
@@ -76,6 +77,8 @@ private slots:
     void roundDataChangedOncePerShownSecond();
     void hugeTimesStayInRange_data();
     void hugeTimesStayInRange();
+    void previewOfTheFirstLevel_data();
+    void previewOfTheFirstLevel();
 
 private:
     void start(const QList<int>& breakFlags, int players = 10, qint64 stack = 1000);
@@ -110,6 +113,61 @@ void TestTournamentClock::init()
     m_sounds = std::make_unique<QSignalSpy>(m_clock.get(), &TournamentClock::soundRequested);
     m_started = std::make_unique<QSignalSpy>(m_clock.get(), &TournamentClock::elementStarted);
     m_ended = std::make_unique<QSignalSpy>(m_clock.get(), &TournamentClock::tournamentEnded);
+}
+
+void TestTournamentClock::previewOfTheFirstLevel_data()
+{
+    QTest::addColumn<QList<int>>("breakFlags");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("begunBefore");
+    QTest::addColumn<QString>("blinds");
+    QTest::addColumn<QString>("nextBlinds");
+    QTest::addColumn<QString>("nextBreak");
+    QTest::addColumn<QString>("stack");
+
+    QTest::newRow("before a tournament") << QList<int>{0, 1, 0} << 10 << false << "25/50" << "50/100" << "30:00"
+                                         << "1000";
+    QTest::newRow("after a tournament") << QList<int>{0, 1, 0} << 10 << true << "25/50" << "50/100" << "30:00"
+                                        << "1000";
+    QTest::newRow("one level is the last") << QList<int>{0} << 10 << false << "25/50" << "" << None << "1000";
+    // A break after the last level is never played.
+    QTest::newRow("break flag on the last level") << QList<int>{0, 0, 1} << 10 << false << "25/50" << "50/100"
+                                                  << None << "1000";
+    QTest::newRow("break after the first level") << QList<int>{1, 0} << 10 << false << "25/50" << "50/100"
+                                                 << "15:00" << "1000";
+    // Nobody to share the chips: the stack shows 0, not the starting stack.
+    QTest::newRow("0 players") << QList<int>{0, 1, 0} << 0 << false << "25/50" << "50/100" << "30:00" << "0";
+    QTest::newRow("no levels") << QList<int>{} << 10 << false << "" << "" << None << "1000";
+}
+
+// The display windows show this before a tournament: the engine's own rules, on a clock that keeps still.
+void TestTournamentClock::previewOfTheFirstLevel()
+{
+    QFETCH(QList<int>, breakFlags);
+    QFETCH(int, players);
+    QFETCH(bool, begunBefore);
+    if (begunBefore) {
+        start(TwelveLevels);
+        pass(minutes(20));
+        m_clock->endTournament();
+    }
+    m_sounds->clear();
+    m_started->clear();
+    const LevelDataContainer levels = fifteenMinuteLevels(breakFlags);
+    const RoundData preview = m_clock->preview(levels, players, 1000);
+    const RoomTexts texts(preview);
+    QCOMPARE(preview.phase, RoundData::Phase::Level);
+    QVERIFY(!preview.running);
+    QCOMPARE(texts.text(RoomField::TimeLeft), breakFlags.isEmpty() ? "0:00" : "15:00");
+    QTEST(texts.text(RoomField::Blinds), "blinds");
+    QTEST(texts.text(RoomField::NextBlinds), "nextBlinds");
+    QTEST(texts.text(RoomField::NextBreak), "nextBreak");
+    QTEST(texts.text(RoomField::AverageStack), "stack");
+    QCOMPARE(texts.text(RoomField::Players), QStringLiteral("%1/%1").arg(players));
+    // A preview is no tournament: the clock stays as it was, nothing sounds and nothing starts.
+    QCOMPARE(m_clock->tourneyInSession(), false);
+    QCOMPARE(m_sounds->size(), 0);
+    QCOMPARE(m_started->size(), 0);
 }
 
 void TestTournamentClock::cleanup()
@@ -155,7 +213,7 @@ void TestTournamentClock::begin()
     QCOMPARE(m_started->size(), 1);
     QVERIFY(m_clock->tourneyInSession());
 
-    const platform::PlistDict dict = data.toDictionary();
+    const platform::PlistDict dict = RoomTexts(data).toDictionary();
     QCOMPARE(dict.keys(),
              (QStringList{"Players", "Break", "LevelTime", "Stack", "Level", "Ante", "Blinds", "NextLevels"}));
     QCOMPARE(dict.find("LevelTime")->toString(), "15:00");
@@ -453,7 +511,7 @@ void TestTournamentClock::players()
     }
     // Shown at once, with no time passing.
     const RoundData data = m_clock->snapshot();
-    QTEST(data.toDictionary().find("Players")->toString(), "shownPlayers");
+    QTEST(RoomTexts(data).toDictionary().find("Players")->toString(), "shownPlayers");
     QTEST(data.averageStack, "averageStack");
     QTEST(int(changed.size()), "changes");
 }
@@ -473,8 +531,8 @@ void TestTournamentClock::lastLevelEnds()
     QCOMPARE(m_ended->size(), 1);
     QCOMPARE(sounds(), "RR"); // no break after the last level, and no sound at the end
     QVERIFY(!m_clock->wakeTimer().isActive());
-    const platform::PlistDict dict = data.toDictionary();
-    QCOMPARE(dict.find("Level")->toString(), RoundData::OverTitle);
+    const platform::PlistDict dict = RoomTexts(data).toDictionary();
+    QCOMPARE(dict.find("Level")->toString(), roomtexts::OverTitle);
     QCOMPARE(dict.find("LevelTime")->toString(), "0:00");
     QCOMPARE(dict.find("Break")->toString(), None);
     QCOMPARE(dict.find("NextLevels")->toString(), "");
@@ -535,7 +593,7 @@ void TestTournamentClock::levelsDeletedMeanwhile()
     for (int row : rowsToDelete)
         m_levels.deleteRow(row);
     pass(seconds(1));
-    platform::PlistDict dict = m_clock->snapshot().toDictionary();
+    platform::PlistDict dict = RoomTexts(m_clock->snapshot()).toDictionary();
     QTEST(dict.find("Blinds")->toString(), "blinds");
     QTEST(dict.find("NextLevels")->toString(), "nextBlinds");
     QCOMPARE(dict.find("Break")->toString(), None);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "Alerts.h"
+#include "RoomTexts.h"
 #include "FitLabel.h"
 #include "ClockFixture.h"
 #include "ClockFullScreen.h"
@@ -696,7 +697,7 @@ void TestTourneyController::editedStructure()
     f->steps(1);
     QTEST(f->field("tabCurBlindsLevel"), "blinds");
     QTEST(f->field("tabNextBlinds"), "nextBlinds");
-    QVERIFY(f->engine().snapshot().toDictionary().find("Ante")->isNumber());
+    QVERIFY(RoomTexts(f->engine().snapshot()).toDictionary().find("Ante")->isNumber());
 
     // The last existing level is the last: its end ends the tournament.
     const bool lastLevelRunning = levels.numberOfLevels() <= f->engine().snapshot().currentRound + 1;
@@ -912,7 +913,7 @@ void TestTourneyController::roundDataAtTheBeginning()
     QSignalSpy updated(&f->engine(), &TournamentClock::roundDataChanged);
     f->begin();
 
-    const PlistDict& data = f->engine().snapshot().toDictionary();
+    const PlistDict& data = RoomTexts(f->engine().snapshot()).toDictionary();
     QCOMPARE(data.keys(),
              (QStringList{"Players", "Break", "LevelTime", "Stack", "Level", "Ante", "Blinds", "NextLevels"}));
     QCOMPARE(f->roundData("LevelTime"), "15:00");
@@ -936,7 +937,7 @@ void TestTourneyController::roundDataAtTheBeginning()
     QCOMPARE(f->field("tabAverageStack"), "1000");
     QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
     QCOMPARE(updated.size(), 1);
-    QCOMPARE(updated.first().first().value<RoundData>().toDictionary(), data);
+    QCOMPARE(RoomTexts(updated.first().first().value<RoundData>()).toDictionary(), data);
 
     f->steps(1);
     QCOMPARE(f->roundData("Break"), "59:59");
@@ -988,7 +989,7 @@ void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
 
 void TestTourneyController::fieldsUntouchedBeforeTheFirstTournament()
 {
-    QVERIFY(f->engine().snapshot().toDictionary().isEmpty());
+    QVERIFY(RoomTexts(f->engine().snapshot()).toDictionary().isEmpty());
     QCOMPARE(f->clockPage().findChild<FitLabel*>("tabTimeTextField")->text(), "0:00");
     QCOMPARE(f->clockPage().findChild<FitLabel*>("tabRoundInfo")->text(), "No Tournament Running");
     QVERIFY(!f->engine().tourneyInSession());

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,7 +33,8 @@ private slots:
     void switchingModeRecomputesAndSwapsEditableFields();
     void acceptReplacesLevelsWithFieldDurationNow_data();
     void acceptReplacesLevelsWithFieldDurationNow();
-    void acceptingEmptySuggestionLeavesNoLevels();
+    void acceptingEmptySuggestionKeepsTheLevels_data();
+    void acceptingEmptySuggestionKeepsTheLevels();
     void closingKeepsStructureAndReopeningKeepsInputs();
     void degenerateInputsStayBounded_data();
     void degenerateInputsStayBounded();
@@ -280,6 +282,9 @@ void TestAssistant::acceptReplacesLevelsWithFieldDurationNow()
     }
     QCOMPARE(levels.getName(), presetName);
     QCOMPARE(ui->numberOfPlayers->text(), QStringLiteral("27"));
+    // The stack the levels were suggested for goes with them, as the players do.
+    QVERIFY(line("suggestStack")->text().toInt() > 0);
+    QCOMPARE(ui->initialStack->text(), line("suggestStack")->text());
     // The suggestion is not stored anywhere yet: it is guarded like any other change.
     QCOMPARE(controller().presetsAltered(), 1);
     QVERIFY(!panel()->isVisible());
@@ -291,17 +296,47 @@ void TestAssistant::acceptReplacesLevelsWithFieldDurationNow()
     QCOMPARE(m_editor->elapsed(13), QStringLiteral("7:00"));
 }
 
-void TestAssistant::acceptingEmptySuggestionLeavesNoLevels()
+void TestAssistant::acceptingEmptySuggestionKeepsTheLevels_data()
 {
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("level longer than the tournament")
+        << "61" << "1" << "a level of 61 minutes is longer than the tournament of 1 hours";
+    QTest::newRow("level of 0 minutes") << "0" << "4" << "a level of 0 minutes has no length";
+    QTest::newRow("tournament of 0 hours") << "20" << "0" << "a tournament of 0 hours has no time";
+}
+
+// "Use These Levels" with nothing suggested cleared the table.
+void TestAssistant::acceptingEmptySuggestionKeepsTheLevels()
+{
+    QFETCH(QString, minutes);
+    QFETCH(QString, hours);
+    QFETCH(QString, reason);
+    const QString before = describe(controller().getMyLevels());
     QVERIFY(controller().getMyLevels().numberOfLevels() > 0);
-    const QString name = controller().getMyLevels().getName();
+    const QString stack = m_editor->ui()->initialStack->text();
     open();
-    type(line("suggestTourneyLength"), "1");
-    type(line("suggestLevelDuration"), "61");
+    type(line("suggestTourneyLength"), hours);
+    type(line("suggestLevelDuration"), minutes);
     QCOMPARE(column(SuggestTableModel::suggestLevelColumn).size(), 0);
+    // The panel says why it suggests nothing.
+    const QLabel* problem = field<QLabel>("suggestionProblem");
+    QVERIFY(problem->isVisibleTo(panel()));
+    QVERIFY2(problem->text().contains(reason), qPrintable(problem->text()));
+
+    AlertScript::answer({1});
     field<QPushButton>("acceptSuggestLevelsButton")->click();
-    QCOMPARE(controller().getMyLevels().numberOfLevels(), 0);
-    QCOMPARE(controller().getMyLevels().getName(), name);
+    QCOMPARE(AlertScript::shown().last().title, QString("Suggestion Not Used"));
+    QVERIFY(AlertScript::shown().last().message.contains(reason));
+    QCOMPARE(describe(controller().getMyLevels()), before);
+    QCOMPARE(controller().presetsAltered(), 0);
+    QCOMPARE(m_editor->ui()->initialStack->text(), stack);
+
+    // A suggestion that fits again hides the problem.
+    type(line("suggestLevelDuration"), "20");
+    type(line("suggestTourneyLength"), "4");
+    QVERIFY(!problem->isVisibleTo(panel()));
 }
 
 void TestAssistant::closingKeepsStructureAndReopeningKeepsInputs()
@@ -426,19 +461,13 @@ void TestAssistant::unusableFieldsAreMarkedAndNotUsed()
 
     AlertScript::answer({1});
     field<QPushButton>("acceptSuggestLevelsButton")->click();
-    if (fieldName == QLatin1String("suggestStack")) {
-        // The stack is only an input of the computation, which made no levels.
-        QCOMPARE(controller().getMyLevels().numberOfLevels(), 0);
-        AlertScript::clear();
-        return;
-    }
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown().first().title, QStringLiteral("Suggestion Not Used"));
     QCOMPARE(describe(controller().getMyLevels()), before);
     QVERIFY(panel()->isVisible());
 
     // Correcting the field clears its mark and brings the suggestion back.
-    type(edit, QStringLiteral("15"));
+    type(edit, fieldName == QLatin1String("suggestStack") ? QStringLiteral("10000") : QStringLiteral("15"));
     QVERIFY(numberField::value(edit).has_value());
     QVERIFY(!edit->styleSheet().contains(QStringLiteral("background-color")));
     QVERIFY(column(SuggestTableModel::suggestLevelColumn).size() > 0);

@@ -1,4 +1,5 @@
 #include "ClockFixture.h"
+#include "RoomTexts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -158,7 +159,7 @@ QString ClockFixture::field(const QString& objectName) const
 
 QString ClockFixture::roundData(const QString& key) const
 {
-    const platform::PlistDict texts = engine().snapshot().toDictionary();
+    const platform::PlistDict texts = RoomTexts(engine().snapshot()).toDictionary();
     const platform::PlistValue* value = texts.find(key);
     return value ? value->toString() : QStringLiteral("<missing>");
 }

@@ -20,7 +20,9 @@
 #include <memory>
 
 #include "ClockFixture.h"
+#include "RoomTexts.h"
 #include "LiveServer.h"
+#include "RoomTexts.h"
 #include "RoundJson.h"
 #include "TournamentMoney.h"
 #include "LiveViewController.h"
@@ -364,7 +366,7 @@ std::unique_ptr<PageDriver> browserOf(const QString& kind, QString& program)
 
 QString shown(const TournamentClock& engine)
 {
-    return RoundData::minutesAndSeconds(engine.snapshot().shownTimeLeft());
+    return roomtexts::minutesAndSeconds(engine.snapshot().shownTimeLeft());
 }
 
 // Between the browser and the app: passes every byte on until it is frozen, then swallows them
@@ -627,7 +629,7 @@ private slots:
         QVERIFY(!browser->evaluate("document.getElementById('money').hidden").toBool());
         for (const char* id : {"pool", "chips", "rebuys", "addons", "payouts"})
             QCOMPARE(browser->colourOf(QLatin1String(id)), QStringLiteral("rgb(126, 224, 168)"));
-        const platform::PlistDict app = m_longest->app().tournamentClock().snapshot().toDictionary();
+        const platform::PlistDict app = RoomTexts(m_longest->app().tournamentClock().snapshot()).toDictionary();
         const auto appText = [&app](const char* key) { return app.find(QLatin1String(key))->toString(); };
         QCOMPARE(browser->text("pool"), appText("PrizePool"));
         QVERIFY(appText("PrizePool").startsWith(QStringLiteral("$2,400,000")));

@@ -516,6 +516,8 @@ private slots:
         QTest::newRow("another host, the same port") << QStringLiteral("http://evil.example:%1") << false;
         QTest::newRow("the page over https") << QStringLiteral("https://127.0.0.1:%1") << false;
         QTest::newRow("another port") << QStringLiteral("http://127.0.0.1:1") << false;
+        // Another site that happens to serve on the same port is no more the page than any other.
+        QTest::newRow("another host, the same port") << QStringLiteral("http://evil.example:%1") << false;
         QTest::newRow("a file") << QStringLiteral("null") << false;
     }
     void theViewerOfTheOwnPageIsLetIn()

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "RoundData.h"
+#include "RoomTexts.h"
 #include "RoundJson.h"
 
 using namespace std::chrono;
@@ -102,7 +103,7 @@ private slots:
         const QJsonObject json = roundJson(data, data.at);
         QVERIFY(json.value("nextBreakMs").isNull());
         QVERIFY(json.value("next").isNull());
-        QCOMPARE(json.value("texts").toObject().value("Break").toString(), RoundData::NoBreakLeft);
+        QCOMPARE(json.value("texts").toObject().value("Break").toString(), roomtexts::NoBreakLeft);
         QCOMPARE(json.value("texts").toObject().value("NextLevels").toString(), QString());
     }
 
@@ -137,7 +138,7 @@ private slots:
                                << "Round 2 Time Remaining";
         QTest::newRow("break") << int(RoundData::Phase::Break) << "break"
                                << "Break Time Remaining";
-        QTest::newRow("over") << int(RoundData::Phase::Over) << "over" << RoundData::OverTitle;
+        QTest::newRow("over") << int(RoundData::Phase::Over) << "over" << roomtexts::OverTitle;
     }
     void thePhases()
     {
