@@ -26,6 +26,8 @@
 #include "ScreenSaverGuard.h"
 #include "RoundJson.h"
 #include "Settings.h"
+#include "SettingsStore.h"
+#include "Sound.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "SizeHintGate.h"
@@ -36,34 +38,23 @@
 #include "TourneyController.h"
 
 namespace {
-Announcer::Options announcerOptions(const platform::PlistDict& settingsDict)
+Announcer::Options announcerOptions(const Settings& settings)
 {
-    const settings::Speech speech = settings::speech(settingsDict);
+    const Settings::Speech& speech = settings.speech;
     const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume};
     return {speech.speak, std::chrono::minutes(speech.warningMinutes), voice};
 }
 
-int settingInt(const platform::PlistDict& settingsDict, const QString& key, int missing)
-{
-    const platform::PlistValue* value = settingsDict.find(key);
-    return value ? value->toInt() : missing;
-}
-
 // What the clock takes from the settings, read afresh at every transition.
-ClockSettings clockSettings(const platform::PlistDict& settingsDict)
+ClockSettings clockSettings(const Settings& settings)
 {
-    constexpr int FullVolume = 100;
-    const auto text = [&settingsDict](const QString& key) {
-        const platform::PlistValue* value = settingsDict.find(key);
-        return value ? value->toString() : QString();
-    };
     ClockSettings result;
-    result.breakLength = std::chrono::minutes(std::max(0, settingInt(settingsDict, settings::BreakLength, 0)));
-    result.playSounds = settingInt(settingsDict, settings::PlaySounds, 0) != 0;
-    result.roundSound = text(settings::RoundSound);
-    result.breakSound = text(settings::BreakSound);
-    result.roundVolume = settingInt(settingsDict, settings::RoundVolume, FullVolume);
-    result.breakVolume = settingInt(settingsDict, settings::BreakVolume, FullVolume);
+    result.breakLength = std::chrono::minutes(settings.breakLength);
+    result.playSounds = settings.playSounds;
+    result.roundSound = settings.roundSound;
+    result.breakSound = settings.breakSound;
+    result.roundVolume = settings.roundVolume;
+    result.breakVolume = settings.breakVolume;
     return result;
 }
 } // namespace
@@ -75,8 +66,10 @@ Varnello::Varnello(QObject* parent)
 
 Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     : QObject(parent)
+    , m_settings(std::make_unique<SettingsStore>(platform::settingsFilePath()))
     , m_mainWindow(std::make_unique<MainWindow>())
 {
+    m_settings->setSoundCheck([](const QString& path) { return platform::soundFileExists(path); });
     const auto command = [this](const char* name) {
         return m_mainWindow->findChild<QAction*>(QLatin1String(name));
     };
@@ -86,11 +79,11 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     // A new figure on the clock repaints only itself, not the whole window around it.
     new SizeHintGate(m_mainWindow->tabView());
 
-    m_setupController = std::make_unique<SetupController>(*m_setupPage, m_mainWindow.get());
+    m_setupController = std::make_unique<SetupController>(*m_settings, *m_setupPage, m_mainWindow.get());
     // The engine is the one source of the round data; the clock page, the display windows and every
     // later view subscribe to it.
     m_tournamentClock = std::make_unique<TournamentClock>(time);
-    m_tournamentClock->setSettingsProvider([this] { return clockSettings(m_setupController->getSettings()); });
+    m_tournamentClock->setSettingsProvider([this] { return clockSettings(m_settings->settings()); });
     m_tourneyController = std::make_unique<TourneyController>(*m_mainWindow, *m_setupController, *m_tournamentClock);
     m_clockFullScreen = std::make_unique<ClockFullScreen>(*m_mainWindow, *m_clockPage, *m_tournamentClock);
     m_displayWindows = std::make_unique<DisplayWindows>(*m_mainWindow, *m_clockPage, *m_setupController,
@@ -99,7 +92,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
                                                       *m_displayWindows, *m_clockFullScreen);
     m_resumeOffer = std::make_unique<ResumeOffer>(*m_tourneyController, *m_setupController, *m_tournamentClock);
     m_soundCues = std::make_unique<SoundCues>(*m_tournamentClock,
-                                              [this] { return clockSettings(m_setupController->getSettings()); });
+                                              [this] { return clockSettings(m_settings->settings()); });
     m_screenSaverGuard = std::make_unique<ScreenSaverGuard>(*m_tournamentClock);
     m_clockPage->bindCommands(*m_clockCommands);
     m_clockPage->showRoundData(m_tournamentClock->snapshot());
@@ -127,8 +120,11 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_mainWindow->setDelegate(m_clockFullScreen.get());
     // Speech is one more subscriber to the engine; it hears of new settings when the preferences close.
     m_announcer = std::make_unique<Announcer>(*m_tournamentClock);
-    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_announcer.get(),
-            [this] { m_announcer->setOptions(announcerOptions(m_setupController->getSettings())); });
+    connect(m_settings.get(), &SettingsStore::changed, m_announcer.get(), [this](SettingSet which) {
+        if (which & (Setting::SpeakAnnouncements | Setting::SpeechEngine | Setting::SpeechVoice | Setting::SpeechRate |
+                     Setting::SpeechVolume | Setting::WarningMinutes))
+            m_announcer->setOptions(announcerOptions(m_settings->settings()));
+    });
 
     connect(command("actionAbout"), &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.
@@ -169,9 +165,11 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_clockPage->setBaseHeight(m_mainWindow->height());
     // The media framework loads once the window is up, not when Begin Tournament plays the first sound.
     QTimer::singleShot(0, m_soundCues.get(), [this] { m_soundCues->prepare(); });
-    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_soundCues.get(),
-            [this] { m_soundCues->prepare(); });
-    m_announcer->setOptions(announcerOptions(m_setupController->getSettings()));
+    connect(m_settings.get(), &SettingsStore::changed, m_soundCues.get(), [this](SettingSet which) {
+        if (which & (Setting::PlaySounds | Setting::RoundSound | Setting::BreakSound))
+            m_soundCues->prepare();
+    });
+    m_announcer->setOptions(announcerOptions(m_settings->settings()));
     connectLiveView(time);
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
@@ -216,30 +214,26 @@ void Varnello::connectLiveView(platform::TimeSource& time)
 
     connect(m_mainWindow->findChild<QAction*>(QStringLiteral("actionRoomView")), &QAction::triggered, m_liveView.get(),
             [this] { m_liveView->showRoomView(); });
-    connect(&m_setupController->preferences(), &PreferencesController::settingsChanged, m_liveView.get(),
-            [this] { applyLiveViewSettings(true); });
-    connect(m_liveView.get(), &LiveViewController::servingRequested, &m_setupController->preferences(),
-            [this](bool on) {
-                m_setupController->preferences().setLiveViewOn(on);
-                // Started by --serve while the setting says off: the switch still stops it.
-                if (m_liveView->isServing() != on)
-                    m_liveView->setServing(on, quint16(std::clamp(m_liveViewPort, 1, 65535)));
-            });
-    applyLiveViewSettings(false);
+    connect(m_settings.get(), &SettingsStore::changed, m_liveView.get(), [this](SettingSet which) {
+        if (which & (Setting::LiveView | Setting::LiveViewPort))
+            applyLiveViewSettings();
+    });
+    // The Room View window's switch is the preference's.
+    connect(m_liveView.get(), &LiveViewController::servingRequested, m_settings.get(), [this](bool on) {
+        Settings settings = m_settings->settings();
+        settings.liveView = on;
+        m_settings->change(settings);
+        // Started by --serve while the setting says off: the switch still stops it.
+        if (m_liveView->isServing() != on)
+            m_liveView->setServing(on, quint16(std::clamp(settings.liveViewPort, 1, 65535)));
+    });
+    applyLiveViewSettings();
 }
 
-void Varnello::applyLiveViewSettings(bool onlyWhenChanged)
+void Varnello::applyLiveViewSettings()
 {
-    const platform::PlistDict& settings = m_setupController->getSettings();
-    const platform::PlistValue* on = settings.find(settings::LiveView);
-    const platform::PlistValue* port = settings.find(settings::LiveViewPort);
-    const bool serve = on && on->toInt() != 0;
-    const int chosen = port ? port->toInt() : settings::DefaultLiveViewPort;
-    if (onlyWhenChanged && serve == m_liveViewOn && chosen == m_liveViewPort)
-        return;
-    m_liveViewOn = serve;
-    m_liveViewPort = chosen;
-    m_liveView->setServing(serve, quint16(std::clamp(chosen, 1, 65535)));
+    const Settings& settings = m_settings->settings();
+    m_liveView->setServing(settings.liveView, quint16(std::clamp(settings.liveViewPort, 1, 65535)));
 }
 
 void Varnello::serveFromCommandLine(quint16 port)

@@ -15,6 +15,7 @@ class SoundCues;
 class LiveViewController;
 class MainWindow;
 class QLabel;
+class SettingsStore;
 class SetupController;
 class SetupPage;
 class TournamentClock;
@@ -38,6 +39,7 @@ public:
     SetupPage& setupPage() const { return *m_setupPage; }
     ClockPage& clockPage() const { return *m_clockPage; }
     SetupController& setupController() const { return *m_setupController; }
+    SettingsStore& settings() const { return *m_settings; }
     TourneyController& tourneyController() const { return *m_tourneyController; }
     ClockCommands& clockCommands() const { return *m_clockCommands; }
     ClockFullScreen& clockFullScreen() const { return *m_clockFullScreen; }
@@ -55,6 +57,7 @@ public:
     void offerToResumeTournament();
 
 private:
+    std::unique_ptr<SettingsStore> m_settings; // read by everything below, so made first and gone last
     std::unique_ptr<MainWindow> m_mainWindow;
     SetupPage* m_setupPage = nullptr; // owned by the main window
     ClockPage* m_clockPage = nullptr; // owned by the main window
@@ -71,10 +74,7 @@ private:
     std::unique_ptr<Announcer> m_announcer;
     std::unique_ptr<LiveViewController> m_liveView;
     QLabel* m_liveViewStatus = nullptr; // owned by the clock page
-    // The room view settings last applied, so closing the preferences changes it only when they changed.
-    bool m_liveViewOn = false;
-    int m_liveViewPort = 0;
 
     void connectLiveView(platform::TimeSource& time);
-    void applyLiveViewSettings(bool onlyWhenChanged);
+    void applyLiveViewSettings();
 };

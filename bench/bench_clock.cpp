@@ -283,8 +283,10 @@ struct BenchPreferences {
     explicit BenchPreferences(bool sounds)
     {
         platform::setPreferencesDirectory(directory.path());
-        platform::PlistDict dict = settings::defaults();
-        dict.insert(settings::PlaySounds, sounds ? 1 : 0);
+        platform::PlistDict dict;
+        Settings chosen = Settings::defaults();
+        chosen.playSounds = sounds;
+        settingsfile::write(dict, chosen, settingsfile::all());
         platform::writePropertyList(platform::settingsFilePath(), platform::PlistValue(dict));
     }
 };
@@ -301,8 +303,7 @@ struct RealApp {
     {
         LevelDataContainer& levels = app.setupController().getMyLevels();
         levels.setEqualTo(structure(30, 15, 4));
-        const platform::PlistValue* breakLength = app.setupController().getSettings().find(settings::BreakLength);
-        ideal = schedule(levels, minutes(breakLength ? breakLength->toInt() : 0));
+        ideal = schedule(levels, minutes(app.setupController().settings().breakLength));
         watch.ideal = &ideal;
         app.setupPage().ui()->numberOfPlayers->setText(QStringLiteral("40"));
         app.setupPage().ui()->initialStack->setText(QStringLiteral("5000"));

@@ -11,6 +11,7 @@
 #include "LevelDataContainer.h"
 #include "LevelTableModel.h"
 #include "Paths.h"
+#include "SettingsStore.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "ui_SetupPage.h"
@@ -25,7 +26,8 @@ int main(int argc, char* argv[])
     platform::setPreferencesDirectory(dir.path());
     platform::AlertScript::enable();
     SetupPage page;
-    SetupController controller(page, nullptr);
+    SettingsStore settings(platform::settingsFilePath());
+    SetupController controller(settings, page, nullptr);
     controller.awakeFromNib();
     page.show();
 

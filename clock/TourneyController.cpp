@@ -7,6 +7,8 @@
 #include "MainWindow.h"
 #include "MoneySetup.h"
 #include "PreferencesController.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "SetupController.h"
 #include "StartAtLevelPanel.h"
 #include "TournamentClock.h"
@@ -43,9 +45,11 @@ TourneyController::TourneyController(MainWindow& window, SetupController& setup,
     // Money settings changed on the setup tab or in the preferences reach the running tournament.
     connect(&setup.moneySetup(), &MoneySetup::moneyChanged, this,
             [this] { m_engine.setTournamentMoney(m_setup.getTournamentMoney()); });
-    connect(&setup.preferences(), &PreferencesController::settingsChanged, this, [this] {
-        m_engine.setCurrency(m_setup.preferences().currency());
-        m_engine.setTournamentMoney(m_setup.getTournamentMoney());
+    connect(&setup.settingsStore(), &SettingsStore::changed, this, [this](SettingSet which) {
+        if (which & (Setting::Currency | Setting::PayoutRounding)) {
+            m_engine.setCurrency(m_setup.settings().currency);
+            m_engine.setTournamentMoney(m_setup.getTournamentMoney());
+        }
     });
     setup.setReplaceLevelsGuard([this] { return mayReplaceLevels(); });
     setup.setTournamentRunningCheck([this] { return m_engine.tourneyInSession(); });
@@ -77,7 +81,7 @@ void TourneyController::beginTournament(EndMode mode, const std::optional<StartP
     start.players = entered.players;
     start.startingStack = entered.startingStack;
     start.money = MoneyLedger(m_setup.getTournamentMoney());
-    start.currency = m_setup.preferences().currency();
+    start.currency = m_setup.settings().currency;
     if (place) {
         start.level = place->level;
         start.timeLeft = place->timeLeft;

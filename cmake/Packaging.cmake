@@ -23,7 +23,7 @@ export and an assistant that suggests a whole structure.")
 set(CPACK_STRIP_FILES ON)
 # A source package of what is checked in: no build trees, no fuzzing findings, no version control.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/[.]git/" "/[.]gitignore$" "/fuzz/findings/")
+set(CPACK_SOURCE_IGNORE_FILES "/build[^/]*/" "/[.]git(/|$)" "/[.]gitignore$" "/fuzz/findings/")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -2,26 +2,23 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
-#include <optional>
 
 #include "Alerts.h"
 #include "FileDialogs.h"
 #include "Log.h"
 #include "MoneyFormat.h"
 #include "Paths.h"
+#include "SettingsStore.h"
 #include "Sound.h"
 #include "SpeechPreferences.h"
 #include "WholeNumberField.h"
-#include "WholeNumbers.h"
 #include "ui_PreferencesPanel.h"
-
-using platform::PlistDict;
-using platform::PlistValue;
 
 namespace {
 // The name shown for a sound: the file name without its extension.
@@ -32,56 +29,38 @@ QString soundName(const QString& path)
     return dot > 0 ? file.left(dot) : file;
 }
 
-const QString DefaultBreakLength = QStringLiteral("5");
-
-// A break length is a whole number of minutes, 1 or more.
-std::optional<int> breakMinutes(const QString& text)
-{
-    const std::optional<int> minutes = platform::parseWholeNumber(text);
-    return minutes && *minutes >= 1 ? minutes : std::nullopt;
-}
-
-QString defaultSoundName(SoundKind kind)
-{
-    return kind == SoundKind::Round ? QStringLiteral("Glass") : QStringLiteral("Blow");
-}
-
-// A sound of the app's own folder is stored by its file name, so it is found again after the app has moved.
-QString storedSound(const QString& path)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(platform::systemSoundsDirectory());
-    const bool inFolder = file.absolutePath() == folder.absoluteFilePath() ||
-                          (!folder.canonicalFilePath().isEmpty() &&
-                           QFileInfo(file.absolutePath()).canonicalFilePath() == folder.canonicalFilePath());
-    return inFolder ? file.fileName() : path;
-}
-
-// A volume as a whole number, or nothing when the value cannot be one.
-std::optional<int> wholeNumber(const PlistValue* value)
-{
-    if (value && (value->isNumber() || value->isString()))
-        return value->toInt();
-    return std::nullopt;
-}
+const char* const UnusableProperty = "unusableSetting";
+const char* const ToolTipBeforeMark = "toolTipBeforeMark";
 } // namespace
 
-PreferencesController::PreferencesController(QWidget* parentWindow, QObject* parent)
+PreferencesController::PreferencesController(SettingsStore& store, QWidget* parentWindow, QObject* parent)
     : QObject(parent)
-    , mainSettingsFile(platform::settingsFilePath())
+    , m_store(store)
     , m_prefsPanel(new QDialog(parentWindow))
     , m_ui(std::make_unique<Ui::PreferencesPanel>())
 {
     m_ui->setupUi(m_prefsPanel.data());
     m_prefsPanel->setModal(false);
-    numberField::install(m_ui->breakLength, 1, tr("Type the length of a break in whole minutes, 1 or more."));
+    // A control that shows a stand-in for a value of the file that could not be used.
+    m_prefsPanel->setStyleSheet(QStringLiteral("*[unusableSetting=\"true\"] { border: 2px solid #c62828; }"));
+    numberField::install(m_ui->breakLength, Settings::MinBreakLength,
+                         tr("Type the length of a break in whole minutes, 1 or more."));
+    m_ui->payoutRounding->setRange(1, int(Settings::MaxPayoutRounding));
     m_speech = new SpeechPreferences(*m_ui, this);
     m_ui->soundProblemBox->setVisible(false);
+    m_ui->settingsProblemBox->setVisible(false);
     // The clock's sounds as well as the previews: a sound that stays silent is said, not swallowed.
     connect(&platform::SoundProblems::instance(), &platform::SoundProblems::cannotPlay, this,
             [this](const QString& path, const QString& reason) { tellSoundProblem(path, reason); });
+    connect(&m_store, &SettingsStore::writeFailed, this,
+            [this](const QString& path, const QString& error) { reportWriteFailure(path, error); });
 
     // Every way of closing the panel (Close, Escape, the title bar) ends in finished().
+    // The room view's switch is also in the Room View window: the panel shows where it stands.
+    connect(&m_store, &SettingsStore::changed, this, [this](SettingSet which) {
+        if (which & Setting::LiveView)
+            m_ui->liveViewButton->setChecked(m_store.settings().liveView);
+    });
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, m_prefsPanel.data(), &QDialog::reject);
     connect(m_prefsPanel.data(), &QDialog::finished, this, [this] { windowShouldClose(); });
 
@@ -101,77 +80,73 @@ PreferencesController::~PreferencesController()
     delete m_prefsPanel.data();
 }
 
-const PlistDict& PreferencesController::loadPrefs()
+const Settings& PreferencesController::settings() const
 {
-    platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(mainSettingsFile);
-    if (!read && !read.missing) {
-        // The file stays as it is until the panel is next closed.
-        platform::logLine(
-            QStringLiteral("The settings file %1 could not be read: %2").arg(mainSettingsFile, read.error));
+    return m_store.settings();
+}
+
+void PreferencesController::loadPrefs()
+{
+    const QString error = m_store.load();
+    if (!error.isEmpty()) {
+        const QString path = m_store.path();
+        platform::logLine(QStringLiteral("The settings file %1 could not be read: %2").arg(path, error));
         platform::runAlertPanel(
             QStringLiteral("Settings not read"),
             QStringLiteral("The settings file %1 could not be read. %2  Varnello uses the default settings and leaves "
-                           "the file as it is until you close the preferences, which saves the settings shown there.")
-                .arg(mainSettingsFile, read.error),
+                           "the file as it is until it next saves its settings; it then keeps a copy of the file "
+                           "beside it.")
+                .arg(path, error),
             QStringLiteral("OK"));
     }
-    PlistDict dict = read.value.value_or(settings::defaults());
+    show(m_store.settings());
+    markProblems();
+}
 
-    // Values of a type that makes no sense for their key count as missing.
-    const int breakVolume = wholeNumber(dict.find(settings::BreakVolume)).value_or(100);
-    dict.insert(settings::BreakVolume, breakVolume);
-    m_ui->breakVolumeSlider->setValue(breakVolume);
+void PreferencesController::show(const Settings& settings)
+{
+    m_ui->breakVolumeSlider->setValue(settings.breakVolume);
     m_ui->volumeAdjustBreak->setValue(m_ui->breakVolumeSlider->value());
-
-    const int roundVolume = wholeNumber(dict.find(settings::RoundVolume)).value_or(100);
-    dict.insert(settings::RoundVolume, roundVolume);
-    m_ui->roundVolumeSlider->setValue(roundVolume);
+    m_ui->roundVolumeSlider->setValue(settings.roundVolume);
     m_ui->volumeAdjustRound->setValue(m_ui->roundVolumeSlider->value());
-
-    // A missing round sound becomes Blow and a missing break sound Glass: the reverse of the defaults.
-    m_roundSound = resolveSound(dict.find(settings::RoundSound), SoundKind::Round, QStringLiteral("Blow"));
-    dict.insert(settings::RoundSound, m_roundSound);
+    m_roundSound = settings.roundSound;
+    m_breakSound = settings.breakSound;
     showSoundName(SoundKind::Round);
-
-    m_breakSound = resolveSound(dict.find(settings::BreakSound), SoundKind::Break, QStringLiteral("Glass"));
-    dict.insert(settings::BreakSound, m_breakSound);
     showSoundName(SoundKind::Break);
+    m_ui->breakLength->setText(QString::number(settings.breakLength));
+    m_ui->playSoundsButton->setChecked(settings.playSounds);
+    m_ui->liveViewButton->setChecked(settings.liveView);
+    m_ui->liveViewPort->setValue(settings.liveViewPort);
+    m_speech->show(settings.speech);
 
-    // The break length is kept as text, a whole number of minutes; a number stands for its digits.
-    const PlistValue* length = dict.find(settings::BreakLength);
-    QString breakLength =
-        length && (length->isString() || length->isNumber()) ? length->toString() : DefaultBreakLength;
-    if (const std::optional<int> minutes = breakMinutes(breakLength)) {
-        breakLength = QString::number(*minutes);
-    } else {
-        platform::logLine(QStringLiteral("The break length \"%1\" in %2 is not a whole number of minutes; %3 is used")
-                              .arg(breakLength, mainSettingsFile, DefaultBreakLength));
-        breakLength = DefaultBreakLength;
+    fillCurrencies();
+    QComboBox* selector = m_ui->currencySelector;
+    int index = selector->findData(settings.currency);
+    if (index < 0) {
+        // A code this program does not know is kept and shown as it is.
+        selector->addItem(settings.currency, settings.currency);
+        index = selector->count() - 1;
     }
-    dict.insert(settings::BreakLength, breakLength);
-    m_ui->breakLength->setText(breakLength);
+    selector->setCurrentIndex(index);
+    m_ui->payoutRounding->setValue(int(std::clamp<qint64>(settings.payoutRounding, 1, Settings::MaxPayoutRounding)));
+}
 
-    const int playSounds = wholeNumber(dict.find(settings::PlaySounds)).value_or(0);
-    dict.insert(settings::PlaySounds, playSounds);
-    m_ui->playSoundsButton->setChecked(playSounds != 0);
-
-    const int liveView = wholeNumber(dict.find(settings::LiveView)).value_or(0);
-    dict.insert(settings::LiveView, liveView != 0 ? 1 : 0);
-    m_ui->liveViewButton->setChecked(liveView != 0);
-    // A port out of range is the default one, as the field cannot show it.
-    int port = wholeNumber(dict.find(settings::LiveViewPort)).value_or(settings::DefaultLiveViewPort);
-    if (port < m_ui->liveViewPort->minimum() || port > m_ui->liveViewPort->maximum())
-        port = settings::DefaultLiveViewPort;
-    dict.insert(settings::LiveViewPort, port);
-    m_ui->liveViewPort->setValue(port);
-
-    const settings::Speech speech = settings::speech(dict);
-    settings::insertSpeech(dict, speech);
-    m_speech->show(speech);
-
-    loadMoneyPrefs(dict);
-    m_settingsDict = std::move(dict);
-    return m_settingsDict;
+Settings PreferencesController::chosen() const
+{
+    // What the panel does not show (the money of the setup tab) stays as it is.
+    Settings settings = m_store.settings();
+    settings.breakLength = numberField::value(m_ui->breakLength).value_or(settings.breakLength);
+    settings.playSounds = m_ui->playSoundsButton->isChecked();
+    settings.roundVolume = m_ui->volumeAdjustRound->value();
+    settings.breakVolume = m_ui->volumeAdjustBreak->value();
+    settings.roundSound = m_roundSound;
+    settings.breakSound = m_breakSound;
+    settings.liveView = m_ui->liveViewButton->isChecked();
+    settings.liveViewPort = m_ui->liveViewPort->value();
+    settings.speech = m_speech->chosen();
+    settings.currency = m_ui->currencySelector->currentData().toString();
+    settings.payoutRounding = m_ui->payoutRounding->value();
+    return settings;
 }
 
 void PreferencesController::editPrefs()
@@ -183,55 +158,38 @@ void PreferencesController::editPrefs()
 
 bool PreferencesController::windowShouldClose()
 {
-    PlistDict dict;
-    dict.insert(settings::TimerVersion, settings::CurrentTimerVersion);
-    dict.insert(settings::BreakSound, m_breakSound);
-    dict.insert(settings::RoundSound, m_roundSound);
-    dict.insert(settings::BreakVolume, m_ui->volumeAdjustBreak->value());
-    dict.insert(settings::RoundVolume, m_ui->volumeAdjustRound->value());
-    dict.insert(settings::PlaySounds, m_ui->playSoundsButton->isChecked() ? 1 : 0);
-    // A break length that cannot be used keeps the one in force, and the user is told.
     const QString typed = m_ui->breakLength->text();
-    const QString previous = m_settingsDict.find(settings::BreakLength)
-                                 ? m_settingsDict.find(settings::BreakLength)->toString()
-                                 : DefaultBreakLength;
-    const std::optional<int> minutes = breakMinutes(typed);
-    const QString breakLength = minutes ? QString::number(*minutes) : previous;
-    dict.insert(settings::BreakLength, breakLength);
-    m_ui->breakLength->setText(breakLength);
-    dict.insert(settings::LiveView, m_ui->liveViewButton->isChecked() ? 1 : 0);
-    dict.insert(settings::LiveViewPort, m_ui->liveViewPort->value());
-    settings::insertSpeech(dict, m_speech->chosen());
-    takeMoneyPrefs(dict);
-    m_settingsDict = dict;
-    emit settingsChanged();
-    if (!minutes) {
+    const bool lengthUsable = numberField::value(m_ui->breakLength).has_value();
+    const Settings settings = chosen();
+    m_ui->breakLength->setText(QString::number(settings.breakLength));
+    // The panel's values replace the file's unusable ones now: the user has seen them marked.
+    for (const QPointer<QWidget>& widget : std::as_const(m_marked)) {
+        if (!widget)
+            continue;
+        widget->setProperty(UnusableProperty, false);
+        widget->setToolTip(widget->property(ToolTipBeforeMark).toString());
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
+    m_marked.clear();
+    showSoundName(SoundKind::Round);
+    showSoundName(SoundKind::Break);
+    m_ui->settingsProblemBox->setVisible(false);
+    m_writeFailureShown = false;
+    m_store.replaceAll(settings);
+    if (!lengthUsable) {
         platform::runAlertPanel(QStringLiteral("Break length not changed"),
                                 QStringLiteral("The break length \"%1\" is not a whole number of minutes, so breaks "
                                                "stay %2 minutes long. Type a whole number such as 10 in the "
                                                "preferences to change it.")
-                                    .arg(typed, breakLength),
+                                    .arg(typed, QString::number(settings.breakLength)),
                                 QStringLiteral("OK"));
     }
-    m_writeFailureShown = false;
-    writeSettingsFile();
     return true;
 }
 
-void PreferencesController::writeSettingsFile()
+void PreferencesController::reportWriteFailure(const QString& path, const QString& error)
 {
-    // The new settings hold for this run even when they cannot be kept. The clock plays full paths; the file
-    // keeps the app's own sounds by name.
-    PlistDict dict = m_settingsDict;
-    for (const QString& key : {settings::BreakSound, settings::RoundSound})
-        if (const PlistValue* sound = m_settingsDict.find(key))
-            dict.insert(key, storedSound(sound->toString()));
-    QDir().mkpath(QFileInfo(mainSettingsFile).absolutePath());
-    const platform::WriteResult result = platform::writePropertyList(mainSettingsFile, PlistValue(dict));
-    if (result.ok) {
-        m_writeFailureShown = false;
-        return;
-    }
     if (m_writeFailureShown)
         return;
     m_writeFailureShown = true;
@@ -240,8 +198,85 @@ void PreferencesController::writeSettingsFile()
         QStringLiteral("The settings file %1 could not be written: %2.  The new settings apply until Varnello "
                        "quits; the file keeps its previous contents. Check that you may write to its folder, "
                        "then open and close the preferences again.")
-            .arg(mainSettingsFile, result.error),
+            .arg(path, error),
         QStringLiteral("OK"));
+}
+
+QWidget* PreferencesController::control(Setting setting) const
+{
+    switch (setting) {
+    case Setting::BreakLength:
+        return m_ui->breakLength;
+    case Setting::PlaySounds:
+        return m_ui->playSoundsButton;
+    case Setting::RoundVolume:
+        return m_ui->volumeAdjustRound;
+    case Setting::BreakVolume:
+        return m_ui->volumeAdjustBreak;
+    case Setting::RoundSound:
+        return m_ui->roundSoundText;
+    case Setting::BreakSound:
+        return m_ui->breakSoundText;
+    case Setting::LiveView:
+        return m_ui->liveViewButton;
+    case Setting::LiveViewPort:
+        return m_ui->liveViewPort;
+    case Setting::SpeakAnnouncements:
+        return m_ui->speakAnnouncementsButton;
+    case Setting::SpeechEngine:
+    case Setting::SpeechVoice:
+        return m_ui->speechVoiceMenu;
+    case Setting::SpeechRate:
+        return m_ui->speechRateSlider;
+    case Setting::SpeechVolume:
+        return m_ui->speechVolumeSlider;
+    case Setting::WarningMinutes:
+        return m_ui->warningMenu;
+    case Setting::Currency:
+        return m_ui->currencySelector;
+    case Setting::PayoutRounding:
+        return m_ui->payoutRounding;
+    case Setting::TimerVersion:
+    case Setting::TournamentMoney:
+        break;
+    }
+    return nullptr;
+}
+
+void PreferencesController::markProblems()
+{
+    QStringList lines;
+    for (const SettingsProblem& problem : m_store.problems()) {
+        if (!problem.file.isEmpty()) {
+            const QString used = problem.setting == Setting::RoundSound ? m_roundSound : m_breakSound;
+            tellSoundProblem(problem.file,
+                             used == problem.file
+                                 ? QStringLiteral("the file does not exist")
+                                 : QStringLiteral("the file does not exist; %1 is used instead").arg(soundName(used)));
+        } else {
+            platform::logLine(problem.sentence());
+            lines << problem.sentence();
+        }
+        if (QWidget* widget = control(problem.setting)) {
+            if (!widget->property(UnusableProperty).toBool())
+                widget->setProperty(ToolTipBeforeMark, widget->toolTip());
+            widget->setProperty(UnusableProperty, true);
+            widget->setToolTip(problem.sentence());
+            widget->style()->unpolish(widget);
+            widget->style()->polish(widget);
+            m_marked << widget;
+        }
+    }
+    if (lines.isEmpty())
+        return;
+    m_ui->settingsProblemText->setText(
+        lines.join(u'\n') + QStringLiteral("\nThe settings file keeps these values until you close the preferences, "
+                                           "which saves the settings shown here."));
+    m_ui->settingsProblemBox->setVisible(true);
+    // The wrapped sentences need the panel to grow in height, or their last lines are cut off.
+    QDialog* panel = m_prefsPanel.data();
+    panel->layout()->activate();
+    panel->resize(panel->width(), std::max(panel->height(), panel->layout()->totalHeightForWidth(panel->width())));
 }
 
 void PreferencesController::browseSounds(SoundKind kind)
@@ -273,23 +308,6 @@ void PreferencesController::adjustVolume(SoundKind kind)
         m_ui->volumeAdjustBreak->setValue(m_ui->breakVolumeSlider->value());
 }
 
-QString PreferencesController::resolveSound(const PlistValue* stored, SoundKind kind, const QString& missingDefault)
-{
-    if (!stored || !stored->isString())
-        return platform::defaultSoundPath(missingDefault);
-    const QString value = stored->toString();
-    const QString path =
-        value.contains(QLatin1Char('/')) ? value : QDir(platform::systemSoundsDirectory()).filePath(value);
-    if (platform::soundFileExists(path))
-        return path;
-    const QString fallback = platform::defaultSoundPath(defaultSoundName(kind));
-    tellSoundProblem(path,
-                     fallback == path
-                         ? QStringLiteral("the file does not exist")
-                         : QStringLiteral("the file does not exist; %1 is used instead").arg(soundName(fallback)));
-    return fallback;
-}
-
 void PreferencesController::tellSoundProblem(const QString& path, const QString& problem)
 {
     if (m_toldSoundProblems.contains(path))
@@ -312,95 +330,17 @@ void PreferencesController::showSoundName(SoundKind kind)
     field->setCursorPosition(0);
 }
 
-// ---- Money ----
-
-void PreferencesController::loadMoneyPrefs(PlistDict& dict)
+void PreferencesController::fillCurrencies()
 {
     QComboBox* selector = m_ui->currencySelector;
-    if (selector->count() == 0) {
-        const QLocale system;
-        const QString own = system.currencySymbol(QLocale::CurrencyIsoCode);
-        selector->addItem(
-            own.isEmpty() ? tr("The system's (none)")
+    if (selector->count() > 0)
+        return;
+    const QLocale system;
+    const QString own = system.currencySymbol(QLocale::CurrencyIsoCode);
+    selector->addItem(own.isEmpty()
+                          ? tr("The system's (none)")
                           : tr("The system's (%1 \u2014 %2)").arg(own, system.currencySymbol(QLocale::CurrencySymbol)),
-            QString());
-        for (const QString& code : MoneyFormat::knownCurrencies())
-            selector->addItem(QStringLiteral("%1 \u2014 %2").arg(code, MoneyFormat::nativeSymbol(code)), code);
-    }
-    // Only a text counts as a currency; a code this program does not know is kept and shown as it is.
-    const PlistValue* currency = dict.find(settings::Currency);
-    const QString code = currency && currency->isString() ? currency->toString().trimmed().toUpper() : QString();
-    int index = selector->findData(code);
-    if (index < 0) {
-        selector->addItem(code, code);
-        index = selector->count() - 1;
-    }
-    selector->setCurrentIndex(index);
-    dict.remove(settings::Currency);
-    if (!code.isEmpty())
-        dict.insert(settings::Currency, code);
-
-    const PlistValue* rounding = dict.find(settings::PayoutRounding);
-    const int unit =
-        rounding && rounding->isNumber() ? std::clamp(rounding->toInt(), 1, m_ui->payoutRounding->maximum()) : 1;
-    m_ui->payoutRounding->setValue(unit);
-    dict.remove(settings::PayoutRounding);
-    if (unit != 1)
-        dict.insert(settings::PayoutRounding, unit);
-
-    const PlistValue* money = dict.find(settings::TournamentMoney);
-    if (money && !money->isDict())
-        dict.remove(settings::TournamentMoney);
-}
-
-// Keys at their default values stay out of the file; reading treats a missing key as its default.
-void PreferencesController::takeMoneyPrefs(PlistDict& dict) const
-{
-    if (const QString code = m_ui->currencySelector->currentData().toString(); !code.isEmpty())
-        dict.insert(settings::Currency, code);
-    if (m_ui->payoutRounding->value() != 1)
-        dict.insert(settings::PayoutRounding, m_ui->payoutRounding->value());
-    // The tournament defaults are set on the setup tab, not in the panel: a later write keeps them.
-    if (const PlistValue* money = m_settingsDict.find(settings::TournamentMoney))
-        dict.insert(settings::TournamentMoney, *money);
-}
-
-QString PreferencesController::currency() const
-{
-    const PlistValue* value = m_settingsDict.find(settings::Currency);
-    return value ? value->toString() : QString();
-}
-
-qint64 PreferencesController::payoutRounding() const
-{
-    const PlistValue* value = m_settingsDict.find(settings::PayoutRounding);
-    return value ? std::max<qint64>(1, value->toInt64()) : 1;
-}
-
-TournamentMoney PreferencesController::tournamentDefaults() const
-{
-    const PlistValue* value = m_settingsDict.find(settings::TournamentMoney);
-    return value && value->isDict() ? TournamentMoney::fromDictionary(value->toDict()) : TournamentMoney{};
-}
-
-void PreferencesController::setLiveViewOn(bool on)
-{
-    m_ui->liveViewButton->setChecked(on);
-    if (const PlistValue* held = m_settingsDict.find(settings::LiveView); held && (held->toInt() != 0) == on)
-        return;
-    m_settingsDict.insert(settings::LiveView, on ? 1 : 0);
-    writeSettingsFile();
-    emit settingsChanged();
-}
-
-void PreferencesController::storeTournamentDefaults(const TournamentMoney& money)
-{
-    // The rounding unit is a preference of its own; the defaults keep only the tournament's settings.
-    TournamentMoney stored = money;
-    stored.roundingUnit = 1;
-    const PlistValue value(stored.toDictionary());
-    if (const PlistValue* held = m_settingsDict.find(settings::TournamentMoney); held && *held == value)
-        return;
-    m_settingsDict.insert(settings::TournamentMoney, value);
-    writeSettingsFile();
+                      QString());
+    for (const QString& code : MoneyFormat::knownCurrencies())
+        selector->addItem(QStringLiteral("%1 \u2014 %2").arg(code, MoneyFormat::nativeSymbol(code)), code);
 }

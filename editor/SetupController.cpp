@@ -27,6 +27,8 @@
 #include "PresetNamePanel.h"
 #include "PresetStore.h"
 #include "SegmentedControl.h"
+#include "Settings.h"
+#include "SettingsStore.h"
 #include "SetupPage.h"
 #include "TournamentLimits.h"
 #include "WholeNumberDelegate.h"
@@ -40,13 +42,14 @@ const QString Yes = QStringLiteral("Yes");
 const QString No = QStringLiteral("No");
 } // namespace
 
-SetupController::SetupController(SetupPage& page, QWidget* window, QObject* parent)
+SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget* window, QObject* parent)
     : QObject(parent)
+    , m_settings(store)
     , m_page(page)
     , m_window(window)
     , m_presetStore(std::make_unique<PresetStore>())
     , LevelPresetsArray(m_presetStore->LevelPresetsArray())
-    , m_preferences(std::make_unique<PreferencesController>(window))
+    , m_preferences(std::make_unique<PreferencesController>(store, window))
     , m_levelTableModel(new LevelTableModel(myLevels, this))
     , PresetPanel(new PresetNamePanel(window))
 {
@@ -92,10 +95,17 @@ SetupController::SetupController(SetupPage& page, QWidget* window, QObject* pare
     connect(ui->suggestLevelsButton, &QPushButton::clicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
 
     m_moneySetup = std::make_unique<MoneySetup>(*ui, window);
-    connect(m_moneySetup.get(), &MoneySetup::moneyChanged, this,
-            [this] { m_preferences->storeTournamentDefaults(m_moneySetup->money()); });
-    connect(m_preferences.get(), &PreferencesController::settingsChanged, this, [this] {
-        m_moneySetup->setPreferences(MoneyFormat(m_preferences->currency()), m_preferences->payoutRounding());
+    // The money of the tournament set up is the default of the next one; the rest of the settings file
+    // stays as it is.
+    connect(m_moneySetup.get(), &MoneySetup::moneyChanged, this, [this] {
+        Settings changed = m_settings.settings();
+        changed.tournamentMoney = m_moneySetup->money();
+        changed.tournamentMoney.roundingUnit = 1;
+        m_settings.change(changed);
+    });
+    connect(&m_settings, &SettingsStore::changed, this, [this](SettingSet which) {
+        if (which & (Setting::Currency | Setting::PayoutRounding))
+            m_moneySetup->setPreferences(MoneyFormat(settings().currency), settings().payoutRounding);
     });
 }
 
@@ -228,9 +238,9 @@ bool SetupController::tournamentFieldsUsable()
     return false;
 }
 
-const platform::PlistDict& SetupController::getSettings() const
+const Settings& SetupController::settings() const
 {
-    return m_preferences->settingsDict();
+    return m_settings.settings();
 }
 
 void SetupController::awakeFromNib()
@@ -239,7 +249,7 @@ void SetupController::awakeFromNib()
     for (const QString& stray :
          platform::removeStraySaveTemporaries(platform::preferencesDirectory(),
                                               {QFileInfo(m_presetStore->levelPresetsFile).fileName(),
-                                               QFileInfo(m_preferences->mainSettingsFile).fileName()},
+                                               QFileInfo(m_settings.path()).fileName()},
                                               QDateTime::currentDateTime()))
         platform::logLine(QStringLiteral("Removed %1, left behind by a save that did not finish").arg(stray));
     loadPresets();
@@ -251,8 +261,8 @@ void SetupController::awakeFromNib()
 
 void SetupController::setUpMoney()
 {
-    m_moneySetup->setPreferences(MoneyFormat(m_preferences->currency()), m_preferences->payoutRounding());
-    TournamentMoney money = m_preferences->tournamentDefaults();
+    m_moneySetup->setPreferences(MoneyFormat(settings().currency), settings().payoutRounding);
+    TournamentMoney money = settings().tournamentMoney;
     // Until one is chosen, the add-on belongs to the structure's first break.
     for (int i = 0; money.addOnBreakLevel == 0 && i < myLevels.numberOfLevels(); ++i)
         if (myLevels.getBreakAt(i) != 0)

@@ -18,8 +18,10 @@ class LevelTableModel;
 class MoneySetup;
 class PreferencesController;
 class PresetNamePanel;
+class SettingsStore;
 class SetupPage;
 class QMenu;
+struct Settings;
 class QWidget;
 
 // The players and starting stack as entered for a new tournament.
@@ -32,15 +34,16 @@ struct EnteredPlayers {
 class SetupController final : public QObject {
     Q_OBJECT
 public:
-    SetupController(SetupPage& page, QWidget* window, QObject* parent = nullptr);
+    SetupController(SettingsStore& settings, SetupPage& page, QWidget* window, QObject* parent = nullptr);
     ~SetupController() override;
 
     void awakeFromNib();
 
     // The current structure: one object for the whole run, read live by the clock.
     LevelDataContainer& getMyLevels() { return myLevels; }
-    // The current settings; handed out as they are, read at once by the caller.
-    const platform::PlistDict& getSettings() const;
+    // The settings in force, and the store that keeps them.
+    const Settings& settings() const;
+    SettingsStore& settingsStore() const { return m_settings; }
     // The money settings of the tournament about to begin, with the preferred payout rounding.
     TournamentMoney getTournamentMoney() const;
 
@@ -134,12 +137,13 @@ private:
     int selectedPreset() const;
     QList<int> selectedLevelRows() const;
 
+    SettingsStore& m_settings;
     SetupPage& m_page;
     QWidget* m_window;
     std::unique_ptr<PresetStore> m_presetStore;
     QList<LevelDataContainer>& LevelPresetsArray; // the store's list
     LevelDataContainer myLevels;
-    std::unique_ptr<PreferencesController> m_preferences; // holds the settings
+    std::unique_ptr<PreferencesController> m_preferences;
     LevelTableModel* m_levelTableModel = nullptr;         // child of this
     QPointer<PresetNamePanel> PresetPanel;
     bool m_presetsAltered = false;

@@ -22,8 +22,8 @@ QStringList voiceData(const QString& engine, const QString& voice)
 
 int warningIndex(int minutes)
 {
-    const auto* found = std::find(std::begin(settings::WarningChoices), std::end(settings::WarningChoices), minutes);
-    return found == std::end(settings::WarningChoices) ? 0 : int(found - std::begin(settings::WarningChoices));
+    const auto* found = std::find(std::begin(Settings::WarningChoices), std::end(Settings::WarningChoices), minutes);
+    return found == std::end(Settings::WarningChoices) ? 0 : int(found - std::begin(Settings::WarningChoices));
 }
 } // namespace
 
@@ -57,7 +57,7 @@ QString SpeechPreferences::sampleSentence()
     return QStringLiteral("Level five. Blinds one hundred and two hundred. Ante twenty-five.");
 }
 
-void SpeechPreferences::show(const settings::Speech& speech)
+void SpeechPreferences::show(const Settings::Speech& speech)
 {
     listVoices(speech);
     m_ui.speakAnnouncementsButton->setChecked(speech.speak);
@@ -73,7 +73,7 @@ void SpeechPreferences::show(const settings::Speech& speech)
     showStatus();
 }
 
-void SpeechPreferences::listVoices(const settings::Speech& speech)
+void SpeechPreferences::listVoices(const Settings::Speech& speech)
 {
     QComboBox* menu = m_ui.speechVoiceMenu;
     const QSignalBlocker quiet(menu);
@@ -132,17 +132,17 @@ void SpeechPreferences::showStatus()
     }
 }
 
-settings::Speech SpeechPreferences::chosen() const
+Settings::Speech SpeechPreferences::chosen() const
 {
-    settings::Speech speech;
+    Settings::Speech speech;
     const QStringList data = m_ui.speechVoiceMenu->currentData().toStringList();
     speech.speak = m_ui.speakAnnouncementsButton->isChecked();
     speech.engine = data.value(0);
     speech.voice = data.value(1);
     speech.rate = m_ui.speechRateSlider->value();
     speech.volume = m_ui.speechVolumeSlider->value();
-    speech.warningMinutes = settings::WarningChoices[std::clamp(m_ui.warningMenu->currentIndex(), 0,
-                                                                int(std::size(settings::WarningChoices)) - 1)];
+    speech.warningMinutes = Settings::WarningChoices[std::clamp(m_ui.warningMenu->currentIndex(), 0,
+                                                                int(std::size(Settings::WarningChoices)) - 1)];
     return speech;
 }
 
@@ -150,6 +150,6 @@ void SpeechPreferences::testVoice()
 {
     m_unheard.clear();
     showStatus();
-    const settings::Speech speech = chosen();
+    const Settings::Speech speech = chosen();
     platform::say(sampleSentence(), {speech.engine, speech.voice, speech.rate, speech.volume});
 }

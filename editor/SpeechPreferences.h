@@ -15,14 +15,14 @@ class SpeechPreferences final : public QObject {
 public:
     SpeechPreferences(Ui::PreferencesPanel& ui, QObject* parent = nullptr);
 
-    void show(const settings::Speech& speech);
-    settings::Speech chosen() const;
+    void show(const Settings::Speech& speech);
+    Settings::Speech chosen() const;
     void testVoice();
 
     static QString sampleSentence();
 
 private:
-    void listVoices(const settings::Speech& speech);
+    void listVoices(const Settings::Speech& speech);
     void showStatus();
 
     Ui::PreferencesPanel& m_ui;

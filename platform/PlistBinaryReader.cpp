@@ -196,20 +196,33 @@ PlistValue BinaryParser::scalar(const Object& object) const
         break;
     case 0x3:
         if (object.info == 3) {
-            need(object.start, 8);
-            return PlistValue::other(QStringLiteral("date"));
+            const quint64 bits = readBigEndian(object.start, 8);
+            double seconds = 0;
+            std::memcpy(&seconds, &bits, sizeof seconds);
+            return PlistValue::date(seconds);
         }
         break;
     case 0x4:
         need(object.start, object.count);
-        return PlistValue::other(QStringLiteral("data"));
+        return PlistValue::data(
+            QByteArray(reinterpret_cast<const char*>(m_data + object.start), qsizetype(object.count)));
     case 0x5:
     case 0x6:
     case 0x7:
         return PlistValue(string(object));
     case 0x8:
-        need(object.start, quint64(object.info) + 1);
-        return PlistValue::other(QStringLiteral("uid"));
+    {
+        // Up to 16 bytes; one beyond 64 bits is held at the end of the range.
+        const int width = object.info + 1;
+        need(object.start, quint64(width));
+        quint64 value = 0;
+        bool beyond = false;
+        for (int k = 0; k < width; ++k) {
+            beyond = beyond || (value >> 56) != 0;
+            value = (value << 8) | m_data[object.start + quint64(k)];
+        }
+        return PlistValue::uid(beyond ? std::numeric_limits<quint64>::max() : value);
+    }
     case 0xB:
     case 0xC:
         return PlistValue::other(QStringLiteral("set"));

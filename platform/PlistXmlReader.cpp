@@ -1,5 +1,6 @@
 #include "PlistReaders.h"
 
+#include <QDateTime>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -281,6 +282,52 @@ std::optional<qint64> parseInteger(const QByteArray& text)
     return s.startsWith('-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
 }
 
+// A date as the writers spell it, "2020-01-31T12:00:00Z"; the later parts may be left out, as some
+// writers do ("2020-01-31Z"). Seconds since the reference date, or nothing when it is not a date.
+std::optional<double> parseDate(const QByteArray& text)
+{
+    const QByteArray s = text.trimmed();
+    if (!s.endsWith('Z'))
+        return std::nullopt;
+    int parts[6] = {0, 1, 1, 0, 0, 0};
+    const char separators[6] = {0, '-', '-', 'T', ':', ':'};
+    const int widths[6] = {4, 2, 2, 2, 2, 2};
+    qsizetype at = 0;
+    const qsizetype end = s.size() - 1;
+    for (int part = 0; part < 6 && at < end; ++part) {
+        if (part > 0) {
+            if (s[at] != separators[part])
+                return std::nullopt;
+            ++at;
+        }
+        int value = 0;
+        for (int k = 0; k < widths[part]; ++k, ++at) {
+            if (at >= end || s[at] < '0' || s[at] > '9')
+                return std::nullopt;
+            value = value * 10 + (s[at] - '0');
+        }
+        parts[part] = value;
+    }
+    if (at != end)
+        return std::nullopt;
+    const QDate day(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4], parts[5]);
+    if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    return double(referenceDate().secsTo(QDateTime(day, time, Qt::UTC)));
+}
+
+// What macOS writes for a UID in the XML form: a dictionary of one "CF$UID" whole number.
+std::optional<quint64> uidOf(const PlistDict& dict)
+{
+    if (dict.size() != 1)
+        return std::nullopt;
+    const PlistValue* value = dict.find(QStringLiteral("CF$UID"));
+    if (!value || value->type() != PlistValue::Type::Integer || value->toInt64() < 0)
+        return std::nullopt;
+    return quint64(value->toInt64());
+}
+
 void XmlScanner::startElement()
 {
     const char* tag = m_p - 1;
@@ -403,10 +450,14 @@ void XmlScanner::finishScalar()
         deliver(PlistValue(kind == Scalar::True));
         return;
     case Scalar::Date:
-        deliver(PlistValue::other(QStringLiteral("date")));
-        return;
+        if (const auto seconds = parseDate(m_text)) {
+            deliver(PlistValue::date(*seconds));
+            return;
+        }
+        fail(QStringLiteral("\"%1\" is not a date").arg(QString::fromUtf8(m_text.left(40))), at);
     case Scalar::Data:
-        deliver(PlistValue::other(QStringLiteral("data")));
+        // Whitespace and line breaks within are part of the layout, not of the data.
+        deliver(PlistValue::data(QByteArray::fromBase64(m_text)));
         return;
     case Scalar::None:
         return;
@@ -441,7 +492,12 @@ void XmlScanner::endElement()
             fail(QStringLiteral("the key \"%1\" has no value").arg(top.key->left(40)), tag);
         Container done = std::move(top);
         m_stack.pop_back();
-        deliver(done.isDict ? PlistValue(std::move(done.dict)) : PlistValue(std::move(done.array)));
+        if (!done.isDict)
+            deliver(PlistValue(std::move(done.array)));
+        else if (const std::optional<quint64> uid = uidOf(done.dict))
+            deliver(PlistValue::uid(*uid));
+        else
+            deliver(PlistValue(std::move(done.dict)));
         return;
     }
     if (m_plistOpen && element == "plist") {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,12 @@
 #include "PlistReaders.h"
 
 namespace platform {
+
+QDateTime referenceDate()
+{
+    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    return reference;
+}
 
 // Small dictionaries (a preset has five keys) are searched in place: a hash for each of them would
 // cost more than it saves. The index is built once a dictionary grows past this size.
@@ -99,6 +106,32 @@ bool PlistDict::operator==(const PlistDict& other) const
     return m_entries == other.m_entries;
 }
 
+PlistValue PlistValue::date(double secondsSince2001)
+{
+    PlistValue value;
+    value.m_data = Date{secondsSince2001};
+    return value;
+}
+
+PlistValue PlistValue::date(const QDateTime& when)
+{
+    return date(double(referenceDate().msecsTo(when)) / 1000.0);
+}
+
+PlistValue PlistValue::data(const QByteArray& bytes)
+{
+    PlistValue value;
+    value.m_data = bytes;
+    return value;
+}
+
+PlistValue PlistValue::uid(quint64 uid)
+{
+    PlistValue value;
+    value.m_data = Uid{uid};
+    return value;
+}
+
 PlistValue PlistValue::other(const QString& typeName)
 {
     PlistValue value;
@@ -126,6 +159,12 @@ QString PlistValue::typeName() const
         return QStringLiteral("array");
     case Type::Dict:
         return QStringLiteral("dict");
+    case Type::Date:
+        return QStringLiteral("date");
+    case Type::Data:
+        return QStringLiteral("data");
+    case Type::Uid:
+        return QStringLiteral("uid");
     case Type::Other:
         return std::get<Opaque>(m_data).typeName;
     }
@@ -172,6 +211,28 @@ QString PlistValue::toString() const
     default:
         return {};
     }
+}
+
+double PlistValue::dateSeconds() const
+{
+    return type() == Type::Date ? std::get<Date>(m_data).seconds : 0.0;
+}
+
+QDateTime PlistValue::toDateTime() const
+{
+    if (type() != Type::Date || !std::isfinite(dateSeconds()))
+        return {};
+    return referenceDate().addMSecs(qint64(std::clamp(dateSeconds(), -1e15, 1e15) * 1000.0));
+}
+
+QByteArray PlistValue::toData() const
+{
+    return type() == Type::Data ? std::get<QByteArray>(m_data) : QByteArray();
+}
+
+quint64 PlistValue::toUid() const
+{
+    return type() == Type::Uid ? std::get<Uid>(m_data).value : 0;
 }
 
 const PlistArray& PlistValue::toArray() const
@@ -227,6 +288,41 @@ QByteArray realText(double value)
     return QByteArray::number(value, 'g', 17);
 }
 
+// A date in the one form every reader takes: whole seconds, UTC. Years beyond four digits are held
+// at the ends of that range, as no reader could take them.
+QByteArray dateText(const PlistValue& value)
+{
+    static const QDateTime first(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    static const QDateTime last(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC);
+    const double seconds = value.dateSeconds();
+    QDateTime when = referenceDate();
+    if (std::isnan(seconds))
+        when = referenceDate();
+    else if (seconds <= double(referenceDate().secsTo(first)))
+        when = first;
+    else if (seconds >= double(referenceDate().secsTo(last)))
+        when = last;
+    else
+        when = referenceDate().addSecs(qint64(std::floor(seconds)));
+    return when.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")).toLatin1();
+}
+
+// Base64 in lines of 68 characters at the element's depth, as libplist writes it.
+void appendData(QByteArray& out, const QByteArray& bytes, const QByteArray& indent)
+{
+    out += "<data>\n";
+    const QByteArray base64 = bytes.toBase64();
+    for (qsizetype at = 0; at < base64.size(); at += 68)
+        out += indent + base64.mid(at, 68) + '\n';
+    out += indent + "</data>\n";
+}
+
+// Only the binary form has these.
+bool hasXmlForm(const PlistValue& value)
+{
+    return value.type() != PlistValue::Type::Other;
+}
+
 // The XML form, laid out as libplist and macOS lay it out: one element per line, tabs for depth.
 void appendXml(QByteArray& out, const PlistValue& value, int depth)
 {
@@ -254,7 +350,8 @@ void appendXml(QByteArray& out, const PlistValue& value, int depth)
         }
         out += "<array>\n";
         for (const PlistValue& item : value.toArray())
-            appendXml(out, item, depth + 1);
+            if (hasXmlForm(item))
+                appendXml(out, item, depth + 1);
         out += indent + "</array>\n";
         return;
     case PlistValue::Type::Dict:
@@ -264,6 +361,8 @@ void appendXml(QByteArray& out, const PlistValue& value, int depth)
         }
         out += "<dict>\n";
         for (const auto& [key, item] : value.toDict().entries()) {
+            if (!hasXmlForm(item))
+                continue;
             out += indent + "\t<key>";
             appendEscaped(out, key);
             out += "</key>\n";
@@ -271,10 +370,21 @@ void appendXml(QByteArray& out, const PlistValue& value, int depth)
         }
         out += indent + "</dict>\n";
         return;
+    case PlistValue::Type::Date:
+        out += "<date>" + dateText(value) + "</date>\n";
+        return;
+    case PlistValue::Type::Data:
+        appendData(out, value.toData(), indent);
+        return;
+    case PlistValue::Type::Uid:
+        out += "<dict>\n" + indent + "\t<key>CF$UID</key>\n" + indent + "\t<integer>" +
+               QByteArray::number(value.toUid()) + "</integer>\n" + indent + "</dict>\n";
+        return;
     case PlistValue::Type::Other:
-        break;
+        // Left out by the containers; a top-level value of this kind leaves an empty document.
+        out.chop(indent.size());
+        return;
     }
-    out += "<string></string>\n";
 }
 
 } // namespace

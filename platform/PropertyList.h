@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -14,6 +15,9 @@
 namespace platform {
 
 class PlistValue;
+
+// 2001-01-01 00:00:00 UTC, from which property lists count their dates.
+QDateTime referenceDate();
 
 // A dictionary that keeps its keys in the order they were read or inserted, with a hash index so
 // that finding and inserting a key do not walk the whole list.
@@ -42,10 +46,11 @@ private:
 
 using PlistArray = QList<PlistValue>;
 
-// One property-list value. Integers, reals and booleans all count as numbers.
+// One property-list value. Integers, reals and booleans all count as numbers. Dates, data and UIDs
+// are kept as read, so a file of another program's values is written back unchanged.
 class PlistValue final {
 public:
-    enum class Type { Integer, Real, Boolean, String, Array, Dict, Other };
+    enum class Type { Integer, Real, Boolean, String, Array, Dict, Date, Data, Uid, Other };
 
     PlistValue() : m_data(qint64(0)) {}
     PlistValue(int v) : m_data(qint64(v)) {}
@@ -56,7 +61,13 @@ public:
     PlistValue(const char* v) : m_data(QString::fromUtf8(v)) {}
     PlistValue(PlistArray v) : m_data(std::move(v)) {}
     PlistValue(PlistDict v) : m_data(std::move(v)) {}
-    // A value of a type this program does not use (date, data, uid); keeps only its type name.
+    // A date as the files count it: seconds since 2001-01-01 00:00:00 UTC.
+    static PlistValue date(double secondsSince2001);
+    static PlistValue date(const QDateTime& when);
+    static PlistValue data(const QByteArray& bytes);
+    static PlistValue uid(quint64 uid);
+    // A value that only the binary form can hold (null, set); keeps only its type name and cannot be
+    // written as XML.
     static PlistValue other(const QString& typeName);
 
     Type type() const;
@@ -72,6 +83,11 @@ public:
     qint64 toInt64() const;
     double toDouble() const;
     QString toString() const;
+    // Seconds since 2001-01-01 UTC for a date, else 0.
+    double dateSeconds() const;
+    QDateTime toDateTime() const; // invalid unless a date
+    QByteArray toData() const;    // empty unless data
+    quint64 toUid() const;        // 0 unless a UID
     const PlistArray& toArray() const;
     const PlistDict& toDict() const;
     PlistDict& toDict();
@@ -79,11 +95,20 @@ public:
     bool operator==(const PlistValue& other) const = default;
 
 private:
+    struct Date {
+        double seconds = 0;
+        bool operator==(const Date&) const = default;
+    };
+    struct Uid {
+        quint64 value = 0;
+        bool operator==(const Uid&) const = default;
+    };
     struct Opaque {
         QString typeName;
         bool operator==(const Opaque&) const = default;
     };
-    std::variant<qint64, double, bool, QString, PlistArray, PlistDict, Opaque> m_data;
+    // In the order of Type.
+    std::variant<qint64, double, bool, QString, PlistArray, PlistDict, Date, QByteArray, Uid, Opaque> m_data;
 };
 
 // What reading a file gave: the value, or why there is none. error is a sentence for the user
@@ -117,7 +142,9 @@ ReadOutcome<PlistValue> parsePropertyList(const QByteArray& bytes);
 // Shorter forms for callers that need no reason.
 std::optional<PlistValue> readPropertyList(const QString& path);
 std::optional<PlistDict> readDictionary(const QString& path);
-// The XML form of a value, laid out as libplist and macOS write it.
+// The XML form of a value, laid out as libplist and macOS write it. A value that only the binary form
+// can hold (null, set) has no XML form and is left out; a UID is written as macOS writes it, a
+// dictionary of one "CF$UID" integer, which the reader turns back into a UID.
 QByteArray toXmlPropertyList(const PlistValue& value);
 // Writes an XML property list atomically: a failed write leaves the previous file whole.
 WriteResult writePropertyList(const QString& path, const PlistValue& value);

@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
 #include <functional>
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "EditorFixture.h"
 #include "FileBytes.h"
@@ -22,6 +24,7 @@
 #include "MainWindow.h"
 #include "Paths.h"
 #include "PreferencesController.h"
+#include "SettingsStore.h"
 #include "PresetNamePanel.h"
 #include "PresetsFile.h"
 #include "ScriptedSeams.h"
@@ -174,6 +177,7 @@ private slots:
     void changedOnDiskByAnotherApp();
     void ctrlQAsksLikeTheCloseBox();
     void soundsSurviveAMove();
+    void othersKeysSurviveMoneyPreferencesAndQuit();
     void soundThatCannotBePlayedIsSaidOnce();
     void strayTemporariesAreRemovedAtStart();
     void exportOverThePresetsFileIsRefused();
@@ -504,9 +508,9 @@ void TestNothingLost::soundsSurviveAMove()
     LogCapture log;
     {
         Varnello varnello;
-        const PlistDict& settings = varnello.setupController().getSettings();
-        QCOMPARE(settings.find(settings::RoundSound)->toString(), platform::defaultSoundPath("Glass"));
-        QCOMPARE(settings.find(settings::BreakSound)->toString(), platform::defaultSoundPath("Blow"));
+        const Settings& settings = varnello.setupController().settings();
+        QCOMPARE(settings.roundSound, platform::defaultSoundPath("Glass"));
+        QCOMPARE(settings.breakSound, platform::defaultSoundPath("Blow"));
         const QString line =
             QStringLiteral("Cannot play the sound %1: the file does not exist; Glass is used instead").arg(gone);
         QCOMPARE(log.lines(), QStringList{line});
@@ -523,11 +527,78 @@ void TestNothingLost::soundsSurviveAMove()
 
     // Read back by name from wherever the app now is, and nothing to say.
     Varnello again;
-    QCOMPARE(again.setupController().getSettings().find(settings::RoundSound)->toString(),
-             platform::defaultSoundPath("Glass"));
+    QCOMPARE(again.setupController().settings().roundSound, platform::defaultSoundPath("Glass"));
     QCOMPARE(log.lines().size(), 1);
     QVERIFY(!again.setupController().preferences().ui()->soundProblemBox->isVisibleTo(
         again.setupController().preferences().prefsPanel()));
+}
+
+// A settings file shared with another program: its keys, of every type, survive a money edit on the setup
+// tab, closing the preferences and quitting. A load-time stand-in (a break length of 0, a sound on a disk
+// that is not there) is not written until the preferences close.
+void TestNothingLost::othersKeysSurviveMoneyPreferencesAndQuit()
+{
+    PlistDict window;
+    window.insert(QStringLiteral("Frame"), platform::PlistArray{10, 20.5, platform::PlistArray{true, 1.0}});
+    window.insert(QStringLiteral("Opened"), PlistValue::date(-978307200.0));
+    PlistDict others;
+    others.insert(QStringLiteral("org.example.LastRun"), PlistValue::date(788918400.0));
+    others.insert(QStringLiteral("org.example.Bookmark"), PlistValue::data(QByteArray("\x00\xff\r\n<&>", 7)));
+    others.insert(QStringLiteral("org.example.Archive"), PlistValue::uid(42));
+    others.insert(QStringLiteral("org.example.Ratio"), 0.1);
+    others.insert(QStringLiteral("org.example.Enabled"), false);
+    others.insert(QStringLiteral("org.example.Window"), window);
+    others.insert(QStringLiteral("org.example.Empty"), platform::PlistArray{});
+    const QString unmounted = QStringLiteral("/media/usb-stick/Fanfare.wav");
+    PlistDict file = settings::defaults();
+    file.insert(settings::BreakLength, QStringLiteral("0"));
+    file.insert(settings::RoundSound, unmounted);
+    for (const auto& [key, value] : others.entries())
+        file.insert(key, value);
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
+    platform::SoundRecorder::lookAtFiles(true);
+    const auto othersIntact = [&others](const PlistDict& written) {
+        for (const auto& [key, value] : others.entries())
+            if (!written.contains(key) || !(*written.find(key) == value))
+                return false;
+        return true;
+    };
+
+    {
+        Varnello app;
+        QCOMPARE(app.settings().settings().breakLength, 5);
+        QCOMPARE(app.settings().settings().roundSound, platform::defaultSoundPath("Glass"));
+        app.setupPage().findChild<QSpinBox*>("buyIn")->setValue(25);
+        auto written = platform::readDictionary(platform::settingsFilePath());
+        QVERIFY(written);
+        QVERIFY(othersIntact(*written));
+        QCOMPARE(written->find(settings::BreakLength)->toString(), QStringLiteral("0"));
+        QCOMPARE(written->find(settings::RoundSound)->toString(), unmounted);
+        QCOMPARE(TournamentMoney::fromDictionary(written->find(settings::TournamentMoney)->toDict()).buyIn, 25);
+
+        PreferencesController& prefs = app.setupController().preferences();
+        prefs.editPrefs();
+        prefs.prefsPanel()->close();
+        written = platform::readDictionary(platform::settingsFilePath());
+        QVERIFY(othersIntact(*written));
+        QCOMPARE(written->find(settings::BreakLength)->toString(), QStringLiteral("5"));
+        QCOMPARE(written->find(settings::RoundSound)->toString(), QStringLiteral("Glass.wav"));
+
+        // Quitting with the panel open keeps what it shows.
+        prefs.editPrefs();
+        prefs.ui()->breakLength->setText(QStringLiteral("7"));
+        app.mainWindow().findChild<QAction*>("actionQuit")->trigger();
+    }
+    const auto written = platform::readDictionary(platform::settingsFilePath());
+    QVERIFY(written);
+    QVERIFY(othersIntact(*written));
+    QCOMPARE(written->find(settings::BreakLength)->toString(), QStringLiteral("7"));
+    QCOMPARE(TournamentMoney::fromDictionary(written->find(settings::TournamentMoney)->toDict()).buyIn, 25);
+    // For a look with another reader.
+    if (const QString copy = qEnvironmentVariable("VARNELLO_SETTINGS_COPY"); !copy.isEmpty()) {
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(platform::settingsFilePath(), copy));
+    }
 }
 
 void TestNothingLost::soundThatCannotBePlayedIsSaidOnce()
@@ -536,7 +607,8 @@ void TestNothingLost::soundThatCannotBePlayedIsSaidOnce()
     QVERIFY(writeBytes(notASound, QByteArray(4096, 'x')));
     const QString missing = m_seams->filePath(QStringLiteral("Missing.wav"));
     LogCapture log;
-    PreferencesController prefs(nullptr);
+    SettingsStore store(platform::settingsFilePath());
+    PreferencesController prefs(store, nullptr);
     prefs.loadPrefs();
     FileDialogScript::answer({notASound, missing});
     prefs.ui()->soundForRoundsButton->click();

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "ChromeHider.h"
 #include "ClockFixture.h"

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "RoomTexts.h"
 #include "FitLabel.h"

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "SettingsKeys.h"
 #include "ClockFixture.h"
 #include "FitLabel.h"
 #include "DisplayWindows.h"

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "LevelTableModel.h"
+#include "Paths.h"
 #include "PresetNamePanel.h"
 #include "PresetsFile.h"
 #include "PropertyList.h"
@@ -17,8 +18,9 @@
 #include "ui_SetupPage.h"
 
 Editor::Editor()
+    : m_settings(platform::settingsFilePath())
 {
-    m_controller = std::make_unique<SetupController>(m_page, nullptr);
+    m_controller = std::make_unique<SetupController>(m_settings, m_page, nullptr);
     m_controller->awakeFromNib();
     m_page.resize(1000, 640);
     m_page.show();

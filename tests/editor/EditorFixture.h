@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "LevelDataContainer.h"
+#include "SettingsStore.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 
@@ -25,6 +26,7 @@ public:
 
     Ui::SetupPage* ui() const;
     SetupController& controller() { return *m_controller; }
+    SettingsStore& settings() { return m_settings; }
     LevelTableModel& model() const;
 
     // Shows the structure in the editor as if it had been loaded.
@@ -45,6 +47,7 @@ public:
     bool panelVisible() const;
 
 private:
+    SettingsStore m_settings;
     SetupPage m_page;
     std::unique_ptr<SetupController> m_controller;
 };

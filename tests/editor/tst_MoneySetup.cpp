@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "EditorFixture.h"
 #include "MoneySetup.h"
 #include "PayoutsPanel.h"
@@ -190,7 +191,7 @@ void TestMoneySetup::currencyAndRoundingReachTheFigures()
 
     Editor next;
     QCOMPARE(next.controller().preferences().ui()->currencySelector->currentData().toString(), QStringLiteral("EUR"));
-    QCOMPARE(next.controller().preferences().payoutRounding(), 10);
+    QCOMPARE(next.controller().settings().payoutRounding, 10);
 }
 
 void TestMoneySetup::payoutsByHand()
@@ -259,8 +260,8 @@ void TestMoneySetup::unusableMoneySettings()
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(dict)).ok);
     Editor editor;
     PreferencesController& prefs = editor.controller().preferences();
-    QCOMPARE(prefs.currency(), QString());
-    QCOMPARE(prefs.payoutRounding(), 1);
+    QCOMPARE(editor.controller().settings().currency, QString());
+    QCOMPARE(editor.controller().settings().payoutRounding, 1);
     QCOMPARE(editor.controller().getTournamentMoney().buyIn, 0);
     closePreferences(prefs);
     const std::optional<PlistDict> file = settingsFile();

@@ -14,17 +14,21 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "AudioActivity.h"
 #include "FailingWrites.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
+#include "LogCapture.h"
 #include "MainWindow.h"
 #include "Paths.h"
 #include "PreferencesController.h"
 #include "ScriptedSeams.h"
 #include "Settings.h"
+#include "SettingsStore.h"
 #include "WholeNumberField.h"
 #include "SetupController.h"
 #include "Sound.h"
@@ -42,7 +46,7 @@ using platform::SpeechRecorder;
 
 Q_DECLARE_METATYPE(FailingWrites::Kind)
 Q_DECLARE_METATYPE(platform::PlistDict)
-Q_DECLARE_METATYPE(settings::Speech)
+Q_DECLARE_METATYPE(Settings::Speech)
 using EngineVoices = QList<QPair<QString, QStringList>>;
 
 namespace {
@@ -62,11 +66,44 @@ PlistDict sevenKeys()
 }
 
 // The announcement keys every write adds, at their defaults.
-PlistDict withSpeech(PlistDict dict, const settings::Speech& speech = {})
+PlistDict withSpeech(PlistDict dict, const Settings::Speech& speech = {})
 {
-    settings::insertSpeech(dict, speech);
+    dict.insert(settings::SpeakAnnouncements, speech.speak ? 1 : 0);
+    dict.insert(settings::SpeechEngine, speech.engine);
+    dict.insert(settings::SpeechVoice, speech.voice);
+    dict.insert(settings::SpeechRate, speech.rate);
+    dict.insert(settings::SpeechVolume, speech.volume);
+    dict.insert(settings::WarningMinutes, speech.warningMinutes);
     return dict;
 }
+
+// The settings in the file's form, the sounds as the full paths the clock plays.
+PlistDict heldSettings(const Settings& settings)
+{
+    PlistDict dict;
+    settingsfile::write(dict, settings, settingsfile::all());
+    dict.insert(settings::RoundSound, settings.roundSound);
+    dict.insert(settings::BreakSound, settings.breakSound);
+    return dict;
+}
+
+// The same keys with the same values (and types), in any order.
+bool sameEntries(const PlistDict& a, const PlistDict& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (const auto& [key, value] : a.entries())
+        if (!b.find(key) || !(*b.find(key) == value))
+            return false;
+    return true;
+}
+
+Settings::Speech speechOf(const PlistDict& file)
+{
+    return settingsfile::read(file, {}).settings.speech;
+}
+
+
 
 PlistDict with(PlistDict dict, const QString& key, const PlistValue& value)
 {
@@ -130,7 +167,8 @@ private slots:
     void loadFromFile();
     void closingWritesSevenKeys_data();
     void closingWritesSevenKeys();
-    void eighthKeyIsDropped();
+    void fileValuesAreKeptUntilThePanelCloses_data();
+    void fileValuesAreKeptUntilThePanelCloses();
     void liveViewSettings_data();
     void liveViewSettings();
     void breakLengthTakesWholeMinutes_data();
@@ -154,10 +192,13 @@ private slots:
     void unheardSpeechIsTold();
 
 private:
+    // A store and its panel, loaded as the app loads them; the store lasts until the test ends.
     std::unique_ptr<PreferencesController> loaded();
+    SettingsStore& lastStore() const { return *m_stores.back(); }
     static void closePanel(PreferencesController& prefs);
 
     std::unique_ptr<ScriptedSeams> m_dir;
+    std::vector<std::unique_ptr<SettingsStore>> m_stores;
 };
 
 void TestPreferences::initTestCase()
@@ -174,12 +215,15 @@ void TestPreferences::init()
 void TestPreferences::cleanup()
 {
     QCOMPARE(AlertScript::pendingAnswers(), 0);
+    m_stores.clear();
     m_dir.reset();
 }
 
 std::unique_ptr<PreferencesController> TestPreferences::loaded()
 {
-    auto prefs = std::make_unique<PreferencesController>(nullptr);
+    m_stores.push_back(std::make_unique<SettingsStore>(platform::settingsFilePath()));
+    m_stores.back()->setSoundCheck([](const QString& path) { return platform::soundFileExists(path); });
+    auto prefs = std::make_unique<PreferencesController>(*m_stores.back(), nullptr);
     prefs->loadPrefs();
     return prefs;
 }
@@ -193,16 +237,16 @@ void TestPreferences::closePanel(PreferencesController& prefs)
 void TestPreferences::firstStart()
 {
     auto prefs = loaded();
-    QCOMPARE(prefs->mainSettingsFile, platform::settingsFilePath());
+    QCOMPARE(lastStore().path(), platform::settingsFilePath());
     QCOMPARE(panelState(prefs->ui()),
-             QStringLiteral("length=5 play=off round=100/100 break=100/100 sounds=Glass|Blow"));
+             QStringLiteral("length=5 play=on round=100/100 break=100/100 sounds=Glass|Blow"));
     QCOMPARE(prefs->roundSound(), platform::defaultSoundPath(QStringLiteral("Glass")));
     QCOMPARE(prefs->breakSound(), platform::defaultSoundPath(QStringLiteral("Blow")));
-    QCOMPARE(prefs->settingsDict().keys(),
+    QCOMPARE(heldSettings(prefs->settings()).keys(),
              (QStringList{"BreakLength", "PlaySounds", "RoundVolume", "BreakVolume", "RoundSound", "BreakSound",
                           "TimerVersion", "LiveView", "LiveViewPort", "SpeakAnnouncements", "SpeechEngine",
                           "SpeechVoice", "SpeechRate", "SpeechVolume", "WarningMinutes"}));
-    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->type(), PlistValue::Type::String);
+    QCOMPARE(heldSettings(prefs->settings()).find(QStringLiteral("BreakLength"))->type(), PlistValue::Type::String);
     QVERIFY(QDir(m_dir->path()).isEmpty());
     QVERIFY(AlertScript::shown().isEmpty());
 }
@@ -231,11 +275,11 @@ void TestPreferences::loadFromFile_data()
                                       << "length=5 play=off round=100/100 break=100/100 sounds=Blow|Glass"
                                       << with(with(PlistDict{}, "BreakLength", "5"), "PlaySounds", 0) << QString();
     QTest::newRow("not a property list") << QByteArray("garbage\n")
-                                         << "length=5 play=off round=100/100 break=100/100 sounds=Glass|Blow"
+                                         << "length=5 play=on round=100/100 break=100/100 sounds=Glass|Blow"
                                          << with(with(PlistDict{}, "RoundSound", glass), "BreakSound", blow)
                                          << "The file is not a valid property list";
     QTest::newRow("array at the top") << QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>")
-                                      << "length=5 play=off round=100/100 break=100/100 sounds=Glass|Blow"
+                                      << "length=5 play=on round=100/100 break=100/100 sounds=Glass|Blow"
                                       << PlistDict{} << "of the type array where a dictionary was expected";
     QTest::newRow("all seven") << xml(sevenKeys())
                                << "length=12 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Sub marine"
@@ -292,12 +336,12 @@ void TestPreferences::loadFromFile()
     }
     QCOMPARE(panelState(prefs->ui()), panel);
     for (const auto& [key, value] : settings.entries()) {
-        const PlistValue* held = prefs->settingsDict().find(key);
+        const PlistValue* held = heldSettings(prefs->settings()).find(key);
         QVERIFY2(held, qPrintable(key));
         QVERIFY2(*held == value, qPrintable(key + QStringLiteral(": ") + held->toString()));
     }
-    QCOMPARE(prefs->roundSound(), prefs->settingsDict().find(QStringLiteral("RoundSound"))->toString());
-    QCOMPARE(prefs->breakSound(), prefs->settingsDict().find(QStringLiteral("BreakSound"))->toString());
+    QCOMPARE(prefs->roundSound(), heldSettings(prefs->settings()).find(QStringLiteral("RoundSound"))->toString());
+    QCOMPARE(prefs->breakSound(), heldSettings(prefs->settings()).find(QStringLiteral("BreakSound"))->toString());
     QCOMPARE(readAll(platform::settingsFilePath()), bytes); // read only, never rewritten at start
 }
 
@@ -328,7 +372,7 @@ void TestPreferences::closingWritesSevenKeys()
     ui->soundForBreaksButton->click();
     QVERIFY(!QFile::exists(platform::settingsFilePath()));
 
-    QSignalSpy changed(prefs.get(), &PreferencesController::settingsChanged);
+    QSignalSpy changed(&lastStore(), &SettingsStore::changed);
     if (how == QLatin1String("button"))
         ui->buttonBox->button(QDialogButtonBox::Close)->click();
     else if (how == QLatin1String("escape"))
@@ -340,11 +384,11 @@ void TestPreferences::closingWritesSevenKeys()
 
     const auto written = platform::readDictionary(platform::settingsFilePath());
     QVERIFY(written);
-    QVERIFY(*written == withSpeech(sevenKeys()));
+    QVERIFY(sameEntries(*written, withSpeech(sevenKeys())));
     QCOMPARE(written->find(QStringLiteral("BreakLength"))->type(), PlistValue::Type::String);
     QCOMPARE(written->find(QStringLiteral("TimerVersion"))->type(), PlistValue::Type::String);
     QCOMPARE(written->find(QStringLiteral("PlaySounds"))->type(), PlistValue::Type::Integer);
-    QVERIFY(prefs->settingsDict() == withSpeech(sevenKeys()));
+    QVERIFY(sameEntries(heldSettings(prefs->settings()), withSpeech(sevenKeys())));
 
     auto next = loaded();
     QCOMPARE(panelState(next->ui()), panelState(ui));
@@ -353,18 +397,124 @@ void TestPreferences::closingWritesSevenKeys()
     QVERIFY(AlertScript::shown().isEmpty());
 }
 
-void TestPreferences::eighthKeyIsDropped()
+void TestPreferences::fileValuesAreKeptUntilThePanelCloses_data()
 {
-    QVERIFY(platform::writePropertyList(platform::settingsFilePath(),
-                                        PlistValue(with(sevenKeys(), "WindowFrame", "10 10 300 200")))
-                .ok);
+    QTest::addColumn<PlistDict>("file");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("unusable"); // the keys whose values cannot be used, in the table's order
+
+    PlistDict others;
+    others.insert(QStringLiteral("LastRun"), PlistValue::date(788918400.0));
+    others.insert(QStringLiteral("Bookmark"), PlistValue::data(QByteArray("\x00\x01\xff\r\n", 5)));
+    others.insert(QStringLiteral("Archive"), PlistValue::uid(7));
+    others.insert(QStringLiteral("Ratio"), 0.25);
+    others.insert(QStringLiteral("Whole real"), 3.0);
+    others.insert(QStringLiteral("Enabled"), true);
+    PlistDict window;
+    window.insert(QStringLiteral("Frame"), platform::PlistArray{10, 20.5, platform::PlistArray{PlistValue::date(0.0)}});
+    window.insert(QStringLiteral("Zoomed"), false);
+    others.insert(QStringLiteral("Window"), window);
+    const auto withOthers = [&others](PlistDict dict) {
+        for (const auto& [key, value] : others.entries())
+            dict.insert(key, value);
+        return dict;
+    };
+
+    QTest::newRow("another program's keys only")
+        << others << "length=5 play=off round=100/100 break=100/100 sounds=Blow|Glass" << QStringList{};
+    QTest::newRow("ours beside another program's") << withOthers(sevenKeys())
+                                                   << "length=12 play=on round=30/30 break=70/70 sounds=50% %1 "
+                                                      "Ping|Sub marine"
+                                                   << QStringList{};
+    PlistDict wrongTypes = sevenKeys();
+    wrongTypes.insert(settings::BreakLength, PlistDict{});
+    wrongTypes.insert(settings::PlaySounds, QStringLiteral("yes"));
+    wrongTypes.insert(settings::RoundVolume, PlistValue::date(0.0));
+    wrongTypes.insert(settings::RoundSound, 5);
+    wrongTypes.insert(settings::LiveViewPort, PlistValue::data("8080"));
+    wrongTypes.insert(settings::SpeechVoice, platform::PlistArray{});
+    wrongTypes.insert(settings::Currency, 978);
+    wrongTypes.insert(settings::TournamentMoney, QStringLiteral("100 a head"));
+    QTest::newRow("of the wrong type") << withOthers(wrongTypes)
+                                       << "length=5 play=off round=100/100 break=70/70 sounds=Blow|Sub marine"
+                                       << QStringList{"BreakLength", "PlaySounds", "RoundVolume", "RoundSound",
+                                                      "LiveViewPort", "SpeechVoice", "Currency", "TournamentMoney"};
+    PlistDict outOfRange = sevenKeys();
+    outOfRange.insert(settings::BreakLength, QStringLiteral("0"));
+    outOfRange.insert(settings::BreakVolume, 150);
+    outOfRange.insert(settings::LiveViewPort, 70000);
+    outOfRange.insert(settings::SpeechRate, 99);
+    outOfRange.insert(settings::WarningMinutes, 3);
+    outOfRange.insert(settings::PayoutRounding, 0);
+    QTest::newRow("out of range") << withOthers(outOfRange)
+                                  << "length=5 play=on round=30/30 break=100/100 sounds=50% %1 Ping|Sub marine"
+                                  << QStringList{"BreakLength", "BreakVolume", "LiveViewPort", "SpeechRate",
+                                                 "WarningMinutes", "PayoutRounding"};
+}
+
+// Another program's keys, of every type, survive every write; a value that could not be used is marked in
+// the panel and stays in the file as it was until the user closes the preferences.
+void TestPreferences::fileValuesAreKeptUntilThePanelCloses()
+{
+    QFETCH(PlistDict, file);
+    QFETCH(QString, panel);
+    QFETCH(QStringList, unusable);
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
+    LogCapture log;
     auto prefs = loaded();
-    QCOMPARE(prefs->settingsDict().find(QStringLiteral("WindowFrame"))->toString(), QStringLiteral("10 10 300 200"));
-    closePanel(*prefs);
-    QVERIFY(!prefs->settingsDict().contains(QStringLiteral("WindowFrame")));
-    const auto written = platform::readDictionary(platform::settingsFilePath());
+    Ui::PreferencesPanel* ui = prefs->ui();
+    QCOMPARE(panelState(ui), panel);
+    QStringList found;
+    for (const SettingsProblem& problem : lastStore().problems())
+        found << problem.key;
+    QCOMPARE(found, unusable);
+    prefs->editPrefs();
+    QCOMPARE(ui->settingsProblemBox->isVisible(), !unusable.isEmpty());
+    for (const SettingsProblem& problem : lastStore().problems()) {
+        QVERIFY2(ui->settingsProblemText->text().contains(problem.sentence()), qPrintable(problem.sentence()));
+        QCOMPARE(log.lines().count(problem.sentence()), 1);
+    }
+    const QList<QWidget*> marked = prefs->prefsPanel()->findChildren<QWidget*>();
+    const qsizetype markedCount = std::count_if(marked.cbegin(), marked.cend(), [](const QWidget* widget) {
+        return widget->property("unusableSetting").toBool();
+    });
+    // Every unusable value but the money of the setup tab has its control marked.
+    QCOMPARE(markedCount, unusable.size() - unusable.count(QStringLiteral("TournamentMoney")));
+    if (const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR"); !shots.isEmpty())
+        QVERIFY(prefs->prefsPanel()->grab().save(
+            QDir(shots).filePath(QStringLiteral("preferences-unusable-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-'))));
+
+    // A change from elsewhere (the setup tab's money) writes that change and nothing else.
+    Settings changed = prefs->settings();
+    changed.tournamentMoney.buyIn = 50;
+    QVERIFY(lastStore().change(changed).ok);
+    auto written = platform::readDictionary(platform::settingsFilePath());
     QVERIFY(written);
-    QVERIFY(*written == withSpeech(sevenKeys()));
+    QCOMPARE(written->keys(), file.contains(settings::TournamentMoney)
+                                  ? file.keys()
+                                  : file.keys() + QStringList{settings::TournamentMoney});
+    for (const auto& [key, value] : file.entries())
+        if (key != settings::TournamentMoney)
+            QVERIFY2(*written->find(key) == value, qPrintable(key));
+    QCOMPARE(TournamentMoney::fromDictionary(written->find(settings::TournamentMoney)->toDict()).buyIn, 50);
+
+    // Closing the preferences saves what the panel shows, in place of the unusable values.
+    closePanel(*prefs);
+    QVERIFY(lastStore().problems().isEmpty());
+    QVERIFY(ui->settingsProblemBox->isHidden());
+    written = platform::readDictionary(platform::settingsFilePath());
+    QVERIFY(written);
+    const QStringList ours = settings::defaults().keys() +
+                             QStringList{settings::Currency, settings::PayoutRounding, settings::TournamentMoney};
+    for (const auto& [key, value] : file.entries())
+        if (!ours.contains(key))
+            QVERIFY2(written->contains(key) && *written->find(key) == value, qPrintable(key));
+    for (const QString& key : unusable)
+        if (key != settings::TournamentMoney && written->contains(key))
+            QVERIFY2(!(*written->find(key) == *file.find(key)), qPrintable(key));
+    auto next = loaded();
+    QCOMPARE(panelState(next->ui()), panel);
+    QVERIFY(lastStore().problems().isEmpty());
 }
 
 void TestPreferences::liveViewSettings_data()
@@ -391,8 +541,8 @@ void TestPreferences::liveViewSettings()
     auto prefs = loaded();
     QCOMPARE(prefs->ui()->liveViewButton->isChecked(), on);
     QCOMPARE(prefs->ui()->liveViewPort->value(), port);
-    QCOMPARE(prefs->settingsDict().find(QStringLiteral("LiveView"))->toInt(), on ? 1 : 0);
-    QCOMPARE(prefs->settingsDict().find(QStringLiteral("LiveViewPort"))->toInt(), port);
+    QCOMPARE(heldSettings(prefs->settings()).find(QStringLiteral("LiveView"))->toInt(), on ? 1 : 0);
+    QCOMPARE(heldSettings(prefs->settings()).find(QStringLiteral("LiveViewPort"))->toInt(), port);
 
     // Kept by every later write, as numbers.
     prefs->ui()->liveViewButton->setChecked(!on);
@@ -459,7 +609,7 @@ void TestPreferences::breakLengthTakesWholeMinutes()
     QVERIFY(length);
     QCOMPARE(length->type(), PlistValue::Type::String);
     QCOMPARE(length->toString(), stored);
-    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->toString(), stored);
+    QCOMPARE(heldSettings(prefs->settings()).find(QStringLiteral("BreakLength"))->toString(), stored);
     QCOMPARE(field->text(), stored);
 }
 
@@ -494,7 +644,7 @@ void TestPreferences::failedWriteIsReported()
     QCOMPARE(readAll(platform::settingsFilePath()), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Varnello.plist"});
     // The new settings still hold for this run.
-    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakLength"))->toString(), QStringLiteral("20"));
+    QCOMPARE(heldSettings(prefs->settings()).find(QStringLiteral("BreakLength"))->toString(), QStringLiteral("20"));
 }
 
 void TestPreferences::browseCancelledChangesNothing()
@@ -529,10 +679,10 @@ void TestPreferences::previewPlaysNewChoiceAtOnce()
     QCOMPARE(SoundRecorder::played(),
              (QList<platform::PlayedSound>{{ping, 40}, {platform::defaultSoundPath(QStringLiteral("Glass")), 25}}));
     // The clock keeps the old choice until the panel closes.
-    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakSound"))->toString(), oldBreak);
+    QCOMPARE(heldSettings(prefs->settings()).find(QStringLiteral("BreakSound"))->toString(), oldBreak);
     closePanel(*prefs);
-    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakSound"))->toString(), ping);
-    QCOMPARE(prefs->settingsDict().find(QStringLiteral("BreakVolume"))->toInt(), 40);
+    QCOMPARE(heldSettings(prefs->settings()).find(QStringLiteral("BreakSound"))->toString(), ping);
+    QCOMPARE(heldSettings(prefs->settings()).find(QStringLiteral("BreakVolume"))->toInt(), 40);
 }
 
 void TestPreferences::volumeFieldsFollowSliders()
@@ -587,8 +737,8 @@ void TestPreferences::menuOpensPanelAndClockSeesSettings()
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(sevenKeys())).ok);
     Varnello app;
     SetupController& setup = app.setupController();
-    QVERIFY(setup.getSettings() == withSpeech(sevenKeys()));
-    QCOMPARE(&setup.getSettings(), &setup.preferences().settingsDict());
+    QVERIFY(sameEntries(heldSettings(setup.settings()), withSpeech(sevenKeys())));
+    QCOMPARE(&setup.settings(), &app.settings().settings());
 
     QAction* action = app.mainWindow().findChild<QAction*>("actionPreferences");
     QCOMPARE(action->text(), QStringLiteral("Preferences…"));
@@ -600,7 +750,7 @@ void TestPreferences::menuOpensPanelAndClockSeesSettings()
 
     setup.preferences().ui()->playSoundsButton->setChecked(false);
     panel->close();
-    QCOMPARE(setup.getSettings().find(QStringLiteral("PlaySounds"))->toInt(), 0);
+    QCOMPARE(heldSettings(setup.settings()).find(QStringLiteral("PlaySounds"))->toInt(), 0);
 }
 
 QTEST_MAIN(TestPreferences)
@@ -610,33 +760,33 @@ void TestPreferences::speechSettingsAreShownAndKept_data()
 {
     QTest::addColumn<PlistDict>("file"); // empty: no settings file
     QTest::addColumn<QString>("panel");
-    QTest::addColumn<settings::Speech>("kept");
+    QTest::addColumn<Settings::Speech>("kept");
 
     QTest::newRow("first start: off, one minute")
         << PlistDict{} << "speak=off voice=Default voice rate=0 volume=100 warning=1 minute before the end of a level"
-        << settings::Speech{};
+        << Settings::Speech{};
     QTest::newRow("stored choices")
         << speechFile(1, "test", "Bob", -4, 60, 5)
         << "speak=on voice=Bob rate=-4 volume=60 warning=5 minutes before the end of a level"
-        << settings::Speech{true, "test", "Bob", -4, 60, 5};
+        << Settings::Speech{true, "test", "Bob", -4, 60, 5};
     QTest::newRow("warning off") << speechFile(1, "test", "Alice", 0, 100, 0)
                                  << "speak=on voice=Alice rate=0 volume=100 warning=Off"
-                                 << settings::Speech{true, "test", "Alice", 0, 100, 0};
+                                 << Settings::Speech{true, "test", "Alice", 0, 100, 0};
     QTest::newRow("out of range and of the wrong type")
         << speechFile(1, "test", "Bob", 99, -5, 3)
         << "speak=on voice=Bob rate=10 volume=0 warning=1 minute before the end of a level"
-        << settings::Speech{true, "test", "Bob", 10, 0, 1};
+        << Settings::Speech{true, "test", "Bob", 10, 0, 1};
     QTest::newRow("text numbers, dictionary warning")
         << speechFile(1, "test", "Bob", "-2", "35", PlistDict{})
         << "speak=on voice=Bob rate=-2 volume=35 warning=1 minute before the end of a level"
-        << settings::Speech{true, "test", "Bob", -2, 35, 1};
+        << Settings::Speech{true, "test", "Bob", -2, 35, 1};
 }
 
 void TestPreferences::speechSettingsAreShownAndKept()
 {
     QFETCH(PlistDict, file);
     QFETCH(QString, panel);
-    QFETCH(settings::Speech, kept);
+    QFETCH(Settings::Speech, kept);
     if (!file.isEmpty())
         QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
 
@@ -645,7 +795,7 @@ void TestPreferences::speechSettingsAreShownAndKept()
     QVERIFY(prefs->ui()->speechStatus->isHidden());
     for (QWidget* control : speechControls(prefs->ui()))
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
-    QVERIFY(settings::speech(prefs->settingsDict()) == kept);
+    QVERIFY(prefs->settings().speech == kept);
     const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
         prefs->editPrefs();
@@ -654,7 +804,7 @@ void TestPreferences::speechSettingsAreShownAndKept()
 
     // Closing writes them; the next start shows them again.
     closePanel(*prefs);
-    QVERIFY(settings::speech(*platform::readDictionary(platform::settingsFilePath())) == kept);
+    QVERIFY(speechOf(*platform::readDictionary(platform::settingsFilePath())) == kept);
     QCOMPARE(speechState(loaded()->ui()), panel);
 }
 
@@ -667,19 +817,19 @@ void TestPreferences::speechChoicesReachTheFile()
     ui->speechRateSlider->setValue(3);
     ui->speechVolumeSlider->setValue(80);
     ui->warningMenu->setCurrentIndex(2);
-    QVERIFY(!settings::speech(prefs->settingsDict()).speak); // the clock sees it only on closing
+    QVERIFY(!prefs->settings().speech.speak); // the clock sees it only on closing
     closePanel(*prefs);
 
-    const settings::Speech expected{true, "test", "Alice", 3, 80, 2};
-    QVERIFY(settings::speech(prefs->settingsDict()) == expected);
+    const Settings::Speech expected{true, "test", "Alice", 3, 80, 2};
+    QVERIFY(prefs->settings().speech == expected);
     const auto written = platform::readDictionary(platform::settingsFilePath());
-    QVERIFY(settings::speech(*written) == expected);
+    QVERIFY(speechOf(*written) == expected);
     QCOMPARE(written->find(QStringLiteral("SpeakAnnouncements"))->type(), PlistValue::Type::Integer);
     // A later write of the other settings keeps them.
     auto next = loaded();
     next->ui()->breakLength->setText(QStringLiteral("7"));
     closePanel(*next);
-    QVERIFY(settings::speech(*platform::readDictionary(platform::settingsFilePath())) == expected);
+    QVERIFY(speechOf(*platform::readDictionary(platform::settingsFilePath())) == expected);
 }
 
 void TestPreferences::missingSpeechDisablesTheControls_data()
@@ -731,14 +881,14 @@ void TestPreferences::missingVoiceIsToldAndKept()
     for (QWidget* control : speechControls(ui))
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
     closePanel(*prefs);
-    QCOMPARE(settings::speech(*platform::readDictionary(platform::settingsFilePath())).voice, QStringLiteral("Carol"));
+    QCOMPARE(speechOf(*platform::readDictionary(platform::settingsFilePath())).voice, QStringLiteral("Carol"));
 
     auto next = loaded();
     next->editPrefs();
     next->ui()->speechVoiceMenu->setCurrentText(QStringLiteral("Bob"));
     QVERIFY(next->ui()->speechStatus->isHidden());
     closePanel(*next);
-    QCOMPARE(settings::speech(*platform::readDictionary(platform::settingsFilePath())).voice, QStringLiteral("Bob"));
+    QCOMPARE(speechOf(*platform::readDictionary(platform::settingsFilePath())).voice, QStringLiteral("Bob"));
 }
 
 void TestPreferences::testVoiceSpeaksWithThePanelsChoices()

@@ -16,6 +16,7 @@
 #include "PresetStore.h"
 #include "PresetsFile.h"
 #include "ScriptedSeams.h"
+#include "SettingsStore.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "ui_SetupPage.h"
@@ -360,7 +361,8 @@ void TestPresetStore::failedExportIsReported()
 void TestPresetStore::importKeepsSelectionAndFile()
 {
     SetupPage page;
-    SetupController controller(page, nullptr);
+    SettingsStore settings(platform::settingsFilePath());
+    SetupController controller(settings, page, nullptr);
     controller.awakeFromNib();
     QComboBox* selector = page.ui()->PresetLevelSelector;
 

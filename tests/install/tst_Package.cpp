@@ -102,7 +102,7 @@ void PackageTest::sourcePackageHoldsOnlyTheSources()
         const QString relative = entry.mid(top.size());
         QVERIFY2(!relative.startsWith(QStringLiteral("build")), qPrintable(entry));
         QVERIFY2(!relative.startsWith(QStringLiteral("usr/")), qPrintable(entry));
-        QVERIFY2(!relative.startsWith(QStringLiteral(".git/")), qPrintable(entry));
+        QVERIFY2(relative != QStringLiteral(".git") && !relative.startsWith(QStringLiteral(".git/")), qPrintable(entry));
     }
 }
 

@@ -48,10 +48,72 @@ plist_t libplistNode(const PlistValue& value)
             plist_dict_set_item(dict, key.toUtf8().constData(), libplistNode(item));
         return dict;
     }
+    case PlistValue::Type::Date: {
+        const double seconds = value.dateSeconds();
+        const double whole = std::floor(seconds);
+        return plist_new_date(int32_t(whole), int32_t(std::lround((seconds - whole) * 1e6)));
+    }
+    case PlistValue::Type::Data: {
+        const QByteArray bytes = value.toData();
+        return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
+    }
+    case PlistValue::Type::Uid:
+        return plist_new_uid(value.toUid());
     case PlistValue::Type::Other:
         break;
     }
     return plist_new_string("");
+}
+
+// The binary form of a value as libplist writes it, UIDs included.
+QByteArray libplistBinary(const PlistValue& value)
+{
+    plist_t root = libplistNode(value);
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bin, &length);
+    plist_free(root);
+    QByteArray bytes(bin, qsizetype(length));
+    free(bin);
+    return bytes;
+}
+
+// A file as libplist reads it, in its own XML form: another reader's view of what was written.
+QByteArray libplistReading(const QByteArray& bytes)
+{
+    plist_t root = nullptr;
+    plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
+    if (!root)
+        return {};
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    plist_free(root);
+    QByteArray result(xml, qsizetype(length));
+    plist_to_xml_free(xml);
+    return result;
+}
+
+// Values of the kinds other programs keep in their settings, beside ours.
+PlistDict othersValues()
+{
+    PlistDict window;
+    window.insert(QStringLiteral("Frame"), PlistArray{10, 20, 300.5, 200});
+    window.insert(QStringLiteral("Zoomed"), false);
+    window.insert(QStringLiteral("Opened"), PlistValue::date(-978307200.0)); // 1970-01-01
+    PlistDict dict;
+    dict.insert(QStringLiteral("LastRun"), PlistValue::date(788918400.0)); // 2026-01-01
+    dict.insert(QStringLiteral("Bookmark"), PlistValue::data(QByteArray("\x00\x01\xff binary \r\n", 14)));
+    dict.insert(QStringLiteral("Long data"), PlistValue::data(QByteArray(200, '\xa5')));
+    dict.insert(QStringLiteral("No data"), PlistValue::data(QByteArray()));
+    dict.insert(QStringLiteral("Archive root"), PlistValue::uid(7));
+    dict.insert(QStringLiteral("Ratio"), 0.1);
+    dict.insert(QStringLiteral("Whole real"), 3.0);
+    dict.insert(QStringLiteral("Enabled"), true);
+    dict.insert(QStringLiteral("Window"), window);
+    dict.insert(QStringLiteral("Objects"),
+                PlistArray{PlistValue::uid(0), PlistValue::date(0.0), PlistValue::data("ab"), PlistArray{PlistDict{}}});
+    return dict;
 }
 
 QByteArray libplistXml(const PlistValue& value)
@@ -119,6 +181,10 @@ private slots:
     void writtenLayoutIsLibplists_data();
     void writtenLayoutIsLibplists();
     void binaryFileIsRead();
+    void othersValuesSurviveAWrite_data();
+    void othersValuesSurviveAWrite();
+    void datesAndDataAreRead_data();
+    void datesAndDataAreRead();
     void unusableFiles_data();
     void unusableFiles();
     void numbersOfEveryKind();
@@ -204,6 +270,76 @@ void TestPropertyList::binaryFileIsRead()
     const auto read = platform::readDictionary(path(QStringLiteral("binary.plist")));
     QVERIFY(read);
     QVERIFY(*read == sample());
+}
+
+void TestPropertyList::othersValuesSurviveAWrite_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const PlistValue values(othersValues());
+    QTest::newRow("XML") << platform::toXmlPropertyList(values);
+    QTest::newRow("XML written by libplist") << libplistXml(values);
+    QTest::newRow("binary written by libplist") << libplistBinary(values);
+}
+
+// Dates, data, UIDs, reals and nesting are read as they are and written back with their type and value.
+void TestPropertyList::othersValuesSurviveAWrite()
+{
+    QFETCH(QByteArray, bytes);
+    const PlistValue expected(othersValues());
+    QVERIFY(writeBytes(path(), bytes));
+    const auto read = platform::readPropertyList(path());
+    QVERIFY(read);
+    QVERIFY2(*read == expected, qPrintable(describe(*read)));
+
+    QVERIFY(platform::writePropertyList(path(), *read).ok);
+    const QByteArray written = readAll(path());
+    const auto back = platform::readPropertyList(path());
+    QVERIFY(back);
+    QVERIFY2(*back == expected, qPrintable(describe(*back)));
+    // Another reader sees the same values in the same types.
+    QCOMPARE(libplistReading(written), libplistXml(expected));
+    QCOMPARE(written, libplistXml(expected));
+}
+
+void TestPropertyList::datesAndDataAreRead_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QString>("read"); // the value's type and its content; empty: the file is refused
+    QTest::newRow("date") << QByteArray("<date>2020-02-29T23:59:58Z</date>") << "date 2020-02-29T23:59:58Z";
+    QTest::newRow("date without time") << QByteArray("<date>2020-02-29Z</date>") << "date 2020-02-29T00:00:00Z";
+    QTest::newRow("date before 2001") << QByteArray("<date>1904-01-01T00:00:00Z</date>")
+                                      << "date 1904-01-01T00:00:00Z";
+    QTest::newRow("date of no day") << QByteArray("<date>2021-02-29T00:00:00Z</date>") << QString();
+    QTest::newRow("date without zone") << QByteArray("<date>2020-01-01T00:00:00</date>") << QString();
+    QTest::newRow("date as words") << QByteArray("<date>yesterday</date>") << QString();
+    QTest::newRow("data over lines") << QByteArray("<data>\n\tAAEC\n\tAw==\n\t</data>") << "data 00010203";
+    QTest::newRow("empty data") << QByteArray("<data/>") << "data ";
+    QTest::newRow("uid") << QByteArray("<dict><key>CF$UID</key><integer>12</integer></dict>") << "uid 12";
+    QTest::newRow("CF$UID beside another key")
+        << QByteArray("<dict><key>CF$UID</key><integer>12</integer><key>x</key><true/></dict>") << "dict";
+    QTest::newRow("CF$UID of text") << QByteArray("<dict><key>CF$UID</key><string>12</string></dict>") << "dict";
+}
+
+void TestPropertyList::datesAndDataAreRead()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(QString, read);
+    const auto outcome = platform::parsePropertyList("<?xml version=\"1.0\"?><plist version=\"1.0\">" + element +
+                                                     "</plist>");
+    QCOMPARE(bool(outcome), !read.isEmpty());
+    if (!outcome) {
+        QVERIFY2(outcome.error.contains(QStringLiteral("is not a date")), qPrintable(outcome.error));
+        return;
+    }
+    const PlistValue& value = *outcome.value;
+    QString content;
+    if (value.type() == PlistValue::Type::Date)
+        content = value.toDateTime().toString(Qt::ISODate);
+    else if (value.type() == PlistValue::Type::Data)
+        content = QString::fromLatin1(value.toData().toHex());
+    else if (value.type() == PlistValue::Type::Uid)
+        content = QString::number(value.toUid());
+    QCOMPARE((value.typeName() + u' ' + content).trimmed(), read.trimmed());
 }
 
 void TestPropertyList::unusableFiles_data()

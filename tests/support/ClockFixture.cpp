@@ -1,3 +1,4 @@
+#include "SettingsKeys.h"
 #include "ClockFixture.h"
 #include "RoomTexts.h"
 

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "ClockFixture.h"
 #include "RoomTexts.h"
 #include "LiveServer.h"

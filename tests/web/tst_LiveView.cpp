@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "ClockFixture.h"
 #include "LiveViewController.h"
@@ -22,6 +23,7 @@
 #include "QrCode.h"
 #include "RoomViewWindow.h"
 #include "Settings.h"
+#include "SettingsStore.h"
 #include "SetupController.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
@@ -224,14 +226,19 @@ private slots:
         // The preference says so too, in the panel and in the settings file.
         PreferencesController& prefs = f.setup().preferences();
         QVERIFY(prefs.ui()->liveViewButton->isChecked());
-        QCOMPARE(prefs.settingsDict().find(settings::LiveView)->toInt(), 1);
-        PreferencesController reread(nullptr);
-        reread.mainSettingsFile = prefs.mainSettingsFile;
-        QCOMPARE(reread.loadPrefs().find(settings::LiveView)->toInt(), 1);
+        QVERIFY(f.app().settings().settings().liveView);
+        SettingsStore reread(f.app().settings().path());
+        QCOMPARE(reread.load(), QString());
+        QVERIFY(reread.settings().liveView);
+        // Closing the preferences afterwards keeps it on.
+        prefs.editPrefs();
+        prefs.prefsPanel()->close();
+        QVERIFY(live.isServing());
 
         ui->liveViewSwitch->click();
         QVERIFY(!live.isServing());
-        QCOMPARE(prefs.settingsDict().find(settings::LiveView)->toInt(), 0);
+        QVERIFY(!f.app().settings().settings().liveView);
+        QVERIFY(!prefs.ui()->liveViewButton->isChecked());
         QVERIFY(!ui->qrCode->isVisible());
         platform::NetworkScript::setAddresses({});
     }
