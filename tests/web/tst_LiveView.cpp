@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
 #include <QAction>
@@ -206,20 +207,23 @@ private slots:
         f.app().mainWindow().findChild<QAction*>("actionRoomView")->trigger();
         RoomViewWindow* window = live.roomViewWindow();
         QVERIFY(window && window->isVisible());
-        Ui::RoomViewWindow* ui = window->ui();
-        QVERIFY(ui->liveViewSwitch->isVisible());
-        QVERIFY(!ui->liveViewSwitch->isChecked());
-        QVERIFY(!ui->qrCode->isVisible());
+        auto* liveViewSwitch = window->findChild<QCheckBox*>("liveViewSwitch");
+        auto* qrCode = window->findChild<QrCodeWidget*>("qrCode");
+        auto* addressList = window->findChild<QListWidget*>("addressList");
+        QVERIFY(liveViewSwitch && qrCode && addressList);
+        QVERIFY(liveViewSwitch->isVisible());
+        QVERIFY(!liveViewSwitch->isChecked());
+        QVERIFY(!qrCode->isVisible());
         QVERIFY2(window->height() < 300, qPrintable(QString::number(window->height())));
         const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
         if (!shots.isEmpty())
             QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("room-view-off.png"))));
 
-        ui->liveViewSwitch->click();
+        liveViewSwitch->click();
         QVERIFY(live.isServing());
-        QVERIFY(ui->liveViewSwitch->isChecked());
-        QVERIFY(ui->qrCode->isVisible());
-        QCOMPARE(ui->addressList->count(), 1);
+        QVERIFY(liveViewSwitch->isChecked());
+        QVERIFY(qrCode->isVisible());
+        QCOMPARE(addressList->count(), 1);
         QVERIFY(window->height() >= 600);
         // The preference says so too, in the panel and in the settings file.
         PreferencesController& prefs = f.setup().preferences();
@@ -233,11 +237,11 @@ private slots:
         prefs.prefsPanel()->close();
         QVERIFY(live.isServing());
 
-        ui->liveViewSwitch->click();
+        liveViewSwitch->click();
         QVERIFY(!live.isServing());
         QVERIFY(!f.app().settings().settings().liveView);
         QVERIFY(!prefs.ui()->liveViewButton->isChecked());
-        QVERIFY(!ui->qrCode->isVisible());
+        QVERIFY(!qrCode->isVisible());
         platform::NetworkScript::setAddresses({});
     }
 
