@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -10,6 +11,11 @@
 #include <QThread>
 
 #include "Log.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray ActivateRequest = QByteArrayLiteral("activate\n");
@@ -43,7 +49,8 @@ SingleInstance::~SingleInstance()
 
 SingleInstance::Role SingleInstance::start()
 {
-    if (m_lock->tryLock(0)) {
+    if (m_lock->tryLock(0) || (m_lock->error() == QLockFile::LockFailedError && removeLockOfNoProcess() &&
+                               m_lock->tryLock(0))) {
         listen();
         return Role::Primary;
     }
@@ -54,6 +61,34 @@ SingleInstance::Role SingleInstance::start()
         return Role::Primary;
     }
     return askRunningToActivate() ? Role::Secondary : Role::Hung;
+}
+
+bool SingleInstance::removeLockOfNoProcess() const
+{
+    // A lock that names a process was judged already: its process lives and is a Varnello.
+    if (m_lock->getLockInfo(nullptr, nullptr, nullptr))
+        return false;
+    // Empty or garbled: a power cut right after a start can leave one. Two starts must not both remove it.
+    QLockFile guard(m_lockFilePath + QStringLiteral(".rmlock"));
+    if (!guard.tryLock(0) || m_lock->getLockInfo(nullptr, nullptr, nullptr))
+        return false;
+    const QByteArray native = QFile::encodeName(m_lockFilePath);
+    const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    // A running Varnello holds a lock on the file's contents from the moment it creates it, before it writes
+    // them: when that lock can be had, nobody holds the file.
+    bool removed = false;
+    struct stat opened {};
+    struct stat named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(native.constData(), &named) == 0 &&
+        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+        removed = ::unlink(native.constData()) == 0;
+    ::close(fd);
+    if (removed)
+        platform::logLine(
+            QStringLiteral("Removed the lock file %1: it names no running Varnello").arg(m_lockFilePath));
+    return removed;
 }
 
 void SingleInstance::listen()

@@ -35,6 +35,8 @@ signals:
     void activationRequested();
 
 private:
+    // Removes a lock file whose contents name no process at all, when no process holds it.
+    bool removeLockOfNoProcess() const;
     void listen();
     void answer();
     bool askRunningToActivate() const;

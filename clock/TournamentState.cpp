@@ -106,10 +106,19 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     }
     SavedTournament saved;
     const PlistValue* savedAt = dict.find(SavedAtKey);
-    saved.savedAtUtc =
-        savedAt && savedAt->isString() ? QDateTime::fromString(savedAt->toString(), Qt::ISODateWithMs) : QDateTime();
-    if (!saved.savedAtUtc.isValid()) {
+    if (!savedAt) {
         *reason = QStringLiteral("the time it was saved is missing");
+        return std::nullopt;
+    }
+    if (!savedAt->isString()) {
+        *reason = QStringLiteral("the time it was saved is of the type %1 where a text such as "
+                                 "2026-03-14T18:00:00.000Z was expected")
+                      .arg(savedAt->typeName());
+        return std::nullopt;
+    }
+    saved.savedAtUtc = QDateTime::fromString(savedAt->toString(), Qt::ISODateWithMs);
+    if (!saved.savedAtUtc.isValid()) {
+        *reason = QStringLiteral("the time it was saved, \"%1\", is not a date and time").arg(savedAt->toString());
         return std::nullopt;
     }
     saved.savedAtUtc = saved.savedAtUtc.toUTC();

@@ -1,5 +1,8 @@
 #include "LevelTableModel.h"
 
+#include <QBrush>
+#include <QColor>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -101,6 +104,15 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const
         if (column == BreakTableColumn)
             return int(Qt::AlignCenter);
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ToolTipRole: {
+        const QString note = noteOf(index.row(), column);
+        return note.isEmpty() ? QVariant() : QVariant(note);
+    }
+    case Qt::BackgroundRole:
+        // A cell that holds something other than what was written or typed stands out until it is changed.
+        if (noteOf(index.row(), column).isEmpty())
+            return {};
+        return QBrush(QColor(0xff, 0xec, 0xb3));
     default:
         return {};
     }
@@ -120,11 +132,30 @@ bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, i
     } else {
         if (role != Qt::EditRole)
             return false;
-        // Only a whole number of at least 0 is taken; anything else leaves the cell as it was.
-        const std::optional<int> typed = wholeNumberOf(value);
-        if (!typed || *typed < 0)
+        // Only a whole number of at least 0 is taken; anything else leaves the cell as it was, and says so.
+        const QString where = tr("Level %1, %2").arg(QString::number(row + 1), headerData(column, Qt::Horizontal).toString());
+        bool clamped = false;
+        const std::optional<int> typed = value.typeId() == QMetaType::QString
+                                             ? platform::parseWholeNumber(value.toString(), QLocale(), &clamped)
+                                             : wholeNumberOf(value);
+        if (!typed || *typed < 0) {
+            if (value.typeId() == QMetaType::QString)
+                emit statusMessage(tr("%1: \"%2\" is not a whole number of 0 or more, so the cell keeps %3. Type "
+                                      "digits only, such as 1500.")
+                                       .arg(where, value.toString(), cellValue(row, column).toString()));
             return false;
+        }
         newValue = *typed;
+        m_typedNotes.remove(cellKey(row, column));
+        if (clamped) {
+            m_typedNotes.insert(cellKey(row, column),
+                                tr("You typed %1; the largest number a cell holds is %2.")
+                                    .arg(value.toString().trimmed(), QString::number(newValue)));
+            emit statusMessage(tr("%1: %2 is more than a cell can hold, so it holds %3, the largest number it takes.")
+                                   .arg(where, value.toString().trimmed(), QString::number(newValue)));
+        } else {
+            emit statusMessage(QString());
+        }
     }
     const QVariant shown = cellValue(row, column);
     // The same value again is no change and must not mark the structure altered.
@@ -252,6 +283,7 @@ void LevelTableModel::addLevel()
 
 void LevelTableModel::deleteRows(const QList<int>& rows)
 {
+    m_typedNotes.clear();
     // One pass over the structure and one reset of the views, however many rows go: removing them one
     // by one costs a move of every later row each time.
     beginResetModel();
@@ -264,5 +296,62 @@ void LevelTableModel::deleteRows(const QList<int>& rows)
 void LevelTableModel::reload()
 {
     beginResetModel();
+    m_typedNotes.clear();
     endResetModel();
+}
+
+QString LevelTableModel::keyOfColumn(int column)
+{
+    switch (column) {
+    case SmallBlindTableColumn:
+        return LevelDataContainer::SmallBlindsKey;
+    case BigBlindTableColumn:
+        return LevelDataContainer::BigBlindsKey;
+    case AnteTableColumn:
+        return LevelDataContainer::AntesKey;
+    case BreakTableColumn:
+        return LevelDataContainer::BreaksKey;
+    case LevelTimeTableColumn:
+        return LevelDataContainer::TimesKey;
+    default:
+        return {};
+    }
+}
+
+int LevelTableModel::columnOfKey(const QString& key)
+{
+    for (int column = 0; column < ColumnCount; ++column)
+        if (!key.isEmpty() && keyOfColumn(column) == key)
+            return column;
+    return -1;
+}
+
+QString LevelTableModel::noteOf(int row, int column) const
+{
+    if (const auto typed = m_typedNotes.constFind(cellKey(row, column)); typed != m_typedNotes.cend())
+        return *typed;
+    const QString key = keyOfColumn(column);
+    if (key.isEmpty())
+        return {};
+    const QVariant shown = cellValue(row, column);
+    for (const ReadChange& change : m_levels.readChanges()) {
+        // Once the cell is edited, the note no longer speaks of what it holds.
+        if (change.level == row && change.key == key && shown.toInt() == change.kept)
+            return tr("The presets file held %1 here. A level holds whole numbers of 32 bits, so this is %2; the "
+                      "file holds %2 once presets are saved.")
+                .arg(change.written, QString::number(change.kept));
+    }
+    return {};
+}
+
+QString LevelTableModel::readChangesSummary() const
+{
+    const qsizetype n = m_levels.readChanges().size();
+    if (n == 0)
+        return {};
+    return n == 1 ? tr("One value of this preset in the presets file was not a whole number a level can hold: the "
+                       "marked cell holds what Varnello uses; point at it to see what the file held.")
+                  : tr("%1 values of this preset in the presets file were not whole numbers a level can hold: the "
+                       "marked cells hold what Varnello uses; point at one to see what the file held.")
+                        .arg(QString::number(n));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -57,16 +58,29 @@ public:
     // allowed), numbers without a fraction; nothing for anything else.
     static std::optional<int> wholeNumberOf(const QVariant& value);
 
+    // The cell's column of the structure's dictionary, and back; empty / -1 for the derived columns.
+    static QString keyOfColumn(int column);
+    static int columnOfKey(const QString& key);
+    // The sentence that says what the table's structure got from reading its file, or nothing.
+    QString readChangesSummary() const;
+
 signals:
     // An edit, addition or deletion changed the structure's levels.
     void levelsAltered();
+    // What became of the latest typed value when it was not taken as typed.
+    void statusMessage(const QString& text);
 
 private:
     QVariant cellValue(int row, int column) const;
     void applyEdit(int row, int column, int value);
+    // What the cell holds that is not what was written or typed, or nothing.
+    QString noteOf(int row, int column) const;
+    static qint64 cellKey(int row, int column) { return (qint64(row) << 8) | column; }
 
     LevelDataContainer& m_levels;
     std::function<Cascading()> m_cascading;
     QList<int> LevelArray;
     QStringList ElapsedTimeArray;
+    // Typed values held at the end of the range, by cell: "You typed 99999999999; ..."
+    QHash<qint64, QString> m_typedNotes;
 };

@@ -1,6 +1,8 @@
 #include "PresetStore.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -18,6 +20,10 @@ const QString MessageA = QStringLiteral("The presets data file %1 was invalid or
                                         "Overwrite file with default settings?");
 const QString MessageB = QStringLiteral("The presets data file %1 does not contain a valid set of presets.  "
                                         "Overwrite file with default settings?");
+const QString InvalidTitle = QStringLiteral("Invalid presets file");
+const QString EmptyTitle = QStringLiteral("No presets in the presets file");
+const QString EmptyMessage = QStringLiteral("The presets data file %1 holds no presets.  "
+                                            "Overwrite file with default settings?");
 const QString NotReadDetails = QStringLiteral("The file could not be read, or it is not a property list with a "
                                               "dictionary of presets at its top.");
 const QString OK = QStringLiteral("OK");
@@ -49,17 +55,26 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
 
     const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path);
     const std::optional<PlistDict>& inputDict = read.value;
+    QString title = LoadAlertTitle;
     QString message;
     QString details;
     presets::Rejection rejection;
     if (!inputDict && isPresetsFile) {
         message = MessageA.arg(path);
         details = NotReadDetails;
+    } else if (inputDict && inputDict->isEmpty()) {
+        // Read without fault: the file is there and readable, it merely lists no preset.
+        title = EmptyTitle;
+        message = EmptyMessage.arg(path);
     } else if (!presets::isValidPresets(inputDict ? &*inputDict : nullptr, &rejection)) {
+        if (inputDict)
+            title = InvalidTitle;
         message = MessageB.arg(path);
         details = inputDict ? rejectionDetails(rejection) : NotReadDetails;
     } else {
+        const qsizetype first = m_levelPresetsArray.size();
         m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
+        reportReadChanges(path, first, read.notes);
         return 0;
     }
     // What made the file unreadable, in the reader's words.
@@ -70,7 +85,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         m_seenUnusable = true;
         m_unusableDetails = details;
     }
-    const int answer = platform::runAlertPanelWithDetails(LoadAlertTitle, message, details, QStringLiteral("Yes"),
+    const int answer = platform::runAlertPanelWithDetails(title, message, details, QStringLiteral("Yes"),
                                                           QStringLiteral("No"));
     return answer == 1 ? 1 : 2;
 }
@@ -155,6 +170,9 @@ PresetStore::WriteOutcome PresetStore::writeLevelsToPresetsFile(const QString& p
     if (isPresetsFile) {
         m_seenPresetsFile = platform::fingerprint(path);
         m_seenUnusable = false;
+        // The file now holds what the presets hold.
+        for (LevelDataContainer& preset : m_levelPresetsArray)
+            preset.forgetReadChanges();
     }
     if (!keptUnreadable.isEmpty()) {
         platform::runAlertPanelWithDetails(
@@ -212,41 +230,137 @@ void PresetStore::importPreset(QWidget* parent, std::function<void()> onImported
                                    });
 }
 
+bool PresetStore::importLevelsFromFile(const QString& path)
+{
+    const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path);
+    presets::Rejection rejection;
+    QString problem;
+    QString details;
+    if (!read) {
+        problem = read.error;
+    } else if (read.value->isEmpty()) {
+        problem = QStringLiteral("It is a property list, but it holds no presets.");
+    } else if (!presets::isValidPresets(&*read.value, &rejection)) {
+        problem = QStringLiteral("It is a property list, but its entry \"%1\" is not a blind structure of five "
+                                 "arrays of numbers (Show Details says what is wrong with it).")
+                      .arg(rejection.preset);
+        details = rejectionDetails(rejection);
+    } else {
+        const qsizetype first = m_levelPresetsArray.size();
+        m_levelPresetsArray.append(presets::presetsFromDictionary(*read.value));
+        reportReadChanges(path, first, read.notes);
+        return true;
+    }
+    platform::runAlertPanelWithDetails(
+        QStringLiteral("Presets not imported"),
+        QStringLiteral("%1 is not a presets file that Varnello can import.  %2  Nothing was imported and no file was "
+                       "changed.")
+            .arg(path, problem),
+        details, OK);
+    return false;
+}
+
 void PresetStore::openPanelDidEnd(const QStringList& filenames, int returnCode, const std::function<void()>& onImported)
 {
     if (returnCode != 1)
         return;
+    // The list is keyed by name in the presets file and in the selector: a name must not come twice.
+    QSet<QString> taken;
+    taken.reserve(m_levelPresetsArray.size());
+    for (const LevelDataContainer& preset : m_levelPresetsArray)
+        taken.insert(preset.getName());
+    QHash<QString, int> nextNumber;
+    QStringList renamed;
     for (const QString& path : filenames) {
         const qsizetype before = m_levelPresetsArray.size();
-        addLevelsFromPresetsFile(path);
-        // The list is keyed by name in the presets file and in the selector: a name must not come twice.
-        QStringList taken = names().mid(0, before);
+        if (!importLevelsFromFile(path))
+            continue;
+        // Names of the file that are free stay as they are; only those already in the list are renamed, to
+        // names that neither the list nor the file has.
+        QList<qsizetype> clashing;
         for (qsizetype i = before; i < m_levelPresetsArray.size(); ++i) {
+            const QString name = m_levelPresetsArray[i].getName();
+            if (taken.contains(name))
+                clashing.append(i);
+            else
+                taken.insert(name);
+        }
+        for (const qsizetype i : clashing) {
             LevelDataContainer& preset = m_levelPresetsArray[i];
-            const QString name = uniqueName(preset.getName(), taken);
-            preset.setName(name);
-            taken.append(name);
+            const QString name = preset.getName();
+            const QString unique = uniqueName(name, taken, &nextNumber);
+            preset.setName(unique);
+            renamed.append(QStringLiteral("\"%1\" is now \"%2\"").arg(name, unique));
+            taken.insert(unique);
         }
     }
+    if (!renamed.isEmpty())
+        reportRenamed(renamed);
     if (onImported)
         onImported();
 }
 
-QString PresetStore::uniqueName(const QString& base, const QStringList& taken)
+void PresetStore::reportReadChanges(const QString& path, qsizetype first, const QStringList& readerNotes)
+{
+    constexpr qsizetype Shown = 10;
+    QStringList changes;
+    for (qsizetype i = first; i < m_levelPresetsArray.size(); ++i) {
+        const LevelDataContainer& preset = m_levelPresetsArray[i];
+        for (const ReadChange& change : preset.readChanges())
+            changes << QStringLiteral("\"%1\", level %2, %3: %4 is read as %5")
+                           .arg(preset.getName(), QString::number(change.level + 1), change.key, change.written,
+                                QString::number(change.kept));
+    }
+    if (changes.isEmpty() && readerNotes.isEmpty())
+        return;
+    QString message = QStringLiteral("%1 was read, but not every value in it as it stands.").arg(path);
+    if (!changes.isEmpty()) {
+        QString list = changes.mid(0, Shown).join(QLatin1Char('\n'));
+        if (changes.size() > Shown)
+            list += QStringLiteral("\n... and %1 more (Show Details lists them all).")
+                        .arg(QString::number(changes.size() - Shown));
+        message += QStringLiteral("  A level holds whole numbers of 32 bits, so fractions are cut and numbers "
+                                  "beyond that range held at its end:\n\n%1\n\nThe level table marks these cells.")
+                       .arg(list);
+    }
+    if (!readerNotes.isEmpty())
+        message += QStringLiteral("\n\n") + readerNotes.join(QLatin1Char(' '));
+    message += path == levelPresetsFile
+                   ? QStringLiteral("\n\nThe file holds the values as Varnello reads them once presets are next "
+                                    "saved; keep a copy of it first if you need the values as they were.")
+                   : QStringLiteral("\n\nThat file is left as it is; your presets file holds these presets as "
+                                    "Varnello reads them once presets are next saved.");
+    platform::runAlertPanelWithDetails(QStringLiteral("Presets read with changes"), message,
+                                       changes.size() > Shown ? changes.join(QLatin1Char('\n')) : QString(), OK);
+}
+
+void PresetStore::reportRenamed(const QStringList& renamed)
+{
+    constexpr qsizetype Shown = 10;
+    QString list = renamed.mid(0, Shown).join(QLatin1Char('\n'));
+    if (renamed.size() > Shown)
+        list += QStringLiteral("\n... and %1 more (Show Details lists them all).")
+                    .arg(QString::number(renamed.size() - Shown));
+    platform::runAlertPanelWithDetails(
+        QStringLiteral("Imported presets renamed"),
+        QStringLiteral("%1 of the imported presets had the name of a preset already in the list, so they were "
+                       "renamed:\n\n%2\n\nThe presets you had keep their names and levels.")
+            .arg(QString::number(renamed.size()), list),
+        renamed.size() > Shown ? renamed.join(QLatin1Char('\n')) : QString(), OK);
+}
+
+QString PresetStore::uniqueName(const QString& base, const QSet<QString>& taken, QHash<QString, int>* nextNumber)
 {
     if (!taken.contains(base))
         return base;
-    for (int n = 2;; ++n) {
+    // Names are only ever added, so a number once found taken stays taken: the search goes on from there.
+    int n = nextNumber ? nextNumber->value(base, 2) : 2;
+    for (;; ++n) {
         const QString candidate = QStringLiteral("%1 (%2)").arg(base, QString::number(n));
-        if (!taken.contains(candidate))
+        if (!taken.contains(candidate)) {
+            if (nextNumber)
+                nextNumber->insert(base, n + 1);
             return candidate;
+        }
     }
-}
-
-QStringList PresetStore::names() const
-{
-    QStringList result;
-    for (const LevelDataContainer& preset : m_levelPresetsArray)
-        result.append(preset.getName());
-    return result;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -46,15 +48,22 @@ public:
     void exportPreset(LevelDataContainer& myLevels, QWidget* parent);
     // Opens a non-modal chooser and returns at once; openPanelDidEnd runs when the chooser closes.
     void importPreset(QWidget* parent, std::function<void()> onImported);
-    // Appends the presets of every chosen file (returnCode 1: OK), renaming any whose name is taken,
-    // then calls onImported so the caller can refill its selector.
+    // Appends the presets of every chosen file (returnCode 1: OK), renaming any whose name is taken and saying
+    // which, then calls onImported so the caller can refill its selector. A file that cannot be used is refused
+    // with the reason; nothing of it is added.
     void openPanelDidEnd(const QStringList& filenames, int returnCode, const std::function<void()>& onImported);
 
     // base itself when no preset is called so, else "base (2)", "base (3)", ... the first that is free.
-    static QString uniqueName(const QString& base, const QStringList& taken);
+    // nextNumber, kept across calls on a growing taken, lets each search start where the last one for base ended.
+    static QString uniqueName(const QString& base, const QSet<QString>& taken,
+                              QHash<QString, int>* nextNumber = nullptr);
 
 private:
-    QStringList names() const;
+    // Appends the presets of an imported file; when it holds none that can be used, says why and adds nothing.
+    bool importLevelsFromFile(const QString& path);
+    void reportRenamed(const QStringList& renamed);
+    // Says, once for the file, which values of the presets read from path (from first on) are not held as written.
+    void reportReadChanges(const QString& path, qsizetype first, const QStringList& readerNotes);
     // Whether the presets file may be replaced now; keeps the copies that replacing it needs.
     WriteOutcome checkBeforeReplacing(const QString& path, QString& keptUnreadable);
     void reportNotSaved(const QString& path, const QString& reason);

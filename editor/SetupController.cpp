@@ -2,9 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QLocale>
@@ -16,7 +15,6 @@
 
 #include "Alerts.h"
 #include "CheckBoxDelegate.h"
-#include "FileKeeping.h"
 #include "LevelAssistant.h"
 #include "LevelTableModel.h"
 #include "Log.h"
@@ -123,7 +121,12 @@ void SetupController::setUpLevelTable()
 {
     QTableView* table = m_page.ui()->LevelTable;
     table->setModel(m_levelTableModel);
-    table->setItemDelegate(new WholeNumberDelegate(table));
+    auto* numbers = new WholeNumberDelegate(table);
+    table->setItemDelegate(numbers);
+    connect(numbers, &WholeNumberDelegate::typingProblem, this,
+            [this](const QString& text) { showLevelTableStatus(text); });
+    connect(m_levelTableModel, &LevelTableModel::statusMessage, this,
+            [this](const QString& text) { showLevelTableStatus(text); });
     table->setItemDelegateForColumn(LevelTableModel::BreakTableColumn, new CheckBoxDelegate(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -245,13 +248,6 @@ const Settings& SetupController::settings() const
 
 void SetupController::awakeFromNib()
 {
-    // A save cut short by a crash leaves its temporary beside the file; this run has written nothing yet.
-    for (const QString& stray :
-         platform::removeStraySaveTemporaries(platform::preferencesDirectory(),
-                                              {QFileInfo(m_presetStore->levelPresetsFile).fileName(),
-                                               QFileInfo(m_settings.path()).fileName()},
-                                              QDateTime::currentDateTime()))
-        platform::logLine(QStringLiteral("Removed %1, left behind by a save that did not finish").arg(stray));
     loadPresets();
     m_preferences->loadPrefs();
     setUpMoney();
@@ -286,6 +282,8 @@ void SetupController::loadPresets()
         myLevels.clearData();
     m_previousSelectedItemIndex = 0;
     refillPresetSelector();
+    m_readChangesShown = m_levelTableModel->readChangesSummary();
+    showLevelTableStatus(m_readChangesShown);
 }
 
 int SetupController::readPresetsFile()
@@ -329,7 +327,21 @@ PresetStore::WriteOutcome SetupController::writePresets()
     const PresetStore::WriteOutcome outcome = m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
     if (outcome == PresetStore::WriteOutcome::ReloadWanted)
         reloadPresets();
+    if (outcome == PresetStore::WriteOutcome::Written && !myLevels.readChanges().isEmpty()) {
+        // The file holds the values the table shows now: the marks have said what they had to.
+        myLevels.forgetReadChanges();
+        if (m_page.ui()->levelTableStatus->text() == m_readChangesShown)
+            showLevelTableStatus(QString());
+        m_page.ui()->LevelTable->viewport()->update();
+    }
     return outcome;
+}
+
+void SetupController::showLevelTableStatus(const QString& text)
+{
+    QLabel* status = m_page.ui()->levelTableStatus;
+    status->setText(text);
+    status->setVisible(!text.isEmpty());
 }
 
 void SetupController::setPresetsAltered(bool altered)
@@ -539,6 +551,8 @@ void SetupController::levelPresetSelect()
     updateElapsedTimes();
     m_page.ui()->LevelTable->clearSelection();
     reloadLevelTable();
+    m_readChangesShown = m_levelTableModel->readChangesSummary();
+    showLevelTableStatus(m_readChangesShown);
 }
 
 void SetupController::addDeletePresets(int segment)

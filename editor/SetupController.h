@@ -136,6 +136,8 @@ private:
     // The position of the preset selected in the selector; -1 when nothing in the list is selected.
     int selectedPreset() const;
     QList<int> selectedLevelRows() const;
+    // The line under the level table: what became of a typed value, what reading the preset changed.
+    void showLevelTableStatus(const QString& text);
 
     SettingsStore& m_settings;
     SetupPage& m_page;
@@ -150,6 +152,7 @@ private:
     QPointer<QMenu> m_presetsMenu;
     int m_previousSelectedItemIndex = 0;
     bool m_currentHasPreset = false;
+    QString m_readChangesShown; // the status line's sentence about the current preset's read changes
     // What the table showed before New, until the new preset has its name.
     struct BeforeNew {
         LevelDataContainer levels;

@@ -4,6 +4,10 @@
 
 #include "WholeNumberField.h"
 
+namespace {
+const char* const TypedProperty = "typedText";
+}
+
 QWidget* WholeNumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     auto* editor = new QLineEdit(parent);
@@ -12,6 +16,16 @@ QWidget* WholeNumberDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     numberField::install(editor, 0, tr("Type a whole number, 0 or more, such as 1500."));
     // Return does not close an editor whose text cannot be used.
     editor->setValidator(numberField::validator(editor));
+    // The red frame alone does not say what is wrong.
+    connect(editor, &QLineEdit::textEdited, this, [this, editor] {
+        // Kept as typed: leaving the field writes a number beyond the range as the end of the range.
+        editor->setProperty(TypedProperty, editor->text());
+        emit typingProblem(numberField::value(editor)
+                               ? QString()
+                               : tr("\"%1\" is not a whole number of 0 or more: type digits only, such as 1500. "
+                                    "Escape keeps the cell as it was.")
+                                     .arg(editor->text()));
+    });
     return editor;
 }
 
@@ -25,7 +39,9 @@ void WholeNumberDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
 void WholeNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     // Return does not close an editor whose text cannot be used; leaving it another way keeps the
-    // cell's value instead of taking a wrong one.
-    if (const std::optional<int> value = numberField::value(static_cast<QLineEdit*>(editor)))
-        model->setData(index, *value, Qt::EditRole);
+    // cell's value instead of taking a wrong one. The text itself goes to the model, which says what
+    // became of it.
+    const auto* line = static_cast<QLineEdit*>(editor);
+    const QVariant typed = line->property(TypedProperty);
+    model->setData(index, typed.isValid() ? typed.toString() : line->text(), Qt::EditRole);
 }

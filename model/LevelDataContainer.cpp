@@ -28,12 +28,35 @@ constexpr int B2550SmallBlinds[BuiltinLevels] = {25,  50,  75,   100,  150,  200
 constexpr int B2550BigBlinds[BuiltinLevels] = {50,   100,  150,  200,  300,  400,  600,  800,  1000,
                                                1200, 1600, 2000, 3000, 4000, 5000, 6000, 7000, 8000};
 
-QList<int> wholeNumbers(const PlistDict& dictionary, const QString& key)
+// A number that a level holds as written: a whole number of 32 bits (booleans count as 0 and 1).
+bool keptAsWritten(const PlistValue& element, int kept)
+{
+    switch (element.type()) {
+    case PlistValue::Type::Integer:
+        return element.toInt64() == kept;
+    case PlistValue::Type::Real:
+        return element.toDouble() == double(kept);
+    default:
+        return true;
+    }
+}
+
+QList<int> wholeNumbers(const PlistDict& dictionary, const QString& key, QList<ReadChange>& changes)
 {
     QList<int> result;
-    if (const PlistValue* value = dictionary.find(key))
-        for (const PlistValue& element : value->toArray())
-            result.append(element.toInt());
+    if (const PlistValue* value = dictionary.find(key)) {
+        const PlistArray& array = value->toArray();
+        result.reserve(array.size());
+        for (const PlistValue& element : array) {
+            const int kept = element.toInt();
+            if (!keptAsWritten(element, kept))
+                changes.append({int(result.size()), key,
+                                element.type() == PlistValue::Type::Real ? QString::number(element.toDouble(), 'g', 12)
+                                                                         : element.toString(),
+                                kept});
+            result.append(kept);
+        }
+    }
     return result;
 }
 
@@ -93,6 +116,7 @@ void LevelDataContainer::clearData()
     Breaks.clear();
     Times.clear();
     Name.clear();
+    m_readChanges.clear();
 }
 
 void LevelDataContainer::setToBuiltin(const QString& name, const int* smallBlinds, const int* bigBlinds)
@@ -117,31 +141,41 @@ void LevelDataContainer::setEqualTo(const LevelDataContainer& other)
 {
     if (this == &other)
         return;
-    clearData();
-    Name = other.getName();
-    for (int i = 0; i < other.numberOfLevels(); ++i)
-        addRowWithSmallBlind(other.getSmallBlindAt(i), other.getBigBlindAt(i), other.getAnteAt(i),
-                             qint8(other.getBreakAt(i)), other.getTimeAt(i));
+    // The arrays are shared until one side changes: a copy of many presets costs next to nothing.
+    Name = other.Name;
+    SmallBlinds = other.SmallBlinds;
+    BigBlinds = other.BigBlinds;
+    Antes = other.Antes;
+    Breaks = other.Breaks;
+    Times = other.Times;
+    m_readChanges = other.m_readChanges;
 }
 
 void LevelDataContainer::setDataFromDictionary(const PlistDict& presetDictionary)
 {
-    SmallBlinds = wholeNumbers(presetDictionary, SmallBlindsKey);
-    BigBlinds = wholeNumbers(presetDictionary, BigBlindsKey);
-    Antes = wholeNumbers(presetDictionary, AntesKey);
-    Breaks = wholeNumbers(presetDictionary, BreaksKey);
-    Times = wholeNumbers(presetDictionary, TimesKey);
+    m_readChanges.clear();
+    SmallBlinds = wholeNumbers(presetDictionary, SmallBlindsKey, m_readChanges);
+    BigBlinds = wholeNumbers(presetDictionary, BigBlindsKey, m_readChanges);
+    Antes = wholeNumbers(presetDictionary, AntesKey, m_readChanges);
+    Breaks = wholeNumbers(presetDictionary, BreaksKey, m_readChanges);
+    Times = wholeNumbers(presetDictionary, TimesKey, m_readChanges);
 }
 
 const PlistDict& LevelDataContainer::packagedDict()
 {
-    outputDict.clear();
-    outputDict.insert(SmallBlindsKey, asArray(SmallBlinds));
-    outputDict.insert(BigBlindsKey, asArray(BigBlinds));
-    outputDict.insert(AntesKey, asArray(Antes));
-    outputDict.insert(BreaksKey, asArray(Breaks));
-    outputDict.insert(TimesKey, asArray(Times));
+    outputDict = dictionary();
     return outputDict;
+}
+
+PlistDict LevelDataContainer::dictionary() const
+{
+    PlistDict result;
+    result.insert(SmallBlindsKey, asArray(SmallBlinds));
+    result.insert(BigBlindsKey, asArray(BigBlinds));
+    result.insert(AntesKey, asArray(Antes));
+    result.insert(BreaksKey, asArray(Breaks));
+    result.insert(TimesKey, asArray(Times));
+    return result;
 }
 
 void LevelDataContainer::addRowWithSmallBlind(int smallBlind, int bigBlind, int ante, qint8 breakAfter, int duration)
@@ -168,11 +202,7 @@ void LevelDataContainer::deleteRow(int index)
 {
     if (index < 0 || index >= numberOfLevels())
         return;
-    SmallBlinds.removeAt(index);
-    BigBlinds.removeAt(index);
-    Antes.removeAt(index);
-    Breaks.removeAt(index);
-    Times.removeAt(index);
+    deleteRows({index});
 }
 
 void LevelDataContainer::deleteRows(QList<int> indices)
@@ -194,6 +224,21 @@ void LevelDataContainer::deleteRows(QList<int> indices)
     sweep(Antes);
     sweep(Breaks);
     sweep(Times);
+    if (m_readChanges.isEmpty())
+        return;
+    // The changes move with their levels.
+    QList<int> newIndex(n, -1);
+    for (int i = 0, kept = 0; i < n; ++i)
+        if (!doomed[i])
+            newIndex[i] = kept++;
+    QList<ReadChange> moved;
+    for (ReadChange change : std::as_const(m_readChanges)) {
+        if (change.level < 0 || change.level >= n || newIndex[change.level] < 0)
+            continue;
+        change.level = newIndex[change.level];
+        moved.append(change);
+    }
+    m_readChanges = std::move(moved);
 }
 
 void LevelDataContainer::setName(const QString& name)

@@ -5,6 +5,16 @@
 
 #include "PropertyList.h"
 
+// A value of a file that a level holds otherwise: a fraction cut toward zero, a number beyond the 32-bit
+// range held at its end.
+struct ReadChange {
+    int level = 0;   // 0-based
+    QString key;     // the array it stands in: LevelDataContainer::SmallBlindsKey, ...
+    QString written; // as the file held it ("15.5")
+    int kept = 0;    // what the level holds instead
+    bool operator==(const ReadChange&) const = default;
+};
+
 // One named blind structure: five parallel arrays (small blind, big blind, ante, break flag,
 // duration in minutes), addressed by a 0-based level index. Blinds it computes itself (a new level,
 // a cascade) are held at the ends of the int range instead of overflowing.
@@ -28,6 +38,8 @@ public:
     void setDataFromDictionary(const platform::PlistDict& presetDictionary);
     // The PresetDictionary form. The container keeps one dictionary and refills it at every call.
     const platform::PlistDict& packagedDict();
+    // The same, made anew: for readers that may not touch the container's own (another thread's copy).
+    platform::PlistDict dictionary() const;
 
     void addRowWithSmallBlind(int smallBlind, int bigBlind, int ante, qint8 breakAfter, int duration);
     void addNewRowFromLast(); // needs at least one level
@@ -55,6 +67,11 @@ public:
     bool setSmallBlindsAfter(int index, int value); // needs 1 <= index < numberOfLevels
     void setAllTimesTo(int value);
 
+    // What reading the dictionary changed, level by level; follows the levels when some are deleted and is
+    // forgotten once the structure is stored again.
+    const QList<ReadChange>& readChanges() const { return m_readChanges; }
+    void forgetReadChanges() { m_readChanges.clear(); }
+
     static const QString SmallBlindsKey;
     static const QString BigBlindsKey;
     static const QString AntesKey;
@@ -72,4 +89,5 @@ private:
     QList<int> Times;
     QString Name;
     platform::PlistDict outputDict;
+    QList<ReadChange> m_readChanges;
 };

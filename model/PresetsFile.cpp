@@ -86,11 +86,12 @@ QList<LevelDataContainer> presetsFromDictionary(const PlistDict& dictionary)
     return result;
 }
 
-PlistDict dictionaryFromPresets(QList<LevelDataContainer>& presets)
+PlistDict dictionaryFromPresets(const QList<LevelDataContainer>& presets)
 {
     PlistDict dictionary;
-    for (LevelDataContainer& preset : presets)
-        dictionary.insert(preset.getName(), PlistValue(preset.packagedDict()));
+    dictionary.reserve(presets.size());
+    for (const LevelDataContainer& preset : presets)
+        dictionary.insert(preset.getName(), PlistValue(preset.dictionary()));
     return dictionary;
 }
 

@@ -24,6 +24,6 @@ bool isValidPresets(const platform::PlistDict* dictionary, Rejection* rejection 
 QList<LevelDataContainer> presetsFromDictionary(const platform::PlistDict& dictionary);
 
 // The whole list keyed by name; a later preset of the same name replaces an earlier one.
-platform::PlistDict dictionaryFromPresets(QList<LevelDataContainer>& presets);
+platform::PlistDict dictionaryFromPresets(const QList<LevelDataContainer>& presets);
 
 } // namespace presets

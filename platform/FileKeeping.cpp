@@ -4,13 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <sys/stat.h>
 
 namespace platform {
 
 namespace {
-// Far above any real presets file; beyond it size and time stand for the contents.
-constexpr qint64 DigestLimit = 64 * 1024 * 1024;
+// Up to this size the contents are read as well (a few milliseconds); beyond it the file's identity, size and
+// times stand for them, which every write changes, so a large presets file costs no reading of its own.
+constexpr qint64 DigestLimit = 1024 * 1024;
 } // namespace
 
 QString freeSideName(const QString& path, const QString& tag, const QDateTime& when)
@@ -45,34 +47,19 @@ FileFingerprint fingerprint(const QString& path)
     if (!info.exists())
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
+    // A rename over the file (as every atomic save does) gives it another inode; the change time is the
+    // system's own and no program can set it back.
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        hash.addData(QByteArray::number(quint64(status.st_dev)) + ' ' + QByteArray::number(quint64(status.st_ino)));
+    hash.addData(QByteArray::number(info.size()));
+    hash.addData(info.lastModified().toString(Qt::ISODateWithMs).toUtf8());
+    hash.addData(info.metadataChangeTime().toString(Qt::ISODateWithMs).toUtf8());
     // Only a regular file of a sane size is read: a FIFO or a device would block or never end.
     QFile file(path);
-    if (info.isFile() && info.size() <= DigestLimit && file.open(QIODevice::ReadOnly)) {
+    if (info.isFile() && info.size() <= DigestLimit && file.open(QIODevice::ReadOnly))
         hash.addData(&file);
-    } else {
-        hash.addData(QByteArray::number(info.size()));
-        hash.addData(info.lastModified().toString(Qt::ISODateWithMs).toUtf8());
-    }
     return {true, hash.result()};
-}
-
-QStringList removeStraySaveTemporaries(const QString& directory, const QStringList& fileNames,
-                                       const QDateTime& olderThan)
-{
-    QStringList removed;
-    const QDir dir(directory);
-    for (const QString& name : fileNames) {
-        // The temporary's suffix is six letters or digits, nothing else: kept copies have longer ones.
-        const QRegularExpression pattern(QRegularExpression::anchoredPattern(QRegularExpression::escape(name) +
-                                                                             QStringLiteral("\\.[A-Za-z0-9]{6}")));
-        for (const QFileInfo& info : dir.entryInfoList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
-            if (!pattern.match(info.fileName()).hasMatch() || info.lastModified() >= olderThan)
-                continue;
-            if (QFile::remove(info.absoluteFilePath()))
-                removed.append(info.absoluteFilePath());
-        }
-    }
-    return removed;
 }
 
 } // namespace platform

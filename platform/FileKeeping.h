@@ -22,9 +22,4 @@ struct FileFingerprint {
 };
 FileFingerprint fingerprint(const QString& path);
 
-// Removes what an interrupted atomic save leaves beside one of fileNames ("<name>.XXXXXX") when it is older
-// than olderThan; a save still running in this run is younger. Returns the paths removed.
-QStringList removeStraySaveTemporaries(const QString& directory, const QStringList& fileNames,
-                                       const QDateTime& olderThan);
-
 } // namespace platform

@@ -50,8 +50,8 @@ private:
     quint64 objectOffset(quint64 ref) const;
     quint64 reference(const Object& container, quint64 index) const;
     Object object(quint64 ref) const;
-    PlistValue scalar(const Object& object) const;
-    QString string(const Object& object) const;
+    PlistValue scalar(const Object& object);
+    QString string(const Object& object);
     void countValue();
 
     const uchar* m_data;
@@ -61,6 +61,7 @@ private:
     quint64 m_objectCount = 0;
     quint64 m_tableStart = 0;
     quint64 m_valueBudget = 0;
+    ReadNotes m_notes;
 };
 
 [[noreturn]] void fail(const QString& what)
@@ -129,16 +130,16 @@ quint64 BinaryParser::reference(const Object& container, quint64 index) const
     return readBigEndian(container.start + index * quint64(m_refSize), m_refSize);
 }
 
-QString BinaryParser::string(const Object& object) const
+QString BinaryParser::string(const Object& object)
 {
     switch (object.type) {
     case 0x5:
         need(object.start, object.count);
-        return xmlSafe(
+        return m_notes.safe(
             QString::fromLatin1(reinterpret_cast<const char*>(m_data + object.start), qsizetype(object.count)));
     case 0x7:
         need(object.start, object.count);
-        return xmlSafe(utf8Text(QByteArrayView(m_data + object.start, qsizetype(object.count))));
+        return m_notes.safe(utf8Text(QByteArrayView(m_data + object.start, qsizetype(object.count))));
     case 0x6: {
         if (object.count > (m_size / 2))
             fail(QStringLiteral("a string is longer than the file"));
@@ -146,14 +147,14 @@ QString BinaryParser::string(const Object& object) const
         QString text(qsizetype(object.count), Qt::Uninitialized);
         for (quint64 i = 0; i < object.count; ++i)
             text[qsizetype(i)] = QChar(qFromBigEndian<quint16>(m_data + object.start + 2 * i));
-        return xmlSafe(text);
+        return m_notes.safe(text);
     }
     default:
         fail(QStringLiteral("a dictionary key is not a string"));
     }
 }
 
-PlistValue BinaryParser::scalar(const Object& object) const
+PlistValue BinaryParser::scalar(const Object& object)
 {
     switch (object.type) {
     case 0x0:
@@ -178,6 +179,10 @@ PlistValue BinaryParser::scalar(const Object& object) const
             return PlistValue(qint64(low));
         if (high == ~quint64(0) && (low >> 63) != 0)
             return PlistValue(qint64(low));
+        const QByteArray written = high == 0 ? QByteArray::number(low)
+                                   : negative ? QByteArray("a negative number of 128 bits")
+                                              : QByteArray("a number of 128 bits");
+        m_notes.clampedInteger(written);
         return PlistValue(negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max());
     }
     case 0x2:
@@ -313,7 +318,9 @@ ReadOutcome<PlistValue> BinaryParser::parse()
             const QString key = string(keyObject);
             visit(reference(top.object, top.object.count + index), &key);
         }
-        return {std::move(root), {}};
+        ReadOutcome<PlistValue> outcome{std::move(root), {}};
+        outcome.notes = m_notes.sentences();
+        return outcome;
     } catch (const Failure& failure) {
         if (failure.what == tooDeepError())
             return {std::nullopt, failure.what};

@@ -14,6 +14,21 @@ ReadOutcome<PlistValue> parseBinaryPropertyList(const QByteArray& bytes);
 // The sentences shared by both parsers.
 QString tooDeepError();
 
+// What a parser changed while reading, told once per file instead of once per value.
+class ReadNotes {
+public:
+    // The text as it is kept: characters a property list cannot hold replaced by U+FFFD, and noted.
+    QString safe(const QString& text);
+    void clampedInteger(QByteArrayView written);
+    QStringList sentences() const;
+
+private:
+    int m_replacedTexts = 0;
+    QString m_firstReplaced;
+    int m_clampedIntegers = 0;
+    QString m_firstClamped;
+};
+
 // UTF-8 text of a value: a leading U+FEFF stays, it is part of the value and no byte-order mark.
 QString utf8Text(QByteArrayView bytes);
 

@@ -116,6 +116,9 @@ private:
     Scalar m_scalar = Scalar::None;
     const char* m_scalarName = "";
     QByteArray m_text; // the text of the open scalar, entities decoded
+
+public:
+    ReadNotes notes;
 };
 
 bool XmlScanner::startsWith(const char* text) const
@@ -247,7 +250,7 @@ void XmlScanner::text()
             fail(QStringLiteral("text stands outside of any value"), q);
 }
 
-std::optional<qint64> parseInteger(const QByteArray& text)
+std::optional<qint64> parseInteger(const QByteArray& text, bool& clamped)
 {
     // The common case without a copy: plain decimal digits.
     if (!text.isEmpty() && text.size() <= 18) {
@@ -279,6 +282,7 @@ std::optional<qint64> parseInteger(const QByteArray& text)
     for (; i < s.size(); ++i)
         if (s[i] < '0' || s[i] > '9')
             return std::nullopt;
+    clamped = true;
     return s.startsWith('-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
 }
 
@@ -417,17 +421,21 @@ void XmlScanner::finishScalar()
     const char* at = m_p;
     switch (kind) {
     case Scalar::Key:
-        m_stack.back().key = xmlSafe(utf8Text(m_text));
+        m_stack.back().key = notes.safe(utf8Text(m_text));
         return;
     case Scalar::String:
-        deliver(PlistValue(xmlSafe(utf8Text(m_text))));
+        deliver(PlistValue(notes.safe(utf8Text(m_text))));
         return;
-    case Scalar::Integer:
-        if (const auto value = parseInteger(m_text)) {
+    case Scalar::Integer: {
+        bool clamped = false;
+        if (const auto value = parseInteger(m_text, clamped)) {
+            if (clamped)
+                notes.clampedInteger(m_text);
             deliver(PlistValue(*value));
             return;
         }
         fail(QStringLiteral("\"%1\" is not a whole number").arg(QString::fromUtf8(m_text.left(40))), at);
+    }
     case Scalar::Real: {
         const QByteArray word = m_text.trimmed().toLower();
         if (word == "nan" || word == "+infinity" || word == "infinity" || word == "-infinity") {
@@ -585,7 +593,9 @@ ReadOutcome<PlistValue> parseXmlPropertyList(const QByteArray& bytes)
         return {std::nullopt, QStringLiteral("The file is not a valid property list: %1.").arg(error)};
     XmlScanner scanner(*utf8);
     try {
-        return {scanner.parse(), {}};
+        ReadOutcome<PlistValue> outcome{scanner.parse(), {}};
+        outcome.notes = scanner.notes.sentences();
+        return outcome;
     } catch (const Failure& failure) {
         if (!failure.at)
             return {std::nullopt, failure.what};
@@ -600,6 +610,42 @@ QString utf8Text(QByteArrayView bytes)
         return QString::fromUtf8(bytes);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
+}
+
+QString ReadNotes::safe(const QString& text)
+{
+    QString kept = xmlSafe(text);
+    // A clean text comes back as the same string, without a copy.
+    if (kept.constData() != text.constData()) {
+        if (m_replacedTexts++ == 0)
+            m_firstReplaced = kept.left(40);
+    }
+    return kept;
+}
+
+void ReadNotes::clampedInteger(QByteArrayView written)
+{
+    if (m_clampedIntegers++ == 0)
+        m_firstClamped = QString::fromLatin1(written.trimmed().first(std::min<qsizetype>(written.trimmed().size(), 40)));
+}
+
+QStringList ReadNotes::sentences() const
+{
+    QStringList result;
+    if (m_replacedTexts > 0)
+        result << QStringLiteral("%1 held control characters or other characters that a property list cannot keep "
+                                 "(the first: \"%2\"); each of them is read as the replacement character \uFFFD.")
+                      .arg(m_replacedTexts == 1 ? QStringLiteral("One text")
+                                                : QStringLiteral("%1 texts").arg(QString::number(m_replacedTexts)),
+                           m_firstReplaced);
+    if (m_clampedIntegers > 0)
+        result << QStringLiteral("%1 beyond the range of 64 bits (the first: %2); each is read as the nearest end of "
+                                 "that range, 9223372036854775807 or -9223372036854775808.")
+                      .arg(m_clampedIntegers == 1
+                               ? QStringLiteral("One whole number lies")
+                               : QStringLiteral("%1 whole numbers lie").arg(QString::number(m_clampedIntegers)),
+                           m_firstClamped);
+    return result;
 }
 
 QString tooDeepError()

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Log.h"
 #include "PlistReaders.h"
 
 namespace platform {
@@ -270,6 +271,10 @@ void appendEscaped(QByteArray& out, const QString& text)
         case '>':
             out += "&gt;";
             break;
+        case '\r':
+            // Every XML reader turns a raw carriage return into a line feed.
+            out += "&#13;";
+            break;
         default:
             out += c;
         }
@@ -478,7 +483,10 @@ ReadOutcome<PlistValue> readPropertyListFile(const QString& path)
     ReadOutcome<QByteArray> file = readRegularFile(path);
     if (!file)
         return {std::nullopt, file.error, file.missing};
-    return parsePropertyList(*file.value);
+    ReadOutcome<PlistValue> read = parsePropertyList(*file.value);
+    if (!read.notes.isEmpty())
+        logLine(QStringLiteral("Reading %1 changed what it holds: %2").arg(path, read.notes.join(QLatin1Char(' '))));
+    return read;
 }
 
 ReadOutcome<PlistDict> readDictionaryFile(const QString& path)
@@ -490,7 +498,9 @@ ReadOutcome<PlistDict> readDictionaryFile(const QString& path)
         return {std::nullopt,
                 QStringLiteral("The file holds a property list of the type %1 where a dictionary was expected.")
                     .arg(read.value->typeName())};
-    return {std::move(read.value->toDict()), {}};
+    ReadOutcome<PlistDict> result{std::move(read.value->toDict()), {}};
+    result.notes = std::move(read.notes);
+    return result;
 }
 
 std::optional<PlistValue> readPropertyList(const QString& path)

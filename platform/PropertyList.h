@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -114,9 +115,20 @@ private:
 // What reading a file gave: the value, or why there is none. error is a sentence for the user
 // ("The file is empty."); missing is set when nothing exists at the path.
 template <typename T> struct ReadOutcome {
+    ReadOutcome() = default;
+    ReadOutcome(std::optional<T> read, QString why, bool nothingThere = false)
+        : value(std::move(read))
+        , error(std::move(why))
+        , missing(nothingThere)
+    {
+    }
+
     std::optional<T> value;
     QString error;
     bool missing = false;
+    // What reading had to change, one sentence each: texts with characters a property list cannot keep,
+    // whole numbers beyond 64 bits. Empty when the value is exactly what the file holds.
+    QStringList notes;
 
     explicit operator bool() const { return value.has_value(); }
 };

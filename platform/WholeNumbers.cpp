@@ -58,7 +58,7 @@ int doubledSaturated(int value)
     return saturated(qint64(value) * 2);
 }
 
-std::optional<int> parseWholeNumber(const QString& text, const QLocale& locale)
+std::optional<int> parseWholeNumber(const QString& text, const QLocale& locale, bool* clamped)
 {
     const QString s = text.trimmed();
     qsizetype i = 0;
@@ -90,7 +90,10 @@ std::optional<int> parseWholeNumber(const QString& text, const QLocale& locale)
     }
     if (digits == 0 || (grouped && groupDigits != 3))
         return std::nullopt;
-    return saturated(negative ? -value : value);
+    const qint64 signedValue = negative ? -value : value;
+    if (clamped)
+        *clamped = signedValue != qint64(saturated(signedValue));
+    return saturated(signedValue);
 }
 
 int leadingInt(const QString& text)

@@ -20,8 +20,8 @@ int doubledSaturated(int value);
 
 // A typed whole number: optional sign, digits, and the locale's group separator between digits
 // ("1,500" in English). Nothing for anything else ("", "abc", "12.7", "1e3", "10 min"). Values
-// beyond the range are held at its ends.
-std::optional<int> parseWholeNumber(const QString& text, const QLocale& locale = QLocale());
+// beyond the range are held at its ends; clamped, when given, says whether that happened.
+std::optional<int> parseWholeNumber(const QString& text, const QLocale& locale = QLocale(), bool* clamped = nullptr);
 
 // The leading whole number of a text ("12abc" -> 12, "abc" -> 0), as values of old files are read.
 int leadingInt(const QString& text);

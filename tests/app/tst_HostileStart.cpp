@@ -186,7 +186,15 @@ void TestHostileStart::startsWithFile()
 
     const QList<platform::AlertRecord> alerts = AlertScript::shown();
     if (reason.isEmpty()) {
-        QCOMPARE(alerts.size(), 0);
+        // Presets whose texts lost characters on reading say so, once.
+        if (asPresets && shown.contains(QChar::ReplacementCharacter)) {
+            QCOMPARE(alerts.size(), 1);
+            QCOMPARE(alerts[0].title, QStringLiteral("Presets read with changes"));
+            QVERIFY2(alerts[0].message.contains(QStringLiteral("control characters")), qPrintable(alerts[0].message));
+            QVERIFY(alerts[0].message.contains(file));
+        } else {
+            QCOMPARE(alerts.size(), 0);
+        }
         if (asPresets) {
             QCOMPARE(app.setupPage().ui()->PresetLevelSelector->itemText(0), shown);
             QCOMPARE(app.setupController().getMyLevels().numberOfLevels(), 18);

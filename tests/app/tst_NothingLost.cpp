@@ -179,7 +179,7 @@ private slots:
     void soundsSurviveAMove();
     void othersKeysSurviveMoneyPreferencesAndQuit();
     void soundThatCannotBePlayedIsSaidOnce();
-    void strayTemporariesAreRemovedAtStart();
+    void filesBesideThePresetsAreLeftAlone();
     void exportOverThePresetsFileIsRefused();
 
 private:
@@ -225,7 +225,7 @@ void TestNothingLost::faults_data()
         QCOMPARE(readAll(copy), planted());
         const QList<platform::AlertRecord> alerts = AlertScript::shown();
         // The start's question names the preset and its problem in its details.
-        QCOMPARE(alerts.first().title, QString("Invalid filename or access error"));
+        QCOMPARE(alerts.first().title, QString("Invalid presets file"));
         QCOMPARE(alerts.first().buttons, (QStringList{"Yes", "No"}));
         QVERIFY2(alerts.first().details.contains("Short Antes"), qPrintable(alerts.first().details));
         QVERIFY(alerts.first().details.contains("length of level data in Short Antes does not match"));
@@ -630,32 +630,29 @@ void TestNothingLost::soundThatCannotBePlayedIsSaidOnce()
     QVERIFY(prefs.ui()->soundProblemText->text().contains(missing));
 }
 
-void TestNothingLost::strayTemporariesAreRemovedAtStart()
+void TestNothingLost::filesBesideThePresetsAreLeftAlone()
 {
+    // Names of the same shape as a save's temporary are the user's own copies: a start never removes them.
     plantTwoPresets();
     const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
-    auto plantAt = [this](const QString& name, const QDateTime& when) {
+    const QStringList planted = {QStringLiteral("Varnello.Levels.plist.backup"), QStringLiteral("Varnello.plist.before"),
+                                 QStringLiteral("Varnello.Levels.plist.old123"), QStringLiteral("Varnello.plist.Zz9Yy8"),
+                                 QStringLiteral("Varnello.Levels.plist.unreadable-2026-01-01T00-00-00")};
+    for (const QString& name : planted) {
         const QString path = m_seams->filePath(name);
-        QVERIFY(writeBytes(path, "partial"));
+        QVERIFY(writeBytes(path, "the user's own"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
-    };
-    plantAt(QStringLiteral("Varnello.Levels.plist.Ab12Cd"), hourAgo);
-    plantAt(QStringLiteral("Varnello.plist.Zz9Yy8"), hourAgo);
-    plantAt(QStringLiteral("Varnello.Levels.plist.unreadable-2026-01-01T00-00-00"), hourAgo);
-    plantAt(QStringLiteral("Other.plist.Ab12Cd"), hourAgo);
-    plantAt(QStringLiteral("Varnello.Levels.plist.Qq1Ww2"), QDateTime::currentDateTime().addSecs(3600));
+        QVERIFY(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    }
 
     LogCapture log;
     Varnello varnello;
     const QStringList left = QDir(m_seams->path()).entryList(QDir::Files);
-    QVERIFY(!left.contains("Varnello.Levels.plist.Ab12Cd"));
-    QVERIFY(!left.contains("Varnello.plist.Zz9Yy8"));
-    QVERIFY(left.contains("Varnello.Levels.plist.unreadable-2026-01-01T00-00-00"));
-    QVERIFY(left.contains("Other.plist.Ab12Cd"));
-    QVERIFY(left.contains("Varnello.Levels.plist.Qq1Ww2"));
-    QCOMPARE(log.lines().filter("left behind by a save that did not finish").size(), 2);
+    for (const QString& name : planted) {
+        QVERIFY2(left.contains(name), qPrintable(name));
+        QCOMPARE(readAll(m_seams->filePath(name)), QByteArray("the user's own"));
+    }
     QCOMPARE(varnello.setupController().presets().size(), 2);
 }
 

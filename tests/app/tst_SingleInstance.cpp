@@ -1,4 +1,6 @@
+#include <QCoreApplication>
 #include <QFile>
+#include <QSysInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,6 +35,9 @@ private slots:
     void secondProcessActivatesAndExits();
     void lockOfACrashedRunIsTakenOver();
     void heldLockWithoutAnAnswerIsNotTaken();
+    void lockNamingNoLiveVarnelloIsStale_data();
+    void lockNamingNoLiveVarnelloIsStale();
+    void garbledLockStillHeldIsNotTaken();
 };
 
 void TestSingleInstance::secondObjectActivatesTheFirst()
@@ -116,6 +121,49 @@ void TestSingleInstance::heldLockWithoutAnAnswerIsNotTaken()
     // The holder still has it: nobody took it over.
     SingleInstance third(dir.path(), std::chrono::milliseconds(0));
     QCOMPARE(third.start(), Role::Hung);
+}
+
+void TestSingleInstance::lockNamingNoLiveVarnelloIsStale_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbled text") << QByteArray("x9#!\n\n");
+    QTest::newRow("zeros") << QByteArray(64, '\0');
+    QTest::newRow("no number for the process") << QByteArray("abc\nvarnello\nhost\n");
+    // This test's own process is alive but is not the program the lock names.
+    QTest::newRow("a live process of another program")
+        << QByteArray::number(QCoreApplication::applicationPid()) + "\nvarnello\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
+void TestSingleInstance::lockNamingNoLiveVarnelloIsStale()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    SingleInstance next(dir.path(), std::chrono::milliseconds(0));
+    QFile lock(next.lockFilePath());
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QCOMPARE(lock.write(contents), contents.size());
+    lock.close();
+
+    QCOMPARE(next.start(), Role::Primary);
+    // The lock is this run's now, so a later start is asked to wait for it.
+    SingleInstance later(dir.path(), std::chrono::milliseconds(0));
+    QCOMPARE(later.start(), Role::Hung);
+}
+
+void TestSingleInstance::garbledLockStillHeldIsNotTaken()
+{
+    QTemporaryDir dir;
+    SingleInstance holder(dir.path());
+    QCOMPARE(holder.start(), Role::Primary);
+    // Its contents become unreadable while its run still holds it.
+    QFile lock(holder.lockFilePath());
+    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.close();
+
+    SingleInstance second(dir.path(), std::chrono::milliseconds(0));
+    QCOMPARE(second.start(), Role::Hung);
+    QVERIFY(QFile::exists(holder.lockFilePath()));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

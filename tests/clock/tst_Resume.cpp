@@ -250,6 +250,13 @@ void TestResume::unreadableStateFile_data()
     QTest::newRow("no structure") << plist("<key>Version</key><integer>1</integer><key>SavedAt</key>"
                                            "<string>2026-03-14T18:00:00.000Z</string>")
                                   << "blind structure";
+    QTest::newRow("saved time missing") << plist("<key>Version</key><integer>1</integer>") << "time it was saved is missing";
+    QTest::newRow("saved time a date") << plist("<key>Version</key><integer>1</integer><key>SavedAt</key>"
+                                                "<date>2026-03-14T18:00:00Z</date>")
+                                       << "time it was saved is of the type date";
+    QTest::newRow("saved time no time") << plist("<key>Version</key><integer>1</integer><key>SavedAt</key>"
+                                                 "<string>teatime</string>")
+                                        << "\"teatime\", is not a date";
     // A whole saved tournament with one value out of range.
     const auto saved = [](const std::function<void(SavedTournament&)>& spoil) {
         SavedTournament tournament;

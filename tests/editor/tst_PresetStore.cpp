@@ -34,6 +34,10 @@ const QString Awkward = QStringLiteral("50% %1 %@ %d & <b> \"q\" é");
 const QString Title = QStringLiteral("Invalid filename or access error");
 const QString MessageA = QStringLiteral("The presets data file %1 was invalid or there was a file access error.  "
                                         "Overwrite file with default settings?");
+const QString InvalidTitle = QStringLiteral("Invalid presets file");
+const QString EmptyTitle = QStringLiteral("No presets in the presets file");
+const QString EmptyMessage = QStringLiteral("The presets data file %1 holds no presets.  "
+                                            "Overwrite file with default settings?");
 const QString MessageB = QStringLiteral("The presets data file %1 does not contain a valid set of presets.  "
                                         "Overwrite file with default settings?");
 
@@ -99,6 +103,9 @@ private slots:
     void importCancelledDoesNothing();
     void uniqueName_data();
     void uniqueName();
+    void importSaysWhichWereRenamed_data();
+    void importSaysWhichWereRenamed();
+    void manyRenamesAreListedInTheDetails();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -132,6 +139,7 @@ void TestPresetStore::loadFile_data()
     QTest::addColumn<QString>("message"); // %1 stands for the path
     QTest::addColumn<QString>("logLine");
     QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QString>("title");
 
     auto xml = [](const PlistDict& dict) {
         QTemporaryDir dir;
@@ -147,35 +155,35 @@ void TestPresetStore::loadFile_data()
     };
     const QByteArray garbage("this is not a property list\n");
 
-    QTest::newRow("missing") << QByteArray() << true << -2 << 1 << QString() << QString() << QStringList();
+    QTest::newRow("missing") << QByteArray() << true << -2 << 1 << QString() << QString() << QStringList() << QString();
     QTest::newRow("presets file not a plist, Yes")
-        << garbage << true << 1 << 1 << MessageA << QString() << QStringList();
+        << garbage << true << 1 << 1 << MessageA << QString() << QStringList() << Title;
     QTest::newRow("presets file not a plist, No")
-        << garbage << true << 0 << 2 << MessageA << QString() << QStringList();
-    QTest::newRow("other file not a plist") << garbage << false << 0 << 2 << MessageB << QString() << QStringList();
+        << garbage << true << 0 << 2 << MessageA << QString() << QStringList() << Title;
+    QTest::newRow("other file not a plist") << garbage << false << 0 << 2 << MessageB << QString() << QStringList() << Title;
     QTest::newRow("top level array") << xml(PlistDict{}).replace("<dict/>", "<array/>") << true << 1 << 1 << MessageA
-                                     << QString() << QStringList();
-    QTest::newRow("empty dictionary") << xml(PlistDict{}) << true << 0 << 2 << MessageB << QString() << QStringList();
+                                     << QString() << QStringList() << Title;
+    QTest::newRow("empty dictionary") << xml(PlistDict{}) << true << 0 << 2 << EmptyMessage << QString() << QStringList() << EmptyTitle;
 
     PlistDict six = validPreset();
     six.insert(QStringLiteral("Extra"), PlistArray(4, PlistValue(1)));
     QTest::newRow("six entries") << xml(withPreset(Awkward, six)) << true << 1 << 1 << MessageB
                                  << QStringLiteral("Invalid presets file, insufficient information for %1").arg(Awkward)
-                                 << QStringList();
+                                 << QStringList() << InvalidTitle;
 
     PlistDict uneven = validPreset(18);
     uneven.insert(QStringLiteral("Antes"), PlistArray(17, PlistValue(0)));
     QTest::newRow("17 antes among 18")
         << xml(withPreset(Awkward, uneven)) << true << 0 << 2 << MessageB
         << QStringLiteral("Invalid presets file, length of level data in %1 does not match").arg(Awkward)
-        << QStringList();
+        << QStringList() << InvalidTitle;
 
     PlistDict misspelt = validPreset();
     misspelt.remove(QStringLiteral("Small Blinds"));
     misspelt.insert(QStringLiteral("Small Blind"), PlistArray(4, PlistValue(1)));
     QTest::newRow("misspelt key") << xml(withPreset(Awkward, misspelt)) << true << 0 << 2 << MessageB
                                   << QStringLiteral("Blind presets \"%1\" is at least one data array").arg(Awkward)
-                                  << QStringList();
+                                  << QStringList() << InvalidTitle;
 
     PlistDict stringInTimes = validPreset(6);
     PlistArray times(6, PlistValue(15));
@@ -184,15 +192,15 @@ void TestPresetStore::loadFile_data()
     QTest::newRow("string at index 4 of Times")
         << xml(withPreset(Awkward, stringInTimes)) << true << 0 << 2 << MessageB
         << QStringLiteral("Element 4 in the %1 array \"Times\" is of type string rather than NSNumber").arg(Awkward)
-        << QStringList();
+        << QStringList() << InvalidTitle;
 
     PlistDict reals = validPreset();
-    reals.insert(QStringLiteral("Times"), PlistArray(4, PlistValue(12.75)));
+    reals.insert(QStringLiteral("Times"), PlistArray(4, PlistValue(12.0)));
     reals.insert(QStringLiteral("Breaks"), PlistArray(4, PlistValue(true)));
     QTest::newRow("reals and booleans") << xml(withPreset(Awkward, reals)) << true << -2 << 0 << QString() << QString()
-                                        << QStringList{"First", Awkward};
+                                        << QStringList{"First", Awkward} << QString();
     QTest::newRow("binary plist") << toBinary(xml(withPreset(Awkward, validPreset()))) << false << -2 << 0 << QString()
-                                  << QString() << QStringList{"First", Awkward};
+                                  << QString() << QStringList{"First", Awkward} << QString();
 }
 
 void TestPresetStore::loadFile()
@@ -204,6 +212,7 @@ void TestPresetStore::loadFile()
     QFETCH(QString, message);
     QFETCH(QString, logLine);
     QFETCH(QStringList, loaded);
+    QFETCH(QString, title);
 
     const QString file = isPresetsFile ? platform::presetsFilePath() : path(QStringLiteral("other.plist"));
     if (!bytes.isEmpty())
@@ -222,7 +231,7 @@ void TestPresetStore::loadFile()
     const QList<platform::AlertRecord> alerts = AlertScript::shown();
     QCOMPARE(alerts.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
-        QCOMPARE(alerts[0].title, Title);
+        QCOMPARE(alerts[0].title, title);
         // A file that could not be read at all also gets the reason, after the question.
         const QString expected = message.arg(file);
         QCOMPARE(alerts[0].message.left(expected.size()), expected);
@@ -403,44 +412,66 @@ void TestPresetStore::importKeepsSelectionAndFile()
     QCOMPARE(myLevelsAfter.getName(), myLevelsBefore.getName());
     QVERIFY(myLevelsAfter.packagedDict() == myLevelsBefore.packagedDict());
     QCOMPARE(readAll(platform::presetsFilePath()), presetsFileBefore);
-    QVERIFY(AlertScript::shown().isEmpty());
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown()[0].title, QStringLiteral("Imported presets renamed"));
 }
 
 void TestPresetStore::importOfUnusableFileAddsNothing_data()
 {
     QTest::addColumn<bool>("isPresetsFile");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("other file, Yes") << false << 1;
-    QTest::newRow("other file, No") << false << 0;
-    QTest::newRow("presets file itself, Yes") << true << 1;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    const QByteArray cut("<?xml version=\"1.0\"?><plist><dict><key>half");
+    const QString cutProblem =
+        QStringLiteral("The file is not a valid property list: the file ends inside a value (line 1, column 44).");
+    const auto plist = [](const char* body) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">") + body +
+               "</plist>";
+    };
+    QTest::newRow("other file cut short") << false << cut << cutProblem;
+    QTest::newRow("presets file itself cut short") << true << cut << cutProblem;
+    QTest::newRow("a picture") << false << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                               << QStringLiteral("The file is not a valid property list");
+    QTest::newRow("a list, not a dictionary")
+        << false << plist("<array><integer>1</integer></array>")
+        << QStringLiteral("The file holds a property list of the type array where a dictionary was expected.");
+    QTest::newRow("no presets") << false << plist("<dict/>")
+                                << QStringLiteral("It is a property list, but it holds no presets.");
+    QTest::newRow("a settings file")
+        << false << plist("<dict><key>BreakLength</key><integer>10</integer></dict>")
+        << QStringLiteral("its entry \"BreakLength\" is not a blind structure");
 }
 
 void TestPresetStore::importOfUnusableFileAddsNothing()
 {
     QFETCH(bool, isPresetsFile);
-    QFETCH(int, answer);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
     PresetStore store;
     store.levelPresetsFile = platform::presetsFilePath();
     store.LevelPresetsArray() = {levels("One", 1), levels("Two", 2)};
     QCOMPARE(store.writeLevelsToPresetsFile(store.levelPresetsFile), PresetStore::WriteOutcome::Written);
     const QString damaged = isPresetsFile ? store.levelPresetsFile : path(QStringLiteral("damaged.plist"));
-    const QByteArray garbage("<?xml version=\"1.0\"?><plist><dict><key>half");
-    QVERIFY(writeBytes(damaged, garbage));
+    QVERIFY(writeBytes(damaged, bytes));
     const QByteArray presetsBefore = readAll(store.levelPresetsFile);
 
     FileDialogScript::answer({damaged});
-    AlertScript::answer({answer});
     int refills = 0;
+    LogCapture log;
     store.importPreset(nullptr, [&refills] { ++refills; });
 
     QCOMPARE(namesOf(store.LevelPresetsArray()), (QStringList{"One", "Two"}));
     QCOMPARE(refills, 1);
+    // No question: nothing is offered that the answer would not do.
     QCOMPARE(AlertScript::shown().size(), 1);
-    QCOMPARE(AlertScript::shown().first().message,
-             (isPresetsFile ? MessageA : MessageB).arg(damaged) +
-                 QStringLiteral("\n\nThe file is not a valid property list: the file ends inside a value (line 1, "
-                                "column 44)."));
-    QCOMPARE(readAll(damaged), garbage);
+    const platform::AlertRecord alert = AlertScript::shown().first();
+    QCOMPARE(alert.title, QStringLiteral("Presets not imported"));
+    QCOMPARE(alert.buttons, QStringList{"OK"});
+    QVERIFY2(alert.message.startsWith(damaged + QStringLiteral(" is not a presets file that Varnello can import.  ")),
+             qPrintable(alert.message));
+    QVERIFY2(alert.message.contains(problem), qPrintable(alert.message));
+    QVERIFY(alert.message.endsWith(QStringLiteral("Nothing was imported and no file was changed.")));
+    QCOMPARE(readAll(damaged), bytes);
     QCOMPARE(readAll(store.levelPresetsFile), presetsBefore);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), isPresetsFile ? 1 : 2);
 }
@@ -474,7 +505,76 @@ void TestPresetStore::uniqueName()
     QFETCH(QString, base);
     QFETCH(QStringList, taken);
     QFETCH(QString, expected);
-    QCOMPARE(PresetStore::uniqueName(base, taken), expected);
+    QCOMPARE(PresetStore::uniqueName(base, QSet<QString>(taken.begin(), taken.end())), expected);
+}
+
+void TestPresetStore::importSaysWhichWereRenamed_data()
+{
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<QStringList>("imported"); // in the file's order
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("said"); // each rename the alert names; none: no alert
+    QTest::newRow("no clash") << QStringList{"A"} << QStringList{"B"} << QStringList{"A", "B"} << QStringList();
+    QTest::newRow("one clash") << QStringList{"A", "B"} << QStringList{"B", "C"}
+                               << QStringList{"A", "B", "B (2)", "C"} << QStringList{"\"B\" is now \"B (2)\""};
+    QTest::newRow("a number already held") << QStringList{"A", "A (2)"} << QStringList{"A"}
+                                           << QStringList{"A", "A (2)", "A (3)"}
+                                           << QStringList{"\"A\" is now \"A (3)\""};
+    // The file's own "A (2)" keeps its name; its "A" does not take it.
+    QTest::newRow("a number in the file") << QStringList{"A"} << QStringList{"A", "A (2)"}
+                                          << QStringList{"A", "A (3)", "A (2)"}
+                                          << QStringList{"\"A\" is now \"A (3)\""};
+    QTest::newRow("placeholders") << QStringList{Awkward} << QStringList{Awkward}
+                                  << QStringList{Awkward, Awkward + " (2)"}
+                                  << QStringList{QStringLiteral("\"%1\" is now \"%1 (2)\"").arg(Awkward)};
+}
+
+void TestPresetStore::importSaysWhichWereRenamed()
+{
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, imported);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, said);
+    PresetStore store;
+    for (const QString& name : held)
+        store.LevelPresetsArray().append(levels(name, 1));
+    QList<LevelDataContainer> file;
+    for (const QString& name : imported)
+        file.append(levels(name, 2));
+    const QString importFile = path(QStringLiteral("import.plist"));
+    QVERIFY(platform::writePropertyList(importFile, PlistValue(dictionaryOf(file))).ok);
+    FileDialogScript::answer({importFile});
+    store.importPreset(nullptr, {});
+
+    QCOMPARE(namesOf(store.LevelPresetsArray()), after);
+    const QList<platform::AlertRecord> alerts = AlertScript::shown();
+    QCOMPARE(alerts.size(), said.isEmpty() ? 0 : 1);
+    if (said.isEmpty())
+        return;
+    QCOMPARE(alerts[0].title, QStringLiteral("Imported presets renamed"));
+    for (const QString& rename : said)
+        QVERIFY2(alerts[0].message.contains(rename), qPrintable(alerts[0].message));
+    QVERIFY(alerts[0].message.startsWith(QString::number(said.size()) + QStringLiteral(" of the imported presets")));
+}
+
+void TestPresetStore::manyRenamesAreListedInTheDetails()
+{
+    PresetStore store;
+    QList<LevelDataContainer> file;
+    for (int i = 0; i < 25; ++i) {
+        store.LevelPresetsArray().append(levels(QStringLiteral("P%1").arg(i), 1));
+        file.append(levels(QStringLiteral("P%1").arg(i), 2));
+    }
+    const QString importFile = path(QStringLiteral("import.plist"));
+    QVERIFY(platform::writePropertyList(importFile, PlistValue(dictionaryOf(file))).ok);
+    FileDialogScript::answer({importFile});
+    store.importPreset(nullptr, {});
+    QCOMPARE(store.LevelPresetsArray().size(), 50);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    const platform::AlertRecord alert = AlertScript::shown()[0];
+    QVERIFY(alert.message.contains(QStringLiteral("and 15 more")));
+    QCOMPARE(alert.details.count(QStringLiteral(" is now ")), 25);
+    QVERIFY(alert.details.contains(QStringLiteral("\"P24\" is now \"P24 (2)\"")));
 }
 
 QTEST_MAIN(TestPresetStore)

@@ -29,6 +29,7 @@ private slots:
 
     void typedCell_data();
     void typedCell();
+    void refusedCellLeftByFocusSaysWhatItKept();
     void newLevelAndCascadeHoldAtTheLargestBlind_data();
     void newLevelAndCascadeHoldAtTheLargestBlind();
     void elapsedTimesOfHugeDurations();
@@ -78,29 +79,30 @@ void TestNumbers::typedCell_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("cascade");
     QTest::addColumn<QString>("shown"); // the three levels afterwards; empty: the text is refused
+    QTest::addColumn<QString>("said");  // under the table afterwards; empty: nothing
 
     const int small = Column::SmallBlindTableColumn;
     QTest::newRow("largest small blind") << small << "2147483647" << false
-                                         << "25/50/0/0/15 2147483647/2147483647/0/0/15 75/150/0/0/15";
+                                         << "25/50/0/0/15 2147483647/2147483647/0/0/15 75/150/0/0/15" << QString();
     QTest::newRow("small blind beyond the range")
-        << small << "99999999999" << false << "25/50/0/0/15 2147483647/2147483647/0/0/15 75/150/0/0/15";
+        << small << "99999999999" << false << "25/50/0/0/15 2147483647/2147483647/0/0/15 75/150/0/0/15" << QStringLiteral("Level 2, Small Blind: 99999999999 is more than a cell can hold, so it holds 2147483647");
     QTest::newRow("half the largest, doubled exactly")
-        << small << "1073741823" << false << "25/50/0/0/15 1073741823/2147483646/0/0/15 75/150/0/0/15";
-    QTest::newRow("group separator") << small << "1,500" << false << "25/50/0/0/15 1500/3000/0/0/15 75/150/0/0/15";
+        << small << "1073741823" << false << "25/50/0/0/15 1073741823/2147483646/0/0/15 75/150/0/0/15" << QString();
+    QTest::newRow("group separator") << small << "1,500" << false << "25/50/0/0/15 1500/3000/0/0/15 75/150/0/0/15" << QString();
     QTest::newRow("cascade beyond the range")
-        << small << "2000000000" << true << "25/50/0/0/15 2000000000/2147483647/0/0/15 2147483647/2147483647/0/0/15";
-    QTest::newRow("fraction") << small << "12.7" << false << "";
-    QTest::newRow("negative") << small << "-50" << false << "";
-    QTest::newRow("exponent") << small << "1e3" << false << "";
-    QTest::newRow("misplaced separator") << small << "1,50" << false << "";
+        << small << "2000000000" << true << "25/50/0/0/15 2000000000/2147483647/0/0/15 2147483647/2147483647/0/0/15" << QString();
+    QTest::newRow("fraction") << small << "12.7" << false << "" << QStringLiteral("is not a whole number of 0 or more: type digits only");
+    QTest::newRow("negative") << small << "-50" << false << "" << QStringLiteral("is not a whole number of 0 or more: type digits only");
+    QTest::newRow("exponent") << small << "1e3" << false << "" << QStringLiteral("is not a whole number of 0 or more: type digits only");
+    QTest::newRow("misplaced separator") << small << "1,50" << false << "" << QStringLiteral("is not a whole number of 0 or more: type digits only");
     QTest::newRow("largest big blind") << int(Column::BigBlindTableColumn) << "2147483647" << false
-                                       << "25/50/0/0/15 50/2147483647/0/0/15 75/150/0/0/15";
-    QTest::newRow("ante as text") << int(Column::AnteTableColumn) << "abc" << false << "";
+                                       << "25/50/0/0/15 50/2147483647/0/0/15 75/150/0/0/15" << QString();
+    QTest::newRow("ante as text") << int(Column::AnteTableColumn) << "abc" << false << "" << QStringLiteral("is not a whole number of 0 or more: type digits only");
     QTest::newRow("largest ante, cascaded") << int(Column::AnteTableColumn) << "2147483647" << true
-                                            << "25/50/0/0/15 50/100/2147483647/0/15 75/150/2147483647/0/15";
-    QTest::newRow("minutes with a unit") << int(Column::LevelTimeTableColumn) << "10 min" << false << "";
+                                            << "25/50/0/0/15 50/100/2147483647/0/15 75/150/2147483647/0/15" << QString();
+    QTest::newRow("minutes with a unit") << int(Column::LevelTimeTableColumn) << "10 min" << false << "" << QStringLiteral("is not a whole number of 0 or more: type digits only");
     QTest::newRow("zero minutes") << int(Column::LevelTimeTableColumn) << "0" << false
-                                  << "25/50/0/0/15 50/100/0/0/0 75/150/0/0/15";
+                                  << "25/50/0/0/15 50/100/0/0/0 75/150/0/0/15" << QString();
 }
 
 void TestNumbers::typedCell()
@@ -109,6 +111,7 @@ void TestNumbers::typedCell()
     QFETCH(QString, typed);
     QFETCH(bool, cascade);
     QFETCH(QString, shown);
+    QFETCH(QString, said);
 
     Ui::SetupPage* ui = m_editor->ui();
     ui->cascadingBlindUpdates->setChecked(cascade);
@@ -128,6 +131,10 @@ void TestNumbers::typedCell()
         QCOMPARE(table->indexWidget(index), editor);
         QVERIFY(!numberField::value(editor).has_value());
         QVERIFY(editor->styleSheet().contains(QStringLiteral("background-color")));
+        // And in words under the table, naming what was typed.
+        const QString status = ui->levelTableStatus->text();
+        QVERIFY2(status.startsWith(QStringLiteral("\"%1\" ").arg(typed)) && status.contains(said), qPrintable(status));
+        QVERIFY(!ui->levelTableStatus->isHidden());
         QCOMPARE(editor->toolTip(), QStringLiteral("Type a whole number, 0 or more, such as 1500."));
         QTest::keyClick(editor, Qt::Key_Escape);
         QTRY_VERIFY(!table->indexWidget(index));
@@ -137,6 +144,14 @@ void TestNumbers::typedCell()
     }
     QTRY_VERIFY(!table->indexWidget(index));
     QCOMPARE(describe(m_editor->controller().getMyLevels()), shown);
+    QVERIFY2(said.isEmpty() ? ui->levelTableStatus->text().isEmpty() : ui->levelTableStatus->text().startsWith(said),
+             qPrintable(ui->levelTableStatus->text()));
+    // A value held at the end of the range says so where it stands, too.
+    const QVariant tip = index.data(Qt::ToolTipRole);
+    QCOMPARE(tip.toString(), said.isEmpty() ? QString()
+                                            : QStringLiteral("You typed %1; the largest number a cell holds is "
+                                                             "2147483647.")
+                                                  .arg(typed));
     // What the table shows is what the structure holds.
     const QStringList levels = shown.split(u' ');
     for (int row = 0; row < levels.size(); ++row) {
@@ -146,6 +161,22 @@ void TestNumbers::typedCell()
         QCOMPARE(m_editor->model().data(m_editor->model().index(row, Column::BigBlindTableColumn)).toString(),
                  values[1]);
     }
+}
+
+void TestNumbers::refusedCellLeftByFocusSaysWhatItKept()
+{
+    Ui::SetupPage* ui = m_editor->ui();
+    QLineEdit* editor = openCell(1, Column::AnteTableColumn);
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("12.7"));
+    // Another cell chosen: the view hands the text over and closes the editor.
+    ui->LevelTable->setCurrentIndex(m_editor->model().index(2, Column::SmallBlindTableColumn));
+    QTRY_VERIFY(!ui->LevelTable->indexWidget(m_editor->model().index(1, Column::AnteTableColumn)));
+    QCOMPARE(ui->levelTableStatus->text(),
+             QStringLiteral("Level 2, Ante: \"12.7\" is not a whole number of 0 or more, so the cell keeps 0. Type "
+                            "digits only, such as 1500."));
+    QCOMPARE(m_editor->controller().presetsAltered(), false);
 }
 
 void TestNumbers::newLevelAndCascadeHoldAtTheLargestBlind_data()

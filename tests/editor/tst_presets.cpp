@@ -13,11 +13,17 @@
 #include "LogCapture.h"
 #include "Paths.h"
 #include "PresetNamePanel.h"
+#include "PropertyList.h"
 #include "ScriptedSeams.h"
 #include "ui_SetupPage.h"
 
 using platform::AlertScript;
+using platform::PlistArray;
+using platform::PlistDict;
+using platform::PlistValue;
 using Column = LevelTableModel::Column;
+
+Q_DECLARE_METATYPE(platform::PlistValue)
 
 namespace {
 const QString B2550 = QStringLiteral("Builtin 25/50 Blinds");
@@ -53,6 +59,9 @@ private slots:
     void renameAfterEveryPresetWasDeleted();
     void selectorMismatchIsLogged();
     void currentStructureIsOneObject();
+    void valuesChangedOnReadingAreSaid_data();
+    void valuesChangedOnReadingAreSaid();
+    void marksGoOnceTheFileHoldsWhatIsShown();
 
 private:
     std::unique_ptr<Editor> start();
@@ -545,6 +554,107 @@ void TestPresets::currentStructureIsOneObject()
     // An edit made in the table is in the object the clock holds at once.
     editor->setCell(2, Column::LevelTimeTableColumn, 40);
     QCOMPARE(current->getTimeAt(2), 40);
+}
+
+namespace {
+// A presets file of one preset "Odd" of two levels (25/50, 50/100, 15 minutes), one value written as given.
+void writeOddPreset(const QString& path, const QString& key, const PlistValue& second)
+{
+    LevelDataContainer odd = structure(QStringLiteral("Odd"), {25, 50}, {15, 15});
+    PlistDict preset = odd.packagedDict();
+    PlistArray values = preset.find(key)->toArray();
+    values[1] = second;
+    preset.insert(key, values);
+    PlistDict file;
+    file.insert(QStringLiteral("Odd"), preset);
+    QVERIFY(platform::writePropertyList(path, PlistValue(file)).ok);
+}
+} // namespace
+
+void TestPresets::valuesChangedOnReadingAreSaid_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<PlistValue>("written");
+    QTest::addColumn<QString>("said"); // as the alert lists it
+    QTest::addColumn<int>("kept");
+    QTest::newRow("fraction of a minute") << "Times" << int(Column::LevelTimeTableColumn) << PlistValue(15.5)
+                                          << "\"Odd\", level 2, Times: 15.5 is read as 15" << 15;
+    QTest::newRow("small blind beyond 32 bits")
+        << "Small Blinds" << int(Column::SmallBlindTableColumn) << PlistValue(qint64(99999999999))
+        << "\"Odd\", level 2, Small Blinds: 99999999999 is read as 2147483647" << 2147483647;
+    QTest::newRow("negative beyond 32 bits") << "Antes" << int(Column::AnteTableColumn)
+                                             << PlistValue(qint64(-5000000000))
+                                             << "\"Odd\", level 2, Antes: -5000000000 is read as -2147483648"
+                                             << -2147483647 - 1;
+    QTest::newRow("real beyond 32 bits") << "Big Blinds" << int(Column::BigBlindTableColumn) << PlistValue(1e12)
+                                         << "\"Odd\", level 2, Big Blinds: 1e+12 is read as 2147483647"
+                                         << 2147483647;
+}
+
+void TestPresets::valuesChangedOnReadingAreSaid()
+{
+    QFETCH(QString, key);
+    QFETCH(int, column);
+    QFETCH(PlistValue, written);
+    QFETCH(QString, said);
+    QFETCH(int, kept);
+    writeOddPreset(presetsFile(), key, written);
+    const QByteArray before = readAll(presetsFile());
+    auto editor = start();
+
+    // Once, when the file is read: which value, what it was and what it is now.
+    QCOMPARE(AlertScript::shown().size(), 1);
+    const platform::AlertRecord alert = AlertScript::shown()[0];
+    QCOMPARE(alert.title, QStringLiteral("Presets read with changes"));
+    QVERIFY2(alert.message.contains(said), qPrintable(alert.message));
+    QVERIFY(alert.message.contains(presetsFile()));
+    QCOMPARE(readAll(presetsFile()), before);
+
+    // In the table: the cell holds what is used, says what the file held, and stands out; the line under
+    // the table says that the preset has such cells.
+    QCOMPARE(editor->cell(1, column), kept);
+    const QModelIndex cell = editor->model().index(1, column);
+    const QString tip = cell.data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QStringLiteral("held %1 here").arg(said.section(QStringLiteral(": "), 1).section(' ', 0, 0))),
+             qPrintable(tip));
+    QVERIFY(cell.data(Qt::BackgroundRole).isValid());
+    QVERIFY(!editor->model().index(0, column).data(Qt::ToolTipRole).isValid());
+    QVERIFY(!editor->model().index(0, column).data(Qt::BackgroundRole).isValid());
+    QVERIFY(editor->ui()->levelTableStatus->isVisibleTo(editor->ui()->LevelTable->parentWidget()));
+    QVERIFY2(editor->ui()->levelTableStatus->text().contains(QStringLiteral("One value of this preset")),
+             qPrintable(editor->ui()->levelTableStatus->text()));
+
+    // A restart without a save says it again: the file still holds the value.
+    AlertScript::clear();
+    editor.reset();
+    editor = start();
+    QCOMPARE(AlertScript::shown().size(), 1);
+}
+
+void TestPresets::marksGoOnceTheFileHoldsWhatIsShown()
+{
+    writeOddPreset(presetsFile(), QStringLiteral("Times"), PlistValue(15.5));
+    auto editor = start();
+    AlertScript::clear();
+    const QModelIndex minutes = editor->model().index(1, Column::LevelTimeTableColumn);
+    QVERIFY(minutes.data(Qt::ToolTipRole).isValid());
+
+    // Edited, the cell no longer speaks of the file's value.
+    editor->setCell(1, Column::LevelTimeTableColumn, 20);
+    QVERIFY(!minutes.data(Qt::ToolTipRole).isValid());
+    editor->setCell(1, Column::LevelTimeTableColumn, 15);
+    QVERIFY(minutes.data(Qt::ToolTipRole).isValid());
+
+    // Saved, the file holds what the table shows: no mark, no word, and no alert at the next start.
+    editor->clickPresetSegment(1);
+    QCOMPARE(presetInFile(presetsFile(), QStringLiteral("Odd")).getTimeAt(1), 15);
+    QVERIFY(!minutes.data(Qt::ToolTipRole).isValid());
+    QVERIFY(!minutes.data(Qt::BackgroundRole).isValid());
+    QVERIFY(editor->ui()->levelTableStatus->text().isEmpty());
+    editor.reset();
+    editor = start();
+    QVERIFY(AlertScript::shown().isEmpty());
 }
 
 QTEST_MAIN(TestPresets)

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 #include "FileBytes.h"
 #include "FileKeeping.h"
 
@@ -57,6 +59,17 @@ void TestFileKeeping::fingerprintTellsChanges()
     QVERIFY(platform::fingerprint(file) != one);
     QVERIFY(QFile::remove(file));
     QVERIFY(!platform::fingerprint(file).exists);
+
+    // A large file is told by what stands at the path: another program's save, a new file renamed over it
+    // with the same size, changes it.
+    const QByteArray large(3 * 1024 * 1024, 'a');
+    QVERIFY(writeBytes(file, large));
+    const platform::FileFingerprint big = platform::fingerprint(file);
+    QCOMPARE(platform::fingerprint(file), big);
+    const QString other = dir.filePath(QStringLiteral("other"));
+    QVERIFY(writeBytes(other, QByteArray(large.size(), 'b')));
+    QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+    QVERIFY(platform::fingerprint(file) != big);
 }
 
 QTEST_GUILESS_MAIN(TestFileKeeping)

@@ -12,6 +12,7 @@
 #include "FailingWrites.h"
 #include "FileBytes.h"
 #include "HostileFiles.h"
+#include "LogCapture.h"
 #include "PropertyList.h"
 
 using platform::PlistArray;
@@ -204,6 +205,9 @@ private slots:
     void saturatingArithmetic();
     void dictionaryKeepsOrderAndFindsByHash();
     void writtenStringsStayReadable();
+    void carriageReturnIsWrittenEscaped();
+    void readingSaysWhatItChanged_data();
+    void readingSaysWhatItChanged();
 
 private:
     QString path(const QString& name = QStringLiteral("test.plist")) const { return m_dir->filePath(name); }
@@ -245,7 +249,7 @@ void TestPropertyList::writtenLayoutIsLibplists_data()
                                                     5e-324, 1.7976931348623157e308, std::nan(""), INFINITY, -INFINITY});
     QTest::newRow("empty top") << PlistValue(PlistDict{});
     QTest::newRow("strings") << PlistValue(
-        PlistArray{QString(), QStringLiteral("tab\tcr\rnl\n"), QStringLiteral("]]>&amp;")});
+        PlistArray{QString(), QStringLiteral("tab\tnl\n"), QStringLiteral("]]>&amp;")});
     QTest::newRow("integers") << PlistValue(
         PlistArray{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 0});
 }
@@ -746,6 +750,93 @@ void TestPropertyList::writtenStringsStayReadable()
     QCOMPARE(read.value->find(QStringLiteral("nul\uFFFD key"))->toString(),
              QStringLiteral("bell \uFFFD and lone \uFFFD surrogate"));
     QCOMPARE(read.value->find(QStringLiteral("emoji 🂡"))->toString(), QStringLiteral("tab\tnew\nline"));
+}
+
+void TestPropertyList::carriageReturnIsWrittenEscaped()
+{
+    const QString name = QStringLiteral("Friday\rLate\r\nShort");
+    PlistDict dict;
+    dict.insert(name, name);
+    const QByteArray bytes = platform::toXmlPropertyList(PlistValue(dict));
+    QVERIFY(!bytes.contains('\r'));
+    QCOMPARE(bytes.count("Friday&#13;Late&#13;\nShort"), 2);
+    // A strict reader keeps the carriage returns, as this one does.
+    plist_t root = nullptr;
+    plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &root);
+    QVERIFY(root);
+    char* text = nullptr;
+    plist_get_string_val(plist_dict_get_item(root, name.toUtf8().constData()), &text);
+    QVERIFY(text);
+    QCOMPARE(QString::fromUtf8(text), name);
+    free(text);
+    plist_free(root);
+    const platform::ReadOutcome<PlistValue> read = platform::parsePropertyList(bytes);
+    QVERIFY(read);
+    QCOMPARE(read.value->toDict().find(name)->toString(), name);
+    QVERIFY(read.notes.isEmpty());
+}
+
+void TestPropertyList::readingSaysWhatItChanged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("said"); // a part of each sentence, in order
+    QTest::addColumn<QString>("value");    // the value read, described
+    const auto xml = [](const char* body) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">") + body +
+               "</plist>\n";
+    };
+    QTest::newRow("clean") << xml("<array><string>tab\tnl\n</string><integer>9223372036854775807</integer></array>")
+                           << QStringList() << "[tab\tnl\n,9223372036854775807]";
+    QTest::newRow("control character in XML")
+        << xml("<dict><key>bell&#7;key</key><string>ok</string></dict>")
+        << QStringList{"One text held control characters or other characters that a property list cannot keep (the "
+                       "first: \"bell\uFFFDkey\")"}
+        << "{bell\uFFFDkey=ok}";
+    QTest::newRow("integer beyond 64 bits in XML")
+        << xml("<array><integer>18446744073709551615</integer><integer>-99999999999999999999</integer></array>")
+        << QStringList{"2 whole numbers lie beyond the range of 64 bits (the first: 18446744073709551615)"}
+        << "[9223372036854775807,-9223372036854775808]";
+
+    // Binary files hold any character and 128-bit whole numbers.
+    plist_t root = plist_new_array();
+    plist_array_append_item(root, plist_new_string("nul\x01" "and\x1f"));
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bin, &length);
+    plist_free(root);
+    const QByteArray binary(bin, qsizetype(length));
+    free(bin);
+    QTest::newRow("binary control characters") << binary << QStringList{"One text held control characters"}
+                                               << "[nul\uFFFDand\uFFFD]";
+    // One object: a whole number of 16 bytes, 2^64 - 1, as other writers store the unsigned ones.
+    QByteArray wide("bplist00\x14", 9);
+    wide += QByteArray(8, '\0') + QByteArray(8, '\xff');
+    wide += QByteArray("\x08", 1); // the offset table
+    wide += QByteArray(6, '\0') + QByteArray("\x01\x01", 2);
+    wide += QByteArray(7, '\0') + QByteArray("\x01", 1) + QByteArray(8, '\0') + QByteArray(7, '\0') +
+            QByteArray("\x19", 1);
+    QTest::newRow("binary 128-bit integer")
+        << wide << QStringList{"One whole number lies beyond the range of 64 bits (the first: 18446744073709551615)"}
+        << "9223372036854775807";
+}
+
+void TestPropertyList::readingSaysWhatItChanged()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, said);
+    QFETCH(QString, value);
+    QVERIFY(writeBytes(path(), bytes));
+    LogCapture log;
+    const platform::ReadOutcome<PlistValue> read = platform::readPropertyListFile(path());
+    QVERIFY2(read, qPrintable(read.error));
+    QCOMPARE(describe(*read.value), value);
+    QCOMPARE(read.notes.size(), said.size());
+    for (qsizetype i = 0; i < said.size(); ++i)
+        QVERIFY2(read.notes[i].contains(said[i]), qPrintable(read.notes[i]));
+    // The log names the file once, with every sentence.
+    QCOMPARE(log.lines().size(), said.isEmpty() ? 0 : 1);
+    if (!said.isEmpty())
+        QCOMPARE(log.lines()[0], QStringLiteral("Reading %1 changed what it holds: %2").arg(path(), read.notes.join(' ')));
 }
 
 QTEST_GUILESS_MAIN(TestPropertyList)
