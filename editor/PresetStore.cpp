@@ -43,7 +43,7 @@ PresetStore::PresetStore(QObject* parent)
 
 PresetStore::~PresetStore() = default;
 
-int PresetStore::addLevelsFromPresetsFile(const QString& path)
+PresetStore::LoadOutcome PresetStore::addLevelsFromPresetsFile(const QString& path)
 {
     const bool isPresetsFile = path == levelPresetsFile;
     if (isPresetsFile) {
@@ -51,7 +51,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         m_seenUnusable = false;
     }
     if (!QFileInfo::exists(path))
-        return 1;
+        return LoadOutcome::StartAfresh;
 
     const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path);
     const std::optional<PlistDict>& inputDict = read.value;
@@ -75,7 +75,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         const qsizetype first = m_levelPresetsArray.size();
         m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
         reportReadChanges(path, first, read.notes);
-        return 0;
+        return LoadOutcome::Loaded;
     }
     // What made the file unreadable, in the reader's words.
     if (!inputDict)
@@ -87,7 +87,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
     }
     const int answer = platform::runAlertPanelWithDetails(title, message, details, QStringLiteral("Yes"),
                                                           QStringLiteral("No"));
-    return answer == 1 ? 1 : 2;
+    return answer == 1 ? LoadOutcome::StartAfresh : LoadOutcome::KeepUnusable;
 }
 
 void PresetStore::forgetPresets()
@@ -226,7 +226,7 @@ void PresetStore::importPreset(QWidget* parent, std::function<void()> onImported
     platform::chooseOpenFilesLater(parent, QStringLiteral("Import Levels from File"),
                                    [self, onImported = std::move(onImported)](const QStringList& filenames) {
                                        if (self)
-                                           self->openPanelDidEnd(filenames, filenames.isEmpty() ? 0 : 1, onImported);
+                                           self->importChosenFiles(filenames, onImported);
                                    });
 }
 
@@ -260,9 +260,9 @@ bool PresetStore::importLevelsFromFile(const QString& path)
     return false;
 }
 
-void PresetStore::openPanelDidEnd(const QStringList& filenames, int returnCode, const std::function<void()>& onImported)
+void PresetStore::importChosenFiles(const QStringList& filenames, const std::function<void()>& onImported)
 {
-    if (returnCode != 1)
+    if (filenames.isEmpty())
         return;
     // The list is keyed by name in the presets file and in the selector: a name must not come twice.
     QSet<QString> taken;

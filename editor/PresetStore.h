@@ -28,9 +28,13 @@ public:
     // Full path of the presets file; a file at this path that cannot be read gets its own question.
     QString levelPresetsFile;
 
-    // 0: valid, its presets appended in file order. 1: nothing at the path, or unusable and the user
-    // answered "Yes". 2: unusable and the user answered "No". Never writes a file.
-    int addLevelsFromPresetsFile(const QString& path);
+    enum class LoadOutcome {
+        Loaded,         // valid, its presets appended in file order
+        StartAfresh,    // nothing at the path, or unusable and the user answered "Yes"
+        KeepUnusable,   // unusable and the user answered "No": the file stays as it is
+    };
+    // Never writes a file.
+    LoadOutcome addLevelsFromPresetsFile(const QString& path);
 
     enum class WriteOutcome {
         Written,
@@ -46,12 +50,12 @@ public:
 
     // Lets the user choose a file and writes myLevels, as it stands, to it as a one-entry presets file.
     void exportPreset(LevelDataContainer& myLevels, QWidget* parent);
-    // Opens a non-modal chooser and returns at once; openPanelDidEnd runs when the chooser closes.
+    // Opens a non-modal chooser and returns at once; importChosenFiles runs when the chooser closes.
     void importPreset(QWidget* parent, std::function<void()> onImported);
-    // Appends the presets of every chosen file (returnCode 1: OK), renaming any whose name is taken and saying
-    // which, then calls onImported so the caller can refill its selector. A file that cannot be used is refused
-    // with the reason; nothing of it is added.
-    void openPanelDidEnd(const QStringList& filenames, int returnCode, const std::function<void()>& onImported);
+    // Appends the presets of every chosen file (none: the chooser was cancelled), renaming any whose name is
+    // taken and saying which, then calls onImported so the caller can refill its selector. A file that cannot
+    // be used is refused with the reason; nothing of it is added.
+    void importChosenFiles(const QStringList& filenames, const std::function<void()>& onImported);
 
     // base itself when no preset is called so, else "base (2)", "base (3)", ... the first that is free.
     // nextNumber, kept across calls on a growing taken, lets each search start where the last one for base ended.

@@ -246,7 +246,7 @@ const Settings& SetupController::settings() const
     return m_settings.settings();
 }
 
-void SetupController::awakeFromNib()
+void SetupController::setup()
 {
     loadPresets();
     m_preferences->loadPrefs();
@@ -273,9 +273,9 @@ TournamentMoney SetupController::getTournamentMoney() const
 
 void SetupController::loadPresets()
 {
-    const int result = readPresetsFile();
+    const PresetStore::LoadOutcome result = readPresetsFile();
     QList<LevelDataContainer>& list = LevelPresetsArray;
-    m_currentHasPreset = result != 2 && !list.isEmpty();
+    m_currentHasPreset = result != PresetStore::LoadOutcome::KeepUnusable && !list.isEmpty();
     if (m_currentHasPreset)
         myLevels.setEqualTo(list.first());
     else
@@ -286,10 +286,10 @@ void SetupController::loadPresets()
     showLevelTableStatus(m_readChangesShown);
 }
 
-int SetupController::readPresetsFile()
+PresetStore::LoadOutcome SetupController::readPresetsFile()
 {
-    const int result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
-    if (result == 1) {
+    const PresetStore::LoadOutcome result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
+    if (result == PresetStore::LoadOutcome::StartAfresh) {
         LevelPresetsArray.append(LevelDataContainer::builtin2550());
         LevelPresetsArray.append(LevelDataContainer::builtinT1000());
         m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
@@ -385,7 +385,7 @@ void SetupController::askForName()
         if (preset.getName() == suggested)
             suggested.clear();
     PresetPanel->PresetNameTitle()->setText(suggested);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
     PresetPanel->PresetNameTitle()->selectAll();
 }
 
@@ -611,7 +611,7 @@ void SetupController::addNewPreset()
     setPresetsAltered(false);
     updateElapsedTimes();
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
     reloadLevelTable();
 }
 
@@ -634,7 +634,7 @@ void SetupController::savePresetAs()
     if (m_page.ui()->PresetLevelSelector->count() == 0 && myLevels.numberOfLevels() == 0)
         return;
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
 }
 
 void SetupController::renamePreset()
@@ -642,7 +642,7 @@ void SetupController::renamePreset()
     if (m_page.ui()->PresetLevelSelector->count() == 0)
         return;
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::Rename);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
 }
 
 void SetupController::deletePreset()

@@ -37,7 +37,8 @@ public:
     SetupController(SettingsStore& settings, SetupPage& page, QWidget* window, QObject* parent = nullptr);
     ~SetupController() override;
 
-    void awakeFromNib();
+    // Once the window is built: the presets, the settings and the level table are loaded.
+    void setup();
 
     // The current structure: one object for the whole run, read live by the clock.
     LevelDataContainer& getMyLevels() { return myLevels; }
@@ -128,7 +129,7 @@ private:
     void setUpLevelTable();
     void setUpMoney();
     void loadPresets();
-    int readPresetsFile();
+    PresetStore::LoadOutcome readPresetsFile();
     void reloadPresets();
     void refillPresetSelector();
     PresetStore::WriteOutcome writePresets();

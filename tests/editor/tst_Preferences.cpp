@@ -335,8 +335,9 @@ void TestPreferences::loadFromFile()
         QVERIFY2(alert.message.contains(reason), qPrintable(alert.message));
     }
     QCOMPARE(panelState(prefs->ui()), panel);
+    const PlistDict inForce = heldSettings(prefs->settings());
     for (const auto& [key, value] : settings.entries()) {
-        const PlistValue* held = heldSettings(prefs->settings()).find(key);
+        const PlistValue* held = inForce.find(key);
         QVERIFY2(held, qPrintable(key));
         QVERIFY2(*held == value, qPrintable(key + QStringLiteral(": ") + held->toString()));
     }

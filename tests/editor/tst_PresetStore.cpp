@@ -225,7 +225,7 @@ void TestPresetStore::loadFile()
         QTest::ignoreMessage(QtInfoMsg, logLine.toUtf8().constData());
 
     LogCapture log;
-    QCOMPARE(store.addLevelsFromPresetsFile(file), result);
+    QCOMPARE(int(store.addLevelsFromPresetsFile(file)), result);
 
     QCOMPARE(log.lines(), logLine.isEmpty() ? QStringList() : QStringList{logLine});
     const QList<platform::AlertRecord> alerts = AlertScript::shown();
@@ -257,7 +257,7 @@ void TestPresetStore::loadingAppendsAfterHeldPresets()
                 .ok);
     PresetStore store;
     store.LevelPresetsArray() = {levels("Held 1", 1), levels("Held 2", 2)};
-    QCOMPARE(store.addLevelsFromPresetsFile(file), 0);
+    QCOMPARE(store.addLevelsFromPresetsFile(file), PresetStore::LoadOutcome::Loaded);
     QCOMPARE(namesOf(store.LevelPresetsArray()), (QStringList{"Held 1", "Held 2", "Zeta", "Alpha", "Mid"}));
     QCOMPARE(store.LevelPresetsArray()[3].getSmallBlindAt(2), 30);
     QVERIFY(AlertScript::shown().isEmpty());
@@ -277,7 +277,7 @@ void TestPresetStore::writtenFileReadsBack()
 
     PresetStore reader;
     reader.levelPresetsFile = file;
-    QCOMPARE(reader.addLevelsFromPresetsFile(file), 0);
+    QCOMPARE(reader.addLevelsFromPresetsFile(file), PresetStore::LoadOutcome::Loaded);
     const QList<LevelDataContainer>& read = reader.LevelPresetsArray();
     QCOMPARE(namesOf(read), namesOf(store.LevelPresetsArray()));
     for (int p = 0; p < read.size(); ++p) {
@@ -372,7 +372,7 @@ void TestPresetStore::importKeepsSelectionAndFile()
     SetupPage page;
     SettingsStore settings(platform::settingsFilePath());
     SetupController controller(settings, page, nullptr);
-    controller.awakeFromNib();
+    controller.setup();
     QComboBox* selector = page.ui()->PresetLevelSelector;
 
     // Bring the list to five presets, then choose the third.
