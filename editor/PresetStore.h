@@ -8,11 +8,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "FileKeeping.h"
 #include "LevelDataContainer.h"
+#include "PropertyList.h"
 
+class QThread;
 class QWidget;
 
 // The list of presets and the files it lives in: the presets file, exported and imported preset files.
@@ -45,6 +48,15 @@ public:
     // could not read (and says where), and asks when another program has changed the file since it was
     // read or written here. A failure is reported to the user and leaves the old file whole.
     WriteOutcome writeLevelsToPresetsFile(const QString& path);
+    // Lists of at least this many presets are written by a thread of their own: turning them into a file takes
+    // longer than the window may stand still. Smaller ones are written at once (a few milliseconds), so their
+    // outcome is known when the call returns; a large one's failure is reported when the thread ends.
+    static constexpr qsizetype BackgroundWriteFrom = 2000;
+    // Ends the write under way, and writes at once what was saved meanwhile. False when the latest write of the
+    // presets file failed: the file then lacks what the list holds (the user has been told why).
+    bool finishWrites();
+    bool writing() const { return m_thread != nullptr; }
+
     // Forgets the list and the presets file as it was seen, before the file is read again.
     void forgetPresets();
 
@@ -62,7 +74,25 @@ public:
     static QString uniqueName(const QString& base, const QSet<QString>& taken,
                               QHash<QString, int>* nextNumber = nullptr);
 
+signals:
+    // A write ended; ok false: it failed and the user was told.
+    void writeFinished(bool ok);
+    // A save that followed a write under way found the file changed by another program, and the user chose to
+    // reload it.
+    void reloadWanted();
+
 private:
+    struct BackgroundWrite {
+        QString path;
+        QString keptUnreadable;
+        QList<LevelDataContainer> presets;
+        platform::WriteResult result;
+    };
+    void startBackgroundWrite(const QString& path, const QString& keptUnreadable);
+    void backgroundWriteEnded();
+    // What follows a write: the file as now seen, the kept copy named, a failure reported. True when written.
+    bool completeWrite(const QString& path, const platform::WriteResult& result, const QString& keptUnreadable);
+
     // Appends the presets of an imported file; when it holds none that can be used, says why and adds nothing.
     bool importLevelsFromFile(const QString& path);
     void reportRenamed(const QStringList& renamed);
@@ -77,4 +107,10 @@ private:
     std::optional<platform::FileFingerprint> m_seenPresetsFile;
     bool m_seenUnusable = false;
     QString m_unusableDetails;
+    QThread* m_thread = nullptr;
+    std::shared_ptr<BackgroundWrite> m_background;
+    bool m_writeAgain = false;
+    QString m_writeAgainPath;
+    bool m_finishing = false;
+    bool m_lastWriteFailed = false;
 };

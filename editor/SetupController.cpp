@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QLocale>
@@ -52,6 +53,13 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
     , PresetPanel(new PresetNamePanel(window))
 {
     m_presetStore->levelPresetsFile = platform::presetsFilePath();
+    connect(m_presetStore.get(), &PresetStore::reloadWanted, this, [this] { reloadPresets(); });
+    // Measuring every name for the selector's size, and for its list's rows, took seconds with many presets.
+    QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    selector->setMinimumContentsLength(24);
+    if (auto* list = qobject_cast<QListView*>(selector->view()))
+        list->setUniformItemSizes(true);
     Ui::SetupPage* ui = m_page.ui();
     connect(ui->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
     connect(ui->levelsSave, &SegmentedControl::segmentClicked, this,
@@ -391,6 +399,15 @@ void SetupController::askForName()
 
 bool SetupController::canQuit()
 {
+    // A save still being written ends first; one that failed leaves the file without what the list holds.
+    if (!m_presetStore->finishWrites() &&
+        platform::runAlertPanel(
+            QStringLiteral("Presets not saved"),
+            QStringLiteral("The presets file %1 could not be written at the last save, so it lacks your latest "
+                           "presets.  Stay to mend the problem and save again, or quit and lose them.")
+                .arg(m_presetStore->levelPresetsFile),
+            QStringLiteral("Stay"), QStringLiteral("Quit Anyway")) != 0)
+        return false;
     if (!m_presetsAltered)
         return true;
     const QString name = myLevels.getName();
@@ -421,8 +438,11 @@ void SetupController::refillPresetSelector()
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
     const QSignalBlocker blocker(selector);
     selector->clear();
+    QStringList names;
+    names.reserve(LevelPresetsArray.size());
     for (const LevelDataContainer& preset : LevelPresetsArray)
-        selector->addItem(preset.getName());
+        names.append(preset.getName());
+    selector->addItems(names);
     selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
 }
 

@@ -60,6 +60,7 @@ public:
     // current structure, and storing it asks for a name.
     bool currentHasPreset() const { return m_currentHasPreset; }
     const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
+    PresetStore& presetStore() const { return *m_presetStore; }
     PreferencesController& preferences() const { return *m_preferences; }
     LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
     PresetNamePanel& presetPanel() const;

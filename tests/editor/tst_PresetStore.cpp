@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +107,8 @@ private slots:
     void importSaysWhichWereRenamed_data();
     void importSaysWhichWereRenamed();
     void manyRenamesAreListedInTheDetails();
+    void largeListIsWrittenInTheBackground();
+    void failedBackgroundWriteIsReportedAndHoldsTheQuit();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -575,6 +578,76 @@ void TestPresetStore::manyRenamesAreListedInTheDetails()
     QVERIFY(alert.message.contains(QStringLiteral("and 15 more")));
     QCOMPARE(alert.details.count(QStringLiteral(" is now ")), 25);
     QVERIFY(alert.details.contains(QStringLiteral("\"P24\" is now \"P24 (2)\"")));
+}
+
+namespace {
+QList<LevelDataContainer> manyLevels(const QString& prefix, qsizetype count)
+{
+    QList<LevelDataContainer> list;
+    for (qsizetype i = 0; i < count; ++i)
+        list.append(levels(QStringLiteral("%1 %2").arg(prefix, QString::number(i)), 1, 1));
+    return list;
+}
+} // namespace
+
+void TestPresetStore::largeListIsWrittenInTheBackground()
+{
+    const QString file = platform::presetsFilePath();
+    PresetStore store;
+    store.levelPresetsFile = file;
+    store.LevelPresetsArray() = manyLevels(QStringLiteral("A"), PresetStore::BackgroundWriteFrom);
+    QSignalSpy finished(&store, &PresetStore::writeFinished);
+    QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
+    QVERIFY(store.writing());
+
+    // Saved again meanwhile: the list as it then is follows, after the first write.
+    store.LevelPresetsArray().first().setName(QStringLiteral("Renamed"));
+    store.LevelPresetsArray().first().setSmallBlindAt(0, 777);
+    QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 30000);
+    QVERIFY(finished[0][0].toBool() && finished[1][0].toBool());
+    QVERIFY(!store.writing());
+    const QStringList inFile = namesOf(presets::presetsFromDictionary(*platform::readDictionary(file)));
+    QCOMPARE(inFile.size(), PresetStore::BackgroundWriteFrom);
+    QCOMPARE(inFile.first(), QStringLiteral("Renamed"));
+    QCOMPARE(presets::presetsFromDictionary(*platform::readDictionary(file)).first().getSmallBlindAt(0), 777);
+    QVERIFY(AlertScript::shown().isEmpty());
+    // What stands in the file is what was written here: no question about another program at the next save.
+    QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
+    QVERIFY(store.finishWrites());
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestPresetStore::failedBackgroundWriteIsReportedAndHoldsTheQuit()
+{
+    if (!FailingWrites::works(FailingWrites::Kind::FileSizeLimit))
+        QSKIP("the file size limit cannot be set here");
+    SetupPage page;
+    SettingsStore settings(platform::settingsFilePath());
+    SetupController controller(settings, page, nullptr);
+    controller.setup();
+    PresetStore& store = controller.presetStore();
+    const QByteArray before = readAll(store.levelPresetsFile);
+    store.LevelPresetsArray().append(manyLevels(QStringLiteral("B"), PresetStore::BackgroundWriteFrom));
+    {
+        FailingWrites failing(FailingWrites::Kind::FileSizeLimit, m_dir->path());
+        QCOMPARE(store.writeLevelsToPresetsFile(store.levelPresetsFile), PresetStore::WriteOutcome::Written);
+        // Told when the write ends; the file keeps what it held.
+        QVERIFY(!store.finishWrites());
+    }
+    QCOMPARE(readAll(store.levelPresetsFile), before);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown()[0].title, QStringLiteral("Presets not saved"));
+    QVERIFY(AlertScript::shown()[0].message.contains(store.levelPresetsFile));
+
+    // Quitting asks, and staying keeps the app open.
+    AlertScript::clear();
+    AlertScript::answer({1});
+    QVERIFY(!controller.canQuit());
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown()[0].buttons, (QStringList{"Stay", "Quit Anyway"}));
+    AlertScript::answer({0});
+    QVERIFY(controller.canQuit());
 }
 
 QTEST_MAIN(TestPresetStore)
