@@ -13,6 +13,7 @@
 #include "SettingsKeys.h"
 #include "EditorFixture.h"
 #include "MoneySetup.h"
+#include "PayoutStructure.h"
 #include "PayoutsPanel.h"
 #include "PreferencesController.h"
 #include "ScriptedSeams.h"
@@ -68,6 +69,7 @@ private slots:
     void typedShares();
     void summaryForTheField_data();
     void summaryForTheField();
+    void handTableStopsAtTheMostPlaces();
 
 private:
     std::unique_ptr<ScriptedSeams> m_seams;
@@ -332,6 +334,25 @@ void TestMoneySetup::summaryForTheField()
     ui->numberOfPlayers->setText(players);
     QTEST(ui->payoutsSummary->text(), "summary");
     QVERIFY(ui->payoutsSummary->toolTip().contains(QStringLiteral("at most 1,000 places")));
+}
+
+void TestMoneySetup::handTableStopsAtTheMostPlaces()
+{
+    Editor editor;
+    Ui::SetupPage* ui = editor.ui();
+    ui->numberOfPlayers->setText(QStringLiteral("20000"));
+    type(ui->buyIn, 10);
+    ui->editPayoutsButton->click();
+    PayoutsPanel& panel = *editor.controller().moneySetup().payoutsPanel();
+    QCOMPARE(panel.ui()->payoutTable->rowCount(), PayoutStructure::MaxPlaces);
+    panel.ui()->standardPayouts->click();
+    QVERIFY(!panel.ui()->addPlaceButton->isEnabled());
+    QCOMPARE(panel.ui()->addPlaceButton->toolTip(), QStringLiteral("At most 1,000 places are paid."));
+    panel.ui()->removePlaceButton->click();
+    QVERIFY(panel.ui()->addPlaceButton->isEnabled());
+    panel.ui()->addPlaceButton->click();
+    QCOMPARE(panel.ui()->payoutTable->rowCount(), PayoutStructure::MaxPlaces);
+    QVERIFY(!panel.ui()->addPlaceButton->isEnabled());
 }
 
 QTEST_MAIN(TestMoneySetup)
