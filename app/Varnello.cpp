@@ -158,7 +158,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     connect(m_setupController.get(), &SetupController::presetsAlteredChanged, m_mainWindow.get(),
             &QWidget::setWindowModified);
 
-    m_setupController->awakeFromNib();
+    m_setupController->setup();
     m_setupController->fillPresetsMenu(*m_mainWindow->presetsMenu());
     // In full screen the menu bar hides with the rest of the chrome; its shortcuts must keep working.
     new MenuShortcuts(*m_mainWindow, *m_mainWindow->menuBar(), m_mainWindow.get());

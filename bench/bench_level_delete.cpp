@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     SetupPage page;
     SettingsStore settings(platform::settingsFilePath());
     SetupController controller(settings, page, nullptr);
-    controller.awakeFromNib();
+    controller.setup();
     page.show();
 
     LevelDataContainer& levels = controller.getMyLevels();

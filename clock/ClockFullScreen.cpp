@@ -39,11 +39,11 @@ void ClockFullScreen::toggle()
         enter();
 }
 
-void ClockFullScreen::gofull(bool fromControl)
+void ClockFullScreen::switchFullScreen(bool mayEnter)
 {
     if (m_on)
         leave();
-    else if (fromControl)
+    else if (mayEnter)
         enter();
 }
 

@@ -26,7 +26,7 @@ public:
     // Hides the tabs, the controls and the cursor of the full-screen clock while nobody touches them.
     ChromeHider& chromeHider() const { return *m_chromeHider; }
 
-    void gofull(bool fromControl) override;
+    void switchFullScreen(bool mayEnter) override;
     bool inSitu() const override;
     void pauseResumeTournament() override;
     void windowResized(QWidget* window, const QSize& size) override;

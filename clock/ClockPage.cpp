@@ -10,6 +10,7 @@
 #include "MoneyPanel.h"
 #include "Resources.h"
 #include "RoomTexts.h"
+#include "UrgencyLook.h"
 #include "ui_ClockPage.h"
 
 namespace {
@@ -189,15 +190,5 @@ void ClockPage::showUrgency(Urgency urgency)
     if (urgency == m_urgency)
         return;
     m_urgency = urgency;
-    const QString color = urgencyColor(urgency);
-    m_ui->tabTimeTextField->setStyleSheet(QStringLiteral("color: %1;").arg(color));
-    const QString badge = urgencyBadge(urgency);
-    m_ui->tabStateBadge->setText(badge);
-    m_ui->tabStateBadge->setAccessibleDescription(badge);
-    // Dark letters on the state's colour: the one solid block on the page, seen from the back of the room.
-    m_ui->tabStateBadge->setStyleSheet(
-        badge.isEmpty()
-            ? QString()
-            : QStringLiteral("color: #0a0d12; background-color: %1; border-radius: 8px; margin: 6px; padding: 0 12px;")
-                  .arg(color));
+    showUrgencyLook(*m_ui->tabTimeTextField, *m_ui->tabStateBadge, urgency);
 }

@@ -21,7 +21,6 @@ public:
     explicit StartAtLevelPanel(QWidget* parent = nullptr);
     ~StartAtLevelPanel() override;
 
-    Ui::StartAtLevelPanel* ui() const { return m_ui.get(); }
     Mode mode() const { return m_mode; }
 
     // Fills the level list from the structure and shows the panel in front, window-modal.

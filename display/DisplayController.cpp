@@ -10,6 +10,7 @@
 #include "RepeatingTimer.h"
 #include "MoneyPanel.h"
 #include "RoomTexts.h"
+#include "UrgencyLook.h"
 #include "ui_DisplayWindow.h"
 
 namespace {
@@ -100,16 +101,7 @@ void DisplayController::showUrgency(Urgency urgency)
     if (urgency == m_urgency)
         return;
     m_urgency = urgency;
-    const QString color = urgencyColor(urgency);
-    m_ui->timeText->setStyleSheet(QStringLiteral("color: %1;").arg(color));
-    const QString badge = urgencyBadge(urgency);
-    m_ui->stateBadge->setText(badge);
-    m_ui->stateBadge->setAccessibleDescription(badge);
-    m_ui->stateBadge->setStyleSheet(
-        badge.isEmpty()
-            ? QString()
-            : QStringLiteral("color: #0b0e13; background-color: %1; border-radius: 8px; margin: 6px; padding: 0 12px;")
-                  .arg(color));
+    showUrgencyLook(*m_ui->timeText, *m_ui->stateBadge, urgency);
 }
 
 QSize DisplayController::windowWillResize(QWidget* /*window*/, const QSize& proposedSize)
@@ -207,7 +199,7 @@ void DisplayController::pauseResumeTournament()
     pauseRestart();
 }
 
-void DisplayController::gofull()
+void DisplayController::toggleFullScreen()
 {
     if (m_isFullScreen)
         leaveFullScreen();
@@ -215,9 +207,9 @@ void DisplayController::gofull()
         enterFullScreen();
 }
 
-void DisplayController::gofull(bool /*fromControl*/)
+void DisplayController::switchFullScreen(bool /*mayEnter*/)
 {
-    gofull();
+    toggleFullScreen();
 }
 
 void DisplayController::enterFullScreen()

@@ -47,7 +47,7 @@ public:
     void fade();
     void pauseRestart() override;
     // Enters full screen when windowed, leaves it otherwise.
-    void gofull() override;
+    void toggleFullScreen() override;
     void bringToFront();
     // True while the display window is not shown: before its first showing and once it has closed.
     bool windowIsClosed() const;
@@ -58,7 +58,6 @@ public:
     MyPanel* displayWindow() const { return m_displayWindow.get(); }
     // The fields and their captions: in the display window, or in the full-screen window while full screen.
     QWidget* content() const;
-    Ui::DisplayWindow* ui() const { return m_ui.get(); }
     bool isFullScreen() const { return m_isFullScreen; }
     MyWindow* fullScreenWindow() const { return m_mainWindow; }
     bool isFading() const { return m_timer != nullptr; }
@@ -66,7 +65,7 @@ public:
     float alphaValue() const { return m_alpha; }
 
     // The full-screen window's keys: Escape and Space work there as in the display window.
-    void gofull(bool fromControl) override;
+    void switchFullScreen(bool mayEnter) override;
     bool inSitu() const override { return true; }
     void pauseResumeTournament() override;
     void windowResized(QWidget* window, const QSize& size) override;

@@ -18,7 +18,6 @@ public:
     explicit MoneyPanel(QWidget* parent = nullptr);
     ~MoneyPanel() override;
 
-    Ui::MoneyPanel* ui() const { return m_ui.get(); }
 
     // Shows the money texts of a round data; hides itself when there are none (no tournament yet,
     // or one played for nothing), giving its room back to the clock.

@@ -41,7 +41,7 @@ void PresetNamePanel::setHiddenRenameOrAdd(int mode)
     }
 }
 
-void PresetNamePanel::makeKeyAndOrderFront()
+void PresetNamePanel::bringToFront()
 {
     show();
     raise();

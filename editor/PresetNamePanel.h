@@ -27,7 +27,7 @@ public:
     void setHiddenRenameOrAdd(int mode);
 
     // Shows the panel in front, without blocking the rest of the application.
-    void makeKeyAndOrderFront();
+    void bringToFront();
 
 signals:
     void okClicked();

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThread>
 
 #include "Alerts.h"
 #include "FileDialogs.h"
@@ -41,9 +42,12 @@ PresetStore::PresetStore(QObject* parent)
 {
 }
 
-PresetStore::~PresetStore() = default;
+PresetStore::~PresetStore()
+{
+    finishWrites();
+}
 
-int PresetStore::addLevelsFromPresetsFile(const QString& path)
+PresetStore::LoadOutcome PresetStore::addLevelsFromPresetsFile(const QString& path)
 {
     const bool isPresetsFile = path == levelPresetsFile;
     if (isPresetsFile) {
@@ -51,7 +55,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         m_seenUnusable = false;
     }
     if (!QFileInfo::exists(path))
-        return 1;
+        return LoadOutcome::StartAfresh;
 
     const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path);
     const std::optional<PlistDict>& inputDict = read.value;
@@ -75,7 +79,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
         const qsizetype first = m_levelPresetsArray.size();
         m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
         reportReadChanges(path, first, read.notes);
-        return 0;
+        return LoadOutcome::Loaded;
     }
     // What made the file unreadable, in the reader's words.
     if (!inputDict)
@@ -87,7 +91,7 @@ int PresetStore::addLevelsFromPresetsFile(const QString& path)
     }
     const int answer = platform::runAlertPanelWithDetails(title, message, details, QStringLiteral("Yes"),
                                                           QStringLiteral("No"));
-    return answer == 1 ? 1 : 2;
+    return answer == 1 ? LoadOutcome::StartAfresh : LoadOutcome::KeepUnusable;
 }
 
 void PresetStore::forgetPresets()
@@ -153,6 +157,12 @@ void PresetStore::reportNotSaved(const QString& path, const QString& reason)
 
 PresetStore::WriteOutcome PresetStore::writeLevelsToPresetsFile(const QString& path)
 {
+    if (m_thread) {
+        // One write at a time, in order: this one follows the one under way, with the list as it is then.
+        m_writeAgain = true;
+        m_writeAgainPath = path;
+        return WriteOutcome::Written;
+    }
     const bool isPresetsFile = path == levelPresetsFile;
     QString keptUnreadable;
     if (isPresetsFile) {
@@ -161,13 +171,71 @@ PresetStore::WriteOutcome PresetStore::writeLevelsToPresetsFile(const QString& p
     }
     // The preferences directory may not exist yet on a new account.
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (m_levelPresetsArray.size() >= BackgroundWriteFrom && !m_finishing) {
+        startBackgroundWrite(path, keptUnreadable);
+        return WriteOutcome::Written;
+    }
     const PlistDict outputDict = presets::dictionaryFromPresets(m_levelPresetsArray);
     const platform::WriteResult result = platform::writePropertyList(path, PlistValue(outputDict));
+    return completeWrite(path, result, keptUnreadable) ? WriteOutcome::Written : WriteOutcome::NotWritten;
+}
+
+void PresetStore::startBackgroundWrite(const QString& path, const QString& keptUnreadable)
+{
+    // The thread writes a copy of the list: its presets share their arrays with the list until either changes.
+    auto job = std::make_shared<BackgroundWrite>();
+    job->path = path;
+    job->keptUnreadable = keptUnreadable;
+    job->presets = m_levelPresetsArray;
+    m_background = job;
+    m_thread = QThread::create([job] {
+        job->result = platform::writePropertyList(job->path, PlistValue(presets::dictionaryFromPresets(job->presets)));
+        job->presets.clear();
+    });
+    connect(m_thread, &QThread::finished, this, [this, job] {
+        if (m_background == job)
+            backgroundWriteEnded();
+    });
+    m_thread->start();
+}
+
+void PresetStore::backgroundWriteEnded()
+{
+    m_thread->wait();
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    const std::shared_ptr<BackgroundWrite> job = std::exchange(m_background, nullptr);
+    completeWrite(job->path, job->result, job->keptUnreadable);
+    // Saved again while the thread wrote: the list as it is now follows.
+    if (!std::exchange(m_writeAgain, false))
+        return;
+    if (writeLevelsToPresetsFile(m_writeAgainPath) == WriteOutcome::ReloadWanted)
+        emit reloadWanted();
+}
+
+bool PresetStore::finishWrites()
+{
+    // At quit nothing may be left half done: what is under way ends, and what follows it is written at once.
+    m_finishing = true;
+    if (m_thread)
+        backgroundWriteEnded();
+    m_finishing = false;
+    return !m_lastWriteFailed;
+}
+
+bool PresetStore::completeWrite(const QString& path, const platform::WriteResult& result,
+                                const QString& keptUnreadable)
+{
+    const bool isPresetsFile = path == levelPresetsFile;
     if (!result.ok) {
+        if (isPresetsFile)
+            m_lastWriteFailed = true;
         reportNotSaved(path, result.error);
-        return WriteOutcome::NotWritten;
+        emit writeFinished(false);
+        return false;
     }
     if (isPresetsFile) {
+        m_lastWriteFailed = false;
         m_seenPresetsFile = platform::fingerprint(path);
         m_seenUnusable = false;
         // The file now holds what the presets hold.
@@ -183,7 +251,8 @@ PresetStore::WriteOutcome PresetStore::writeLevelsToPresetsFile(const QString& p
                 .arg(path, keptUnreadable),
             m_unusableDetails, OK);
     }
-    return WriteOutcome::Written;
+    emit writeFinished(true);
+    return true;
 }
 
 void PresetStore::exportPreset(LevelDataContainer& myLevels, QWidget* parent)
@@ -226,7 +295,7 @@ void PresetStore::importPreset(QWidget* parent, std::function<void()> onImported
     platform::chooseOpenFilesLater(parent, QStringLiteral("Import Levels from File"),
                                    [self, onImported = std::move(onImported)](const QStringList& filenames) {
                                        if (self)
-                                           self->openPanelDidEnd(filenames, filenames.isEmpty() ? 0 : 1, onImported);
+                                           self->importChosenFiles(filenames, onImported);
                                    });
 }
 
@@ -260,9 +329,9 @@ bool PresetStore::importLevelsFromFile(const QString& path)
     return false;
 }
 
-void PresetStore::openPanelDidEnd(const QStringList& filenames, int returnCode, const std::function<void()>& onImported)
+void PresetStore::importChosenFiles(const QStringList& filenames, const std::function<void()>& onImported)
 {
-    if (returnCode != 1)
+    if (filenames.isEmpty())
         return;
     // The list is keyed by name in the presets file and in the selector: a name must not come twice.
     QSet<QString> taken;

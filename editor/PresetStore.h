@@ -8,11 +8,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "FileKeeping.h"
 #include "LevelDataContainer.h"
+#include "PropertyList.h"
 
+class QThread;
 class QWidget;
 
 // The list of presets and the files it lives in: the presets file, exported and imported preset files.
@@ -28,9 +31,13 @@ public:
     // Full path of the presets file; a file at this path that cannot be read gets its own question.
     QString levelPresetsFile;
 
-    // 0: valid, its presets appended in file order. 1: nothing at the path, or unusable and the user
-    // answered "Yes". 2: unusable and the user answered "No". Never writes a file.
-    int addLevelsFromPresetsFile(const QString& path);
+    enum class LoadOutcome {
+        Loaded,         // valid, its presets appended in file order
+        StartAfresh,    // nothing at the path, or unusable and the user answered "Yes"
+        KeepUnusable,   // unusable and the user answered "No": the file stays as it is
+    };
+    // Never writes a file.
+    LoadOutcome addLevelsFromPresetsFile(const QString& path);
 
     enum class WriteOutcome {
         Written,
@@ -41,24 +48,51 @@ public:
     // could not read (and says where), and asks when another program has changed the file since it was
     // read or written here. A failure is reported to the user and leaves the old file whole.
     WriteOutcome writeLevelsToPresetsFile(const QString& path);
+    // Lists of at least this many presets are written by a thread of their own: turning them into a file takes
+    // longer than the window may stand still. Smaller ones are written at once (a few milliseconds), so their
+    // outcome is known when the call returns; a large one's failure is reported when the thread ends.
+    static constexpr qsizetype BackgroundWriteFrom = 2000;
+    // Ends the write under way, and writes at once what was saved meanwhile. False when the latest write of the
+    // presets file failed: the file then lacks what the list holds (the user has been told why).
+    bool finishWrites();
+    bool writing() const { return m_thread != nullptr; }
+
     // Forgets the list and the presets file as it was seen, before the file is read again.
     void forgetPresets();
 
     // Lets the user choose a file and writes myLevels, as it stands, to it as a one-entry presets file.
     void exportPreset(LevelDataContainer& myLevels, QWidget* parent);
-    // Opens a non-modal chooser and returns at once; openPanelDidEnd runs when the chooser closes.
+    // Opens a non-modal chooser and returns at once; importChosenFiles runs when the chooser closes.
     void importPreset(QWidget* parent, std::function<void()> onImported);
-    // Appends the presets of every chosen file (returnCode 1: OK), renaming any whose name is taken and saying
-    // which, then calls onImported so the caller can refill its selector. A file that cannot be used is refused
-    // with the reason; nothing of it is added.
-    void openPanelDidEnd(const QStringList& filenames, int returnCode, const std::function<void()>& onImported);
+    // Appends the presets of every chosen file (none: the chooser was cancelled), renaming any whose name is
+    // taken and saying which, then calls onImported so the caller can refill its selector. A file that cannot
+    // be used is refused with the reason; nothing of it is added.
+    void importChosenFiles(const QStringList& filenames, const std::function<void()>& onImported);
 
     // base itself when no preset is called so, else "base (2)", "base (3)", ... the first that is free.
     // nextNumber, kept across calls on a growing taken, lets each search start where the last one for base ended.
     static QString uniqueName(const QString& base, const QSet<QString>& taken,
                               QHash<QString, int>* nextNumber = nullptr);
 
+signals:
+    // A write ended; ok false: it failed and the user was told.
+    void writeFinished(bool ok);
+    // A save that followed a write under way found the file changed by another program, and the user chose to
+    // reload it.
+    void reloadWanted();
+
 private:
+    struct BackgroundWrite {
+        QString path;
+        QString keptUnreadable;
+        QList<LevelDataContainer> presets;
+        platform::WriteResult result;
+    };
+    void startBackgroundWrite(const QString& path, const QString& keptUnreadable);
+    void backgroundWriteEnded();
+    // What follows a write: the file as now seen, the kept copy named, a failure reported. True when written.
+    bool completeWrite(const QString& path, const platform::WriteResult& result, const QString& keptUnreadable);
+
     // Appends the presets of an imported file; when it holds none that can be used, says why and adds nothing.
     bool importLevelsFromFile(const QString& path);
     void reportRenamed(const QStringList& renamed);
@@ -73,4 +107,10 @@ private:
     std::optional<platform::FileFingerprint> m_seenPresetsFile;
     bool m_seenUnusable = false;
     QString m_unusableDetails;
+    QThread* m_thread = nullptr;
+    std::shared_ptr<BackgroundWrite> m_background;
+    bool m_writeAgain = false;
+    QString m_writeAgainPath;
+    bool m_finishing = false;
+    bool m_lastWriteFailed = false;
 };

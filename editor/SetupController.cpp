@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QLocale>
@@ -52,6 +53,13 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
     , PresetPanel(new PresetNamePanel(window))
 {
     m_presetStore->levelPresetsFile = platform::presetsFilePath();
+    connect(m_presetStore.get(), &PresetStore::reloadWanted, this, [this] { reloadPresets(); });
+    // Measuring every name for the selector's size, and for its list's rows, took seconds with many presets.
+    QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    selector->setMinimumContentsLength(24);
+    if (auto* list = qobject_cast<QListView*>(selector->view()))
+        list->setUniformItemSizes(true);
     Ui::SetupPage* ui = m_page.ui();
     connect(ui->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
     connect(ui->levelsSave, &SegmentedControl::segmentClicked, this,
@@ -246,7 +254,7 @@ const Settings& SetupController::settings() const
     return m_settings.settings();
 }
 
-void SetupController::awakeFromNib()
+void SetupController::setup()
 {
     loadPresets();
     m_preferences->loadPrefs();
@@ -273,9 +281,9 @@ TournamentMoney SetupController::getTournamentMoney() const
 
 void SetupController::loadPresets()
 {
-    const int result = readPresetsFile();
+    const PresetStore::LoadOutcome result = readPresetsFile();
     QList<LevelDataContainer>& list = LevelPresetsArray;
-    m_currentHasPreset = result != 2 && !list.isEmpty();
+    m_currentHasPreset = result != PresetStore::LoadOutcome::KeepUnusable && !list.isEmpty();
     if (m_currentHasPreset)
         myLevels.setEqualTo(list.first());
     else
@@ -286,10 +294,10 @@ void SetupController::loadPresets()
     showLevelTableStatus(m_readChangesShown);
 }
 
-int SetupController::readPresetsFile()
+PresetStore::LoadOutcome SetupController::readPresetsFile()
 {
-    const int result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
-    if (result == 1) {
+    const PresetStore::LoadOutcome result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
+    if (result == PresetStore::LoadOutcome::StartAfresh) {
         LevelPresetsArray.append(LevelDataContainer::builtin2550());
         LevelPresetsArray.append(LevelDataContainer::builtinT1000());
         m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
@@ -385,12 +393,21 @@ void SetupController::askForName()
         if (preset.getName() == suggested)
             suggested.clear();
     PresetPanel->PresetNameTitle()->setText(suggested);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
     PresetPanel->PresetNameTitle()->selectAll();
 }
 
 bool SetupController::canQuit()
 {
+    // A save still being written ends first; one that failed leaves the file without what the list holds.
+    if (!m_presetStore->finishWrites() &&
+        platform::runAlertPanel(
+            QStringLiteral("Presets not saved"),
+            QStringLiteral("The presets file %1 could not be written at the last save, so it lacks your latest "
+                           "presets.  Stay to mend the problem and save again, or quit and lose them.")
+                .arg(m_presetStore->levelPresetsFile),
+            QStringLiteral("Stay"), QStringLiteral("Quit Anyway")) != 0)
+        return false;
     if (!m_presetsAltered)
         return true;
     const QString name = myLevels.getName();
@@ -421,8 +438,11 @@ void SetupController::refillPresetSelector()
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
     const QSignalBlocker blocker(selector);
     selector->clear();
+    QStringList names;
+    names.reserve(LevelPresetsArray.size());
     for (const LevelDataContainer& preset : LevelPresetsArray)
-        selector->addItem(preset.getName());
+        names.append(preset.getName());
+    selector->addItems(names);
     selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
 }
 
@@ -611,7 +631,7 @@ void SetupController::addNewPreset()
     setPresetsAltered(false);
     updateElapsedTimes();
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
     reloadLevelTable();
 }
 
@@ -634,7 +654,7 @@ void SetupController::savePresetAs()
     if (m_page.ui()->PresetLevelSelector->count() == 0 && myLevels.numberOfLevels() == 0)
         return;
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
 }
 
 void SetupController::renamePreset()
@@ -642,7 +662,7 @@ void SetupController::renamePreset()
     if (m_page.ui()->PresetLevelSelector->count() == 0)
         return;
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::Rename);
-    PresetPanel->makeKeyAndOrderFront();
+    PresetPanel->bringToFront();
 }
 
 void SetupController::deletePreset()

@@ -37,7 +37,8 @@ public:
     SetupController(SettingsStore& settings, SetupPage& page, QWidget* window, QObject* parent = nullptr);
     ~SetupController() override;
 
-    void awakeFromNib();
+    // Once the window is built: the presets, the settings and the level table are loaded.
+    void setup();
 
     // The current structure: one object for the whole run, read live by the clock.
     LevelDataContainer& getMyLevels() { return myLevels; }
@@ -59,6 +60,7 @@ public:
     // current structure, and storing it asks for a name.
     bool currentHasPreset() const { return m_currentHasPreset; }
     const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
+    PresetStore& presetStore() const { return *m_presetStore; }
     PreferencesController& preferences() const { return *m_preferences; }
     LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
     PresetNamePanel& presetPanel() const;
@@ -128,7 +130,7 @@ private:
     void setUpLevelTable();
     void setUpMoney();
     void loadPresets();
-    int readPresetsFile();
+    PresetStore::LoadOutcome readPresetsFile();
     void reloadPresets();
     void refillPresetSelector();
     PresetStore::WriteOutcome writePresets();

@@ -19,7 +19,6 @@ public:
 
     // addresses: full URLs; empty while the view is off. problem: why it could not start, if it could not.
     void showState(bool serving, const QStringList& addresses, int viewers, const QString& problem = {});
-    Ui::RoomViewWindow* ui() const { return m_ui.get(); }
 
 private:
     std::unique_ptr<Ui::RoomViewWindow> m_ui;

@@ -36,8 +36,6 @@ public:
     void enter();
     void leave();
     bool isOn() const { return m_on; }
-    // The frame the window goes back to.
-    QRect savedFrame() const { return m_frame; }
 
 private:
     QWidget& m_window;

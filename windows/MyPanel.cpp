@@ -48,7 +48,7 @@ void MyPanel::keyPressEvent(QKeyEvent* event)
         return;
     switch (event->key()) {
     case Qt::Key_Escape:
-        m_delegate->gofull();
+        m_delegate->toggleFullScreen();
         break;
     case Qt::Key_Space:
         m_delegate->pauseRestart();

@@ -6,7 +6,7 @@
 class MyPanelDelegate {
 public:
     virtual ~MyPanelDelegate() = default;
-    virtual void gofull() = 0;
+    virtual void toggleFullScreen() = 0;
     virtual void pauseRestart() = 0;
     // Asked when the user asks the window system to close the panel; false keeps it open.
     virtual bool windowShouldClose(QWidget* window) = 0;

@@ -55,7 +55,7 @@ void MyWindow::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Escape:
         if (m_delegate)
-            m_delegate->gofull(false);
+            m_delegate->switchFullScreen(false);
         break;
     case Qt::Key_Space:
         if (!m_delegate || !m_delegate->inSitu()) {

@@ -7,8 +7,8 @@
 class MyWindowDelegate {
 public:
     virtual ~MyWindowDelegate() = default;
-    // fromControl false: only leave full screen (the Escape key).
-    virtual void gofull(bool fromControl) = 0;
+    // mayEnter false: only leave full screen (the Escape key); true: enter or leave (a control).
+    virtual void switchFullScreen(bool mayEnter) = 0;
     virtual bool inSitu() const { return false; }
     virtual void pauseResumeTournament() {}
     virtual void windowResized(QWidget* /*window*/, const QSize& /*size*/) {}

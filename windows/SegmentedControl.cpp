@@ -68,6 +68,5 @@ QAbstractButton* SegmentedControl::segmentButton(int segment) const
 
 void SegmentedControl::clickSegment(int segment)
 {
-    m_selected = segment;
     emit segmentClicked(segment);
 }

@@ -21,11 +21,9 @@ public:
     QStringList segmentAccessibleNames() const;
     void setSegmentAccessibleNames(const QStringList& names);
 
-    int selectedSegment() const { return m_selected; }
-    void setSelectedSegment(int segment) { m_selected = segment; }
     int segmentCount() const { return int(m_segments.size()); }
     QAbstractButton* segmentButton(int segment) const;
-    // Selects the segment and acts as a click on it.
+    // Acts as a click on the segment.
     void clickSegment(int segment);
 
 signals:
@@ -34,5 +32,4 @@ signals:
 private:
     QStringList m_segments;
     QButtonGroup m_group;
-    int m_selected = -1;
 };

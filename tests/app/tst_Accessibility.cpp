@@ -179,7 +179,7 @@ void AccessibilityTest::everyControlHasAName_data()
     QTest::newRow("full screen") << WindowOpener([](ClockFixture& f) -> QWidget* {
         f.setLevels({{}, {}});
         f.begin();
-        f.fullScreen().gofull(true);
+        f.fullScreen().switchFullScreen(true);
         return f.fullScreen().window();
     });
     QTest::newRow("display window") << WindowOpener([](ClockFixture& f) -> QWidget* {
@@ -189,7 +189,7 @@ void AccessibilityTest::everyControlHasAName_data()
     QTest::newRow("display full screen") << WindowOpener([](ClockFixture& f) -> QWidget* {
         f.begin();
         DisplayController* display = f.displays().spawn();
-        display->gofull();
+        display->toggleFullScreen();
         return display->fullScreenWindow();
     });
     QTest::newRow("preferences") << WindowOpener(openPreferences);
@@ -468,7 +468,7 @@ void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere()
     const int levels = f.setup().getMyLevels().numberOfLevels();
     const bool checked = f.setup().page().ui()->cascadingAnteUpdates->isChecked();
 
-    f.fullScreen().gofull(true);
+    f.fullScreen().switchFullScreen(true);
     QVERIFY(f.fullScreen().isOn());
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Escape);

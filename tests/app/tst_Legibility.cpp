@@ -167,7 +167,7 @@ void TestLegibility::clockInFullScreen()
     QCOMPARE(f->field("tabCurBlindsLevel"), "150000/300000");
     QCOMPARE(f->field("tabNextBlinds"), "200000/400000");
     QCOMPARE(f->field("tabPlayersRemaining"), "238/250");
-    f->fullScreen().gofull(true);
+    f->fullScreen().switchFullScreen(true);
     QTRY_COMPARE(window.geometry(), QRect(0, 0, 1920, 1080));
     const QStringList time = {QStringLiteral("tabTimeTextField")};
     const QStringList blinds = {QStringLiteral("tabCurBlindsLevel")};
@@ -194,7 +194,7 @@ void TestLegibility::displayInFullScreen()
     QStringList faults = measure(display->displayWindow(), QStringLiteral("display-window.png"), false, time, blinds);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
-    display->gofull();
+    display->toggleFullScreen();
     MyWindow* full = display->fullScreenWindow();
     QVERIFY(full);
     // On the screen the window was on: the next one, where the room's TV is, when there are two.
@@ -226,7 +226,7 @@ void TestLegibility::moneyInFullScreen()
     }
     QCOMPARE(f->roundData(QStringLiteral("PrizePool")), QStringLiteral("$4,900,000"));
     MainWindow& window = f->app().mainWindow();
-    f->fullScreen().gofull(true);
+    f->fullScreen().switchFullScreen(true);
     QTRY_COMPARE(window.geometry(), QRect(0, 0, 1920, 1080));
     f->fullScreen().chromeHider().idleElapsed();
     QStringList faults = measure(&window, QStringLiteral("clock-full-screen-money.png"), true,
@@ -235,7 +235,7 @@ void TestLegibility::moneyInFullScreen()
 
     DisplayController* display = f->displays().spawn();
     QVERIFY(QTest::qWaitForWindowExposed(display->displayWindow()));
-    display->gofull();
+    display->toggleFullScreen();
     QVERIFY(display->fullScreenWindow());
     QTRY_COMPARE(display->fullScreenWindow()->geometry(), QGuiApplication::screens().last()->geometry());
     faults = measure(display->fullScreenWindow(), QStringLiteral("display-full-screen-money.png"), true,

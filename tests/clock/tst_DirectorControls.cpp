@@ -11,6 +11,7 @@
 
 #include "SettingsKeys.h"
 #include "Alerts.h"
+#include "FitLabel.h"
 #include "ChromeHider.h"
 #include "ClockFixture.h"
 #include "ClockFullScreen.h"
@@ -30,7 +31,6 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_DisplayWindow.h"
 #include "ui_SetupPage.h"
 
 using platform::AlertScript;
@@ -477,7 +477,7 @@ void TestDirectorControls::editedLevelShowsAtOnce()
     QVERIFY(table.setData(table.index(0, LevelTableModel::SmallBlindTableColumn), 150));
     QVERIFY(AlertScript::shown().isEmpty());
     QCOMPARE(f->field("tabCurBlindsLevel"), "150/300");
-    QCOMPARE(display->ui()->blindsText->text(), "150/300");
+    QCOMPARE(display->content()->findChild<FitLabel*>("blindsText")->text(), "150/300");
     QCOMPARE(f->field("tabTimeTextField"), "14:57");
 }
 
@@ -572,29 +572,28 @@ void TestDirectorControls::displayBeforeATournamentShowsTheFirstLevel()
     f->clockPage().findChild<QToolButton*>("spawnButton")->click();
     QCOMPARE(f->displays().fed().size(), 1);
     DisplayController* display = f->displays().fed().first();
-    Ui::DisplayWindow* ui = display->ui();
     QVERIFY(display->displayWindow()->isVisible());
-    QCOMPARE(ui->roundTextDisplay->text(), "Round 1 Time Remaining");
-    QCOMPARE(ui->timeText->text(), "15:00");
-    QCOMPARE(ui->blindsText->text(), "100/200");
-    QCOMPARE(ui->nextLevelText->text(), "200/400");
-    QCOMPARE(ui->breakText->text(), "30:00");
-    QCOMPARE(ui->remainingText->text(), "10/10");
-    QCOMPARE(ui->stackText->text(), "1000");
+    QCOMPARE(display->content()->findChild<FitLabel*>("roundTextDisplay")->text(), "Round 1 Time Remaining");
+    QCOMPARE(display->content()->findChild<FitLabel*>("timeText")->text(), "15:00");
+    QCOMPARE(display->content()->findChild<FitLabel*>("blindsText")->text(), "100/200");
+    QCOMPARE(display->content()->findChild<FitLabel*>("nextLevelText")->text(), "200/400");
+    QCOMPARE(display->content()->findChild<FitLabel*>("breakText")->text(), "30:00");
+    QCOMPARE(display->content()->findChild<FitLabel*>("remainingText")->text(), "10/10");
+    QCOMPARE(display->content()->findChild<FitLabel*>("stackText")->text(), "1000");
     QCOMPARE(display->displayWindow()->windowTitle(), QStringLiteral("Varnello \u2014 Test"));
 
     // What the director changes meanwhile shows there too.
     LevelTableModel& table = f->setup().levelTableModel();
     QVERIFY(table.setData(table.index(0, LevelTableModel::SmallBlindTableColumn), 50));
-    QCOMPARE(ui->blindsText->text(), "50/100");
+    QCOMPARE(display->content()->findChild<FitLabel*>("blindsText")->text(), "50/100");
     f->setPlayers(24, 5000);
-    QCOMPARE(ui->remainingText->text(), "24/24");
-    QCOMPARE(ui->stackText->text(), "5000");
+    QCOMPARE(display->content()->findChild<FitLabel*>("remainingText")->text(), "24/24");
+    QCOMPARE(display->content()->findChild<FitLabel*>("stackText")->text(), "5000");
 
     // Then the tournament takes over.
     f->begin();
     f->steps(2);
-    QCOMPARE(ui->timeText->text(), "14:58");
+    QCOMPARE(display->content()->findChild<FitLabel*>("timeText")->text(), "14:58");
 }
 
 // A short tournament with a break, run as a director would from the keyboard, every screen checked.

@@ -23,8 +23,6 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_DisplayWindow.h"
-#include "ui_MoneyPanel.h"
 #include "ui_SetupPage.h"
 
 namespace {
@@ -37,10 +35,10 @@ void type(QSpinBox* box, int value)
 // What the money row shows, in one comparable line.
 QString moneyRow(const MoneyPanel* panel)
 {
-    const Ui::MoneyPanel* ui = panel->ui();
-    return QStringList{ui->prizePoolText->text(), ui->chipsInPlayText->text(), ui->rebuysText->text(),
-                       ui->addOnsText->text(), ui->payoutsText->text()}
-        .join(QStringLiteral(" | "));
+    QStringList texts;
+    for (const char* name : {"prizePoolText", "chipsInPlayText", "rebuysText", "addOnsText", "payoutsText"})
+        texts << panel->findChild<QLabel*>(QLatin1String(name))->text();
+    return texts.join(QStringLiteral(" | "));
 }
 } // namespace
 
@@ -140,9 +138,9 @@ void TestMoneyClock::anEveningOfRebuysAndAddOns()
 
     // A display window shows the same figures, and follows the next change.
     DisplayController* display = f->displays().spawn();
-    QCOMPARE(moneyRow(display->ui()->moneyPanel), moneyRow(clockMoney()));
+    QCOMPARE(moneyRow(display->content()->findChild<MoneyPanel*>("moneyPanel")), moneyRow(clockMoney()));
     f->app().mainWindow().findChild<QAction*>("actionUndoAddOn")->trigger();
-    QCOMPARE(moneyRow(display->ui()->moneyPanel),
+    QCOMPARE(moneyRow(display->content()->findChild<MoneyPanel*>("moneyPanel")),
              QStringLiteral("$980 | 55,500 | 9 | 13 | 1st $490 \u00B7 2nd $294 \u00B7 3rd $196"));
 
     f->steps(60);

@@ -33,7 +33,6 @@
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "ui_SetupPage.h"
-#include "ui_StartAtLevelPanel.h"
 
 using platform::AlertScript;
 using platform::PlistDict;
@@ -769,18 +768,17 @@ void TestTourneyController::startAtLevel()
     StartAtLevelPanel* panel = f->clock().startAtLevelPanel();
     QVERIFY(panel);
     QVERIFY(panel->isVisible());
-    Ui::StartAtLevelPanel* ui = panel->ui();
-    QCOMPARE(ui->startLevelSelector->count(), 8);
-    QCOMPARE(ui->startLevelSelector->itemText(6), "Round 7: 70/140, ante 0 (15 min)");
+    QCOMPARE(panel->findChild<QComboBox*>("startLevelSelector")->count(), 8);
+    QCOMPARE(panel->findChild<QComboBox*>("startLevelSelector")->itemText(6), "Round 7: 70/140, ante 0 (15 min)");
     // The panel opens at the level and time left of the moment.
-    QCOMPARE(ui->startLevelSelector->currentIndex(), 0);
-    QCOMPARE(ui->startMinutes->value(), begunFirst ? 14 : 15);
-    QCOMPARE(ui->startSeconds->value(), begunFirst ? 50 : 0);
+    QCOMPARE(panel->findChild<QComboBox*>("startLevelSelector")->currentIndex(), 0);
+    QCOMPARE(panel->findChild<QSpinBox*>("startMinutes")->value(), begunFirst ? 14 : 15);
+    QCOMPARE(panel->findChild<QSpinBox*>("startSeconds")->value(), begunFirst ? 50 : 0);
 
-    ui->startLevelSelector->setCurrentIndex(level);
-    ui->startMinutes->setValue(minutes);
-    ui->startSeconds->setValue(seconds);
-    (cancel ? ui->startAtCancelButton : ui->startAtOkButton)->click();
+    panel->findChild<QComboBox*>("startLevelSelector")->setCurrentIndex(level);
+    panel->findChild<QSpinBox*>("startMinutes")->setValue(minutes);
+    panel->findChild<QSpinBox*>("startSeconds")->setValue(seconds);
+    (cancel ? panel->findChild<QPushButton*>("startAtCancelButton") : panel->findChild<QPushButton*>("startAtOkButton"))->click();
     QVERIFY(!panel->isVisible());
     QTEST(f->field("tabRoundInfo"), "label");
     QTEST(f->field("tabTimeTextField"), "levelTime");
@@ -832,15 +830,14 @@ void TestTourneyController::setTimeLeft()
     if (paused)
         f->engine().pauseResumeTournament();
     f->app().mainWindow().findChild<QAction*>("actionSetTimeLeft")->trigger();
-    Ui::StartAtLevelPanel* ui = f->clock().startAtLevelPanel()->ui();
-    QVERIFY(ui->startLevelSelector->isHidden());
+    QVERIFY(f->clock().startAtLevelPanel()->findChild<QComboBox*>("startLevelSelector")->isHidden());
     QFETCH(QString, element);
-    QCOMPARE(ui->startAtPrompt->text(), QStringLiteral("Time left in %1:").arg(element));
-    QCOMPARE(ui->startMinutes->value(), skips ? 4 : 14);
-    QCOMPARE(ui->startSeconds->value(), 55);
-    ui->startMinutes->setValue(minutes);
-    ui->startSeconds->setValue(seconds);
-    ui->startAtOkButton->click();
+    QCOMPARE(f->clock().startAtLevelPanel()->findChild<QLabel*>("startAtPrompt")->text(), QStringLiteral("Time left in %1:").arg(element));
+    QCOMPARE(f->clock().startAtLevelPanel()->findChild<QSpinBox*>("startMinutes")->value(), skips ? 4 : 14);
+    QCOMPARE(f->clock().startAtLevelPanel()->findChild<QSpinBox*>("startSeconds")->value(), 55);
+    f->clock().startAtLevelPanel()->findChild<QSpinBox*>("startMinutes")->setValue(minutes);
+    f->clock().startAtLevelPanel()->findChild<QSpinBox*>("startSeconds")->setValue(seconds);
+    f->clock().startAtLevelPanel()->findChild<QPushButton*>("startAtOkButton")->click();
     QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(f->field("tabRoundInfo"), "label");
     QCOMPARE(f->engine().isRunning(), !paused);

@@ -21,7 +21,6 @@
 #include "TourneyController.h"
 #include "Urgency.h"
 #include "Varnello.h"
-#include "ui_DisplayWindow.h"
 #include "ui_PreferencesPanel.h"
 
 using platform::SoundRecorder;
@@ -129,10 +128,9 @@ void WarningsTest::timeLeftColours()
         QVERIFY(pixelsOf(f.clockPage().findChild<FitLabel*>("tabStateBadge"), color) > 500); // the badge's own block of colour
     QCOMPARE(urgencyColor(f.clockPage().shownUrgency()), color);
 
-    Ui::DisplayWindow* shown = display->ui();
-    QCOMPARE(shown->timeText->text(), time);
-    QVERIFY2(pixelsOf(shown->timeText, color) > 500, qPrintable(color));
-    QCOMPARE(shown->stateBadge->text(), badge);
+    QCOMPARE(display->content()->findChild<FitLabel*>("timeText")->text(), time);
+    QVERIFY2(pixelsOf(display->content()->findChild<FitLabel*>("timeText"), color) > 500, qPrintable(color));
+    QCOMPARE(display->content()->findChild<FitLabel*>("stateBadge")->text(), badge);
 
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(':'), 0, 0);
     if (tag == QLatin1String("60 s") || tag == QLatin1String("10 s") || tag == QLatin1String("paused") ||

@@ -27,7 +27,6 @@
 #include "SetupController.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_DisplayWindow.h"
 
 namespace {
 
@@ -54,20 +53,20 @@ bool requestClose(QWidget* window)
     return request.isAccepted();
 }
 
-QList<float> pointSizes(Ui::DisplayWindow* ui)
+QList<float> pointSizes(const QWidget* content)
 {
     QList<float> sizes;
-    for (QLabel* field : {ui->anteText, ui->blindsText, ui->breakText, ui->roundTextDisplay, ui->timeText})
+    for (QLabel* field : {content->findChild<FitLabel*>("anteText"), content->findChild<FitLabel*>("blindsText"), content->findChild<FitLabel*>("breakText"), content->findChild<FitLabel*>("roundTextDisplay"), content->findChild<FitLabel*>("timeText")})
         sizes.append(float(field->font().pointSizeF()));
     return sizes;
 }
 
 // The figures and captions beyond the five of the first release: they grow with the window too.
-QList<float> minorPointSizes(Ui::DisplayWindow* ui)
+QList<float> minorPointSizes(const QWidget* content)
 {
     QList<float> sizes;
-    for (QLabel* field : {ui->nextLevelText, ui->stackText, ui->remainingText, ui->blindsCaption, ui->anteCaption,
-                          ui->nextLevelCaption, ui->breakCaption, ui->remainingCaption, ui->stackCaption})
+    for (QLabel* field : {content->findChild<FitLabel*>("nextLevelText"), content->findChild<FitLabel*>("stackText"), content->findChild<FitLabel*>("remainingText"), content->findChild<FitLabel*>("blindsCaption"), content->findChild<FitLabel*>("anteCaption"),
+                          content->findChild<FitLabel*>("nextLevelCaption"), content->findChild<FitLabel*>("breakCaption"), content->findChild<FitLabel*>("remainingCaption"), content->findChild<FitLabel*>("stackCaption")})
         sizes.append(float(field->font().pointSizeF()));
     return sizes;
 }
@@ -158,22 +157,21 @@ void TestDisplayController::showsTheRoundData()
     roundData.insert("NextLevels", "");
     m_display->updateDisplayWithDictionary(roundData);
 
-    Ui::DisplayWindow* ui = m_display->ui();
-    QCOMPARE(ui->remainingText->text(), "3/10");
-    QCOMPARE(ui->breakText->text(), "60:01");
-    QCOMPARE(ui->timeText->text(), "14:05");
-    QCOMPARE(ui->stackText->text(), "3333");
-    QCOMPARE(ui->roundTextDisplay->text(), "Round 1 Time Remaining");
-    QCOMPARE(ui->anteText->text(), "0");
-    QCOMPARE(ui->blindsText->text(), "25/50");
-    QCOMPARE(ui->nextLevelText->text(), "");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("remainingText")->text(), "3/10");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("breakText")->text(), "60:01");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("timeText")->text(), "14:05");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("stackText")->text(), "3333");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("roundTextDisplay")->text(), "Round 1 Time Remaining");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("anteText")->text(), "0");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("blindsText")->text(), "25/50");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("nextLevelText")->text(), "");
 
     roundData.insert("Ante", 1500);
     roundData.insert("Level", "<b>Break</b> Time Remaining");
     m_display->updateDisplayWithDictionary(roundData);
-    QCOMPARE(ui->anteText->text(), "1500");
-    QCOMPARE(ui->roundTextDisplay->text(), "<b>Break</b> Time Remaining");
-    QCOMPARE(ui->roundTextDisplay->textFormat(), Qt::PlainText);
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("anteText")->text(), "1500");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("roundTextDisplay")->text(), "<b>Break</b> Time Remaining");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("roundTextDisplay")->textFormat(), Qt::PlainText);
 }
 
 void TestDisplayController::fontsFollowTheHeightOnly_data()
@@ -201,8 +199,8 @@ void TestDisplayController::fontsFollowTheHeightOnly()
     window->resize(width, height);
 
     QCOMPARE(window->height(), height);
-    QCOMPARE(pointSizes(m_display->ui()), scaledSizes(factor));
-    QCOMPARE(minorPointSizes(m_display->ui()), minorScaledSizes(factor));
+    QCOMPARE(pointSizes(m_display->content()), scaledSizes(factor));
+    QCOMPARE(minorPointSizes(m_display->content()), minorScaledSizes(factor));
     QCOMPARE(m_display->windowWillResize(window, QSize(width, height)), QSize(width, height));
 }
 
@@ -212,8 +210,7 @@ void TestDisplayController::wideValuesShrinkToFit()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->resize(1200, 575);
-    Ui::DisplayWindow* ui = m_display->ui();
-    FitLabel* blinds = ui->blindsText;
+    FitLabel* blinds = m_display->content()->findChild<FitLabel*>("blindsText");
     platform::PlistDict roundData;
     roundData.insert("Blinds", "25/50");
     m_display->updateDisplayWithDictionary(roundData);
@@ -343,11 +340,11 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     MyPanel* window = m_display->displayWindow();
     window->setGeometry(60, 70, 900, 700);
     const QRect frame = window->geometry();
-    const QList<float> windowedFonts = pointSizes(m_display->ui());
+    const QList<float> windowedFonts = pointSizes(m_display->content());
     QCOMPARE(windowedFonts, scaledSizes(700.0f / 575.0f));
-    QWidget* content = m_display->ui()->displayContent;
+    QWidget* content = m_display->content();
 
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QVERIFY(m_display->isFullScreen());
     QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
     QVERIFY(fullScreen);
@@ -358,14 +355,14 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     QCOMPARE(fullScreen->geometry(), screen);
     QCOMPARE(content->window(), fullScreen.data());
     QCOMPARE(window->geometry(), screen);
-    QCOMPARE(pointSizes(m_display->ui()), scaledSizes(float(screen.height()) / 575.0f));
+    QCOMPARE(pointSizes(m_display->content()), scaledSizes(float(screen.height()) / 575.0f));
 
     // Whatever the fonts became meanwhile, leaving sets them for the saved height.
     m_display->windowWillResize(window, QSize(100, 200));
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QVERIFY(!m_display->isFullScreen());
     QCOMPARE(window->geometry(), frame);
-    QCOMPARE(pointSizes(m_display->ui()), windowedFonts);
+    QCOMPARE(pointSizes(m_display->content()), windowedFonts);
     QCOMPARE(content->window(), window);
     QVERIFY(content->isVisible());
     QVERIFY(!m_display->fullScreenWindow());
@@ -374,14 +371,14 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     QVERIFY(m_log->lines().isEmpty());
 
     // And again: every entry makes its own full-screen window.
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QVERIFY(m_display->fullScreenWindow());
     QCOMPARE(content->window(), m_display->fullScreenWindow());
 }
 
 void TestDisplayController::fullScreenHidesTheCursorWhileIdle()
 {
-    m_display->gofull();
+    m_display->toggleFullScreen();
     MyWindow* fullScreen = m_display->fullScreenWindow();
     auto* hider = fullScreen->findChild<ChromeHider*>();
     QVERIFY(hider);
@@ -405,16 +402,16 @@ void TestDisplayController::fullScreenWindowKeys()
 
     QTest::keyClick(fullScreen, Qt::Key_Escape);
     QVERIFY(!m_display->isFullScreen());
-    QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
+    QCOMPARE(m_display->content()->window(), m_display->displayWindow());
     QCOMPARE(m_creator->pauses, 1);
 }
 
 void TestDisplayController::closingTheFullScreenWindowLeavesFullScreen()
 {
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QVERIFY(!requestClose(m_display->fullScreenWindow()));
     QTRY_VERIFY(!m_display->isFullScreen());
-    QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
+    QCOMPARE(m_display->content()->window(), m_display->displayWindow());
     QVERIFY(m_display->displayWindow()->isVisible());
     QVERIFY(m_creator->removed.isEmpty());
 }
@@ -422,7 +419,7 @@ void TestDisplayController::closingTheFullScreenWindowLeavesFullScreen()
 void TestDisplayController::closingWhileFullScreenGivesTheScreenBack()
 {
     const QRect frame = m_display->displayWindow()->geometry();
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
     QVERIFY(!requestClose(m_display->displayWindow()));
     for (int tick = 0; tick < 7; ++tick)
@@ -430,11 +427,11 @@ void TestDisplayController::closingWhileFullScreenGivesTheScreenBack()
     QVERIFY(!m_display->isFullScreen());
     QVERIFY(!m_display->displayWindow()->isVisible());
     QCOMPARE(m_display->displayWindow()->geometry(), frame);
-    QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
+    QCOMPARE(m_display->content()->window(), m_display->displayWindow());
     QVERIFY(!fullScreen || !fullScreen->isVisible());
 
     m_display->bringToFront();
-    m_display->gofull();
+    m_display->toggleFullScreen();
     m_display->closeDisplay();
     QVERIFY(!m_display->isFullScreen());
     QVERIFY(!m_display->displayWindow()->isVisible());
@@ -444,7 +441,7 @@ void TestDisplayController::closingWhileFullScreenGivesTheScreenBack()
 void TestDisplayController::quittingClosesWithoutAsking()
 {
     // Quitting closes every window; a display must neither hold that up nor count as closed by the user.
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
     QApplication::closeAllWindows();
     QVERIFY(!m_display->displayWindow()->isVisible());
@@ -471,14 +468,14 @@ protected:
 
 void TestDisplayController::failedReleaseIsLogged()
 {
-    m_display->gofull();
+    m_display->toggleFullScreen();
     RefuseClose refuse;
     QPointer<MyWindow> fullScreen = m_display->fullScreenWindow();
     fullScreen->installEventFilter(&refuse);
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QCOMPARE(m_log->lines(), QStringList{"Couldn't release the display(s)!"});
     QVERIFY(!m_display->isFullScreen());
-    QCOMPARE(m_display->ui()->displayContent->window(), m_display->displayWindow());
+    QCOMPARE(m_display->content()->window(), m_display->displayWindow());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!fullScreen);
 }
@@ -488,7 +485,7 @@ void TestDisplayController::titleIsShownUnchanged()
     const QString title = QStringLiteral("Varnello \u2014 50% %1 %@ %d");
     m_display->setDisplayTitle(title);
     QCOMPARE(m_display->displayWindow()->windowTitle(), title);
-    m_display->gofull();
+    m_display->toggleFullScreen();
     QCOMPARE(m_display->fullScreenWindow()->windowTitle(), title);
 }
 
@@ -596,14 +593,14 @@ void TestDisplayController::displaysFollowTheClock()
         QCOMPARE(differenceFromClock(*first, clock), QString());
         QCOMPARE(differenceFromClock(*second, clock), QString());
     }
-    QCOMPARE(first->ui()->timeText->text(), "14:57");
+    QCOMPARE(first->content()->findChild<FitLabel*>("timeText")->text(), "14:57");
 
     // The user closes the first: it stops being fed at once and is gone once faded out.
     QPointer<DisplayController> closing = first;
     QVERIFY(!requestClose(first->displayWindow()));
     QCOMPARE(clock.displays().fed(), QList<DisplayController*>{second});
     clock.steps(1);
-    QCOMPARE(first->ui()->timeText->text(), "14:57");
+    QCOMPARE(first->content()->findChild<FitLabel*>("timeText")->text(), "14:57");
     QCOMPARE(differenceFromClock(*second, clock), QString());
     for (int tick = 0; tick < 7; ++tick)
         first->fade();
@@ -611,7 +608,7 @@ void TestDisplayController::displaysFollowTheClock()
     QVERIFY(!closing);
 
     clock.steps(1);
-    QCOMPARE(second->ui()->timeText->text(), "14:55");
+    QCOMPARE(second->content()->findChild<FitLabel*>("timeText")->text(), "14:55");
     QCOMPARE(differenceFromClock(*second, clock), QString());
 
     // A third one, opened later, joins in.
@@ -632,7 +629,7 @@ void TestDisplayController::spaceInADisplayPausesTheClock()
 
     QTest::keyClick(display->displayWindow(), Qt::Key_Space);
     QVERIFY(!clock.engine().isRunning());
-    display->gofull();
+    display->toggleFullScreen();
     QTest::keyClick(display->fullScreenWindow(), Qt::Key_Space);
     QVERIFY(clock.engine().isRunning());
     QTest::keyClick(display->fullScreenWindow(), Qt::Key_Escape);
@@ -653,7 +650,7 @@ void TestDisplayController::menuShortcutsWorkFromADisplay()
     QTest::keySequence(windowed, clock.app().mainWindow().findChild<QAction*>("actionKnockOut")->shortcut());
     QCOMPARE(clock.engine().snapshot().playersRemaining, 9);
 
-    display->gofull();
+    display->toggleFullScreen();
     QWidget* fullScreen = display->fullScreenWindow();
     fullScreen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fullScreen));
@@ -672,13 +669,13 @@ void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
     clock->begin();
     DisplayController* windowed = spawn(*clock);
     DisplayController* fullScreen = spawn(*clock);
-    fullScreen->gofull();
+    fullScreen->toggleFullScreen();
     clock->steps(61);
     QVERIFY(!clock->engine().tourneyInSession());
     for (DisplayController* display : {windowed, fullScreen}) {
         QVERIFY(display->displayWindow()->isVisible());
-        QCOMPARE(display->ui()->timeText->text(), "0:00");
-        QCOMPARE(display->ui()->anteText->text(), "5");
+        QCOMPARE(display->content()->findChild<FitLabel*>("timeText")->text(), "0:00");
+        QCOMPARE(display->content()->findChild<FitLabel*>("anteText")->text(), "5");
     }
 
     // The next tournament, on another structure, renames the windows still open.

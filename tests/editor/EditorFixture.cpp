@@ -21,7 +21,7 @@ Editor::Editor()
     : m_settings(platform::settingsFilePath())
 {
     m_controller = std::make_unique<SetupController>(m_settings, m_page, nullptr);
-    m_controller->awakeFromNib();
+    m_controller->setup();
     m_page.resize(1000, 640);
     m_page.show();
 }

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +107,8 @@ private slots:
     void importSaysWhichWereRenamed_data();
     void importSaysWhichWereRenamed();
     void manyRenamesAreListedInTheDetails();
+    void largeListIsWrittenInTheBackground();
+    void failedBackgroundWriteIsReportedAndHoldsTheQuit();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -225,7 +228,7 @@ void TestPresetStore::loadFile()
         QTest::ignoreMessage(QtInfoMsg, logLine.toUtf8().constData());
 
     LogCapture log;
-    QCOMPARE(store.addLevelsFromPresetsFile(file), result);
+    QCOMPARE(int(store.addLevelsFromPresetsFile(file)), result);
 
     QCOMPARE(log.lines(), logLine.isEmpty() ? QStringList() : QStringList{logLine});
     const QList<platform::AlertRecord> alerts = AlertScript::shown();
@@ -257,7 +260,7 @@ void TestPresetStore::loadingAppendsAfterHeldPresets()
                 .ok);
     PresetStore store;
     store.LevelPresetsArray() = {levels("Held 1", 1), levels("Held 2", 2)};
-    QCOMPARE(store.addLevelsFromPresetsFile(file), 0);
+    QCOMPARE(store.addLevelsFromPresetsFile(file), PresetStore::LoadOutcome::Loaded);
     QCOMPARE(namesOf(store.LevelPresetsArray()), (QStringList{"Held 1", "Held 2", "Zeta", "Alpha", "Mid"}));
     QCOMPARE(store.LevelPresetsArray()[3].getSmallBlindAt(2), 30);
     QVERIFY(AlertScript::shown().isEmpty());
@@ -277,7 +280,7 @@ void TestPresetStore::writtenFileReadsBack()
 
     PresetStore reader;
     reader.levelPresetsFile = file;
-    QCOMPARE(reader.addLevelsFromPresetsFile(file), 0);
+    QCOMPARE(reader.addLevelsFromPresetsFile(file), PresetStore::LoadOutcome::Loaded);
     const QList<LevelDataContainer>& read = reader.LevelPresetsArray();
     QCOMPARE(namesOf(read), namesOf(store.LevelPresetsArray()));
     for (int p = 0; p < read.size(); ++p) {
@@ -372,7 +375,7 @@ void TestPresetStore::importKeepsSelectionAndFile()
     SetupPage page;
     SettingsStore settings(platform::settingsFilePath());
     SetupController controller(settings, page, nullptr);
-    controller.awakeFromNib();
+    controller.setup();
     QComboBox* selector = page.ui()->PresetLevelSelector;
 
     // Bring the list to five presets, then choose the third.
@@ -575,6 +578,76 @@ void TestPresetStore::manyRenamesAreListedInTheDetails()
     QVERIFY(alert.message.contains(QStringLiteral("and 15 more")));
     QCOMPARE(alert.details.count(QStringLiteral(" is now ")), 25);
     QVERIFY(alert.details.contains(QStringLiteral("\"P24\" is now \"P24 (2)\"")));
+}
+
+namespace {
+QList<LevelDataContainer> manyLevels(const QString& prefix, qsizetype count)
+{
+    QList<LevelDataContainer> list;
+    for (qsizetype i = 0; i < count; ++i)
+        list.append(levels(QStringLiteral("%1 %2").arg(prefix, QString::number(i)), 1, 1));
+    return list;
+}
+} // namespace
+
+void TestPresetStore::largeListIsWrittenInTheBackground()
+{
+    const QString file = platform::presetsFilePath();
+    PresetStore store;
+    store.levelPresetsFile = file;
+    store.LevelPresetsArray() = manyLevels(QStringLiteral("A"), PresetStore::BackgroundWriteFrom);
+    QSignalSpy finished(&store, &PresetStore::writeFinished);
+    QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
+    QVERIFY(store.writing());
+
+    // Saved again meanwhile: the list as it then is follows, after the first write.
+    store.LevelPresetsArray().first().setName(QStringLiteral("Renamed"));
+    store.LevelPresetsArray().first().setSmallBlindAt(0, 777);
+    QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 30000);
+    QVERIFY(finished[0][0].toBool() && finished[1][0].toBool());
+    QVERIFY(!store.writing());
+    const QStringList inFile = namesOf(presets::presetsFromDictionary(*platform::readDictionary(file)));
+    QCOMPARE(inFile.size(), PresetStore::BackgroundWriteFrom);
+    QCOMPARE(inFile.first(), QStringLiteral("Renamed"));
+    QCOMPARE(presets::presetsFromDictionary(*platform::readDictionary(file)).first().getSmallBlindAt(0), 777);
+    QVERIFY(AlertScript::shown().isEmpty());
+    // What stands in the file is what was written here: no question about another program at the next save.
+    QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
+    QVERIFY(store.finishWrites());
+    QVERIFY(AlertScript::shown().isEmpty());
+}
+
+void TestPresetStore::failedBackgroundWriteIsReportedAndHoldsTheQuit()
+{
+    if (!FailingWrites::works(FailingWrites::Kind::FileSizeLimit))
+        QSKIP("the file size limit cannot be set here");
+    SetupPage page;
+    SettingsStore settings(platform::settingsFilePath());
+    SetupController controller(settings, page, nullptr);
+    controller.setup();
+    PresetStore& store = controller.presetStore();
+    const QByteArray before = readAll(store.levelPresetsFile);
+    store.LevelPresetsArray().append(manyLevels(QStringLiteral("B"), PresetStore::BackgroundWriteFrom));
+    {
+        FailingWrites failing(FailingWrites::Kind::FileSizeLimit, m_dir->path());
+        QCOMPARE(store.writeLevelsToPresetsFile(store.levelPresetsFile), PresetStore::WriteOutcome::Written);
+        // Told when the write ends; the file keeps what it held.
+        QVERIFY(!store.finishWrites());
+    }
+    QCOMPARE(readAll(store.levelPresetsFile), before);
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown()[0].title, QStringLiteral("Presets not saved"));
+    QVERIFY(AlertScript::shown()[0].message.contains(store.levelPresetsFile));
+
+    // Quitting asks, and staying keeps the app open.
+    AlertScript::clear();
+    AlertScript::answer({1});
+    QVERIFY(!controller.canQuit());
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown()[0].buttons, (QStringList{"Stay", "Quit Anyway"}));
+    AlertScript::answer({0});
+    QVERIFY(controller.canQuit());
 }
 
 QTEST_MAIN(TestPresetStore)

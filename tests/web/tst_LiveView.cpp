@@ -28,7 +28,6 @@
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "ui_PreferencesPanel.h"
-#include "ui_RoomViewWindow.h"
 
 using namespace std::chrono_literals;
 using platform::AlertScript;
@@ -158,20 +157,19 @@ private slots:
         f.app().mainWindow().findChild<QAction*>("actionRoomView")->trigger();
         RoomViewWindow* window = live.roomViewWindow();
         QVERIFY(window && window->isVisible());
-        Ui::RoomViewWindow* ui = window->ui();
-        QCOMPARE(ui->addressList->count(), 2);
-        QCOMPARE(ui->addressList->item(0)->text(), first);
-        QCOMPARE(ui->qrCode->text(), first);
-        QVERIFY(!ui->qrCode->code().isNull());
-        QVERIFY(ui->qrCode->isVisible());
-        QCOMPARE(ui->stateLabel->text(), QStringLiteral("1 device is watching now."));
+        QCOMPARE(window->findChild<QListWidget*>("addressList")->count(), 2);
+        QCOMPARE(window->findChild<QListWidget*>("addressList")->item(0)->text(), first);
+        QCOMPARE(window->findChild<QrCodeWidget*>("qrCode")->text(), first);
+        QVERIFY(!window->findChild<QrCodeWidget*>("qrCode")->code().isNull());
+        QVERIFY(window->findChild<QrCodeWidget*>("qrCode")->isVisible());
+        QCOMPARE(window->findChild<QLabel*>("stateLabel")->text(), QStringLiteral("1 device is watching now."));
         // Large enough to scan from a metre away: at least 300 pixels, each module at least 7.
-        QVERIFY(ui->qrCode->width() >= 300 && ui->qrCode->height() >= 300);
-        const int modules = ui->qrCode->code().size() + 2 * QrCode::QuietZone;
-        QVERIFY2(std::min(ui->qrCode->width(), ui->qrCode->height()) / modules >= 7,
+        QVERIFY(window->findChild<QrCodeWidget*>("qrCode")->width() >= 300 && window->findChild<QrCodeWidget*>("qrCode")->height() >= 300);
+        const int modules = window->findChild<QrCodeWidget*>("qrCode")->code().size() + 2 * QrCode::QuietZone;
+        QVERIFY2(std::min(window->findChild<QrCodeWidget*>("qrCode")->width(), window->findChild<QrCodeWidget*>("qrCode")->height()) / modules >= 7,
                  qPrintable(QString::number(modules)));
-        ui->addressList->setCurrentRow(1);
-        QCOMPARE(ui->qrCode->text(), ui->addressList->item(1)->text());
+        window->findChild<QListWidget*>("addressList")->setCurrentRow(1);
+        QCOMPARE(window->findChild<QrCodeWidget*>("qrCode")->text(), window->findChild<QListWidget*>("addressList")->item(1)->text());
 
         // The pictures for the README show the default port, where it is free.
         const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
@@ -179,7 +177,7 @@ private slots:
             live.setServing(false, 8765);
             platform::NetworkScript::keepPorts(true);
             if (live.setServing(true, 8765)) {
-                ui->addressList->setCurrentRow(0);
+                window->findChild<QListWidget*>("addressList")->setCurrentRow(0);
                 QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("room-view.png"))));
                 f.app().mainWindow().resize(1100, 700);
                 f.app().mainWindow().show();
@@ -191,8 +189,8 @@ private slots:
 
         live.setServing(false, 8765);
         QVERIFY(status->isHidden());
-        QVERIFY(!ui->qrCode->isVisible());
-        QVERIFY(ui->stateLabel->text().startsWith(QStringLiteral("The room view is off.")));
+        QVERIFY(!window->findChild<QrCodeWidget*>("qrCode")->isVisible());
+        QVERIFY(window->findChild<QLabel*>("stateLabel")->text().startsWith(QStringLiteral("The room view is off.")));
         platform::NetworkScript::setAddresses({});
     }
 
@@ -248,10 +246,9 @@ private slots:
         QCOMPARE(status->text(), QStringLiteral("Room view not running: port %1 is already in use by another program")
                                      .arg(other.serverPort()));
         f.app().mainWindow().findChild<QAction*>("actionRoomView")->trigger();
-        Ui::RoomViewWindow* ui = f.app().liveView().roomViewWindow()->ui();
-        QVERIFY(ui->stateLabel->text().startsWith(
+        QVERIFY(f.app().liveView().roomViewWindow()->findChild<QLabel*>("stateLabel")->text().startsWith(
             QStringLiteral("The room view could not start: port %1 is already in use").arg(other.serverPort())));
-        QVERIFY(!ui->qrCode->isVisible());
+        QVERIFY(!f.app().liveView().roomViewWindow()->findChild<QrCodeWidget*>("qrCode")->isVisible());
         f.setLevels({{100, 200, 0, 0, 1}});
         f.setPlayers(5, 1000);
         f.begin();

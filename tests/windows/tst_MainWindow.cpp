@@ -278,7 +278,7 @@ void TestMainWindow::clockRunsInFullScreen()
     QVERIFY(sendKey(full, Qt::Key_Space));
     QVERIFY(f->engine().isRunning());
     QVERIFY(full->actions().contains(f->app().mainWindow().findChild<QAction*>("actionFullScreen")));
-    f->fullScreen().gofull(false);
+    f->fullScreen().switchFullScreen(false);
     QVERIFY(!f->fullScreen().isOn());
     f->steps(1);
     QCOMPARE(f->field("tabTimeTextField"), "14:54");
@@ -292,10 +292,10 @@ void TestMainWindow::leavingFullScreenReturnsToTheWindowsOwnFrame()
     window.setGeometry(QRect(37, 41, 930, 610));
     QTRY_COMPARE(window.geometry(), QRect(37, 41, 930, 610));
     window.tabView()->setCurrentIndex(0);
-    f->fullScreen().gofull(true);
+    f->fullScreen().switchFullScreen(true);
     QCOMPARE(window.tabView()->currentIndex(), 1);
     QTRY_COMPARE(window.geometry(), QGuiApplication::primaryScreen()->geometry());
-    f->fullScreen().gofull(false);
+    f->fullScreen().switchFullScreen(false);
     QTRY_COMPARE(window.geometry(), QRect(37, 41, 930, 610));
     // Back on the page the user left for the full-screen clock.
     QCOMPARE(window.tabView()->currentIndex(), 0);
@@ -323,7 +323,7 @@ void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
     ChromeHider& hider = f->fullScreen().chromeHider();
     QVERIFY(!hider.isOn());
 
-    f->fullScreen().gofull(true);
+    f->fullScreen().switchFullScreen(true);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     // Right after entering the controls stay for a moment; then only the clock shows, without a cursor.
     QVERIFY(chromeShown());
@@ -360,7 +360,7 @@ void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
     QVERIFY(chromeHidden());
 
     // Leaving full screen gives everything back for good.
-    f->fullScreen().gofull(false);
+    f->fullScreen().switchFullScreen(false);
     QVERIFY(chromeShown());
     QVERIFY(!hider.isOn());
     QVERIFY(!hider.idleTimer().isActive());
@@ -412,7 +412,7 @@ void TestMainWindow::menuShortcutsWorkInFullScreen()
         f->engine().addRebuy();
         f->engine().addAddOn();
     }
-    f->fullScreen().gofull(true);
+    f->fullScreen().switchFullScreen(true);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     // With the menu bar hidden, as it is after a few seconds.
     f->fullScreen().chromeHider().idleElapsed();
@@ -449,7 +449,7 @@ void TestMainWindow::panelOpenedInFullScreenIsAboveIt()
     showMainWindow();
     MainWindow& window = f->app().mainWindow();
     f->begin();
-    f->fullScreen().gofull(true);
+    f->fullScreen().switchFullScreen(true);
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QWidget* panel = open(*f);
@@ -468,7 +468,7 @@ void TestMainWindow::panelOpenedInFullScreenIsAboveIt()
         QTRY_VERIFY(!panel->isVisible());
         QVERIFY(f->fullScreen().isOn());
     }
-    f->fullScreen().gofull(false);
+    f->fullScreen().switchFullScreen(false);
     QVERIFY(!f->fullScreen().isOn());
 }
 
