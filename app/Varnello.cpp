@@ -22,18 +22,22 @@
 #include "MoneySetup.h"
 #include "Paths.h"
 #include "PreferencesController.h"
+#include "RandomSource.h"
 #include "ResumeOffer.h"
-#include "ScreenSaverGuard.h"
 #include "RoundJson.h"
+#include "ScreenSaverGuard.h"
+#include "SeatingCommands.h"
+#include "SeatsJson.h"
 #include "Settings.h"
 #include "SettingsStore.h"
-#include "Sound.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "SizeHintGate.h"
+#include "Sound.h"
 #include "SoundCues.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
+#include "TournamentSeats.h"
 #include "TournamentState.h"
 #include "TourneyController.h"
 
@@ -70,9 +74,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     , m_mainWindow(std::make_unique<MainWindow>())
 {
     m_settings->setSoundCheck([](const QString& path) { return platform::soundFileExists(path); });
-    const auto command = [this](const char* name) {
-        return m_mainWindow->findChild<QAction*>(QLatin1String(name));
-    };
+    const auto command = [this](const char* name) { return m_mainWindow->findChild<QAction*>(QLatin1String(name)); };
     m_setupPage = new SetupPage;
     m_clockPage = new ClockPage;
     m_mainWindow->setPages(m_setupPage, m_clockPage);
@@ -91,8 +93,8 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_clockCommands = std::make_unique<ClockCommands>(*m_mainWindow, *m_tourneyController, *m_tournamentClock,
                                                       *m_displayWindows, *m_clockFullScreen);
     m_resumeOffer = std::make_unique<ResumeOffer>(*m_tourneyController, *m_setupController, *m_tournamentClock);
-    m_soundCues = std::make_unique<SoundCues>(*m_tournamentClock,
-                                              [this] { return clockSettings(m_settings->settings()); });
+    m_soundCues =
+        std::make_unique<SoundCues>(*m_tournamentClock, [this] { return clockSettings(m_settings->settings()); });
     m_screenSaverGuard = std::make_unique<ScreenSaverGuard>(*m_tournamentClock);
     m_clockPage->bindCommands(*m_clockCommands);
     m_clockPage->showRoundData(m_tournamentClock->snapshot());
@@ -117,6 +119,19 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
                         .arg(path, error),
                     QStringLiteral("OK"));
             });
+    // The players and their seats beside the clock: saved with it, resumed with it, spoken by the voice.
+    m_seats = std::make_unique<TournamentSeats>(*m_tournamentClock, platform::systemRandom());
+    m_seatingCommands = std::make_unique<SeatingCommands>(*m_mainWindow, *m_clockPage, *m_clockCommands,
+                                                          *m_setupController, *m_tournamentClock, *m_seats);
+    m_tournamentRecorder->setSeating(&m_seats->seating());
+    connect(m_seats.get(), &TournamentSeats::changed, m_tournamentRecorder.get(), [this] {
+        if (m_tournamentClock->tourneyInSession())
+            m_tournamentRecorder->saveNow();
+    });
+    connect(m_resumeOffer.get(), &ResumeOffer::resuming, m_seats.get(), [this](const SavedTournament& saved) {
+        if (saved.seating)
+            m_seats->restore(*saved.seating);
+    });
     m_mainWindow->setDelegate(m_clockFullScreen.get());
     // Speech is one more subscriber to the engine; it hears of new settings when the preferences close.
     m_announcer = std::make_unique<Announcer>(*m_tournamentClock);
@@ -125,13 +140,18 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
                      Setting::SpeechVolume | Setting::WarningMinutes))
             m_announcer->setOptions(announcerOptions(m_settings->settings()));
     });
+    connect(m_seats.get(), &TournamentSeats::proposed, m_announcer.get(), [this](const QStringList& lines) {
+        for (const QString& line : lines)
+            m_announcer->say(line);
+    });
+    connect(m_seats.get(), &TournamentSeats::finalTableFormed, m_announcer.get(),
+            [this](int table) { m_announcer->say(QStringLiteral("The final table forms at table %1.").arg(table)); });
 
     connect(command("actionAbout"), &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.
     const QKeySequence preferencesKey(QKeySequence::Preferences);
     QAction* preferences = command("actionPreferences");
-    preferences->setShortcut(preferencesKey.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+,"))
-                                                                : preferencesKey);
+    preferences->setShortcut(preferencesKey.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+,")) : preferencesKey);
     preferences->setMenuRole(QAction::PreferencesRole);
     connect(preferences, &QAction::triggered, m_setupController.get(),
             [this] { m_setupController->preferences().editPrefs(); });
@@ -178,6 +198,8 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
 
 Varnello::~Varnello()
 {
+    // Saved now, while the seats it saves with the tournament are still here.
+    m_tournamentRecorder.reset();
     m_mainWindow->setDelegate(nullptr);
 }
 
@@ -191,12 +213,16 @@ void Varnello::connectLiveView(platform::TimeSource& time)
     m_liveView = std::make_unique<LiveViewController>(m_mainWindow.get());
     LiveServer& server = m_liveView->server();
     // One more subscriber to the engine: each change becomes one message for all viewers.
-    server.setStateSource([this, &time] { return roundJson(m_tournamentClock->snapshot(), time.monotonicNow()); });
+    server.setStateSource([this, &time] { return roomState(m_tournamentClock->snapshot(), time.monotonicNow()); });
     connect(m_tournamentClock.get(), &TournamentClock::roundDataChanged, m_liveView.get(),
             [this, &time](const RoundData& data) {
                 if (m_liveView->server().viewerCount() > 0)
-                    m_liveView->server().publish(roundJson(data, time.monotonicNow()));
+                    m_liveView->server().publish(roomState(data, time.monotonicNow()));
             });
+    connect(m_seats.get(), &TournamentSeats::changed, m_liveView.get(), [this, &time] {
+        if (m_liveView->server().viewerCount() > 0)
+            m_liveView->server().publish(roomState(m_tournamentClock->snapshot(), time.monotonicNow()));
+    });
 
     // While it serves, the clock page says where and to how many.
     m_liveViewStatus = new QLabel(m_clockPage);
@@ -219,6 +245,16 @@ void Varnello::connectLiveView(platform::TimeSource& time)
             applyLiveViewSettings();
     });
     applyLiveViewSettings();
+}
+
+// The room's state: the round, and the seats by entry number (names stay with the director).
+QJsonObject Varnello::roomState(const RoundData& data, std::chrono::nanoseconds now) const
+{
+    QJsonObject state = roundJson(data, now);
+    const QJsonObject seats = seatsJson(m_seats->seating(), false);
+    for (auto it = seats.begin(); it != seats.end(); ++it)
+        state.insert(it.key(), it.value());
+    return state;
 }
 
 void Varnello::applyLiveViewSettings()

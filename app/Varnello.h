@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 
+#include <chrono>
 #include <memory>
 
 class Announcer;
+struct RoundData;
 class ClockCommands;
 class ClockFullScreen;
 class ClockPage;
@@ -15,12 +18,14 @@ class SoundCues;
 class LiveViewController;
 class MainWindow;
 class QLabel;
+class SeatingCommands;
 class SettingsStore;
 class SetupController;
 class SetupPage;
 class TournamentClock;
 class TournamentRecorder;
 class TourneyController;
+class TournamentSeats;
 
 namespace platform {
 class TimeSource;
@@ -47,6 +52,8 @@ public:
     TournamentClock& tournamentClock() const { return *m_tournamentClock; }
     Announcer& announcer() const { return *m_announcer; }
     TournamentRecorder& tournamentRecorder() const { return *m_tournamentRecorder; }
+    TournamentSeats& seats() const { return *m_seats; }
+    SeatingCommands& seatingCommands() const { return *m_seatingCommands; }
     LiveViewController& liveView() const { return *m_liveView; }
 
     // --serve[=PORT]: the room view on for this run, whatever the settings say, until the
@@ -57,6 +64,8 @@ public:
     void offerToResumeTournament();
 
 private:
+    QJsonObject roomState(const RoundData& data, std::chrono::nanoseconds now) const;
+
     std::unique_ptr<SettingsStore> m_settings; // read by everything below, so made first and gone last
     std::unique_ptr<MainWindow> m_mainWindow;
     SetupPage* m_setupPage = nullptr; // owned by the main window
@@ -72,6 +81,8 @@ private:
     std::unique_ptr<SoundCues> m_soundCues;
     std::unique_ptr<ScreenSaverGuard> m_screenSaverGuard;
     std::unique_ptr<Announcer> m_announcer;
+    std::unique_ptr<TournamentSeats> m_seats;
+    std::unique_ptr<SeatingCommands> m_seatingCommands;
     std::unique_ptr<LiveViewController> m_liveView;
     QLabel* m_liveViewStatus = nullptr; // owned by the clock page
 

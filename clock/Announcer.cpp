@@ -54,3 +54,8 @@ void Announcer::announce(const QString& sentence)
     if (m_options.speak && !sentence.isEmpty())
         platform::say(sentence, m_options.voice);
 }
+
+void Announcer::say(const QString& sentence)
+{
+    announce(sentence);
+}

@@ -28,6 +28,9 @@ public:
     void setOptions(const Options& options);
     const Options& options() const { return m_options; }
 
+    // Another part's news for the room (a table move), spoken when announcements are on.
+    void say(const QString& sentence);
+
     // What is said for each event; empty when there is nothing to say.
     static QString elementSentence(const RoundData& data, bool afterBreak);
     static QString warningSentence(const RoundData& data);

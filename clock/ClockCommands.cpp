@@ -68,9 +68,18 @@ ClockCommands::ClockCommands(MainWindow& window, TourneyController& director, To
     connect(m_setTimeLeft, &QAction::triggered, &director, [&director] { director.setTimeLeft(); });
     connect(m_nextLevel, &QAction::triggered, &director, [&director] { director.skipLevel(); });
     connect(m_previousLevel, &QAction::triggered, &engine, [&engine] { engine.previousRoundClick(); });
-    connect(m_knockOut, &QAction::triggered, &engine, [&engine] { engine.knockoutPlayer(); });
-    connect(m_undoKnockOut, &QAction::triggered, &engine, [&engine] { engine.undoKnockout(); });
-    connect(m_addEntry, &QAction::triggered, &engine, [&engine] { engine.addEntry(); });
+    connect(m_knockOut, &QAction::triggered, &engine, [this, &engine] {
+        if (!m_knockOutByEntry || !m_knockOutByEntry())
+            engine.knockoutPlayer();
+    });
+    connect(m_undoKnockOut, &QAction::triggered, &engine, [this, &engine] {
+        if (!m_undoKnockOutByEntry || !m_undoKnockOutByEntry())
+            engine.undoKnockout();
+    });
+    connect(m_addEntry, &QAction::triggered, &engine, [this, &engine] {
+        if (!m_addEntryByEntry || !m_addEntryByEntry())
+            engine.addEntry();
+    });
     connect(m_addMinute, &QAction::triggered, &engine, [&engine] { engine.addTime(1min); });
     connect(m_takeMinute, &QAction::triggered, &engine, [&engine] { engine.addTime(-1min); });
     connect(m_addRebuy, &QAction::triggered, &engine, [&engine] { engine.addRebuy(); });
@@ -81,7 +90,8 @@ ClockCommands::ClockCommands(MainWindow& window, TourneyController& director, To
     connect(m_fullScreen, &QAction::triggered, &fullScreen, [&fullScreen] { fullScreen.toggle(); });
     connect(&fullScreen, &ClockFullScreen::changed, this, [this](bool on) { showFullScreen(on); });
 
-    connect(&engine, &TournamentClock::roundDataChanged, this, [this](const RoundData& data) { showState(data, false); });
+    connect(&engine, &TournamentClock::roundDataChanged, this,
+            [this](const RoundData& data) { showState(data, false); });
     showFullScreen(false);
     showState(engine.snapshot(), true);
 }
@@ -97,6 +107,14 @@ void ClockCommands::setMoneySource(std::function<TournamentMoney()> money)
 {
     m_money = std::move(money);
     moneyChanged();
+}
+
+void ClockCommands::setEntryCommands(std::function<bool()> knockOut, std::function<bool()> undoKnockOut,
+                                     std::function<bool()> addEntry)
+{
+    m_knockOutByEntry = std::move(knockOut);
+    m_undoKnockOutByEntry = std::move(undoKnockOut);
+    m_addEntryByEntry = std::move(addEntry);
 }
 
 void ClockCommands::moneyChanged()

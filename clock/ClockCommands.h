@@ -45,6 +45,11 @@ public:
     QAction* fullScreen() const { return m_fullScreen; }
     QAction* showClock() const { return m_showClock; }
 
+    // Knock Out, Undo Knock Out and Add Entry by entry: each handler answers whether it took the command;
+    // when it did not (a tournament without entries) the clock counts as before.
+    void setEntryCommands(std::function<bool()> knockOut, std::function<bool()> undoKnockOut,
+                          std::function<bool()> addEntry);
+
     // The tournament's money settings changed: the rebuy and add-on commands follow.
     void moneyChanged();
 
@@ -60,6 +65,9 @@ private:
     MainWindow& m_window;
     TournamentClock& m_engine;
     std::function<TournamentMoney()> m_money;
+    std::function<bool()> m_knockOutByEntry;
+    std::function<bool()> m_undoKnockOutByEntry;
+    std::function<bool()> m_addEntryByEntry;
     RoundData m_shown;
     QAction* m_beginOrEnd;
     QAction* m_pauseResume;

@@ -21,8 +21,7 @@ QString savedAt(const SavedTournament& saved)
 }
 } // namespace
 
-ResumeOffer::ResumeOffer(TourneyController& director, SetupController& setup, TournamentClock& engine,
-                         QObject* parent)
+ResumeOffer::ResumeOffer(TourneyController& director, SetupController& setup, TournamentClock& engine, QObject* parent)
     : QObject(parent)
     , m_director(director)
     , m_setup(setup)
@@ -96,6 +95,7 @@ void ResumeOffer::resume(const SavedTournament& saved, bool countTimeAway)
     m_setup.showPlayersAndStack(saved.playersTotal, saved.startingStack);
     // The setup tab shows the money being played, so an edit there starts from it.
     m_setup.moneySetup().setMoney(saved.money.money());
+    emit resuming(saved);
     m_director.openTournament(saved.resumeStart(m_engine.timeSource().wallNowUtc(), countTimeAway));
     if (!m_engine.tourneyInSession())
         platform::runAlertPanel(QStringLiteral("Tournament Over"),
@@ -104,4 +104,3 @@ void ResumeOffer::resume(const SavedTournament& saved, bool countTimeAway)
                                                "stay on the clock page."),
                                 QStringLiteral("OK"));
 }
-

@@ -17,6 +17,10 @@ public:
 
     void offer(const QString& stateFilePath);
 
+signals:
+    // The tournament about to be taken up again, before its clock starts: what else it kept (its seats) goes back now.
+    void resuming(const SavedTournament& saved);
+
 private:
     void resume(const SavedTournament& saved, bool countTimeAway);
 

@@ -582,6 +582,12 @@ int Seating::undoKnockOut(QString* refusal)
         m_knockouts.removeLast();
         return 0;
     }
+    const bool ownSeat = last.seat.isValid() && isFree(last.seat) && !reservedSeats().contains(last.seat);
+    if (m_drawn && !ownSeat && openSeats() - int(reservedSeats().size()) <= int(m_seatOf.size())) {
+        *refusal = QStringLiteral("There is no free seat for %1: undo the last table move or open a seat first.")
+                       .arg(displayName(last.entry));
+        return 0;
+    }
     m_knockouts.removeLast();
     m_entries[index].out = false;
     ++m_active;

@@ -8,11 +8,12 @@
 #include "FileDialogs.h"
 #include "Network.h"
 #include "Paths.h"
+#include "Printing.h"
 #include "Sound.h"
 #include "Speech.h"
 
 // For as long as it lives: a new temporary preferences directory, and alerts, file choosers and
-// sounds and speech answered by script, so no test touches the user's files or waits for a real window.
+// sounds, speech and printing answered by script, so no test touches the user's files or waits for a real window.
 class ScriptedSeams final {
 public:
     // name: the start of the directory's name; awkward characters in it show that paths reach
@@ -26,6 +27,7 @@ public:
         platform::SoundRecorder::enable();
         platform::SpeechRecorder::enable();
         platform::NetworkScript::enable();
+        platform::PrintScript::enable();
     }
     ~ScriptedSeams()
     {
@@ -34,6 +36,7 @@ public:
         platform::SoundRecorder::disable();
         platform::SpeechRecorder::disable();
         platform::NetworkScript::disable();
+        platform::PrintScript::disable();
         platform::setPreferencesDirectory({});
     }
     ScriptedSeams(const ScriptedSeams&) = delete;

@@ -85,6 +85,14 @@
         clock.dataset.warning = warning;
         clock.dataset.revision = String(state.revision);
 
+        // Moves and breaks the director still has to make, as the clock shows them.
+        const moves = Array.isArray(state.moves) ? state.moves : [];
+        const movesBox = element("moves");
+        const movesText = moves.map(function (move) { return String(move.text); }).join("\n");
+        movesBox.hidden = moves.length === 0;
+        if (movesBox.textContent !== movesText)
+            movesBox.textContent = movesText;
+
         const badge = element("badge");
         const label = paused ? "PAUSED" : phase === "break" ? "BREAK" : "";
         badge.hidden = label === "";

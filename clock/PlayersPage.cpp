@@ -1,0 +1,471 @@
+#include "PlayersPage.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QTextDocument>
+
+#include "Alerts.h"
+#include "EntryImport.h"
+#include "FileDialogs.h"
+#include "Seating.h"
+#include "SeatingDocuments.h"
+#include "SeatingReports.h"
+#include "TournamentSeats.h"
+#include "ui_PlayersPage.h"
+
+namespace {
+enum EntryColumn { EntryNumber, EntryName, EntryTable, EntrySeat, EntryStatus };
+enum TableColumn { TableNumber, TableSeats, TableClosed };
+
+QTableWidgetItem* item(const QString& text, bool editable = false)
+{
+    auto* cell = new QTableWidgetItem(text);
+    if (!editable)
+        cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+    return cell;
+}
+
+// "3, 7" -> {3, 7}; false when something in it is not a seat number.
+bool seatList(const QString& text, QList<int>& seats)
+{
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int seat = part.toInt(&ok);
+        if (!ok || seat < 1)
+            return false;
+        seats.append(seat);
+    }
+    return true;
+}
+
+QString seatText(const QList<int>& seats)
+{
+    QStringList parts;
+    for (int seat : seats)
+        parts.append(QString::number(seat));
+    return parts.join(QStringLiteral(", "));
+}
+} // namespace
+
+PlayersPage::PlayersPage(TournamentSeats& seats, QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::PlayersPage>())
+    , m_seats(seats)
+{
+    m_ui->setupUi(this);
+    for (int column : {EntryNumber, EntryTable, EntrySeat})
+        m_ui->entriesTable->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    m_ui->entriesTable->horizontalHeader()->setSectionResizeMode(EntryName, QHeaderView::Stretch);
+    m_ui->entriesTable->verticalHeader()->hide();
+    m_ui->tablesTable->verticalHeader()->hide();
+    m_ui->tablesTable->horizontalHeader()->setSectionResizeMode(TableClosed, QHeaderView::Stretch);
+    m_ui->seatingChart->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+
+    connect(m_ui->addEntryButton, &QPushButton::clicked, this, [this] { addEntry(); });
+    connect(m_ui->entryName, &QLineEdit::returnPressed, this, [this] { addEntry(); });
+    connect(m_ui->setEntryCountButton, &QPushButton::clicked, this,
+            [this] { setEntryCount(m_ui->entryCount->value()); });
+    connect(m_ui->importNamesButton, &QPushButton::clicked, this, [this] { importNames(); });
+    connect(m_ui->removeEntryButton, &QPushButton::clicked, this, [this] { removeSelectedEntries(); });
+    connect(m_ui->entriesTable, &QTableWidget::cellChanged, this,
+            [this](int row, int column) { onEntryEdited(row, column); });
+    connect(m_ui->tablesTable, &QTableWidget::cellChanged, this, [this] { onTableEdited(); });
+    connect(m_ui->addTableButton, &QPushButton::clicked, this, [this] { addTable(); });
+    connect(m_ui->removeTableButton, &QPushButton::clicked, this, [this] { removeTable(); });
+    connect(m_ui->defaultTablesButton, &QPushButton::clicked, this, [this] { defaultTables(); });
+    connect(m_ui->drawSeatsButton, &QPushButton::clicked, this, [this] { drawSeats(); });
+    connect(m_ui->printChartButton, &QPushButton::clicked, this, [this] { printChart(); });
+    connect(m_ui->saveChartPdfButton, &QPushButton::clicked, this, [this] { saveChartPdf(); });
+    connect(m_ui->exportChartCsvButton, &QPushButton::clicked, this, [this] { exportChartCsv(); });
+    connect(m_ui->allowedDifference, &QComboBox::currentIndexChanged, this, [this] { applyRules(); });
+    connect(m_ui->strictFromTables, &QSpinBox::valueChanged, this, [this] { applyRules(); });
+    connect(m_ui->tieRule, &QComboBox::currentIndexChanged, this, [this] { applyRules(); });
+    connect(m_ui->idealPerTable, &QSpinBox::valueChanged, this, [this] { applyRules(); });
+    connect(m_ui->breakingOrder, &QLineEdit::editingFinished, this, [this] { applyRules(); });
+    connect(&m_seats, &TournamentSeats::changed, this, [this] { refresh(); });
+
+    if (m_seats.seating().tables().isEmpty())
+        m_seats.seating().setTables(Seating::defaultTables(0));
+    refresh();
+}
+
+PlayersPage::~PlayersPage() = default;
+
+void PlayersPage::setTournamentRunning(bool running)
+{
+    m_running = running;
+    m_ui->setEntryCountButton->setEnabled(!running);
+    m_ui->entryCount->setEnabled(!running);
+    m_ui->importNamesButton->setEnabled(!running);
+    m_ui->removeEntryButton->setEnabled(!running);
+    m_ui->addEntryButton->setEnabled(!running);
+    m_ui->entryName->setEnabled(!running);
+    m_ui->addTableButton->setEnabled(!running);
+    m_ui->removeTableButton->setEnabled(!running);
+    m_ui->defaultTablesButton->setEnabled(!running);
+    refresh();
+}
+
+void PlayersPage::refresh()
+{
+    m_filling = true;
+    fillEntries();
+    fillTables();
+    fillChart();
+    fillRules();
+    m_filling = false;
+    const Seating& seating = m_seats.seating();
+    m_ui->entriesSummary->setText(
+        QStringLiteral("%1 entries, %2 in").arg(seating.entries().size()).arg(seating.activeCount()));
+    const bool drawn = seating.drawn();
+    m_ui->printChartButton->setEnabled(drawn);
+    m_ui->saveChartPdfButton->setEnabled(drawn);
+    m_ui->exportChartCsvButton->setEnabled(drawn);
+    m_ui->drawSeatsButton->setEnabled(!seating.entries().isEmpty() && !m_running);
+}
+
+void PlayersPage::fillEntries()
+{
+    const Seating& seating = m_seats.seating();
+    QTableWidget* table = m_ui->entriesTable;
+    table->setRowCount(int(seating.entries().size()));
+    int row = 0;
+    for (const SeatEntry& entry : seating.entries()) {
+        const Seat seat = seating.seatOf(entry.number);
+        QTableWidgetItem* number = item(QString::number(entry.number));
+        number->setData(Qt::UserRole, entry.number);
+        table->setItem(row, EntryNumber, number);
+        table->setItem(row, EntryName, item(entry.name, true));
+        table->setItem(row, EntryTable, item(seat.isValid() ? QString::number(seat.table) : QString()));
+        table->setItem(row, EntrySeat, item(seat.isValid() ? QString::number(seat.seat) : QString()));
+        QString status;
+        if (entry.out) {
+            for (const Knockout& knockout : seating.knockouts())
+                if (knockout.entry == entry.number)
+                    status = knockout.reEnteredAs ? QStringLiteral("re-entered as %1").arg(knockout.reEnteredAs)
+                                                  : QStringLiteral("out, place %1").arg(knockout.place);
+        } else if (entry.reEntryOf) {
+            status = QStringLiteral("re-entry of %1").arg(entry.reEntryOf);
+        }
+        table->setItem(row, EntryStatus, item(status));
+        ++row;
+    }
+}
+
+void PlayersPage::fillTables()
+{
+    const Seating& seating = m_seats.seating();
+    QTableWidget* table = m_ui->tablesTable;
+    const QList<TableSpec> specs = seating.tables();
+    table->setRowCount(int(specs.size()));
+    for (int row = 0; row < specs.size(); ++row) {
+        const bool editable = !m_running;
+        table->setItem(row, TableNumber, item(QString::number(specs[row].number), editable));
+        table->setItem(row, TableSeats, item(QString::number(specs[row].seats), editable));
+        QString closed = seatText(specs[row].closedSeats);
+        if (seating.isBroken(specs[row].number))
+            closed = QStringLiteral("broken");
+        table->setItem(row, TableClosed, item(closed, !seating.isBroken(specs[row].number)));
+    }
+}
+
+void PlayersPage::fillChart()
+{
+    const Seating& seating = m_seats.seating();
+    QTreeWidget* tree = m_ui->seatingChart;
+    tree->clear();
+    if (!seating.drawn()) {
+        m_ui->drawStatus->setText(QStringLiteral("No seats drawn yet."));
+        return;
+    }
+    for (const seatingreports::ChartTable& table : seatingreports::chart(seating)) {
+        int players = 0;
+        for (const seatingreports::ChartSeat& seat : table.seats)
+            players += seat.entry ? 1 : 0;
+        auto* top = new QTreeWidgetItem(
+            tree, {QStringLiteral("Table %1").arg(table.table), QStringLiteral("%1 players").arg(players)});
+        for (const seatingreports::ChartSeat& seat : table.seats)
+            new QTreeWidgetItem(top, {QStringLiteral("Seat %1").arg(seat.seat),
+                                      seat.closed ? QStringLiteral("closed")
+                                      : seat.entry && !seating.entry(seat.entry)->name.isEmpty()
+                                          ? QStringLiteral("%1 · %2").arg(QString::number(seat.entry), seat.name)
+                                          : seat.name});
+    }
+    tree->expandAll();
+    QString status = QStringLiteral("Seats drawn (draw %1).").arg(seating.drawSeed());
+    const QStringList instructions = seating.instructions();
+    if (!instructions.isEmpty())
+        status += QStringLiteral(" To do: ") + instructions.join(QStringLiteral("; ")) + u'.';
+    m_ui->drawStatus->setText(status);
+}
+
+void PlayersPage::fillRules()
+{
+    const BalanceRules& rules = m_seats.seating().rules();
+    m_ui->allowedDifference->setCurrentIndex(rules.allowedDifference == 2 ? 1 : 0);
+    m_ui->strictFromTables->setValue(rules.strictFromTables);
+    m_ui->strictFromTables->setEnabled(rules.allowedDifference == 2);
+    m_ui->tieRule->setCurrentIndex(rules.tie == BalanceRules::Tie::HighestNumber ? 1 : 0);
+    m_ui->idealPerTable->setValue(rules.idealPerTable);
+    m_ui->breakingOrder->setText(seatText(rules.breakingOrder));
+}
+
+void PlayersPage::applyRules()
+{
+    if (m_filling)
+        return;
+    BalanceRules rules;
+    rules.allowedDifference = m_ui->allowedDifference->currentIndex() == 1 ? 2 : 1;
+    rules.strictFromTables = m_ui->strictFromTables->value();
+    rules.tie = m_ui->tieRule->currentIndex() == 1 ? BalanceRules::Tie::HighestNumber : BalanceRules::Tie::LowestNumber;
+    rules.idealPerTable = m_ui->idealPerTable->value();
+    QList<int> order;
+    if (!seatList(m_ui->breakingOrder->text(), order)) {
+        platform::runAlertPanel(QStringLiteral("Breaking Order Not Changed"),
+                                QStringLiteral("“%1” is not a list of table numbers. Type the tables in the order "
+                                               "they break, for example 15, 12.")
+                                    .arg(m_ui->breakingOrder->text()),
+                                QStringLiteral("OK"));
+        order = m_seats.seating().rules().breakingOrder;
+    }
+    rules.breakingOrder = order;
+    if (rules == m_seats.seating().rules()) {
+        refresh();
+        return;
+    }
+    m_seats.seating().setRules(rules);
+    m_seats.notifyChanged();
+}
+
+void PlayersPage::addEntry()
+{
+    if (m_running)
+        return;
+    m_seats.seating().addEntry(m_ui->entryName->text());
+    m_ui->entryName->clear();
+    m_seats.notifyChanged();
+    m_ui->entriesTable->scrollToBottom();
+}
+
+void PlayersPage::setEntryCount(int count)
+{
+    if (m_running)
+        return;
+    Seating& seating = m_seats.seating();
+    if (seating.entries().size() > count) {
+        const int drop = int(seating.entries().size()) - count;
+        if (platform::runAlertPanel(
+                QStringLiteral("Fewer Entries"),
+                QStringLiteral("This removes the last %1 entries, with their names and seats.").arg(drop),
+                QStringLiteral("Remove"), QStringLiteral("Cancel")) != 1)
+            return;
+        while (seating.entries().size() > count)
+            seating.removeEntry(seating.entries().last().number);
+    }
+    while (seating.entries().size() < count)
+        seating.addEntry();
+    m_seats.notifyChanged();
+}
+
+void PlayersPage::importNames()
+{
+    if (m_running)
+        return;
+    const QString path = platform::chooseOpenFile(
+        this, QStringLiteral("Import Names"), QDir::homePath(),
+        {QStringLiteral("Lists of names (*.txt *.csv *.tsv)"), QStringLiteral("All files (*)")});
+    if (path.isEmpty())
+        return;
+    const entryimport::Result result = entryimport::readFile(path);
+    if (!result.ok) {
+        platform::runAlertPanel(QStringLiteral("Names Not Imported"), result.message, QStringLiteral("OK"));
+        return;
+    }
+    Seating& seating = m_seats.seating();
+    // Entries still without a name take the names first, in order; the rest become new entries.
+    qsizetype next = 0;
+    for (const SeatEntry& entry : QList<SeatEntry>(seating.entries()))
+        if (entry.name.isEmpty() && next < result.names.size())
+            seating.renameEntry(entry.number, result.names[next++]);
+    for (; next < result.names.size(); ++next)
+        if (!seating.addEntry(result.names[next]))
+            break;
+    m_seats.notifyChanged();
+}
+
+void PlayersPage::removeSelectedEntries()
+{
+    if (m_running)
+        return;
+    QList<int> numbers;
+    for (const QModelIndex& index : m_ui->entriesTable->selectionModel()->selectedRows())
+        numbers.append(m_ui->entriesTable->item(index.row(), EntryNumber)->data(Qt::UserRole).toInt());
+    if (numbers.isEmpty())
+        return;
+    const bool seated =
+        std::any_of(numbers.begin(), numbers.end(), [this](int n) { return m_seats.seating().seatOf(n).isValid(); });
+    if (seated && platform::runAlertPanel(QStringLiteral("Remove Entries"),
+                                          QStringLiteral("%1 of the entries chosen have a seat. Removing them frees "
+                                                         "their seats; moves that even the tables are proposed for "
+                                                         "you to confirm.")
+                                              .arg(numbers.size()),
+                                          QStringLiteral("Remove"), QStringLiteral("Cancel")) != 1)
+        return;
+    for (int number : numbers)
+        m_seats.seating().removeEntry(number);
+    m_seats.notifyChanged();
+}
+
+void PlayersPage::onEntryEdited(int row, int column)
+{
+    if (m_filling || column != EntryName)
+        return;
+    const int number = m_ui->entriesTable->item(row, EntryNumber)->data(Qt::UserRole).toInt();
+    const QString name = m_ui->entriesTable->item(row, EntryName)->text();
+    if (!m_seats.seating().renameEntry(number, name))
+        platform::runAlertPanel(
+            QStringLiteral("Name Not Changed"),
+            QStringLiteral("An entry's name cannot be empty. Type a name for entry %1.").arg(number),
+            QStringLiteral("OK"));
+    m_seats.notifyChanged();
+}
+
+bool PlayersPage::applyTables(const QList<TableSpec>& specs)
+{
+    Seating& seating = m_seats.seating();
+    if (seating.drawn() &&
+        platform::runAlertPanel(QStringLiteral("Change Tables"),
+                                QStringLiteral("Changing the tables takes back the seat draw: everybody will need "
+                                               "a seat again. Draw the seats again afterwards."),
+                                QStringLiteral("Change Tables"), QStringLiteral("Cancel")) != 1) {
+        refresh();
+        return false;
+    }
+    const QString refusal = seating.setTables(specs);
+    if (!refusal.isEmpty())
+        platform::runAlertPanel(QStringLiteral("Tables Not Changed"), refusal, QStringLiteral("OK"));
+    m_seats.notifyChanged();
+    return refusal.isEmpty();
+}
+
+void PlayersPage::onTableEdited()
+{
+    if (m_filling)
+        return;
+    Seating& seating = m_seats.seating();
+    const QList<TableSpec> current = seating.tables();
+    QList<TableSpec> specs;
+    for (int row = 0; row < m_ui->tablesTable->rowCount(); ++row) {
+        TableSpec spec;
+        bool numberOk = false;
+        bool seatsOk = false;
+        spec.number = m_ui->tablesTable->item(row, TableNumber)->text().trimmed().toInt(&numberOk);
+        spec.seats = m_ui->tablesTable->item(row, TableSeats)->text().trimmed().toInt(&seatsOk);
+        const QString closed = m_ui->tablesTable->item(row, TableClosed)->text();
+        if (row < current.size() && seating.isBroken(current[row].number))
+            spec.closedSeats = current[row].closedSeats;
+        else if (!seatList(closed, spec.closedSeats) || std::any_of(spec.closedSeats.begin(), spec.closedSeats.end(),
+                                                                    [&spec](int seat) { return seat > spec.seats; })) {
+            platform::runAlertPanel(QStringLiteral("Tables Not Changed"),
+                                    QStringLiteral("“%1” are not seats of table %2: type seat numbers from 1 to %3, "
+                                                   "for example 3, 7.")
+                                        .arg(closed, QString::number(spec.number), QString::number(spec.seats)),
+                                    QStringLiteral("OK"));
+            refresh();
+            return;
+        }
+        if (!numberOk || !seatsOk) {
+            platform::runAlertPanel(QStringLiteral("Tables Not Changed"),
+                                    QStringLiteral("A table's number and its seats are whole numbers, "
+                                                   "for example table 12 with 10 seats."),
+                                    QStringLiteral("OK"));
+            refresh();
+            return;
+        }
+        specs.append(spec);
+    }
+    // Only closed seats changed: the draw stands, and a taken seat is closed only when the director says so.
+    bool onlyClosed = specs.size() == current.size();
+    for (qsizetype i = 0; onlyClosed && i < specs.size(); ++i)
+        onlyClosed = specs[i].number == current[i].number && specs[i].seats == current[i].seats;
+    if (!onlyClosed) {
+        applyTables(specs);
+        return;
+    }
+    for (qsizetype i = 0; i < specs.size(); ++i) {
+        for (int seat = 1; seat <= specs[i].seats; ++seat) {
+            const bool closed = specs[i].closedSeats.contains(seat);
+            const Seat where{specs[i].number, seat};
+            if (closed == seating.isClosed(where))
+                continue;
+            if (seating.setSeatClosed(where, closed) == Seating::CloseResult::Taken) {
+                const int sitting = seating.occupant(where);
+                if (platform::runAlertPanel(
+                        QStringLiteral("Close a Taken Seat"),
+                        QStringLiteral("Seat %1 at table %2 is taken by %3. Close it and give %3 "
+                                       "another seat?")
+                            .arg(QString::number(seat), QString::number(specs[i].number), seating.displayName(sitting)),
+                        QStringLiteral("Close Seat"), QStringLiteral("Cancel")) == 1)
+                    seating.setSeatClosed(where, true, true);
+            }
+        }
+    }
+    m_seats.notifyChanged();
+}
+
+void PlayersPage::addTable()
+{
+    QList<TableSpec> specs = m_seats.seating().tables();
+    int number = 1;
+    for (const TableSpec& spec : specs)
+        number = std::max(number, spec.number + 1);
+    specs.append({number, Seating::DefaultSeatsPerTable, {}});
+    applyTables(specs);
+}
+
+void PlayersPage::removeTable()
+{
+    QList<TableSpec> specs = m_seats.seating().tables();
+    const int row = m_ui->tablesTable->currentRow();
+    if (specs.size() <= 1)
+        return;
+    specs.removeAt(row >= 0 && row < specs.size() ? row : specs.size() - 1);
+    applyTables(specs);
+}
+
+void PlayersPage::defaultTables()
+{
+    applyTables(Seating::defaultTables(m_seats.seating().activeCount()));
+}
+
+void PlayersPage::drawSeats()
+{
+    Seating& seating = m_seats.seating();
+    if (seating.drawn() &&
+        platform::runAlertPanel(QStringLiteral("Draw Seats Again"),
+                                QStringLiteral("The seats are drawn already. A new draw gives everybody a new seat."),
+                                QStringLiteral("Draw Again"), QStringLiteral("Cancel")) != 1)
+        return;
+    const Seating::DrawResult result = m_seats.draw();
+    if (!result.ok)
+        platform::runAlertPanel(QStringLiteral("Seats Not Drawn"), result.message, QStringLiteral("OK"));
+}
+
+void PlayersPage::printChart()
+{
+    const auto document = seatingdocuments::chart(m_seats.seating(), QStringLiteral("Seating Chart"));
+    seatingdocuments::print(this, *document, QStringLiteral("Seating Chart"));
+}
+
+void PlayersPage::saveChartPdf()
+{
+    const auto document = seatingdocuments::chart(m_seats.seating(), QStringLiteral("Seating Chart"));
+    seatingdocuments::savePdf(this, *document, QStringLiteral("Save Seating Chart"),
+                              QStringLiteral("Seating Chart.pdf"));
+}
+
+void PlayersPage::exportChartCsv()
+{
+    seatingdocuments::exportCsv(this, seatingreports::chartCsv(m_seats.seating()),
+                                QStringLiteral("Export Seating Chart"), QStringLiteral("Seating Chart.csv"));
+}

@@ -1,0 +1,91 @@
+#include "SeatMovesPanel.h"
+
+#include "Alerts.h"
+#include "Seating.h"
+#include "TournamentSeats.h"
+#include "ui_SeatMovesPanel.h"
+
+SeatMovesPanel::SeatMovesPanel(TournamentSeats& seats, QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::SeatMovesPanel>())
+    , m_seats(seats)
+{
+    m_ui->setupUi(this);
+    connect(m_ui->confirmButton, &QPushButton::clicked, this, [this] { confirm(); });
+    connect(m_ui->undoMoveButton, &QPushButton::clicked, this, [this] { undoMove(); });
+    connect(&m_seats, &TournamentSeats::changed, this, [this] { refresh(); });
+    refresh();
+}
+
+SeatMovesPanel::~SeatMovesPanel() = default;
+
+void SeatMovesPanel::refresh()
+{
+    const Seating& seating = m_seats.seating();
+    m_ui->mover->clear();
+    m_ui->breakSeats->clear();
+    m_ui->undoMoveButton->setEnabled(seating.canUndoMove());
+    if (const auto& pending = seating.pendingBreak()) {
+        m_ui->instruction->setText(
+            Seating::breakText(pending->table) +
+            (pending->finalTable ? QStringLiteral(": the final table forms.") : QStringLiteral(".")));
+        QStringList lines;
+        for (const SeatChange& change : pending->seats)
+            lines.append(QStringLiteral("%1: %2").arg(seating.displayName(change.entry),
+                                                      Seating::moveText(change.from.table, change.to)));
+        m_ui->breakSeats->setText(lines.join(u'\n'));
+        m_ui->mover->setVisible(false);
+        m_ui->moverLabel->setVisible(false);
+        m_ui->confirmButton->setEnabled(true);
+        m_ui->confirmButton->setText(QStringLiteral("&Confirm Break"));
+        return;
+    }
+    m_ui->confirmButton->setText(QStringLiteral("&Confirm Move"));
+    if (seating.pendingMoves().isEmpty()) {
+        m_ui->instruction->setText(seating.finalTable() ? QStringLiteral("The final table plays.")
+                                                        : QStringLiteral("The tables are even."));
+        m_ui->mover->setVisible(false);
+        m_ui->moverLabel->setVisible(false);
+        m_ui->confirmButton->setEnabled(false);
+        return;
+    }
+    const PendingMove& move = seating.pendingMoves().first();
+    QString text = Seating::moveText(move.fromTable, move.to);
+    if (seating.pendingMoves().size() > 1)
+        text += QStringLiteral(" (then %1 more)").arg(seating.pendingMoves().size() - 1);
+    m_ui->instruction->setText(text);
+    m_ui->mover->setVisible(true);
+    m_ui->moverLabel->setVisible(true);
+    for (const TableSpec& table : seating.tables())
+        if (table.number == move.fromTable)
+            for (int s = 1; s <= table.seats; ++s)
+                if (const int entry = seating.occupant({table.number, s}))
+                    m_ui->mover->addItem(
+                        QStringLiteral("Seat %1 · %2").arg(QString::number(s), seating.displayName(entry)), entry);
+    m_ui->confirmButton->setEnabled(m_ui->mover->count() > 0);
+}
+
+bool SeatMovesPanel::confirm()
+{
+    const Seating& seating = m_seats.seating();
+    QString refusal;
+    bool done = false;
+    if (seating.pendingBreak())
+        done = m_seats.confirmBreak(&refusal);
+    else if (!seating.pendingMoves().isEmpty())
+        done = m_seats.confirmMove(seating.pendingMoves().first().id, m_ui->mover->currentData().toInt(), &refusal);
+    else
+        return false;
+    if (!done)
+        platform::runAlertPanel(QStringLiteral("Move Not Made"), refusal, QStringLiteral("OK"));
+    return done;
+}
+
+bool SeatMovesPanel::undoMove()
+{
+    QString refusal;
+    if (m_seats.undoLastMove(&refusal))
+        return true;
+    platform::runAlertPanel(QStringLiteral("Move Not Undone"), refusal, QStringLiteral("OK"));
+    return false;
+}

@@ -1,0 +1,210 @@
+#include "SeatingCommands.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include "Alerts.h"
+#include "ClockCommands.h"
+#include "ClockPage.h"
+#include "FinishingListDialog.h"
+#include "KnockoutPanel.h"
+#include "MainWindow.h"
+#include "MoneyFormat.h"
+#include "PlayersPage.h"
+#include "SeatMovesPanel.h"
+#include "Seating.h"
+#include "SetupController.h"
+#include "TournamentClock.h"
+#include "TournamentSeats.h"
+#include "ui_SeatMovesPanel.h"
+
+namespace {
+QAction* newAction(QObject* parent, const char* name, const QString& text, const QKeySequence& key)
+{
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(key);
+    return action;
+}
+} // namespace
+
+SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, ClockCommands& commands,
+                                 SetupController& setup, TournamentClock& engine, TournamentSeats& seats,
+                                 QObject* parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_setup(setup)
+    , m_engine(engine)
+    , m_seats(seats)
+{
+    m_playersPage = new PlayersPage(seats);
+    m_playersPage->setObjectName(QStringLiteral("playersPage"));
+    // Scrolled rather than widening the main window beyond what the clock needs.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("playersTab"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_playersPage);
+    m_playersTab = scroll;
+    window.tabView()->addTab(scroll, tr("Players"));
+
+    m_knockoutPanel = std::make_unique<KnockoutPanel>(seats.seating(), &window);
+    m_finishingList = std::make_unique<FinishingListDialog>(&window);
+
+    // The moves waiting, large on the clock page for the director and the room, with the panel to confirm them.
+    m_movesLine = new QLabel(&clockPage);
+    m_movesLine->setObjectName(QStringLiteral("seatMovesLine"));
+    m_movesLine->setAccessibleName(tr("Table moves"));
+    m_movesLine->setAlignment(Qt::AlignCenter);
+    m_movesLine->setWordWrap(true);
+    m_movesLine->setStyleSheet(QStringLiteral("color: #ffd24d; font-size: 22pt; font-weight: bold; padding: 4px;"));
+    m_movesLine->hide();
+    clockPage.addStatusLine(m_movesLine);
+    m_movesPanel = new SeatMovesPanel(seats, &clockPage);
+    m_movesPanel->hide();
+    clockPage.addStatusLine(m_movesPanel);
+
+    m_drawSeats = newAction(&window, "actionDrawSeats", tr("Draw Seats"), QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+    m_confirmMove =
+        newAction(&window, "actionConfirmMove", tr("Confirm Table Move"), QKeySequence(QStringLiteral("Ctrl+M")));
+    m_undoMove =
+        newAction(&window, "actionUndoMove", tr("Undo Table Move"), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    m_showFinishingList = newAction(&window, "actionFinishingList", tr("Finishing List…"), QKeySequence());
+    m_showPlayers = newAction(&window, "actionShowPlayers", tr("Players"), QKeySequence(QStringLiteral("Ctrl+3")));
+    // A menu of their own, beside the clock's Tournament menu.
+    auto* menu = new QMenu(tr("&Players"), &window);
+    menu->setObjectName(QStringLiteral("playersMenu"));
+    menu->addAction(m_showPlayers);
+    menu->addAction(m_drawSeats);
+    menu->addSeparator();
+    menu->addAction(m_confirmMove);
+    menu->addAction(m_undoMove);
+    menu->addSeparator();
+    menu->addAction(m_showFinishingList);
+    QMenuBar* bar = window.menuBar();
+    QAction* viewMenu = nullptr;
+    for (QAction* top : bar->actions())
+        if (top->menu() && top->menu()->objectName() == QStringLiteral("viewMenu"))
+            viewMenu = top;
+    bar->insertMenu(viewMenu, menu);
+    for (QAction* action : {m_drawSeats, m_confirmMove, m_undoMove, m_showFinishingList, m_showPlayers})
+        window.addAction(action);
+
+    connect(m_drawSeats, &QAction::triggered, this, [this] {
+        m_window.tabView()->setCurrentWidget(m_playersTab);
+        m_playersPage->drawSeats();
+    });
+    connect(m_confirmMove, &QAction::triggered, this, [this] { m_movesPanel->confirm(); });
+    connect(m_undoMove, &QAction::triggered, this, [this] { m_movesPanel->undoMove(); });
+    connect(m_showFinishingList, &QAction::triggered, this, [this] { openFinishingList(); });
+    connect(m_showPlayers, &QAction::triggered, this, [this] { m_window.tabView()->setCurrentWidget(m_playersTab); });
+    connect(m_knockoutPanel.get(), &KnockoutPanel::knockOutChosen, this, [this](int entry) { knockOutChosen(entry); });
+
+    commands.setEntryCommands(
+        [this] {
+            if (!m_seats.byEntry())
+                return false;
+            m_knockoutPanel->present();
+            return true;
+        },
+        [this] {
+            if (!m_seats.byEntry())
+                return false;
+            undoKnockOut();
+            return true;
+        },
+        [this] {
+            if (!m_seats.byEntry())
+                return false;
+            lateEntry();
+            return true;
+        });
+
+    connect(&m_seats, &TournamentSeats::changed, this, [this] { refresh(); });
+    connect(&m_engine, &TournamentClock::stateChanged, this, [this](const RoundData& data) { showState(data); });
+    connect(&m_engine, &TournamentClock::tournamentEnded, this, [this] {
+        if (m_seats.byEntry())
+            openFinishingList();
+    });
+    showState(m_engine.snapshot());
+    refresh();
+}
+
+SeatingCommands::~SeatingCommands() = default;
+
+void SeatingCommands::showState(const RoundData& data)
+{
+    const bool session = data.inSession();
+    if (session != m_inSession)
+        m_playersPage->setTournamentRunning(session);
+    m_inSession = session;
+    refresh();
+}
+
+void SeatingCommands::refresh()
+{
+    const Seating& seating = m_seats.seating();
+    const QStringList lines = seating.instructions();
+    m_movesLine->setText(lines.join(u'\n'));
+    m_movesLine->setVisible(!lines.isEmpty());
+    m_movesPanel->setVisible(seating.hasProposal());
+    m_confirmMove->setEnabled(seating.hasProposal());
+    m_undoMove->setEnabled(seating.canUndoMove());
+    m_showFinishingList->setEnabled(!seating.knockouts().isEmpty());
+    m_drawSeats->setEnabled(!m_inSession && !seating.entries().isEmpty());
+    // Before the start the entries are the players of the tournament about to begin.
+    if (!m_inSession && !seating.entries().isEmpty())
+        m_setup.showPlayers(int(seating.entries().size()));
+}
+
+void SeatingCommands::knockOutChosen(int entry)
+{
+    const QString name = m_seats.seating().displayName(entry);
+    const int place = m_seats.knockOut(entry);
+    if (!place)
+        platform::runAlertPanel(tr("Not Knocked Out"),
+                                tr("%1 is not in the tournament any more, or is the last player left.").arg(name),
+                                tr("OK"));
+}
+
+void SeatingCommands::undoKnockOut()
+{
+    QString refusal;
+    if (!m_seats.undoKnockOut(&refusal))
+        platform::runAlertPanel(tr("Knock-Out Not Undone"), refusal, tr("OK"));
+}
+
+void SeatingCommands::lateEntry()
+{
+    Seating& seating = m_seats.seating();
+    // A player knocked out last and buying back in is the usual re-entry; any other is a new entry.
+    const int entry = m_seats.lateEntry(QString());
+    if (!entry) {
+        platform::runAlertPanel(tr("No Free Seat"),
+                                tr("Every open seat is taken. Add a table or open a closed seat on the Players tab, "
+                                   "then add the entry."),
+                                tr("OK"));
+        return;
+    }
+    const Seat seat = seating.seatOf(entry);
+    if (seat.isValid())
+        platform::runAlertPanel(
+            tr("Entry %1 Seated").arg(entry),
+            tr("Entry %1 sits at table %2, seat %3. Type a name for it on the Players tab.")
+                .arg(QString::number(entry), QString::number(seat.table), QString::number(seat.seat)),
+            tr("OK"));
+}
+
+void SeatingCommands::openFinishingList()
+{
+    const RoundData data = m_engine.snapshot();
+    m_finishingList->setPlaces(m_seats.seating(), data.hasMoney ? data.payouts : QList<qint64>(),
+                               MoneyFormat(data.currency));
+    m_finishingList->show();
+    m_finishingList->raise();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+#include "RoundData.h"
+
+class ClockCommands;
+class ClockPage;
+class FinishingListDialog;
+class KnockoutPanel;
+class MainWindow;
+class PlayersPage;
+class QAction;
+class QLabel;
+class SeatMovesPanel;
+class SetupController;
+class TournamentClock;
+class TournamentSeats;
+
+// The players' commands in the main window: the Players tab, Tournament > Draw Seats, knock-outs and
+// late entries by entry (the plain counts stay for a tournament without entries), the table moves
+// to confirm (one key), the moves waiting shown on the clock page, and the finishing list at the end.
+class SeatingCommands final : public QObject {
+    Q_OBJECT
+public:
+    SeatingCommands(MainWindow& window, ClockPage& clockPage, ClockCommands& commands, SetupController& setup,
+                    TournamentClock& engine, TournamentSeats& seats, QObject* parent = nullptr);
+    ~SeatingCommands() override;
+
+    PlayersPage& playersPage() const { return *m_playersPage; }
+    KnockoutPanel& knockoutPanel() const { return *m_knockoutPanel; }
+    SeatMovesPanel& movesPanel() const { return *m_movesPanel; }
+    FinishingListDialog& finishingList() const { return *m_finishingList; }
+    QAction* drawSeats() const { return m_drawSeats; }
+    QAction* confirmMove() const { return m_confirmMove; }
+    QAction* undoMove() const { return m_undoMove; }
+    QAction* showFinishingList() const { return m_showFinishingList; }
+    QAction* showPlayers() const { return m_showPlayers; }
+
+    void openFinishingList();
+
+private:
+    void knockOutChosen(int entry);
+    void lateEntry();
+    void undoKnockOut();
+    void refresh();
+    void showState(const RoundData& data);
+
+    MainWindow& m_window;
+    SetupController& m_setup;
+    TournamentClock& m_engine;
+    TournamentSeats& m_seats;
+    PlayersPage* m_playersPage; // owned by the tab view, in m_playersTab
+    QWidget* m_playersTab;
+    std::unique_ptr<KnockoutPanel> m_knockoutPanel;
+    SeatMovesPanel* m_movesPanel; // owned by the clock page
+    std::unique_ptr<FinishingListDialog> m_finishingList;
+    QLabel* m_movesLine; // owned by the clock page
+    QAction* m_drawSeats;
+    QAction* m_confirmMove;
+    QAction* m_undoMove;
+    QAction* m_showFinishingList;
+    QAction* m_showPlayers;
+    bool m_inSession = false;
+};

@@ -1,0 +1,103 @@
+#include "SeatingDocuments.h"
+
+#include <QDir>
+#include <QTextDocument>
+
+#include "Alerts.h"
+#include "FileDialogs.h"
+#include "MoneyFormat.h"
+#include "Printing.h"
+#include "Seating.h"
+
+namespace {
+
+QString header(const QString& title)
+{
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body style=\"font-family: sans-serif\">"
+                          "<h1>%1</h1>")
+        .arg(title.toHtmlEscaped());
+}
+
+bool toFile(QWidget* parent, const QString& title, const QString& fileName, const QString& what,
+            const std::function<platform::WriteResult(const QString&)>& write)
+{
+    const QString path = platform::chooseSaveFile(
+        parent, {title, QStringLiteral("Save As:"), QDir(QDir::homePath()).filePath(fileName)});
+    if (path.isEmpty())
+        return false;
+    const platform::WriteResult result = write(path);
+    if (!result.ok) {
+        platform::runAlertPanel(QStringLiteral("%1 Not Saved").arg(what),
+                                QStringLiteral("The %1 could not be saved to “%2”: %3. Choose another place.")
+                                    .arg(what.toLower(), path, result.error),
+                                QStringLiteral("OK"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace seatingdocuments {
+
+std::unique_ptr<QTextDocument> chart(const Seating& seating, const QString& title)
+{
+    QString html = header(title);
+    for (const seatingreports::ChartTable& table : seatingreports::chart(seating)) {
+        html +=
+            QStringLiteral("<h2>Table %1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
+                           "<tr><th align=\"left\" width=\"15%\">Seat</th><th align=\"left\" width=\"15%\">Entry</th>"
+                           "<th align=\"left\">Name</th></tr>")
+                .arg(table.table);
+        for (const seatingreports::ChartSeat& seat : table.seats) {
+            const SeatEntry* entry = seat.entry ? seating.entry(seat.entry) : nullptr;
+            const QString name = seat.closed  ? QStringLiteral("(closed)")
+                                 : entry      ? entry->name.toHtmlEscaped()
+                                 : seat.entry ? QString()
+                                              : QStringLiteral("—");
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                        .arg(QString::number(seat.seat), seat.entry ? QString::number(seat.entry) : QString(), name);
+        }
+        html += QStringLiteral("</table>");
+    }
+    html += QStringLiteral("<p>Draw %1</p></body></html>").arg(seating.drawSeed());
+    auto document = std::make_unique<QTextDocument>();
+    document->setHtml(html);
+    return document;
+}
+
+std::unique_ptr<QTextDocument> finishingList(const QList<seatingreports::FinishingRow>& rows, const MoneyFormat& money,
+                                             const QString& title)
+{
+    QString html = header(title);
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>"
+                           "<th align=\"left\">Place</th><th align=\"left\">Entry</th><th align=\"left\">Name</th>"
+                           "<th align=\"right\">Prize</th></tr>");
+    for (const seatingreports::FinishingRow& row : rows)
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td align=\"right\">%4</td></tr>")
+                    .arg(QString::number(row.place), QString::number(row.entry), row.name.toHtmlEscaped(),
+                         row.prize ? money.format(*row.prize).toHtmlEscaped() : QString());
+    html += QStringLiteral("</table></body></html>");
+    auto document = std::make_unique<QTextDocument>();
+    document->setHtml(html);
+    return document;
+}
+
+bool print(QWidget* parent, QTextDocument& document, const QString& title)
+{
+    return platform::printDocument(parent, document, title);
+}
+
+bool savePdf(QWidget* parent, QTextDocument& document, const QString& title, const QString& fileName)
+{
+    return toFile(parent, title, fileName, QStringLiteral("PDF"),
+                  [&](const QString& path) { return platform::writePdf(path, document, title); });
+}
+
+bool exportCsv(QWidget* parent, const QString& text, const QString& title, const QString& fileName)
+{
+    return toFile(parent, title, fileName, QStringLiteral("CSV File"),
+                  [&](const QString& path) { return platform::writeFileAtomically(path, text.toUtf8()); });
+}
+
+} // namespace seatingdocuments
