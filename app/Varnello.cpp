@@ -183,14 +183,15 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     // In full screen the menu bar hides with the rest of the chrome; its shortcuts must keep working.
     new MenuShortcuts(*m_mainWindow, *m_mainWindow->menuBar(), m_mainWindow.get());
     m_clockPage->setBaseHeight(m_mainWindow->height());
-    // The media framework loads once the window is up, not when Begin Tournament plays the first sound.
-    QTimer::singleShot(0, m_soundCues.get(), [this] { m_soundCues->prepare(); });
+    // The media framework loads on the sound thread when sounds are first needed (the first sound, or sounds
+    // chosen in the preferences), not at start: a start with sounds on costs no more than one with them off.
     connect(m_settings.get(), &SettingsStore::changed, m_soundCues.get(), [this](SettingSet which) {
         if (which & (Setting::PlaySounds | Setting::RoundSound | Setting::BreakSound))
             m_soundCues->prepare();
     });
     m_announcer->setOptions(announcerOptions(m_settings->settings()));
     connectLiveView(time);
+    connectSoundStatus();
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
     m_mainWindow->setMinimumWidth(std::max(m_mainWindow->minimumWidth(), m_mainWindow->minimumSizeHint().width()));
@@ -245,6 +246,29 @@ void Varnello::connectLiveView(platform::TimeSource& time)
             applyLiveViewSettings();
     });
     applyLiveViewSettings();
+}
+
+// Sounds that cannot be heard at all are said once on the clock page, where the director looks during play.
+void Varnello::connectSoundStatus()
+{
+    auto* status = new QLabel(m_clockPage);
+    status->setObjectName(QStringLiteral("soundStatus"));
+    status->setAccessibleName(QStringLiteral("Sounds"));
+    status->setAlignment(Qt::AlignCenter);
+    status->setWordWrap(true);
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status->setStyleSheet(QStringLiteral("color: #e8b04a; font-size: 11pt; padding: 2px;"));
+    status->hide();
+    m_clockPage->addStatusLine(status);
+    const auto show = [status](const QString& reason) {
+        status->setText(QStringLiteral("Sounds cannot be played: %1. Start the sound server or connect a sound "
+                                       "device, then start Varnello again.")
+                            .arg(reason));
+        status->show();
+    };
+    connect(&platform::SoundProblems::instance(), &platform::SoundProblems::noAudioOutput, status, show);
+    if (!platform::SoundProblems::instance().noAudioOutputReason().isEmpty())
+        show(platform::SoundProblems::instance().noAudioOutputReason());
 }
 
 // The room's state: the round, and the seats by entry number (names stay with the director).

@@ -87,5 +87,6 @@ private:
     QLabel* m_liveViewStatus = nullptr; // owned by the clock page
 
     void connectLiveView(platform::TimeSource& time);
+    void connectSoundStatus();
     void applyLiveViewSettings();
 };

@@ -129,7 +129,7 @@ void ClockCommands::showState(const RoundData& data, bool first)
     if (first || session != m_shown.inSession() || data.running != m_shown.running) {
         m_beginOrEnd->setText(session ? tr("End Tournament") : tr("Begin Tournament"));
         m_pauseResume->setIcon(resources::imageNamed(data.running ? QStringLiteral("pause") : QStringLiteral("play")));
-        m_pauseResume->setToolTip(!session       ? tr("Begin the tournament")
+        m_pauseResume->setToolTip(!session       ? tr("Begin a new tournament (asks first)")
                                   : data.running ? tr("Pause the clock (Space)")
                                                  : tr("Resume the clock (Space)"));
     }

@@ -16,7 +16,7 @@ const std::array<const char*, 10> Tens = {"",      "",      "twenty",  "thirty",
 const std::array<const char*, 7> Scales = {"",         "thousand",    "million",    "billion",
                                            "trillion", "quadrillion", "quintillion"};
 
-// 1 to 999.
+// 1 to 999, without "and" (one hundred fifty), so no "and" inside a number is taken for one between two.
 QString belowThousand(unsigned value)
 {
     QStringList words;
@@ -80,7 +80,8 @@ QString numberInWords(qint64 number)
 
 QString levelStarted(int levelNumber, int smallBlind, int bigBlind, int ante)
 {
-    QString sentence = QStringLiteral("Level %1. Blinds %2 and %3.")
+    // Each blind named: "blinds one hundred and fifty" would be heard as one blind of 150 or as 100 and 50.
+    QString sentence = QStringLiteral("Level %1. Small blind %2, big blind %3.")
                            .arg(numberInWords(levelNumber), numberInWords(smallBlind), numberInWords(bigBlind));
     if (ante != 0)
         sentence += QStringLiteral(" Ante %1.").arg(numberInWords(ante));

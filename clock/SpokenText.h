@@ -7,7 +7,7 @@
 // What the clock says aloud. Numbers are written out in words, so no engine reads 1500 digit by digit.
 namespace spoken {
 
-// English words for a whole number: 1500 is "one thousand five hundred", -7 "minus seven".
+// English words for a whole number: 1500 is "one thousand five hundred", 150 "one hundred fifty", -7 "minus seven".
 QString numberInWords(qint64 number);
 
 // levelNumber counts from 1, as the room sees it.

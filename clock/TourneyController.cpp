@@ -103,10 +103,22 @@ void TourneyController::openTournament(const TournamentStart& start)
 
 void TourneyController::playOrPause()
 {
-    if (m_engine.tourneyInSession())
+    if (m_engine.tourneyInSession()) {
         m_engine.pauseResumeTournament();
-    else
-        beginTournament(EndMode::Confirm);
+        return;
+    }
+    // Play, or Space on the focused play button, must not wipe the final figures of a tournament
+    // from every screen, nor begin one by a stray key: beginning is confirmed, Cancel the keyboard's answer.
+    const bool ended = m_engine.snapshot().phase == RoundData::Phase::Over;
+    const QString message =
+        ended ? QStringLiteral("The final figures of the tournament that ended give way, on the clock and on every "
+                               "display window, to the first level of a new tournament.")
+              : QStringLiteral("The clock begins the first level for the players and the stack on the Setup tab.");
+    if (platform::runConfirmPanel(QStringLiteral("Begin a New Tournament?"), message, QStringLiteral("Begin"),
+                                  QStringLiteral("Cancel")) != 1 ||
+        m_engine.tourneyInSession())
+        return;
+    beginTournament(EndMode::Confirm);
 }
 
 void TourneyController::skipLevel()

@@ -52,6 +52,10 @@ PreferencesController::PreferencesController(SettingsStore& store, QWidget* pare
     // The clock's sounds as well as the previews: a sound that stays silent is said, not swallowed.
     connect(&platform::SoundProblems::instance(), &platform::SoundProblems::cannotPlay, this,
             [this](const QString& path, const QString& reason) { tellSoundProblem(path, reason); });
+    connect(&platform::SoundProblems::instance(), &platform::SoundProblems::noAudioOutput, this,
+            [this](const QString& reason) { tellNoAudioOutput(reason); });
+    if (!platform::SoundProblems::instance().noAudioOutputReason().isEmpty())
+        tellNoAudioOutput(platform::SoundProblems::instance().noAudioOutputReason());
     connect(&m_store, &SettingsStore::writeFailed, this,
             [this](const QString& path, const QString& error) { reportWriteFailure(path, error); });
 
@@ -313,6 +317,22 @@ void PreferencesController::tellSoundProblem(const QString& path, const QString&
     m_soundProblemLines.append(line + u'.');
     m_ui->soundProblemText->setText(m_soundProblemLines.join(u'\n') +
                                     QStringLiteral("\nChoose another sound above, or put the file back."));
+    m_ui->soundProblemBox->setVisible(true);
+}
+
+// Not one sound can be heard here, whichever is chosen: said above the others, once.
+void PreferencesController::tellNoAudioOutput(const QString& reason)
+{
+    const QString line = QStringLiteral("Sounds cannot be played on this computer: %1. Start the sound server or "
+                                        "connect a sound device, then start Varnello again.")
+                             .arg(reason);
+    if (m_soundProblemLines.contains(line))
+        return;
+    platform::logLine(line);
+    m_soundProblemLines.prepend(line);
+    m_ui->soundProblemText->setText(
+        m_soundProblemLines.join(u'\n') +
+        (m_toldSoundProblems.isEmpty() ? QString() : QStringLiteral("\nChoose another sound above, or put the file back.")));
     m_ui->soundProblemBox->setVisible(true);
 }
 

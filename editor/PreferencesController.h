@@ -58,6 +58,7 @@ private:
     QWidget* control(Setting setting) const;
     void reportWriteFailure(const QString& path, const QString& error);
     // Said once per file and run, in the log and in the panel.
+    void tellNoAudioOutput(const QString& reason);
     void tellSoundProblem(const QString& path, const QString& problem);
 
     SettingsStore& m_store;

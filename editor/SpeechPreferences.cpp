@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -25,6 +26,16 @@ int warningIndex(int minutes)
     const auto* found = std::find(std::begin(Settings::WarningChoices), std::end(Settings::WarningChoices), minutes);
     return found == std::end(Settings::WarningChoices) ? 0 : int(found - std::begin(Settings::WarningChoices));
 }
+
+// An engine's reason, to be set inside a sentence of ours.
+QString reasonText(QString reason)
+{
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
+const QString SpeechDispatcher = QStringLiteral("speechd");
 } // namespace
 
 SpeechPreferences::SpeechPreferences(Ui::PreferencesPanel& ui, QObject* parent)
@@ -33,85 +44,155 @@ SpeechPreferences::SpeechPreferences(Ui::PreferencesPanel& ui, QObject* parent)
 {
     connect(m_ui.testVoiceButton, &QPushButton::clicked, this, [this] { testVoice(); });
     connect(m_ui.speechVoiceMenu, &QComboBox::currentIndexChanged, this, [this] { showStatus(); });
+    // The engines start when the panel is first shown, not when the app starts.
+    if (QWidget* panel = m_ui.speechGroup->window())
+        panel->installEventFilter(this);
+
+    platform::SpeechStatus& status = platform::SpeechStatus::instance();
+    connect(&status, &platform::SpeechStatus::voicesListed, this,
+            [this](const QString& engine, const QStringList& voices, const QString& defaultVoice) {
+                m_listed.insert(engine, {voices, defaultVoice});
+                m_cannotStart.remove(engine);
+                listVoices();
+            });
     // The clock's announcements as well as the test: speech that stays silent is said, not swallowed.
-    connect(&platform::SpeechProblems::instance(), &platform::SpeechProblems::cannotSpeak, this,
-            [this](const QString& engine, QString reason) {
-                while (reason.endsWith(QLatin1Char('.')))
-                    reason.chop(1);
-                m_unheard = tr("The speech engine %1 could not speak: %2. Check that this computer's sound output "
-                               "works and is not muted, then press Test Voice again.")
-                                .arg(engine, reason);
+    connect(&status, &platform::SpeechStatus::cannotStart, this, [this](const QString& engine, const QString& reason) {
+        if (engine.isEmpty())
+            return; // none installed: the panel says so already
+        m_cannotStart.insert(engine, reason);
+        m_unheard = tr("The speech engine %1 cannot start: %2. %3")
+                        .arg(platform::speechEngineTitle(engine), reasonText(reason), advice(engine));
+        listVoices();
+    });
+    connect(&status, &platform::SpeechStatus::spoken, this,
+            [this](const QString& engine, const QString& /*voice*/, const QString& /*text*/, bool brokeOff) {
+                m_unheard = brokeOff ? tr("The speech engine %1 broke off at first, then said it in full. %2")
+                                           .arg(platform::speechEngineTitle(engine), advice(engine))
+                                     : QString();
                 showStatus();
             });
-    connect(&platform::SpeechProblems::instance(), &platform::SpeechProblems::voiceFailed, this,
-            [this](const QString& /*engine*/, const QString& voice) {
-                m_unheard = tr("The voice %1 broke off on this computer and the default voice spoke instead. If "
-                               "that happens again, choose another voice and press Test Voice.")
-                                .arg(voice);
+    connect(&status, &platform::SpeechStatus::notSaid, this,
+            [this](const QString& engine, const QString& /*voice*/, const QStringList& unsaid, const QString& reason) {
+                m_unheard = tr("The speech engine %1 broke off (%2) and did not say “%3”, even when tried again. "
+                               "Sounds are not affected. %4")
+                                .arg(platform::speechEngineTitle(engine), reasonText(reason),
+                                     unsaid.join(QLatin1Char(' ')), advice(engine));
                 showStatus();
             });
 }
 
 QString SpeechPreferences::sampleSentence()
 {
-    return QStringLiteral("Level five. Blinds one hundred and two hundred. Ante twenty-five.");
+    return QStringLiteral("Level five. Small blind one hundred fifty, big blind three hundred. Ante twenty-five.");
+}
+
+bool SpeechPreferences::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        requestVoices();
+    return QObject::eventFilter(watched, event);
+}
+
+void SpeechPreferences::requestVoices()
+{
+    for (const QString& engine : std::as_const(m_engines))
+        if (!m_listed.contains(engine) && !m_cannotStart.contains(engine))
+            platform::listSpeechVoices(engine);
 }
 
 void SpeechPreferences::show(const Settings::Speech& speech)
 {
-    listVoices(speech);
+    m_stored = speech;
+    m_engines = platform::speechEngines();
     m_ui.speakAnnouncementsButton->setChecked(speech.speak);
     m_ui.speechRateSlider->setValue(speech.rate);
     m_ui.speechVolumeSlider->setValue(speech.volume);
     m_ui.warningMenu->setCurrentIndex(warningIndex(speech.warningMinutes));
+    {
+        // The stored choice, not what was picked before the panel was last closed.
+        const QSignalBlocker quiet(m_ui.speechVoiceMenu);
+        m_ui.speechVoiceMenu->clear();
+    }
+    listVoices();
+}
 
+void SpeechPreferences::listVoices()
+{
+    QComboBox* menu = m_ui.speechVoiceMenu;
+    const QStringList current = menu->count() > 0 ? menu->currentData().toStringList()
+                                                  : voiceData(m_stored.engine, m_stored.voice);
+    {
+        const QSignalBlocker quiet(menu);
+        menu->clear();
+        m_missingVoice = -1;
+        menu->addItem(tr("Default voice"), voiceData(QString(), QString()));
+        const auto label = [this](const QString& voice, const QString& engine) {
+            return m_engines.size() > 1 ? QStringLiteral("%1 (%2)").arg(voice, platform::speechEngineTitle(engine))
+                                        : voice;
+        };
+        for (const QString& engine : std::as_const(m_engines))
+            for (const QString& voice : m_listed.value(engine).voices)
+                menu->addItem(label(voice, engine), voiceData(engine, voice));
+
+        int index = current.value(1).isEmpty() ? 0 : menu->findData(current);
+        if (index < 0) {
+            const QString engine = engineOf(current);
+            // Until its engine has started, a stored voice is shown as it is; a machine that lacks it keeps it
+            // for one that has it, and the engine's default voice speaks meanwhile.
+            const bool known = m_listed.contains(engine) || m_cannotStart.contains(engine);
+            menu->addItem(known ? tr("%1 (not installed)").arg(current.value(1)) : label(current.value(1), engine),
+                          current);
+            index = menu->count() - 1;
+            if (known)
+                m_missingVoice = index;
+        }
+        menu->setCurrentIndex(index);
+    }
+
+    m_problem.clear();
+    if (m_engines.isEmpty()) {
+        m_problem = tr("No speech engine is installed, so announcements cannot be spoken. Install the packages "
+                       "qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng (or qt6-speech-flite-plugin), then "
+                       "start Varnello again.");
+    } else if (std::all_of(m_engines.begin(), m_engines.end(), [this](const QString& engine) {
+                   return m_listed.contains(engine) && m_listed.value(engine).voices.isEmpty();
+               })) {
+        QStringList titles;
+        for (const QString& engine : std::as_const(m_engines))
+            titles.append(platform::speechEngineTitle(engine));
+        m_problem = tr("The speech engine %1 offers no voice it can speak with, so announcements cannot be spoken. "
+                       "Reinstall the engine (for flite, the package qt6-speech-flite-plugin), then start Varnello "
+                       "again.")
+                        .arg(titles.join(QStringLiteral(", ")));
+    }
+    enableControls();
+    showStatus();
+}
+
+void SpeechPreferences::enableControls()
+{
     const bool usable = m_problem.isEmpty();
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_ui.speakAnnouncementsButton, m_ui.speechVoiceMenu, m_ui.testVoiceButton,
                                          m_ui.speechRateSlider, m_ui.speechVolumeSlider, m_ui.warningMenu})
         control->setEnabled(usable);
-    showStatus();
 }
 
-void SpeechPreferences::listVoices(const Settings::Speech& speech)
+// The engine that speaks for a menu choice: the one named when it is installed, else the first.
+QString SpeechPreferences::engineOf(const QStringList& data) const
 {
-    QComboBox* menu = m_ui.speechVoiceMenu;
-    const QSignalBlocker quiet(menu);
-    menu->clear();
-    m_problem.clear();
-    m_missingVoice = -1;
+    const QString engine = data.value(0);
+    return m_engines.contains(engine) ? engine : m_engines.value(0);
+}
 
-    const QStringList engines = platform::speechEngines();
-    QStringList silentEngines;
-    for (const QString& engine : engines) {
-        const QStringList voices = platform::speechVoices(engine);
-        if (voices.isEmpty())
-            silentEngines.append(engine);
-        for (const QString& voice : voices)
-            menu->addItem(engines.size() > 1 ? QStringLiteral("%1 (%2)").arg(voice, engine) : voice,
-                          voiceData(engine, voice));
-    }
-    if (engines.isEmpty()) {
-        m_problem = tr("No speech engine is installed, so announcements cannot be spoken. Install the package "
-                       "qt6-speech-flite-plugin (or speech-dispatcher), then start Varnello again.");
-    } else if (menu->count() == 0) {
-        m_problem = tr("The speech engine %1 offers no voice it can speak with, so announcements cannot be spoken. "
-                       "Reinstall the engine (for flite, the package qt6-speech-flite-plugin), then start Varnello "
-                       "again.")
-                        .arg(silentEngines.join(QStringLiteral(", ")));
-    }
-    menu->insertItem(0, tr("Default voice"), voiceData(QString(), QString()));
-
-    int index = 0;
-    if (!speech.voice.isEmpty()) {
-        index = menu->findData(voiceData(speech.engine, speech.voice));
-        if (index < 0) {
-            // Kept as chosen, for a machine that has it; the engine's default voice speaks meanwhile.
-            menu->addItem(tr("%1 (not installed)").arg(speech.voice), voiceData(speech.engine, speech.voice));
-            index = m_missingVoice = menu->count() - 1;
-        }
-    }
-    menu->setCurrentIndex(index);
+QString SpeechPreferences::advice(const QString& engine) const
+{
+    if (engine != SpeechDispatcher && m_engines.contains(SpeechDispatcher))
+        return tr("Choose a voice of speech-dispatcher above, then press Test Voice.");
+    if (!m_engines.contains(SpeechDispatcher))
+        return tr("The speech-dispatcher engine speaks more steadily: install the packages qt6-speech-speechd-plugin "
+                  "and speech-dispatcher-espeak-ng, then start Varnello again.");
+    return tr("Choose another voice above, then press Test Voice.");
 }
 
 void SpeechPreferences::showStatus()
@@ -121,6 +202,24 @@ void SpeechPreferences::showStatus()
         status = tr("The voice %1 is not installed on this computer; the default voice speaks instead. Choose "
                     "another voice to replace it.")
                      .arg(m_ui.speechVoiceMenu->currentData().toStringList().value(1));
+
+    // Which engine and voice speak, so the director knows what to change when it sounds wrong.
+    QString line;
+    if (m_problem.isEmpty()) {
+        const QStringList data = m_ui.speechVoiceMenu->currentData().toStringList();
+        const QString engine = engineOf(data);
+        const QString title = platform::speechEngineTitle(engine);
+        const auto listed = m_listed.find(engine);
+        if (listed == m_listed.end())
+            line = tr("Announcements are spoken by %1.").arg(title);
+        else if (listed->voices.contains(data.value(1)))
+            line = tr("Announcements are spoken by %1 with the voice %2.").arg(title, data.value(1));
+        else
+            line = tr("Announcements are spoken by %1 with its default voice, %2.").arg(title, listed->defaultVoice);
+    }
+    m_ui.speechEngineLine->setText(line);
+    m_ui.speechEngineLine->setVisible(!line.isEmpty());
+
     if (m_ui.speechStatus->text() == status && m_ui.speechStatus->isVisibleTo(m_ui.speechGroup) == !status.isEmpty())
         return;
     m_ui.speechStatus->setText(status);

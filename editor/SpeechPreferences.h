@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QStringList>
 
 #include "Settings.h"
 
@@ -8,8 +10,9 @@ namespace Ui {
 class PreferencesPanel;
 }
 
-// The announcements group of the preferences panel: lists the voices installed, shows the stored choices,
-// says so when speech cannot work here, speaks a sample, and hands the choices back for the settings file.
+// The announcements group of the preferences panel: lists the voices installed once the panel is shown (not at
+// start: an engine takes time to start), shows the stored choices, says which engine and voice speak, says so
+// when speech cannot work here or an engine broke off, speaks a sample, and hands the choices back.
 class SpeechPreferences final : public QObject {
     Q_OBJECT
 public:
@@ -21,12 +24,28 @@ public:
 
     static QString sampleSentence();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void listVoices(const Settings::Speech& speech);
+    struct EngineVoices {
+        QStringList voices;
+        QString defaultVoice;
+    };
+
+    void requestVoices();
+    void listVoices();
+    void enableControls();
     void showStatus();
+    QString engineOf(const QStringList& data) const;
+    QString advice(const QString& engine) const;
 
     Ui::PreferencesPanel& m_ui;
-    QString m_problem;       // why nothing can be spoken here; empty when speech works
-    QString m_unheard;       // why the last sentence was not heard
-    int m_missingVoice = -1; // the menu item of a stored voice this computer does not have
+    Settings::Speech m_stored;
+    QStringList m_engines;                   // installed, as the speech seam orders them
+    QHash<QString, EngineVoices> m_listed;   // engines that have started
+    QHash<QString, QString> m_cannotStart;   // engine -> why it cannot start
+    QString m_problem;                       // why nothing can be spoken here; empty when speech works
+    QString m_unheard;                       // what went wrong with the last announcement
+    int m_missingVoice = -1;                 // the menu item of a stored voice this computer does not have
 };

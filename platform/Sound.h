@@ -7,14 +7,15 @@
 
 namespace platform {
 
-// Starts playing a sound file and returns at once. volume: 0 to 100.
-// A file that cannot be played plays nothing and is reported by SoundProblems, at once or once the
-// player has tried it.
+// Starts playing a sound file and returns at once; the players live on a thread of their own, started at the
+// first sound. volume: 0 to 100. A file that cannot be played plays nothing and is reported by SoundProblems, at
+// once or once the player has tried it.
 void playSound(const QString& path, int volume = 100);
 
-// Makes a player ready for each file, so its first sound does not stall the window while the
-// media framework loads. Each path keeps its ready player for the next time it plays.
+// Makes a player ready for each file on the sound thread, so its first sound follows at once. Each path keeps its
+// ready player for the next time it plays. Returns at once: the window never waits for the media framework.
 void prepareSounds(const QStringList& paths);
+// Whether the sound thread has said that a player for the file is ready.
 bool isSoundPrepared(const QString& path);
 
 // Whether a sound file is there to be played.
@@ -26,8 +27,18 @@ class SoundProblems final : public QObject {
 public:
     static SoundProblems& instance();
 
+    // Why no sound can be heard on this computer; empty while that is not known to be so.
+    const QString& noAudioOutputReason() const { return m_noAudioOutput; }
+    void tellNoAudioOutput(const QString& reason);
+    void forget();
+
 signals:
     void cannotPlay(const QString& path, const QString& reason);
+    // Told once, at the first sound asked for (played or prepared).
+    void noAudioOutput(const QString& reason);
+
+private:
+    QString m_noAudioOutput;
 };
 
 // The file name filters of the sound formats the player can decode, for a file chooser.
@@ -46,8 +57,12 @@ public:
     static void enable();
     static void disable();
     static QList<PlayedSound> played();
+    // The paths players were asked to be made ready for.
+    static QStringList prepared();
     static void clear();
     static void lookAtFiles(bool look);
+    // From now on the first sound asked for tells that no audio output is there, for this reason.
+    static void setNoAudioOutput(const QString& reason);
 };
 
 } // namespace platform

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// How a sentence is spoken. No engine or voice named: the first engine installed, with its own default voice.
+// How an announcement is spoken. No engine or voice named: the first engine installed, with its own default voice.
 struct SpeechOptions {
     QString engine;
     QString voice;
@@ -17,29 +17,39 @@ struct SpeechOptions {
     bool operator==(const SpeechOptions&) const = default;
 };
 
-// The speech engines installed; the first is used when none is chosen.
+// The speech engines installed, the steadiest first (speech-dispatcher before flite). Loads none of them.
 QStringList speechEngines();
-// The voices an engine offers: none when it is not installed or cannot start.
-QStringList speechVoices(const QString& engine);
+// The name the director knows an engine by: "speechd" is "speech-dispatcher".
+QString speechEngineTitle(const QString& engine);
 
-// Queues a sentence and returns at once. It is spoken once every sound playing has finished and what is
-// being said has been said; a sentence still waiting is replaced, as it no longer tells what is happening.
-// Without a working engine nothing is spoken (the log says why) and nothing else is held up.
+// Starts an engine off the GUI thread if it is not running yet and tells its voices through
+// SpeechStatus::voicesListed, or why it cannot start through SpeechStatus::cannotStart.
+void listSpeechVoices(const QString& engine);
+
+// Queues an announcement and returns at once. It is spoken whole once every sound playing has finished and
+// what is being said has been said; an announcement still waiting is replaced, as it no longer tells what is
+// happening. An engine is started at its first announcement, never before. When the engine breaks off, the
+// announcement is said again whole, and then sentence by sentence; what still was not said is told.
 void say(const QString& text, const SpeechOptions& options = {});
 
-// Tells whoever shows it that an engine could not say a sentence (no audio device, say), each time.
-class SpeechProblems final : public QObject {
+// Tells whoever shows it what the speech engines did.
+class SpeechStatus final : public QObject {
     Q_OBJECT
 public:
-    static SpeechProblems& instance();
+    static SpeechStatus& instance();
 
 signals:
-    void cannotSpeak(const QString& engine, const QString& reason);
-    // The chosen voice broke off twice; the engine's own voice said it instead.
-    void voiceFailed(const QString& engine, const QString& voice, const QString& reason);
+    // The voices an engine speaks English with; defaultVoice is the one used when none is chosen.
+    void voicesListed(const QString& engine, const QStringList& voices, const QString& defaultVoice);
+    void cannotStart(const QString& engine, const QString& reason);
+    // The whole announcement was said; brokeOff: only after the engine had broken off and started again.
+    void spoken(const QString& engine, const QString& voice, const QString& text, bool brokeOff);
+    // These parts of the announcement were never said, even when tried again.
+    void notSaid(const QString& engine, const QString& voice, const QStringList& unsaid, const QString& reason);
 };
 
-// The test form: nothing is spoken; each sentence is recorded at the moment it would begin.
+// The test form: nothing is spoken. A test engine takes each text the moment it would begin and records it;
+// it can be told to break off on chosen texts, as flite does now and then.
 struct SpokenSentence {
     QString text;
     SpeechOptions options;
@@ -50,13 +60,21 @@ class SpeechRecorder final {
 public:
     static void enable();
     static void disable();
+    // Every text handed to an engine, retries included.
     static QList<SpokenSentence> spoken();
     static QStringList spokenTexts();
+    // The texts the engine said to the end.
+    static QStringList heardTexts();
     static void clear();
-    // The engines and voices the recorder stands in for; by default one engine "test" with "Alice" and "Bob".
+    // The engines and voices the recorder stands in for; by default one engine "test" with "Alice" and "Bob",
+    // whose default voice is the first.
     static void setEngines(const QList<QPair<QString, QStringList>>& engines);
-    // From now on each sentence is recorded and then reported as one the engine could not say.
-    static void setCannotSpeak(const QString& reason);
+    // The engine breaks off on this exact text the given number of times (-1: always) with the reason given.
+    static void breakOffOn(const QString& text, int times = -1,
+                           const QString& reason = QStringLiteral("Audio streaming error."));
+    // From now on the engine (by default every engine) fails to start, for this reason; an empty reason lets it
+    // start again.
+    static void setCannotStart(const QString& reason, const QString& engine = QString());
 };
 
 } // namespace platform

@@ -620,9 +620,12 @@ void TestNothingLost::soundThatCannotBePlayedIsSaidOnce()
         prefs.ui()->previewRoundButton->click();
         prefs.ui()->previewBreakButton->click();
     }
-    QTRY_COMPARE(log.lines().size(), 2);
+    // Where no audio output is there at all, that is said too, once, beside the two files.
+    const auto fileLines = [&log] { return log.lines().filter(QStringLiteral("Cannot play the sound ")).size(); };
+    QTRY_COMPARE(fileLines(), 2);
     QTest::qWait(300); // the second try of the same file has had its time to be reported too
-    QCOMPARE(log.lines().size(), 2);
+    QCOMPARE(fileLines(), 2);
+    QVERIFY(log.lines().filter(QStringLiteral("Sounds cannot be played on this computer")).size() <= 1);
     QCOMPARE(log.lines().filter(QStringLiteral("Cannot play the sound %1: ").arg(notASound)).size(), 1);
     QCOMPARE(
         log.lines().filter(QStringLiteral("Cannot play the sound %1: the file does not exist").arg(missing)).size(), 1);

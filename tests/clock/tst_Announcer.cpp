@@ -114,26 +114,26 @@ void AnnouncerTest::whatIsSaid_data()
     const QList<Level> withBreak = {{1500, 3000, 0, 1, 1}, {25000, 50000, 5000, 0, 1}};
     const Announcer::Options on{true, minutes(0), {}};
     const auto warning = [](int minutes) { return Announcer::Options{true, std::chrono::minutes(minutes), {}}; };
-    const QString level1 = QStringLiteral("Level one. Blinds one hundred and two hundred.");
-    const QString level2 = QStringLiteral("Level two. Blinds two hundred and four hundred. Ante twenty-five.");
+    const QString level1 = QStringLiteral("Level one. Small blind one hundred, big blind two hundred.");
+    const QString level2 = QStringLiteral("Level two. Small blind two hundred, big blind four hundred. Ante twenty-five.");
 
     QTest::newRow("begin, ante 0") << tenMinutes << 5 << on << "b" << QStringList{level1};
     QTest::newRow("next level, with ante") << tenMinutes << 5 << on << "b s600" << QStringList{level1, level2};
     QTest::newRow("thousands") << withBreak << 10 << on << "b"
-                               << QStringList{"Level one. Blinds one thousand five hundred and three thousand."};
+                               << QStringList{"Level one. Small blind one thousand five hundred, big blind three thousand."};
     QTest::newRow("break") << withBreak << 10 << on << "b s60"
-                           << QStringList{"Level one. Blinds one thousand five hundred and three thousand.",
+                           << QStringList{"Level one. Small blind one thousand five hundred, big blind three thousand.",
                                           "Break, ten minutes."};
     QTest::newRow("end of the break")
         << withBreak << 10 << on << "b s60 s600"
-        << QStringList{"Level one. Blinds one thousand five hundred and three thousand.", "Break, ten minutes.",
-                       "The break is over. Level two. Blinds twenty-five thousand and fifty thousand. Ante five "
+        << QStringList{"Level one. Small blind one thousand five hundred, big blind three thousand.", "Break, ten minutes.",
+                       "The break is over. Level two. Small blind twenty-five thousand, big blind fifty thousand. Ante five "
                        "thousand."};
     QTest::newRow("break skipped") << withBreak << 10 << on << "b s60 n"
-                                   << QStringList{"Level one. Blinds one thousand five hundred and three thousand.",
+                                   << QStringList{"Level one. Small blind one thousand five hundred, big blind three thousand.",
                                                   "Break, ten minutes.",
-                                                  "The break is over. Level two. Blinds twenty-five thousand and "
-                                                  "fifty thousand. Ante five thousand."};
+                                                  "The break is over. Level two. Small blind twenty-five "
+                                                  "thousand, big blind fifty thousand. Ante five thousand."};
     QTest::newRow("warning off") << tenMinutes << 5 << warning(0) << "b s599" << QStringList{level1};
     QTest::newRow("1 minute: not a second early") << tenMinutes << 5 << warning(1) << "b s539" << QStringList{level1};
     QTest::newRow("1 minute") << tenMinutes << 5 << warning(1) << "b s540"
@@ -145,7 +145,7 @@ void AnnouncerTest::whatIsSaid_data()
         << QStringList{level1, "Five minutes left in this level.", level2, "Five minutes left in this level."};
     QTest::newRow("no warning in a level shorter than it")
         << withBreak << 1 << warning(1) << "b s59"
-        << QStringList{"Level one. Blinds one thousand five hundred and three thousand."};
+        << QStringList{"Level one. Small blind one thousand five hundred, big blind three thousand."};
     QTest::newRow("the end") << tenMinutes << 5 << on << "b s1200"
                              << QStringList{level1, level2, "The tournament is over."};
     QTest::newRow("ended by the director")
@@ -159,12 +159,12 @@ void AnnouncerTest::whatIsSaid_data()
                                     {40, 80, 5, 0, 1}, {50, 100, 5, 0, 1}, {60, 120, 10, 0, 1}};
     QTest::newRow("stall over several levels")
         << oneMinute << 5 << on << "b t210"
-        << QStringList{"Level one. Blinds ten and twenty.", "Level four. Blinds forty and eighty. Ante five."};
+        << QStringList{"Level one. Small blind ten, big blind twenty.", "Level four. Small blind forty, big blind eighty. Ante five."};
     QTest::newRow("stall past a warning and into a break")
         << QList<Level>{{10, 20, 0, 0, 10}, {20, 40, 0, 1, 10}, {30, 60, 0, 0, 10}} << 15 << warning(5) << "b t1260"
-        << QStringList{"Level one. Blinds ten and twenty.", "Break, fifteen minutes."};
+        << QStringList{"Level one. Small blind ten, big blind twenty.", "Break, fifteen minutes."};
     QTest::newRow("stall past the end") << oneMinute << 5 << on << "b t3600"
-                                        << QStringList{"Level one. Blinds ten and twenty.", "The tournament is over."};
+                                        << QStringList{"Level one. Small blind ten, big blind twenty.", "The tournament is over."};
 }
 
 void AnnouncerTest::whatIsSaid()
@@ -194,7 +194,7 @@ void AnnouncerTest::saidWithTheChosenVoice()
     m_announcer->setOptions({true, minutes(1), voice});
     run(QStringLiteral("b"));
     QCOMPARE(SpeechRecorder::spoken(), (QList<platform::SpokenSentence>{
-                                           {QStringLiteral("Level one. Blinds one hundred and two hundred."), voice}}));
+                                           {QStringLiteral("Level one. Small blind one hundred, big blind two hundred."), voice}}));
 }
 
 // The settings change while a level runs: the new warning counts for it, and switching speech off silences it.

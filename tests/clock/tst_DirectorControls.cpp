@@ -195,33 +195,53 @@ void TestDirectorControls::playBeginsATournament_data()
 {
     QTest::addColumn<bool>("menu");
     QTest::addColumn<bool>("afterAnEnd");
-    QTest::newRow("button") << false << false;
-    QTest::newRow("menu item") << true << false;
-    QTest::newRow("button after an end") << false << true;
+    QTest::addColumn<int>("answer");
+    QTest::newRow("button") << false << false << 1;
+    QTest::newRow("menu item") << true << false << 1;
+    QTest::newRow("button after an end") << false << true << 1;
+    QTest::newRow("button, cancelled") << false << false << 0;
+    QTest::newRow("menu item after an end, cancelled") << true << true << 0;
 }
 
+// Play on a clock with no tournament asks first: a stray Space on the focused button wiped the final
+// figures of the tournament that had just ended.
 void TestDirectorControls::playBeginsATournament()
 {
     QFETCH(bool, menu);
     QFETCH(bool, afterAnEnd);
+    QFETCH(int, answer);
     if (afterAnEnd) {
         f->begin();
+        f->steps(30);
         f->clock().beginTournament(EndMode::Immediately);
     }
+    const QString shownBefore = f->field("tabTimeTextField");
     QVERIFY(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->isEnabled());
-    QCOMPARE(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->toolTip(), "Begin the tournament");
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->toolTip(),
+             "Begin a new tournament (asks first)");
+    AlertScript::clear();
+    AlertScript::answer({answer});
     if (menu)
         f->app().mainWindow().findChild<QAction*>("actionPauseResume")->trigger();
     else
         f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
+    QCOMPARE(AlertScript::shown().size(), 1);
+    QCOMPARE(AlertScript::shown()[0].title, "Begin a New Tournament?");
+    QCOMPARE(AlertScript::shown()[0].keyboardDefault, "Cancel");
+    if (answer != 1) {
+        QVERIFY(!f->engine().tourneyInSession());
+        QCOMPARE(f->field("tabTimeTextField"), shownBefore);
+        return;
+    }
     QVERIFY(f->engine().tourneyInSession());
     QVERIFY(f->engine().isRunning());
     QCOMPARE(f->field("tabRoundInfo"), "Round 1 Time Remaining");
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
-    // Once running it pauses.
+    // Once running it pauses, without a question.
     f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->click();
     QVERIFY(f->engine().tourneyInSession());
     QVERIFY(!f->engine().isRunning());
+    QCOMPARE(AlertScript::shown().size(), 1);
 }
 
 void TestDirectorControls::players_data()

@@ -55,15 +55,19 @@ void SpokenTextTest::sentences_data()
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<QString>("expected");
     QTest::newRow("level with ante") << spoken::levelStarted(5, 100, 200, 25)
-                                     << "Level five. Blinds one hundred and two hundred. Ante twenty-five.";
+                                     << "Level five. Small blind one hundred, big blind two hundred. Ante twenty-five.";
     QTest::newRow("level without ante") << spoken::levelStarted(1, 1500, 3000, 0)
-                                        << "Level one. Blinds one thousand five hundred and three thousand.";
+                                        << "Level one. Small blind one thousand five hundred, big blind three thousand.";
+    // The style of the numbers is one: no "and" inside a number, none between the blinds.
+    QTest::newRow("hundreds and fifty") << spoken::levelStarted(5, 150, 300, 25)
+                                        << "Level five. Small blind one hundred fifty, big blind three hundred. Ante "
+                                           "twenty-five.";
     QTest::newRow("break") << spoken::breakStarted(10min) << "Break, ten minutes.";
     QTest::newRow("break of one minute") << spoken::breakStarted(1min) << "Break, one minute.";
     QTest::newRow("break of 90 s") << spoken::breakStarted(90s) << "Break, one minute thirty seconds.";
     QTest::newRow("break of nothing") << spoken::breakStarted(0s) << "Break.";
     QTest::newRow("break over") << spoken::breakOver(6, 150, 300, 25)
-                                << "The break is over. Level six. Blinds one hundred fifty and three hundred. Ante "
+                                << "The break is over. Level six. Small blind one hundred fifty, big blind three hundred. Ante "
                                    "twenty-five.";
     QTest::newRow("one minute left") << spoken::timeLeftInLevel(60s) << "One minute left in this level.";
     QTest::newRow("two minutes left") << spoken::timeLeftInLevel(120s) << "Two minutes left in this level.";

@@ -2,6 +2,7 @@
 #include <QToolButton>
 #include <QComboBox>
 #include <QHash>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,10 +29,13 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
+#include "Speech.h"
 #include "StartAtLevelPanel.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
+#include "PreferencesController.h"
 #include "Varnello.h"
+#include "ui_PreferencesPanel.h"
 #include "ui_SetupPage.h"
 
 using platform::AlertScript;
@@ -99,6 +103,9 @@ private slots:
     void breakLength();
     void sounds_data();
     void sounds();
+    void nothingLoadedAtStart();
+    void noAudioOutputIsTold_data();
+    void noAudioOutputIsTold();
     void editedStructure_data();
     void editedStructure();
     void newTournamentAfterEndingInABreakStartsAsALevel();
@@ -657,6 +664,58 @@ void TestTourneyController::sounds()
     QCOMPARE(SoundRecorder::played().size(), playSounds ? 1 : 0);
     f->steps(303);
     QTEST(SoundRecorder::played(), "expected");
+}
+
+// No audio output at all: the first sound asked for tells it, once, on the clock page and in the preferences; with
+// sounds off nothing is asked for and nothing is said.
+void TestTourneyController::noAudioOutputIsTold_data()
+{
+    QTest::addColumn<int>("playSounds");
+    QTest::newRow("sounds on") << 1;
+    QTest::newRow("sounds off") << 0;
+}
+
+void TestTourneyController::noAudioOutputIsTold()
+{
+    QFETCH(int, playSounds);
+    restartWith({{settings::PlaySounds, playSounds}});
+    SoundRecorder::setNoAudioOutput(QStringLiteral("no audio output was found"));
+    QLabel* status = f->label("soundStatus");
+    QVERIFY(status->isHidden());
+    f->setLevels({{10, 20, 0, 0, 1}, {20, 40, 0, 0, 1}});
+    f->begin();
+    f->steps(61);
+    QCOMPARE(!status->isHidden(), playSounds != 0);
+    QWidget* box = f->app().setupController().preferences().ui()->soundProblemBox;
+    QCOMPARE(box->isVisibleTo(box->window()), playSounds != 0);
+    if (!playSounds)
+        return;
+    const QString said = QStringLiteral("Sounds cannot be played: no audio output was found. Start the sound server "
+                                        "or connect a sound device, then start Varnello again.");
+    QCOMPARE(status->text(), said);
+    QCOMPARE(f->app().setupController().preferences().ui()->soundProblemText->text(),
+             QStringLiteral("Sounds cannot be played on this computer: no audio output was found. Start the sound "
+                            "server or connect a sound device, then start Varnello again."));
+    const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(f->app().mainWindow().grab().save(QDir(shots).filePath(QStringLiteral("clock-no-audio-output.png"))));
+}
+
+// A start loads neither a speech engine nor the media framework, sounds and announcements on or off: both wait
+// until they are first needed.
+void TestTourneyController::nothingLoadedAtStart()
+{
+    QSignalSpy engineStarted(&platform::SpeechStatus::instance(), &platform::SpeechStatus::voicesListed);
+    restartWith({{settings::PlaySounds, 1}, {settings::SpeakAnnouncements, 1}});
+    for (int turn = 0; turn < 5; ++turn) // a few turns of the loop, as after the window appears
+        QCoreApplication::processEvents();
+    QVERIFY(engineStarted.isEmpty());
+    QVERIFY(SoundRecorder::prepared().isEmpty());
+    // The first Begin asks for both.
+    f->setLevels({{10, 20, 0, 0, 1}});
+    f->begin();
+    QTRY_VERIFY(!engineStarted.isEmpty());
+    QCOMPARE(SoundRecorder::played().size(), 1);
 }
 
 void TestTourneyController::editedStructure_data()

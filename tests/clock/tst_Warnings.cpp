@@ -148,7 +148,7 @@ void WarningsTest::announcementsFollowThePreferences()
                     {settings::SpeechEngine, QStringLiteral("test")}});
     f.setLevels({{100, 200, 0, 0, 2}, {200, 400, 50, 0, 2}, {300, 600, 75, 0, 2}});
     f.begin();
-    QTRY_COMPARE(SpeechRecorder::spokenTexts(), QStringList{"Level one. Blinds one hundred and two hundred."});
+    QTRY_COMPARE(SpeechRecorder::spokenTexts(), QStringList{"Level one. Small blind one hundred, big blind two hundred."});
     QCOMPARE(SpeechRecorder::spoken().first().options.voice, QStringLiteral("Bob"));
     QCOMPARE(SoundRecorder::played().size(), 1); // the level's sound, which the speech waits for
 
@@ -156,7 +156,7 @@ void WarningsTest::announcementsFollowThePreferences()
     QTRY_COMPARE(SpeechRecorder::spokenTexts().last(), QStringLiteral("One minute left in this level."));
     f.steps(60);
     QTRY_COMPARE(SpeechRecorder::spokenTexts().last(),
-                 QStringLiteral("Level two. Blinds two hundred and four hundred. Ante fifty."));
+                 QStringLiteral("Level two. Small blind two hundred, big blind four hundred. Ante fifty."));
 
     // Turned off in the preferences: silent from the moment the panel closes.
     PreferencesController& prefs = f.setup().preferences();

@@ -189,6 +189,7 @@ private slots:
     void missingVoiceIsToldAndKept();
     void testVoiceSpeaksWithThePanelsChoices();
     void speechWaitsForTheRealSoundToEnd();
+    void unheardSpeechIsTold_data();
     void unheardSpeechIsTold();
 
 private:
@@ -813,6 +814,8 @@ void TestPreferences::speechChoicesReachTheFile()
 {
     auto prefs = loaded();
     Ui::PreferencesPanel* ui = prefs->ui();
+    prefs->editPrefs();
+    QTRY_COMPARE(ui->speechVoiceMenu->count(), 3); // default, Alice, Bob
     ui->speakAnnouncementsButton->setChecked(true);
     ui->speechVoiceMenu->setCurrentText(QStringLiteral("Alice"));
     ui->speechRateSlider->setValue(3);
@@ -839,7 +842,8 @@ void TestPreferences::missingSpeechDisablesTheControls_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no engine") << EngineVoices{}
                                << "No speech engine is installed, so announcements cannot be spoken. Install the "
-                                  "package qt6-speech-flite-plugin (or speech-dispatcher), then start Varnello again.";
+                                  "packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng (or "
+                                  "qt6-speech-flite-plugin), then start Varnello again.";
     QTest::newRow("engine without voices")
         << EngineVoices{{QStringLiteral("flite"), {}}}
         << "The speech engine flite offers no voice it can speak with, so announcements cannot be spoken. Reinstall "
@@ -856,8 +860,9 @@ void TestPreferences::missingSpeechDisablesTheControls()
 
     auto prefs = loaded();
     prefs->editPrefs();
-    QVERIFY(prefs->ui()->speechStatus->isVisible());
-    QCOMPARE(prefs->ui()->speechStatus->text(), message);
+    QTRY_VERIFY(prefs->ui()->speechStatus->isVisible());
+    QTRY_COMPARE(prefs->ui()->speechStatus->text(), message);
+    QVERIFY(prefs->ui()->speechEngineLine->isHidden());
     const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
     if (!shots.isEmpty())
         QVERIFY(prefs->prefsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("preferences-no-speech.png"))));
@@ -874,8 +879,10 @@ void TestPreferences::missingVoiceIsToldAndKept()
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), file).ok);
     auto prefs = loaded();
     Ui::PreferencesPanel* ui = prefs->ui();
+    // Not known before the engine has started, which it does once the panel is shown.
+    QCOMPARE(ui->speechVoiceMenu->currentText(), QStringLiteral("Carol"));
     prefs->editPrefs();
-    QCOMPARE(ui->speechVoiceMenu->currentText(), QStringLiteral("Carol (not installed)"));
+    QTRY_COMPARE(ui->speechVoiceMenu->currentText(), QStringLiteral("Carol (not installed)"));
     QVERIFY(ui->speechStatus->isVisible());
     QCOMPARE(ui->speechStatus->text(), QStringLiteral("The voice Carol is not installed on this computer; the default "
                                                       "voice speaks instead. Choose another voice to replace it."));
@@ -886,6 +893,7 @@ void TestPreferences::missingVoiceIsToldAndKept()
 
     auto next = loaded();
     next->editPrefs();
+    QTRY_COMPARE(next->ui()->speechVoiceMenu->count(), 4); // default, Alice, Bob, Carol
     next->ui()->speechVoiceMenu->setCurrentText(QStringLiteral("Bob"));
     QVERIFY(next->ui()->speechStatus->isHidden());
     closePanel(*next);
@@ -896,6 +904,8 @@ void TestPreferences::testVoiceSpeaksWithThePanelsChoices()
 {
     auto prefs = loaded();
     Ui::PreferencesPanel* ui = prefs->ui();
+    prefs->editPrefs();
+    QTRY_COMPARE(ui->speechVoiceMenu->count(), 3);
     // Announcements off: the test still speaks, so the voice can be chosen before turning them on.
     ui->speechVoiceMenu->setCurrentText(QStringLiteral("Bob"));
     ui->speechRateSlider->setValue(-5);
@@ -904,7 +914,7 @@ void TestPreferences::testVoiceSpeaksWithThePanelsChoices()
     QTRY_COMPARE(SpeechRecorder::spoken(),
                  (QList<platform::SpokenSentence>{{SpeechPreferences::sampleSentence(), {"test", "Bob", -5, 30}}}));
     QCOMPARE(SpeechPreferences::sampleSentence(),
-             QStringLiteral("Level five. Blinds one hundred and two hundred. Ante twenty-five."));
+             QStringLiteral("Level five. Small blind one hundred fifty, big blind three hundred. Ante twenty-five."));
     QVERIFY(SoundRecorder::played().isEmpty());
 }
 
@@ -935,33 +945,98 @@ void TestPreferences::speechWaitsForTheRealSoundToEnd()
     }
 }
 
-// An engine that is there but cannot be heard (no audio device): the test says why, and the next
-// test that works clears it.
+// What went wrong is told as it was: an engine that cannot start, one that broke off and said it again, one that
+// never got a sentence through; the sounds are never blamed. Each panel says which engine and voice speak.
+void TestPreferences::unheardSpeechIsTold_data()
+{
+    QTest::addColumn<EngineVoices>("engines");
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<QString>("cannotStart");
+    QTest::addColumn<int>("breakOffs"); // of the whole sample; -1: always
+    QTest::addColumn<QString>("brokenSentence");
+    QTest::addColumn<QString>("engineLine");
+    QTest::addColumn<QString>("status");
+
+    const EngineVoices fliteOnly{{QStringLiteral("flite"), {QStringLiteral("awb"), QStringLiteral("slt")}}};
+    const EngineVoices both{{QStringLiteral("speechd"), {QStringLiteral("English (America)")}},
+                            {QStringLiteral("flite"), {QStringLiteral("awb"), QStringLiteral("slt")}}};
+    const QString ante = QStringLiteral("Ante twenty-five.");
+    QTest::newRow("heard") << fliteOnly << "slt" << "" << 0 << ""
+                           << "Announcements are spoken by flite with the voice slt." << "";
+    QTest::newRow("default voice") << fliteOnly << "" << "" << 0 << ""
+                                   << "Announcements are spoken by flite with its default voice, awb." << "";
+    QTest::newRow("broke off once, then said whole")
+        << both << "slt (flite)" << "" << 1 << "" << "Announcements are spoken by flite with the voice slt."
+        << "The speech engine flite broke off at first, then said it in full. Choose a voice of speech-dispatcher "
+           "above, then press Test Voice.";
+    QTest::newRow("a sentence never said")
+        << fliteOnly << "slt" << "" << -1 << ante << "Announcements are spoken by flite with the voice slt."
+        << "The speech engine flite broke off (Audio streaming error) and did not say “Ante twenty-five.”, even "
+           "when tried again. Sounds are not affected. The speech-dispatcher engine speaks more steadily: install "
+           "the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.";
+    QTest::newRow("speech-dispatcher broke off")
+        << both << "English (America) (speech-dispatcher)" << "" << -1 << ante
+        << "Announcements are spoken by speech-dispatcher with the voice English (America)."
+        << "The speech engine speech-dispatcher broke off (Audio streaming error) and did not say “Ante "
+           "twenty-five.”, even when tried again. Sounds are not affected. Choose another voice above, then press "
+           "Test Voice.";
+    QTest::newRow("cannot start") << fliteOnly << "Default voice" << "No audio device" << 0 << ""
+                                  << "Announcements are spoken by flite."
+                                  << "The speech engine flite cannot start: No audio device. The speech-dispatcher "
+                                     "engine speaks more steadily: install the packages qt6-speech-speechd-plugin "
+                                     "and speech-dispatcher-espeak-ng, then start Varnello again.";
+}
+
 void TestPreferences::unheardSpeechIsTold()
 {
+    QFETCH(EngineVoices, engines);
+    QFETCH(QString, voice);
+    QFETCH(QString, cannotStart);
+    QFETCH(int, breakOffs);
+    QFETCH(QString, brokenSentence);
+    QFETCH(QString, engineLine);
+    QFETCH(QString, status);
+
+    SpeechRecorder::setEngines(engines);
+    SpeechRecorder::setCannotStart(cannotStart);
+    if (breakOffs != 0)
+        SpeechRecorder::breakOffOn(SpeechPreferences::sampleSentence(), breakOffs);
+    if (!brokenSentence.isEmpty())
+        SpeechRecorder::breakOffOn(brokenSentence);
     auto prefs = loaded();
     Ui::PreferencesPanel* ui = prefs->ui();
     prefs->editPrefs();
-    SpeechRecorder::setCannotSpeak(QStringLiteral("No audio device available."));
+    if (cannotStart.isEmpty())
+        QTRY_VERIFY(ui->speechVoiceMenu->count() > 1);
+    if (!voice.isEmpty())
+        ui->speechVoiceMenu->setCurrentText(voice);
     ui->testVoiceButton->click();
-    QTRY_VERIFY(ui->speechStatus->isVisible());
-    QCOMPARE(ui->speechStatus->text(),
-             QStringLiteral("The speech engine test could not speak: No audio device available. Check that this "
-                            "computer's sound output works and is not muted, then press Test Voice again."));
+    QTRY_VERIFY(!SpeechRecorder::spoken().isEmpty() || ui->speechStatus->isVisible());
+    if (status.isEmpty()) {
+        QTRY_COMPARE(SpeechRecorder::heardTexts(), QStringList{SpeechPreferences::sampleSentence()});
+        QVERIFY(ui->speechStatus->isHidden());
+    } else {
+        QTRY_COMPARE(ui->speechStatus->text(), status);
+        QVERIFY(ui->speechStatus->isVisible());
+    }
+    QCOMPARE(ui->speechEngineLine->text(), engineLine);
     for (QWidget* control : speechControls(ui))
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+    const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(prefs->prefsPanel()->grab().save(
+            QDir(shots).filePath(QStringLiteral("preferences-speech-%1.png").arg(QTest::currentDataTag()))));
 
-    SpeechRecorder::setCannotSpeak(QString());
-    ui->testVoiceButton->click();
-    QVERIFY(ui->speechStatus->isHidden());
-    QTRY_COMPARE(SpeechRecorder::spoken().size(), 2);
-    QVERIFY(ui->speechStatus->isHidden());
-
-    // A voice that breaks off: the engine's own voice stands in, and the panel says so.
-    emit platform::SpeechProblems::instance().voiceFailed(QStringLiteral("test"), QStringLiteral("Bob"),
-                                                          QStringLiteral("Audio streaming error."));
-    QVERIFY(ui->speechStatus->isVisible());
-    QCOMPARE(ui->speechStatus->text(),
-             QStringLiteral("The voice Bob broke off on this computer and the default voice spoke instead. If that "
-                            "happens again, choose another voice and press Test Voice."));
+    // A test that works clears the message.
+    SpeechRecorder::setCannotStart(QString());
+    SpeechRecorder::setEngines(engines);
+    if (cannotStart.isEmpty()) {
+        SpeechRecorder::breakOffOn(SpeechPreferences::sampleSentence(), 0);
+        SpeechRecorder::breakOffOn(brokenSentence, 0);
+        SpeechRecorder::clear();
+        ui->testVoiceButton->click();
+        QVERIFY(ui->speechStatus->isHidden());
+        QTRY_COMPARE(SpeechRecorder::heardTexts(), QStringList{SpeechPreferences::sampleSentence()});
+        QVERIFY(ui->speechStatus->isHidden());
+    }
 }

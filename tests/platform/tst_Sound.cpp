@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "AudioActivity.h"
 #include "Paths.h"
 #include "Sound.h"
 
@@ -19,17 +20,19 @@ void TestSound::preparedOncePerFile()
     QVERIFY2(QFileInfo::exists(glass), qPrintable(glass));
     QVERIFY(!platform::isSoundPrepared(glass));
     platform::prepareSounds({glass, missing});
-    QVERIFY(platform::isSoundPrepared(glass));
+    QTRY_VERIFY(platform::isSoundPrepared(glass));
     QVERIFY(!platform::isSoundPrepared(blow));
     QVERIFY(!platform::isSoundPrepared(missing));
     // Playing a sound not prepared readies it for the next time; a missing file plays nothing.
     platform::playSound(blow, 30);
     platform::playSound(missing, 30);
-    QVERIFY(platform::isSoundPrepared(blow));
+    QTRY_VERIFY(platform::isSoundPrepared(blow));
     QVERIFY(!platform::isSoundPrepared(missing));
     platform::playSound(glass, 100);
     platform::playSound(glass, 100);
     QVERIFY(platform::isSoundPrepared(glass));
+    // Each sound asked for ends, however it ends, so speech never waits for ever.
+    QTRY_VERIFY_WITH_TIMEOUT(platform::AudioActivity::instance().isQuiet(), 10000);
 }
 
 QTEST_MAIN(TestSound)

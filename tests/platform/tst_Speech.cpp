@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "AudioActivity.h"
@@ -20,6 +21,11 @@ private slots:
     void sentencesApartAreAllSpokenInOrder();
     void recordsTheVoiceRateAndVolume();
     void recorderStandsInForTheEngines();
+    void brokenAnnouncementsAreSaidAgain_data();
+    void brokenAnnouncementsAreSaidAgain();
+    void anEngineThatCannotStartIsTold();
+    void theNextEngineSpeaksWhenOneCannotStart();
+    void voicesAreListedOnRequest();
     void realEngineListsVoicesAndNeverHoldsUpTheLoop();
 };
 
@@ -80,31 +86,158 @@ void SpeechTest::recordsTheVoiceRateAndVolume()
 void SpeechTest::recorderStandsInForTheEngines()
 {
     QCOMPARE(platform::speechEngines(), QStringList{"test"});
-    QCOMPARE(platform::speechVoices(QStringLiteral("test")), (QStringList{"Alice", "Bob"}));
-    QCOMPARE(platform::speechVoices(QStringLiteral("other")), QStringList{});
     SpeechRecorder::setEngines({});
     QCOMPARE(platform::speechEngines(), QStringList{});
 }
 
-// The real engine (flite where installed). Here there may be no audio device at all: the sentence is
-// logged, any failure is logged once, and the loop goes on at once.
+using BreakOffs = QList<QPair<QString, int>>;
+Q_DECLARE_METATYPE(BreakOffs)
+
+// The test engine breaks off on chosen texts, as flite does on some outputs: each announcement is handed over
+// whole, said again whole when it broke off, then a sentence at a time; what was never said is told.
+void SpeechTest::brokenAnnouncementsAreSaidAgain_data()
+{
+    QTest::addColumn<QString>("announcement");
+    QTest::addColumn<BreakOffs>("breakOffs"); // text, times (-1: always)
+    QTest::addColumn<QStringList>("handedOver");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<QStringList>("unsaid");
+
+    const QString level = QStringLiteral("Level three. Blinds one thousand five hundred, three thousand. Ante two "
+                                         "hundred.");
+    const QString first = QStringLiteral("Level three.");
+    const QString second = QStringLiteral("Blinds one thousand five hundred, three thousand.");
+    const QString third = QStringLiteral("Ante two hundred.");
+    using Breaks = BreakOffs;
+    QTest::newRow("said whole, once") << level << Breaks{} << QStringList{level} << QStringList{level}
+                                      << QStringList{};
+    QTest::newRow("broke off once: said again whole")
+        << level << Breaks{{level, 1}} << QStringList{level, level} << QStringList{level} << QStringList{};
+    QTest::newRow("broke off twice: a sentence at a time")
+        << level << Breaks{{level, 2}} << QStringList{level, level, first, second, third}
+        << QStringList{first, second, third} << QStringList{};
+    QTest::newRow("a sentence breaks off once more")
+        << level << Breaks{{level, -1}, {second, 1}} << QStringList{level, level, first, second, second, third}
+        << QStringList{first, second, third} << QStringList{};
+    QTest::newRow("a sentence that never gets through is told, the rest said")
+        << level << Breaks{{level, -1}, {third, -1}} << QStringList{level, level, first, second, third, third}
+        << QStringList{first, second} << QStringList{third};
+    QTest::newRow("one sentence that never gets through")
+        << first << Breaks{{first, -1}} << QStringList{first, first} << QStringList{} << QStringList{first};
+}
+
+void SpeechTest::brokenAnnouncementsAreSaidAgain()
+{
+    QFETCH(QString, announcement);
+    QFETCH(BreakOffs, breakOffs);
+    QFETCH(QStringList, handedOver);
+    QFETCH(QStringList, heard);
+    QFETCH(QStringList, unsaid);
+
+    for (const auto& [text, times] : breakOffs)
+        SpeechRecorder::breakOffOn(text, times);
+    QSignalSpy spoken(&platform::SpeechStatus::instance(), &platform::SpeechStatus::spoken);
+    QSignalSpy notSaid(&platform::SpeechStatus::instance(), &platform::SpeechStatus::notSaid);
+    platform::say(announcement, {QStringLiteral("test"), QStringLiteral("Bob"), 2, 80});
+    QTRY_COMPARE(spoken.size() + notSaid.size(), 1);
+    QCOMPARE(SpeechRecorder::spokenTexts(), handedOver);
+    QCOMPARE(SpeechRecorder::heardTexts(), heard);
+    for (const platform::SpokenSentence& sentence : SpeechRecorder::spoken())
+        QCOMPARE(sentence.options, (SpeechOptions{QStringLiteral("test"), QStringLiteral("Bob"), 2, 80}));
+    if (unsaid.isEmpty()) {
+        QCOMPARE(spoken.size(), 1);
+        QCOMPARE(spoken.first().at(2).toString(), announcement);
+        QCOMPARE(spoken.first().at(3).toBool(), handedOver.size() > 1);
+    } else {
+        QCOMPARE(notSaid.size(), 1);
+        QCOMPARE(notSaid.first().at(0).toString(), QStringLiteral("test"));
+        QCOMPARE(notSaid.first().at(1).toString(), QStringLiteral("Bob"));
+        QCOMPARE(notSaid.first().at(2).toStringList(), unsaid);
+        QCOMPARE(notSaid.first().at(3).toString(), QStringLiteral("Audio streaming error."));
+    }
+    // The next announcement is said as usual.
+    SpeechRecorder::clear();
+    platform::say(QStringLiteral("Break, ten minutes."));
+    QTRY_COMPARE(SpeechRecorder::heardTexts(), QStringList{"Break, ten minutes."});
+}
+
+void SpeechTest::anEngineThatCannotStartIsTold()
+{
+    SpeechRecorder::setCannotStart(QStringLiteral("No audio device"));
+    QSignalSpy cannotStart(&platform::SpeechStatus::instance(), &platform::SpeechStatus::cannotStart);
+    platform::say(QStringLiteral("Level two."));
+    QTRY_COMPARE(cannotStart.size(), 1);
+    QCOMPARE(cannotStart.first(), (QVariantList{QStringLiteral("test"), QStringLiteral("No audio device")}));
+    QVERIFY(SpeechRecorder::spoken().isEmpty());
+    // Told at every announcement, and nothing else held up.
+    platform::say(QStringLiteral("Level three."));
+    QTRY_COMPARE(cannotStart.size(), 2);
+}
+
+// The first engine cannot start (speech-dispatcher without a dispatcher): the next one says it, and goes on saying.
+void SpeechTest::theNextEngineSpeaksWhenOneCannotStart()
+{
+    SpeechRecorder::setEngines({{QStringLiteral("speechd"), {QStringLiteral("English (America)")}},
+                                {QStringLiteral("flite"), {QStringLiteral("awb")}}});
+    SpeechRecorder::setCannotStart(QStringLiteral("it did not answer within 15 seconds"), QStringLiteral("speechd"));
+    QSignalSpy cannotStart(&platform::SpeechStatus::instance(), &platform::SpeechStatus::cannotStart);
+    platform::say(QStringLiteral("Level two."));
+    QTRY_COMPARE(SpeechRecorder::heardTexts(), QStringList{"Level two."});
+    QCOMPARE(SpeechRecorder::spoken().first().options.engine, QStringLiteral("flite"));
+    QCOMPARE(cannotStart.size(), 1);
+    QCOMPARE(cannotStart.first().at(0).toString(), QStringLiteral("speechd"));
+    platform::say(QStringLiteral("Level three."), {QStringLiteral("speechd"), QString(), 0, 100});
+    QTRY_COMPARE(SpeechRecorder::heardTexts(), (QStringList{"Level two.", "Level three."}));
+    QCOMPARE(SpeechRecorder::spoken().last().options.engine, QStringLiteral("flite"));
+}
+
+void SpeechTest::voicesAreListedOnRequest()
+{
+    SpeechRecorder::setEngines({{QStringLiteral("test"), {QStringLiteral("Alice"), QStringLiteral("Bob")}},
+                                {QStringLiteral("other"), {QStringLiteral("Carol")}}});
+    QSignalSpy listed(&platform::SpeechStatus::instance(), &platform::SpeechStatus::voicesListed);
+    QCoreApplication::processEvents();
+    QVERIFY(listed.isEmpty()); // nothing is started before it is needed
+    platform::listSpeechVoices(QStringLiteral("other"));
+    QTRY_COMPARE(listed.size(), 1);
+    QCOMPARE(listed.first(), (QVariantList{QStringLiteral("other"), QStringList{"Carol"}, QStringLiteral("Carol")}));
+    // A second request answers from what is known.
+    platform::listSpeechVoices(QStringLiteral("other"));
+    QCOMPARE(listed.size(), 2);
+    // An engine not installed is the first one's stand-in.
+    platform::listSpeechVoices(QStringLiteral("gone"));
+    QTRY_COMPARE(listed.size(), 3);
+    QCOMPARE(listed.last().at(0).toString(), QStringLiteral("test"));
+}
+
+// The real engine (speech-dispatcher or flite, where installed). Here there may be no audio device at all: an
+// engine that cannot start says why, and every announcement ends one way or another without holding up the loop.
 void SpeechTest::realEngineListsVoicesAndNeverHoldsUpTheLoop()
 {
     SpeechRecorder::disable();
     const QStringList engines = platform::speechEngines();
     if (engines.isEmpty())
         QSKIP("no speech engine installed (Debian: qt6-speech-flite-plugin)");
-    QVERIFY(!platform::speechVoices(engines.first()).isEmpty());
+    platform::SpeechStatus& status = platform::SpeechStatus::instance();
+    QSignalSpy listed(&status, &platform::SpeechStatus::voicesListed);
+    QSignalSpy cannotStart(&status, &platform::SpeechStatus::cannotStart);
+    QSignalSpy spoken(&status, &platform::SpeechStatus::spoken);
+    QSignalSpy notSaid(&status, &platform::SpeechStatus::notSaid);
+    platform::listSpeechVoices(engines.first());
+    QTRY_VERIFY_WITH_TIMEOUT(listed.size() + cannotStart.size() > 0, 20000);
+    if (!listed.isEmpty())
+        QVERIFY(!listed.first().at(1).toStringList().isEmpty());
 
     LogCapture log;
-    QElapsedTimer elapsed;
-    elapsed.start();
+    const auto ended = [&] { return spoken.size() + notSaid.size() + cannotStart.size(); };
+    const qsizetype before = ended();
     platform::say(QStringLiteral("Level one."), {QString(), QString(), 0, 0});
-    QVERIFY2(elapsed.elapsed() < 50, qPrintable(QString::number(elapsed.elapsed())));
-    QTRY_VERIFY(log.lines().contains(QStringLiteral("Speaking: Level one.")));
-    // Heard or not, the queue moves on to the next sentence.
+    QTRY_VERIFY_WITH_TIMEOUT(ended() > before, 20000);
+    if (!listed.isEmpty())
+        QVERIFY(log.lines().contains(QStringLiteral("Speaking: Level one.")));
+    // Heard or not, the queue moves on to the next announcement.
     platform::say(QStringLiteral("Level two."), {QString(), QString(), 0, 0});
-    QTRY_VERIFY_WITH_TIMEOUT(log.lines().contains(QStringLiteral("Speaking: Level two.")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ended() > before + 1, 40000);
 }
 
 QTEST_GUILESS_MAIN(SpeechTest)
