@@ -99,6 +99,11 @@ void TestSeatsInTheApp::knockOutsByEntryToTheFinalTable()
     QTRY_VERIFY2(platform::SpeechRecorder::spokenTexts().contains(text),
                  qPrintable(platform::SpeechRecorder::spokenTexts().join(" / ")));
     QVERIFY(confirm->isEnabled());
+    if (!qEnvironmentVariableIsEmpty("VARNELLO_SHOTS")) {
+        f->app().mainWindow().resize(1280, 800);
+        f->app().mainWindow().show();
+        f->app().mainWindow().grab().save(qEnvironmentVariable("VARNELLO_SHOTS") + QStringLiteral("/clock-moves.png"));
+    }
     confirm->trigger();
     QVERIFY(!seating.hasProposal());
     QVERIFY(moves->isHidden());
