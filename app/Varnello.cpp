@@ -245,6 +245,15 @@ void Varnello::connectLiveView(platform::TimeSource& time)
         if (which & (Setting::LiveView | Setting::LiveViewPort))
             applyLiveViewSettings();
     });
+    // The Room View window's switch is the preference's.
+    connect(m_liveView.get(), &LiveViewController::servingRequested, m_settings.get(), [this](bool on) {
+        Settings settings = m_settings->settings();
+        settings.liveView = on;
+        m_settings->change(settings);
+        // Started by --serve while the setting says off: the switch still stops it.
+        if (m_liveView->isServing() != on)
+            m_liveView->setServing(on, quint16(std::clamp(settings.liveViewPort, 1, 65535)));
+    });
     applyLiveViewSettings();
 }
 

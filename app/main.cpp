@@ -8,6 +8,7 @@
 #include "Alerts.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
+#include "OpenFiles.h"
 #include "Paths.h"
 #include "Resources.h"
 #include "SingleInstance.h"
@@ -49,6 +50,8 @@ QStringList argumentsOf(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     describeApplication();
+    // The usual soft limit of 1,024 files is less than a room full of viewers and the app's own files need.
+    platform::raiseOpenFileLimit();
     // Help, version and wrong options answer on the terminal, with or without a display.
     if (answersWithoutWindow(argumentsOf(argc, argv))) {
         QCoreApplication app(argc, argv);

@@ -2,8 +2,9 @@
 //
 //   bench_live_view [--viewers N] [--seconds S]
 //
-// Starts itself a second time as the "app" (the real engine on the machine's clock, the real
-// server), connects N WebSocket viewers to it, and measures for S seconds at the engine's own pace
+// Starts itself a second time as the "app" side: the real engine (TournamentClock) on the machine's
+// clock and the real room-view server (LiveServer), and nothing else of the app: no windows, no
+// clock page or display windows, no settings or sounds. It connects N WebSocket viewers to it, and measures for S seconds at the engine's own pace
 // (one update a shown second): every viewer must get every update; the time from the engine's
 // update to each receipt; the app's CPU and memory. Then a viewer that stops reading joins, the
 // engine is driven fast, and the stalled viewer must be dropped while the others keep up.
@@ -31,6 +32,7 @@
 #include "LevelDataContainer.h"
 #include "LiveHub.h"
 #include "LiveServer.h"
+#include "OpenFiles.h"
 #include "RoundJson.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
@@ -327,6 +329,8 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // As the app does: a thousand viewers need more than the usual 1,024 descriptors, on both sides.
+    platform::raiseOpenFileLimit();
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("server"), QStringLiteral("Run as the app side (used by the bench itself).")});

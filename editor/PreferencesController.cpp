@@ -60,6 +60,11 @@ PreferencesController::PreferencesController(SettingsStore& store, QWidget* pare
             [this](const QString& path, const QString& error) { reportWriteFailure(path, error); });
 
     // Every way of closing the panel (Close, Escape, the title bar) ends in finished().
+    // The room view's switch is also in the Room View window: the panel shows where it stands.
+    connect(&m_store, &SettingsStore::changed, this, [this](SettingSet which) {
+        if (which & Setting::LiveView)
+            m_ui->liveViewButton->setChecked(m_store.settings().liveView);
+    });
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, m_prefsPanel.data(), &QDialog::reject);
     connect(m_prefsPanel.data(), &QDialog::finished, this, [this] { windowShouldClose(); });
 

@@ -44,10 +44,25 @@ quint16 roomListenPort(quint16 chosen)
     return script().enabled && !script().keepPorts ? 0 : chosen;
 }
 
+namespace {
+// Only what a phone can open from the address bar: an IPv6 link-local address needs the name of
+// this machine's interface after it (fe80::1%25eth0), which is no use on another device.
+QList<QHostAddress> openable(QList<QHostAddress> addresses)
+{
+    addresses.removeIf([](const QHostAddress& address) {
+        return address.isNull() || address.isLoopback() ||
+               (address.protocol() == QAbstractSocket::IPv6Protocol && address.isLinkLocal());
+    });
+    std::stable_sort(addresses.begin(), addresses.end(),
+                     [](const QHostAddress& a, const QHostAddress& b) { return preference(a) < preference(b); });
+    return addresses;
+}
+} // namespace
+
 QList<QHostAddress> roomAddresses()
 {
     if (script().enabled)
-        return script().addresses;
+        return openable(script().addresses);
     QList<QHostAddress> addresses;
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& interface : interfaces) {
@@ -62,9 +77,7 @@ QList<QHostAddress> roomAddresses()
             addresses.append(ip);
         }
     }
-    std::stable_sort(addresses.begin(), addresses.end(),
-                     [](const QHostAddress& a, const QHostAddress& b) { return preference(a) < preference(b); });
-    return addresses;
+    return openable(addresses);
 }
 
 void NetworkScript::enable()

@@ -11,7 +11,9 @@ QHostAddress roomListenAddress();
 quint16 roomListenPort(quint16 chosen);
 
 // The addresses other devices in the room can reach this machine at: every non-loopback address
-// of the interfaces that are up, IPv4 before IPv6, link-local ones last.
+// of the interfaces that are up, IPv4 before IPv6, IPv4 link-local ones last; never an IPv6 link-local one,
+// which only works with this machine's interface name after it. The test form applies the same rules to the
+// addresses it is given.
 QList<QHostAddress> roomAddresses();
 
 class NetworkScript final {

@@ -38,8 +38,8 @@ if $with_tests; then
     # libplist is the reference the property-list tests and a benchmark compare our reader with;
     # dbus-daemon runs the screen-saver test's private bus; appstream and desktop-file-utils
     # validate the installed metadata; lintian checks the .deb; the room view's page is tested in
-    # headless Chromium.
-    packages+=(libplist-dev dbus-daemon appstream desktop-file-utils lintian chromium)
+    # headless Chromium and headless Firefox ESR, the browsers of the room's phones and TVs.
+    packages+=(libplist-dev dbus-daemon appstream desktop-file-utils lintian chromium firefox-esr)
     # The second compiler and libFuzzer, for the clang preset and the fuzz targets.
     packages+=(clang libclang-rt-dev)
 fi

@@ -5,36 +5,18 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
-#include <QHttpServerRouterRule>
 #include <QJsonDocument>
-#include <QWebSocket>
+#include <QTcpSocket>
 
+#include <algorithm>
+
+#include "HttpHead.h"
 #include "LimitedTcpServer.h"
 #include "LiveHub.h"
+#include "OpenFiles.h"
 
 namespace {
 const QString StatePath = QStringLiteral("/api/state");
-
-bool isWebSocketUpgrade(const QHttpServerRequest& request)
-{
-    return request.value(QByteArrayLiteral("upgrade")).compare(QByteArrayLiteral("websocket"), Qt::CaseInsensitive) ==
-           0;
-}
-
-// Qt's server answers a route before it hands an upgrade to its WebSocket server, so an upgrade
-// may only match the one route that writes nothing for it.
-class LiveRule final : public QHttpServerRouterRule {
-public:
-    using QHttpServerRouterRule::QHttpServerRouterRule;
-
-protected:
-    bool matches(const QHttpServerRequest& request, QRegularExpressionMatch* match) const override
-    {
-        if (isWebSocketUpgrade(request) && request.url().path() != LiveHub::Path)
-            return false;
-        return QHttpServerRouterRule::matches(request, match);
-    }
-};
 
 QByteArray resource(const QString& name)
 {
@@ -54,6 +36,12 @@ LiveServer::LiveServer(const LiveLimits& limits, QObject* parent)
     , m_hub(new LiveHub(limits, this))
 {
     connect(m_hub, &LiveHub::viewerCountChanged, this, &LiveServer::viewerCountChanged);
+    // Paused or not begun, nothing changes for minutes: the state goes out again anyway, so that a
+    // page hearing nothing knows the link is gone.
+    connect(&m_heartbeat, &QTimer::timeout, this, [this] {
+        if (m_hub->viewerCount() > 0 && m_sincePublished.hasExpired(m_limits.heartbeatInterval.count() / 2))
+            publish(m_source ? m_source() : QJsonObject());
+    });
     m_files.insert(QStringLiteral("/"), {"text/html; charset=utf-8", resource(QStringLiteral("index.html"))});
     m_files.insert(QStringLiteral("/live.css"), {"text/css; charset=utf-8", resource(QStringLiteral("live.css"))});
     m_files.insert(QStringLiteral("/live.js"), {"text/javascript; charset=utf-8", resource(QStringLiteral("live.js"))});
@@ -70,8 +58,11 @@ LiveServer::~LiveServer()
 QString LiveServer::start(const QHostAddress& address, quint16 port)
 {
     stop();
+    // However many connections strangers open, the app keeps the descriptors it needs to save.
+    m_active = m_limits.fittedTo(platform::openFileLimit(), platform::openFileCount());
+    m_hub->setLimits(m_active);
     auto http = std::make_unique<QHttpServer>();
-    auto* tcp = new LimitedTcpServer(m_limits, http.get());
+    auto* tcp = new LimitedTcpServer(m_active, http.get());
     if (!tcp->listen(address, port)) {
         const QAbstractSocket::SocketError error = tcp->serverError();
         if (error == QAbstractSocket::AddressInUseError)
@@ -86,12 +77,22 @@ QString LiveServer::start(const QHostAddress& address, quint16 port)
     m_port = tcp->serverPort();
     addRoutes();
     m_http->bind(tcp);
-    connect(m_http.get(), &QHttpServer::newWebSocketConnection, this, &LiveServer::takeWebSockets);
+    connect(tcp, &LimitedTcpServer::upgradeRequested, this,
+            [this](QTcpSocket* socket, const HttpHead& head) { m_hub->addViewer(socket, head, stateMessage()); });
+    m_heartbeat.start(m_limits.heartbeatInterval);
+    m_sincePublished.start();
     return {};
+}
+
+void LiveServer::setLimits(const LiveLimits& limits)
+{
+    m_limits = limits;
+    m_hub->setLimits(limits);
 }
 
 void LiveServer::stop()
 {
+    m_heartbeat.stop();
     m_hub->closeAll();
     m_tcp = nullptr;
     m_http.reset();
@@ -105,8 +106,17 @@ void LiveServer::setStateSource(std::function<QJsonObject()> source)
 
 void LiveServer::publish(const QJsonObject& state)
 {
-    if (m_hub->viewerCount() > 0)
-        m_hub->broadcast(QJsonDocument(state).toJson(QJsonDocument::Compact));
+    if (m_hub->viewerCount() == 0)
+        return;
+    m_sincePublished.restart();
+    m_hub->broadcast(message(state));
+}
+
+QByteArray LiveServer::message(QJsonObject state) const
+{
+    // The page reckons the link lost when it hears nothing for a few of these.
+    state.insert(QStringLiteral("heartbeatMs"), double(m_limits.heartbeatInterval.count()));
+    return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }
 
 int LiveServer::viewerCount() const
@@ -121,7 +131,7 @@ int LiveServer::connectionCount() const
 
 QByteArray LiveServer::stateMessage() const
 {
-    return QJsonDocument(m_source ? m_source() : QJsonObject()).toJson(QJsonDocument::Compact);
+    return message(m_source ? m_source() : QJsonObject());
 }
 
 void LiveServer::addRoutes()
@@ -130,11 +140,12 @@ void LiveServer::addRoutes()
         serve(request, std::move(responder));
     };
     for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
-        m_http->route<LiveRule>(it.key(), handler);
-    m_http->route<LiveRule>(StatePath, handler);
-    m_http->route<LiveRule>(LiveHub::Path, handler);
-    m_http->setMissingHandler([this](const QHttpServerRequest&, QHttpServerResponder&& responder) {
-        send(std::move(responder), textResponse("Not found.\n", QHttpServerResponder::StatusCode::NotFound));
+        m_http->route(it.key(), handler);
+    m_http->route(StatePath, handler);
+    m_http->route(LiveHub::Path, handler);
+    m_http->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        send(std::move(responder), textResponse("Not found.\n", QHttpServerResponder::StatusCode::NotFound),
+             request);
     });
 }
 
@@ -144,7 +155,7 @@ bool LiveServer::acceptable(const QHttpServerRequest& request, QHttpServerRespon
         QHttpServerResponse response = textResponse("This server only shows the clock: GET is the only method.\n",
                                                     QHttpServerResponder::StatusCode::MethodNotAllowed);
         response.setHeader(QByteArrayLiteral("Allow"), QByteArrayLiteral("GET"));
-        send(std::move(responder), std::move(response));
+        send(std::move(responder), std::move(response), request);
         return false;
     }
     return true;
@@ -156,30 +167,40 @@ void LiveServer::serve(const QHttpServerRequest& request, QHttpServerResponder&&
     // The routes' patterns are regular expressions; only the exact names are served.
     const auto file = m_files.constFind(path);
     if (file == m_files.cend() && path != StatePath && path != LiveHub::Path) {
-        send(std::move(responder), textResponse("Not found.\n", QHttpServerResponder::StatusCode::NotFound));
+        send(std::move(responder), textResponse("Not found.\n", QHttpServerResponder::StatusCode::NotFound),
+             request);
         return;
     }
     if (!acceptable(request, responder))
         return;
     if (path == LiveHub::Path) {
-        // The WebSocket server answers an upgrade itself.
-        if (!isWebSocketUpgrade(request))
-            send(std::move(responder), textResponse("This address is for the page's live connection.\n",
-                                                    QHttpServerResponder::StatusCode::UpgradeRequired));
+        // An upgrade never gets here: the listening socket hands those to the viewers' hub.
+        QHttpServerResponse response = textResponse("This address is for the page's live connection.\n",
+                                                    QHttpServerResponder::StatusCode::UpgradeRequired);
+        response.setHeader(QByteArrayLiteral("Upgrade"), QByteArrayLiteral("websocket"));
+        send(std::move(responder), std::move(response), request);
         return;
     }
     if (path == StatePath) {
         QHttpServerResponse response(QByteArrayLiteral("application/json"), stateMessage());
         // Other tools (a stream overlay) may read it from their own pages: it is what the room sees.
         response.setHeader(QByteArrayLiteral("Access-Control-Allow-Origin"), QByteArrayLiteral("*"));
-        send(std::move(responder), std::move(response));
+        send(std::move(responder), std::move(response), request);
         return;
     }
-    send(std::move(responder), QHttpServerResponse(file->type, file->body));
+    send(std::move(responder), QHttpServerResponse(file->type, file->body), request);
 }
 
-void LiveServer::send(QHttpServerResponder&& responder, QHttpServerResponse&& response) const
+void LiveServer::send(QHttpServerResponder&& responder, QHttpServerResponse&& response,
+                      const QHttpServerRequest& request) const
 {
+    // The listening socket closes the connection once this is written.
+    const QList<QByteArray> options = request.value(QByteArrayLiteral("connection")).split(',');
+    const bool closing = std::any_of(options.begin(), options.end(), [](const QByteArray& option) {
+        return option.trimmed().compare(QByteArrayLiteral("close"), Qt::CaseInsensitive) == 0;
+    });
+    if (closing)
+        response.setHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
     static const QList<std::pair<QByteArray, QByteArray>> headers = {
         {"Content-Security-Policy", "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
                                     "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'"},
@@ -191,14 +212,4 @@ void LiveServer::send(QHttpServerResponder&& responder, QHttpServerResponse&& re
     for (const auto& [name, value] : headers)
         response.setHeader(name, value);
     response.write(std::move(responder));
-}
-
-void LiveServer::takeWebSockets()
-{
-    while (m_http && m_http->hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> socket = m_http->nextPendingWebSocketConnection();
-        if (m_tcp)
-            m_tcp->markUpgraded(socket->peerAddress(), socket->peerPort());
-        m_hub->addViewer(std::move(socket), stateMessage());
-    }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -28,6 +30,11 @@ public:
     explicit LiveServer(const LiveLimits& limits = {}, QObject* parent = nullptr);
     ~LiveServer() override;
 
+    // Taken at the next start.
+    void setLimits(const LiveLimits& limits);
+    // As in force since the last start: the caps lowered to what the process may open.
+    const LiveLimits& activeLimits() const { return m_active; }
+
     // Starts listening; on failure returns what went wrong, in words for the user, and stays off.
     QString start(const QHostAddress& address, quint16 port);
     void stop();
@@ -49,10 +56,11 @@ signals:
 private:
     void addRoutes();
     void serve(const QHttpServerRequest& request, QHttpServerResponder&& responder);
-    void send(QHttpServerResponder&& responder, QHttpServerResponse&& response) const;
+    void send(QHttpServerResponder&& responder, QHttpServerResponse&& response,
+              const QHttpServerRequest& request) const;
     bool acceptable(const QHttpServerRequest& request, QHttpServerResponder& responder) const;
-    void takeWebSockets();
     QByteArray stateMessage() const;
+    QByteArray message(QJsonObject state) const;
 
     struct File {
         QByteArray type;
@@ -60,10 +68,13 @@ private:
     };
 
     LiveLimits m_limits;
+    LiveLimits m_active;
     std::unique_ptr<QHttpServer> m_http;
     LimitedTcpServer* m_tcp = nullptr; // owned by m_http
     LiveHub* m_hub;
     quint16 m_port = 0;
     std::function<QJsonObject()> m_source;
     QHash<QString, File> m_files; // the allow-list: nothing else is ever served
+    QTimer m_heartbeat;
+    QElapsedTimer m_sincePublished;
 };

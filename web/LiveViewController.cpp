@@ -11,7 +11,14 @@ LiveViewController::LiveViewController(QWidget* parentWindow, QObject* parent)
     : QObject(parent)
     , m_parentWindow(parentWindow)
 {
-    connect(&m_server, &LiveServer::viewerCountChanged, this, &LiveViewController::refresh);
+    // A crowd joining or leaving is one new line, not one re-layout of the clock page per viewer.
+    m_countChanged.setSingleShot(true);
+    m_countChanged.setInterval(250);
+    connect(&m_countChanged, &QTimer::timeout, this, &LiveViewController::refresh);
+    connect(&m_server, &LiveServer::viewerCountChanged, this, [this] {
+        if (!m_countChanged.isActive())
+            m_countChanged.start();
+    });
 }
 
 LiveViewController::~LiveViewController()
@@ -92,6 +99,7 @@ void LiveViewController::showRoomView()
     if (!m_window) {
         m_window = new RoomViewWindow(m_parentWindow);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+        connect(m_window, &RoomViewWindow::servingRequested, this, &LiveViewController::servingRequested);
     }
     // The machine may have joined another network since the view started.
     readAddresses();
@@ -103,6 +111,7 @@ void LiveViewController::showRoomView()
 
 void LiveViewController::refresh()
 {
+    m_countChanged.stop();
     if (m_window)
         m_window->showState(m_server.isServing(), m_addresses, m_server.viewerCount(), m_problem);
     emit statusChanged(statusLine());

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include "LiveServer.h"
 #include "RoomViewWindow.h"
@@ -36,6 +37,8 @@ public:
 
 signals:
     void statusChanged(const QString& line);
+    // The Room View window's switch was flipped: the setting is to follow.
+    void servingRequested(bool on);
 
 private:
     void readAddresses();
@@ -47,4 +50,5 @@ private:
     quint16 m_requestedPort = 0;
     QStringList m_addresses;
     QString m_problem; // why the last start failed; empty after a success or a stop
+    QTimer m_countChanged;
 };

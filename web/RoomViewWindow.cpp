@@ -1,6 +1,9 @@
 #include "RoomViewWindow.h"
 
+#include <QCheckBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "ui_RoomViewWindow.h"
 
@@ -12,6 +15,7 @@ RoomViewWindow::RoomViewWindow(QWidget* parent)
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_ui->addressList, &QListWidget::currentTextChanged, this,
             [this](const QString& address) { m_ui->qrCode->setText(address); });
+    connect(m_ui->liveViewSwitch, &QCheckBox::clicked, this, &RoomViewWindow::servingRequested);
 }
 
 RoomViewWindow::~RoomViewWindow() = default;
@@ -33,6 +37,7 @@ void RoomViewWindow::showState(bool serving, const QStringList& addresses, int v
     m_ui->qrCode->setVisible(serving && !addresses.isEmpty());
     m_ui->addressList->setVisible(serving && !addresses.isEmpty());
     m_ui->instructionsLabel->setVisible(serving && !addresses.isEmpty());
+    m_ui->liveViewSwitch->setChecked(serving);
 
     if (!serving && !problem.isEmpty())
         m_ui->stateLabel->setText(
@@ -41,8 +46,8 @@ void RoomViewWindow::showState(bool serving, const QStringList& addresses, int v
                 .arg(problem));
     else if (!serving)
         m_ui->stateLabel->setText(
-            QStringLiteral("The room view is off. Turn on \u201cShow the clock on other devices\u201d in the "
-                           "preferences (File > Preferences\u2026) and close them, or start Varnello with --serve."));
+            QStringLiteral("The room view is off. Turn it on below to show the clock in a browser on any phone, "
+                           "tablet or TV on this network."));
     else if (addresses.isEmpty())
         m_ui->stateLabel->setText(QStringLiteral("This computer has no network address that other devices can "
                                                  "reach. Connect it to the room's network; the addresses appear "
@@ -50,4 +55,9 @@ void RoomViewWindow::showState(bool serving, const QStringList& addresses, int v
     else
         m_ui->stateLabel->setText(viewers == 1 ? QStringLiteral("1 device is watching now.")
                                                : QStringLiteral("%1 devices are watching now.").arg(viewers));
+    // Off, the window holds a sentence and the switch: no room kept for a code it does not show.
+    if (!serving || addresses.isEmpty())
+        adjustSize();
+    else if (height() < sizeHint().height())
+        resize(width(), std::max(height(), 640));
 }

@@ -20,6 +20,10 @@ public:
     // addresses: full URLs; empty while the view is off. problem: why it could not start, if it could not.
     void showState(bool serving, const QStringList& addresses, int viewers, const QString& problem = {});
 
+signals:
+    // The user flipped the window's switch.
+    void servingRequested(bool on);
+
 private:
     std::unique_ptr<Ui::RoomViewWindow> m_ui;
 };

@@ -23,6 +23,26 @@ QString phaseName(RoundData::Phase phase)
     return QStringLiteral("notBegun");
 }
 
+// What the clock page shows when the app starts.
+QString freshText(RoomField field)
+{
+    switch (field) {
+    case RoomField::Level:
+        return roomtexts::NotBegunTitle;
+    case RoomField::TimeLeft:
+    case RoomField::NextBreak:
+        return QStringLiteral("0:00");
+    case RoomField::Blinds:
+    case RoomField::Players:
+        return QStringLiteral("0/0");
+    case RoomField::Ante:
+    case RoomField::AverageStack:
+        return QStringLiteral("0");
+    default:
+        return {};
+    }
+}
+
 QJsonObject blinds(int small, int big, int ante)
 {
     return {{QStringLiteral("smallBlind"), small}, {QStringLiteral("bigBlind"), big}, {QStringLiteral("ante"), ante}};
@@ -38,11 +58,14 @@ QJsonObject roundJson(const RoundData& data, nanoseconds now)
     // The figures the display windows show, under their names in the table of the room's fields.
     QJsonObject texts;
     const RoomTexts room(data);
-    for (const RoomFieldRow& row : roomFields())
-        if (room.has(row.field))
+    for (const RoomFieldRow& row : roomFields()) {
+        // Before a tournament (and after a saved one was discarded) every field as a fresh clock
+        // shows it, so nothing of an earlier tournament stays on a screen.
+        if (room.isEmpty() && !row.money)
+            texts.insert(QString::fromLatin1(row.name), freshText(row.field));
+        else if (room.has(row.field))
             texts.insert(QString::fromLatin1(row.name), room.text(row.field));
-    if (room.isEmpty())
-        texts.insert(QString::fromLatin1(roomField(RoomField::Level).name), roomtexts::NotBegunTitle);
+    }
 
     QJsonObject json{
         {QStringLiteral("revision"), double(data.revision)},

@@ -8,17 +8,24 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
 
 #include <unistd.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 
 #include "SettingsKeys.h"
 #include "ClockFixture.h"
 #include "RoomTexts.h"
 #include "LiveServer.h"
+#include "RoomTexts.h"
+#include "RoundJson.h"
+#include "TournamentMoney.h"
 #include "LiveViewController.h"
 #include "Settings.h"
 #include "TournamentClock.h"
@@ -42,10 +49,58 @@ QString findChromium()
     return {};
 }
 
-// Headless Chromium on a fresh profile, driven over its DevTools protocol.
-class Browser final {
+// The browser: VARNELLO_FIREFOX names it, else Firefox ESR or Firefox on the PATH.
+QString findFirefox()
+{
+    const QString named = qEnvironmentVariable("VARNELLO_FIREFOX");
+    if (!named.isEmpty())
+        return QStandardPaths::findExecutable(named).isEmpty() ? named : QStandardPaths::findExecutable(named);
+    for (const char* name : {"firefox-esr", "firefox"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+// What a test asks of a browser that shows the page, whichever browser it is.
+class PageDriver {
 public:
-    bool open(const QString& program, const QUrl& page)
+    virtual ~PageDriver() = default;
+    virtual bool open(const QString& program, const QUrl& page) = 0;
+    // The value of a JavaScript expression in the page (a promise is waited for).
+    virtual QJsonValue evaluate(const QString& expression) = 0;
+    // The page as a device of this size shows it, once it has laid itself out anew.
+    virtual void setViewport(int width, int height, double scale, bool mobile) = 0;
+
+    QString text(const QString& id)
+    {
+        return evaluate(QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString();
+    }
+    QString data(const QString& name)
+    {
+        return evaluate(QStringLiteral("document.getElementById('clock').dataset.%1").arg(name)).toString();
+    }
+    QString colourOf(const QString& id)
+    {
+        return evaluate(QStringLiteral("getComputedStyle(document.getElementById('%1')).color").arg(id)).toString();
+    }
+    QString linkState() { return evaluate("document.getElementById('link').dataset.state").toString(); }
+
+protected:
+    // Two frames: the resize event and the fitting after it.
+    void waitForLayout(int width, int height)
+    {
+        QTRY_VERIFY(evaluate(QStringLiteral("innerWidth === %1 && innerHeight === %2").arg(width).arg(height)).toBool());
+        evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))");
+        QTest::qWait(100);
+    }
+};
+
+// Headless Chromium on a fresh profile, driven over its DevTools protocol.
+class Browser final : public PageDriver {
+public:
+    bool open(const QString& program, const QUrl& page) override
     {
         QStringList arguments{QStringLiteral("--headless"),
                               QStringLiteral("--disable-gpu"),
@@ -117,7 +172,7 @@ public:
         return QTest::qWaitFor([this] { return m_devTools.state() == QAbstractSocket::ConnectedState; }, 10000);
     }
 
-    ~Browser()
+    ~Browser() override
     {
         m_devTools.close();
         m_process.terminate();
@@ -138,33 +193,34 @@ public:
         return m_answers.take(id).value("result").toObject();
     }
 
-    // The value of a JavaScript expression in the page.
-    QJsonValue evaluate(const QString& expression)
+    QJsonValue evaluate(const QString& expression) override
     {
-        return call(QStringLiteral("Runtime.evaluate"), {{"expression", expression}, {"returnByValue", true}})
+        return call(QStringLiteral("Runtime.evaluate"),
+                    {{"expression", expression}, {"returnByValue", true}, {"awaitPromise", true}})
             .value("result")
             .toObject()
             .value("value");
     }
-    QString text(const QString& id)
+
+    void setViewport(int width, int height, double scale, bool mobile) override
     {
-        return evaluate(QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString();
+        call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+             {{"width", width}, {"height", height}, {"deviceScaleFactor", scale}, {"mobile", mobile}});
+        waitForLayout(width, height);
     }
-    QString data(const QString& name)
+
+    // Code that runs before the page's own at every load.
+    void beforeEveryLoad(const QString& script)
     {
-        return evaluate(QStringLiteral("document.getElementById('clock').dataset.%1").arg(name)).toString();
+        call(QStringLiteral("Page.enable"));
+        call(QStringLiteral("Page.addScriptToEvaluateOnNewDocument"), {{"source", script}});
     }
-    QString colourOf(const QString& id)
-    {
-        return evaluate(QStringLiteral("getComputedStyle(document.getElementById('%1')).color").arg(id)).toString();
-    }
+    void reload() { call(QStringLiteral("Page.reload")); }
 
     // A picture of the page as a device of this size shows it.
     bool screenshot(const QString& path, int width, int height, double scale, bool mobile)
     {
-        call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
-             {{"width", width}, {"height", height}, {"deviceScaleFactor", scale}, {"mobile", mobile}});
-        QTest::qWait(300);
+        setViewport(width, height, scale, mobile);
         const QByteArray png = QByteArray::fromBase64(
             call(QStringLiteral("Page.captureScreenshot"), {{"format", "png"}}).value("data").toString().toLatin1());
         QFile file(path);
@@ -179,10 +235,228 @@ private:
     int m_lastId = 0;
 };
 
+// Headless Firefox on a fresh profile, driven over WebDriver BiDi.
+class FirefoxBrowser final : public PageDriver {
+public:
+    bool open(const QString& program, const QUrl& page) override
+    {
+        // Nothing it would fetch from the network on its own: this machine's tests reach no one.
+        QFile prefs(m_profile.filePath(QStringLiteral("user.js")));
+        if (!prefs.open(QIODevice::WriteOnly))
+            return false;
+        prefs.write("user_pref(\"browser.shell.checkDefaultBrowser\", false);\n"
+                    "user_pref(\"datareporting.policy.dataSubmissionEnabled\", false);\n"
+                    "user_pref(\"toolkit.telemetry.reportingpolicy.firstRun\", false);\n"
+                    "user_pref(\"app.update.disabledForTesting\", true);\n"
+                    "user_pref(\"network.captive-portal-service.enabled\", false);\n"
+                    "user_pref(\"network.connectivity-service.enabled\", false);\n"
+                    "user_pref(\"browser.safebrowsing.update.enabled\", false);\n"
+                    "user_pref(\"services.settings.server\", \"http://127.0.0.1:9/\");\n"
+                    "user_pref(\"browser.newtabpage.enabled\", false);\n");
+        prefs.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            environment.insert(QString::fromLatin1(name), m_profile.path());
+        environment.insert(QStringLiteral("MOZ_HEADLESS"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(program, {QStringLiteral("--headless"), QStringLiteral("--no-remote"),
+                                  QStringLiteral("--profile"), m_profile.path(),
+                                  QStringLiteral("--remote-debugging-port"), QStringLiteral("0"),
+                                  QStringLiteral("about:blank")});
+        if (!m_process.waitForStarted(10000))
+            return false;
+        // The browser writes the port it chose into the profile.
+        int port = 0;
+        if (!QTest::qWaitFor(
+                [&] {
+                    QFile file(m_profile.filePath(QStringLiteral("WebDriverBiDiServer.json")));
+                    if (file.open(QIODevice::ReadOnly))
+                        port = QJsonDocument::fromJson(file.readAll()).object().value("ws_port").toInt();
+                    return port > 0;
+                },
+                30000))
+            return false;
+        QObject::connect(&m_bidi, &QWebSocket::textMessageReceived, &m_bidi, [this](const QString& text) {
+            const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+            if (message.contains("id"))
+                m_answers.insert(message.value("id").toInt(), message);
+        });
+        m_bidi.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/session").arg(port)));
+        if (!QTest::qWaitFor([this] { return m_bidi.state() == QAbstractSocket::ConnectedState; }, 10000))
+            return false;
+        if (!call(QStringLiteral("session.new"), {{"capabilities", QJsonObject()}}).contains("sessionId"))
+            return false;
+        const QJsonArray contexts = call(QStringLiteral("browsingContext.getTree")).value("contexts").toArray();
+        m_context = contexts.first().toObject().value("context").toString();
+        if (m_context.isEmpty())
+            return false;
+        setViewport(1280, 720, 1, false);
+        call(QStringLiteral("browsingContext.navigate"),
+             {{"context", m_context}, {"url", page.toString()}, {"wait", "complete"}});
+        return evaluate("location.href").toString().startsWith(page.toString());
+    }
+
+    ~FirefoxBrowser() override
+    {
+        m_bidi.close();
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QJsonValue evaluate(const QString& expression) override
+    {
+        const QJsonObject answer = call(QStringLiteral("script.evaluate"),
+                                        {{"expression", expression},
+                                         {"target", QJsonObject{{"context", m_context}}},
+                                         {"awaitPromise", true},
+                                         {"resultOwnership", "none"}});
+        // Values come typed: strings, numbers and booleans as they are, the rest as nothing.
+        const QJsonObject result = answer.value("result").toObject();
+        const QString type = result.value("type").toString();
+        if (type == QLatin1String("string") || type == QLatin1String("boolean"))
+            return result.value("value");
+        if (type == QLatin1String("number"))
+            return result.value("value").isString() ? QJsonValue() : result.value("value");
+        return {};
+    }
+
+    void setViewport(int width, int height, double scale, bool /*mobile*/) override
+    {
+        call(QStringLiteral("browsingContext.setViewport"),
+             {{"context", m_context},
+              {"viewport", QJsonObject{{"width", width}, {"height", height}}},
+              {"devicePixelRatio", scale}});
+        waitForLayout(width, height);
+    }
+
+private:
+    QJsonObject call(const QString& method, const QJsonObject& params = {})
+    {
+        const int id = ++m_lastId;
+        m_bidi.sendTextMessage(
+            QString::fromUtf8(QJsonDocument(QJsonObject{{"id", id}, {"method", method}, {"params", params}})
+                                  .toJson(QJsonDocument::Compact)));
+        if (!QTest::qWaitFor([this, id] { return m_answers.contains(id); }, 20000))
+            return {};
+        return m_answers.take(id).value("result").toObject();
+    }
+
+    QTemporaryDir m_profile;
+    QProcess m_process;
+    QWebSocket m_bidi;
+    QHash<int, QJsonObject> m_answers;
+    QString m_context;
+    int m_lastId = 0;
+};
+
+// A browser of the kind asked for, or nothing where none is installed.
+std::unique_ptr<PageDriver> browserOf(const QString& kind, QString& program)
+{
+    if (kind == QLatin1String("Firefox")) {
+        program = findFirefox();
+        return program.isEmpty() ? nullptr : std::make_unique<FirefoxBrowser>();
+    }
+    program = findChromium();
+    return program.isEmpty() ? nullptr : std::make_unique<Browser>();
+}
+
 QString shown(const TournamentClock& engine)
 {
     return roomtexts::minutesAndSeconds(engine.snapshot().shownTimeLeft());
 }
+
+// Between the browser and the app: passes every byte on until it is frozen, then swallows them
+// and every new connection without a word, as a network that drops does.
+class SilentLink final : public QObject {
+public:
+    explicit SilentLink(quint16 upstream)
+        : m_upstream(upstream)
+    {
+        m_listener.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_listener, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* client = m_listener.nextPendingConnection()) {
+                client->setParent(this);
+                auto* server = new QTcpSocket(this);
+                m_pairs.append(std::make_pair(client, server));
+                if (m_frozen)
+                    continue;
+                server->connectToHost(QHostAddress::LocalHost, m_upstream);
+                const auto pass = [this](QTcpSocket* from, QTcpSocket* to) {
+                    QObject::connect(from, &QIODevice::readyRead, to, [this, from, to] {
+                        const QByteArray bytes = from->readAll();
+                        if (!m_frozen)
+                            to->write(bytes);
+                    });
+                    QObject::connect(from, &QAbstractSocket::disconnected, to, [this, to] {
+                        if (!m_frozen)
+                            to->disconnectFromHost();
+                    });
+                };
+                pass(client, server);
+                pass(server, client);
+            }
+        });
+    }
+    quint16 port() const { return m_listener.serverPort(); }
+    void freeze() { m_frozen = true; }
+    // The network is back: what was cut off while it was down is gone for good.
+    void thaw()
+    {
+        m_frozen = false;
+        for (const auto& [client, server] : std::as_const(m_pairs)) {
+            client->abort();
+            server->abort();
+        }
+        m_pairs.clear();
+    }
+
+private:
+    quint16 m_upstream;
+    QTcpServer m_listener;
+    bool m_frozen = false;
+    QList<std::pair<QTcpSocket*, QTcpSocket*>> m_pairs;
+};
+
+// The contrast of a CSS colour ("rgb(r, g, b)") against the page's background, as WCAG reckons it.
+double contrastOnBackground(const QString& colour)
+{
+    const QStringList parts = QString(colour).remove(QLatin1String("rgb(")).remove(QLatin1Char(')')).split(',');
+    const auto luminance = [](double r, double g, double b) {
+        const auto linear = [](double c) {
+            c /= 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    const double text = luminance(parts.value(0).toDouble(), parts.value(1).toDouble(), parts.value(2).toDouble());
+    const double background = luminance(0x0b, 0x0e, 0x13);
+    return (std::max(text, background) + 0.05) / (std::min(text, background) + 0.05);
+}
+
+// Every figure and caption that shows: its text wider than its box, or the box outside the screen.
+const char* const OverflowProbe = R"(
+(function () {
+    const faults = [];
+    const width = innerWidth, height = innerHeight;
+    document.querySelectorAll('.fit, .caption, .badge').forEach(function (e) {
+        if (e.offsetParent === null || e.hidden)
+            return;
+        const box = e.getBoundingClientRect();
+        const name = e.id || e.textContent;
+        if (e.scrollWidth > e.clientWidth + 1)
+            faults.push(name + ' needs ' + e.scrollWidth + ' of ' + e.clientWidth + ' px');
+        if (box.left < -1 || box.right > width + 1 || box.top < -1 || box.bottom > height + 1)
+            faults.push(name + ' at ' + Math.round(box.left) + ',' + Math.round(box.top) + '-' +
+                        Math.round(box.right) + ',' + Math.round(box.bottom) + ' outside ' + width + 'x' + height);
+    });
+    return faults.join('; ');
+})()
+)";
 } // namespace
 
 // The room view's page in a real browser against the running app: it shows the engine's time,
@@ -292,6 +566,284 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(browser.data("warning"), QStringLiteral("amber"), 5000);
             QVERIFY(browser.screenshot(QDir(shots).filePath(QStringLiteral("live-warning.png")), 1280, 720, 1, false));
         }
+    }
+
+    // The longest figures a tournament shows, on every screen from a phone to 4K, held either way:
+    // each fits its cell and the screen, nothing is cut, and the money reads on a phone.
+    void everyFigureFitsItsCell_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("mobile");
+        for (const char* kind : {"Chromium", "Firefox"}) {
+            const auto row = [kind](const char* screen) -> QTestData& {
+                const QString name = QStringLiteral("%1, %2").arg(QLatin1String(kind), QLatin1String(screen));
+                return QTest::newRow(qPrintable(name)) << QString::fromLatin1(kind);
+            };
+            row("phone upright") << 390 << 844 << 3.0 << true;
+            row("phone sideways") << 844 << 390 << 3.0 << true;
+            row("small phone") << 320 << 568 << 2.0 << true;
+            row("tablet upright") << 768 << 1024 << 2.0 << true;
+            row("tablet sideways") << 1024 << 768 << 2.0 << true;
+            row("laptop") << 1280 << 720 << 1.0 << false;
+            row("1080p TV") << 1920 << 1080 << 1.0 << false;
+            row("4K TV") << 3840 << 2160 << 1.0 << false;
+            row("4K upright") << 2160 << 3840 << 1.0 << false;
+        }
+    }
+    void everyFigureFitsItsCell()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, scale);
+        QFETCH(bool, mobile);
+        PageDriver* browser = longestFigures(kind);
+        if (!browser)
+            QSKIP(qPrintable(QStringLiteral("No %1 found, or it did not open the page").arg(kind)));
+        browser->setViewport(width, height, scale, mobile);
+        const QString faults = browser->evaluate(QString::fromLatin1(OverflowProbe)).toString();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        // Shrunk only as far as the text needs: on a phone the money and the payouts stay readable.
+        for (const char* id : {"pool", "payouts", "rebuys", "players"}) {
+            const double size = browser->evaluate(
+                QStringLiteral("parseFloat(getComputedStyle(document.getElementById('%1')).fontSize)")
+                    .arg(QLatin1String(id))).toDouble();
+            QVERIFY2(size >= 14, qPrintable(QStringLiteral("%1 at %2 px").arg(QLatin1String(id)).arg(size)));
+        }
+        const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+        if (auto* chromium = dynamic_cast<Browser*>(browser); chromium && !shots.isEmpty())
+            QVERIFY(chromium->screenshot(
+                QDir(shots).filePath(QStringLiteral("live-%1x%2.png").arg(width).arg(height)), width, height, scale,
+                mobile));
+    }
+
+    // Money figures in the app's green, with the rebuys and add-ons the clock page shows, and chip
+    // counts grouped as the prize pool is, as the app writes them.
+    void theMoneyAsInTheApp()
+    {
+        PageDriver* browser = longestFigures(QStringLiteral("Chromium"));
+        if (!browser)
+            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+        QVERIFY(!browser->evaluate("document.getElementById('money').hidden").toBool());
+        for (const char* id : {"pool", "chips", "rebuys", "addons", "payouts"})
+            QCOMPARE(browser->colourOf(QLatin1String(id)), QStringLiteral("rgb(126, 224, 168)"));
+        const platform::PlistDict app = RoomTexts(m_longest->app().tournamentClock().snapshot()).toDictionary();
+        const auto appText = [&app](const char* key) { return app.find(QLatin1String(key))->toString(); };
+        QCOMPARE(browser->text("pool"), appText("PrizePool"));
+        QVERIFY(appText("PrizePool").startsWith(QStringLiteral("$2,400,000")));
+        QCOMPARE(browser->text("rebuys"), QStringLiteral("120"));
+        QCOMPARE(browser->text("addons"), appText("AddOns"));
+        QCOMPARE(browser->text("chips"), appText("ChipsInPlay"));
+        QCOMPARE(browser->text("chips"), QStringLiteral("240,002,400,000"));
+        QVERIFY2(browser->text("payouts").startsWith(QStringLiteral("1st $")), qPrintable(browser->text("payouts")));
+    }
+
+    // The network drops without a word while the app is paused and a player goes: the page says the
+    // link is lost, invents nothing, stays legible, and is live again within moments of the link.
+    void aSilentLinkIsCalledLost_data() { browsers(); }
+    void aSilentLinkIsCalledLost()
+    {
+        QFETCH(QString, kind);
+        QString program;
+        const std::unique_ptr<PageDriver> driver = browserOf(kind, program);
+        if (!driver)
+            QSKIP(qPrintable(QStringLiteral("No %1 found").arg(kind)));
+        PageDriver& browser = *driver;
+        ClockFixture f({{settings::LiveView, 1}});
+        f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 0, 15}});
+        f.setPlayers(120, 20000);
+        LiveServer& server = f.app().liveView().server();
+        LiveLimits limits;
+        limits.heartbeatInterval = 300ms;
+        server.setLimits(limits);
+        const quint16 port = server.port();
+        server.stop();
+        QCOMPARE(server.start(QHostAddress::LocalHost, port), QString());
+        SilentLink link(port);
+
+        f.begin();
+        TournamentClock& engine = f.app().tournamentClock();
+        engine.setTimeLeft(45s);
+        engine.pauseResumeTournament();
+        QVERIFY2(browser.open(program, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(link.port()))),
+                 "the browser did not open the page");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("time"), QStringLiteral("0:45"), 5000);
+        // Paused, nothing changes, yet the heartbeats keep the page sure of its link.
+        QTest::qWait(1000);
+        QCOMPARE(browser.linkState(), QStringLiteral("open"));
+
+        link.freeze();
+        f.engine().knockoutPlayer();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("lost"), 5000);
+        QVERIFY2(browser.text("link").contains(QStringLiteral("lost")), qPrintable(browser.text("link")));
+        QCOMPARE(browser.text("players"), QStringLiteral("120/120"));
+        QCOMPARE(browser.text("time"), QStringLiteral("0:45"));
+        // In the level's last minute the figures keep their contrast, the time in the paused grey.
+        QCOMPARE(browser.evaluate("getComputedStyle(document.getElementById('time')).opacity").toString(),
+                 QStringLiteral("1"));
+        for (const char* id : {"time", "blinds", "ante", "players", "link"}) {
+            const double contrast = contrastOnBackground(browser.colourOf(QLatin1String(id)));
+            if (QLatin1String(id) != QLatin1String("link"))
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id)).arg(contrast)));
+        }
+
+        // Back: live within a couple of seconds, with what happened meanwhile.
+        link.thaw();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("players"), QStringLiteral("119/120"), 2000);
+    }
+
+    // After the app starts again (the saved tournament not yet resumed, or discarded), the page
+    // shows what the app shows: no tournament, and nothing of the old one.
+    void aRestartedAppShowsNoTournament_data() { browsers(); }
+    void aRestartedAppShowsNoTournament()
+    {
+        QFETCH(QString, kind);
+        QString program;
+        const std::unique_ptr<PageDriver> driver = browserOf(kind, program);
+        if (!driver)
+            QSKIP(qPrintable(QStringLiteral("No %1 found").arg(kind)));
+        PageDriver& browser = *driver;
+        ClockFixture f({{settings::LiveView, 1}});
+        f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 1, 15}});
+        f.setPlayers(120, 20000);
+        f.begin();
+        f.engine().knockoutPlayer();
+        LiveServer& server = f.app().liveView().server();
+        const quint16 port = server.port();
+        QVERIFY2(browser.open(program, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))),
+                 "the browser did not open the page");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("players"), QStringLiteral("119/120"), 10000);
+
+        // The app again, with its clock as at a fresh start.
+        server.stop();
+        platform::TimeSource& time = f.time();
+        server.setStateSource([&time] { return roundJson(RoundData{}, time.monotonicNow()); });
+        QCOMPARE(server.start(QHostAddress::LocalHost, port), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(browser.data("phase"), QStringLiteral("notBegun"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 5000);
+        const QList<std::pair<QString, QString>> fresh = {
+            {"level", "No Tournament Running"}, {"time", "0:00"},    {"blinds", "0/0"}, {"ante", "0"},
+            {"next", ""},                       {"players", "0/0"},  {"stack", "0"},    {"break", "0:00"}};
+        for (const auto& [id, text] : fresh)
+            QCOMPARE(browser.text(id), text);
+        QVERIFY(browser.evaluate("document.getElementById('badge').hidden").toBool());
+        QVERIFY(browser.evaluate("document.getElementById('money').hidden").toBool());
+    }
+
+    // The screen stays on: by the Wake Lock where the browser has it, and without it (plain http on
+    // the room's network) by a muted inline video that plays.
+    void theScreenIsKeptAwake_data()
+    {
+        QTest::addColumn<bool>("wakeLock");
+        QTest::newRow("with the Wake Lock") << true;
+        QTest::newRow("without it") << false;
+    }
+    void theScreenIsKeptAwake()
+    {
+        QFETCH(bool, wakeLock);
+        const QString chromium = findChromium();
+        if (chromium.isEmpty())
+            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+        ClockFixture f({{settings::LiveView, 1}});
+        const QUrl page(QStringLiteral("http://127.0.0.1:%1/").arg(f.app().liveView().server().port()));
+        Browser browser;
+        QVERIFY2(browser.open(chromium, page), "the browser did not open the page");
+        // The loopback address is a secure context, where the browser grants the lock; a phone on
+        // the room's network opens plain http, where there is none.
+        if (!wakeLock) {
+            browser.beforeEveryLoad("Object.defineProperty(Navigator.prototype, 'wakeLock', {value: undefined});");
+            browser.reload();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate("document.body.dataset.awake").toString(),
+                                  wakeLock ? QStringLiteral("wakelock") : QStringLiteral("video"), 5000);
+        if (wakeLock) {
+            QVERIFY(browser.evaluate("document.getElementById('keepAwake').paused").toBool());
+            return;
+        }
+        QVERIFY(browser.evaluate("document.getElementById('keepAwake').muted").toBool());
+        QVERIFY(browser.evaluate("document.getElementById('keepAwake').loop").toBool());
+        QVERIFY(browser.evaluate("document.getElementById('keepAwake').playsInline").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.evaluate("document.getElementById('keepAwake').paused").toBool(), 5000);
+        const double started = browser.evaluate("document.getElementById('keepAwake').currentTime").toDouble();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            browser.evaluate("document.getElementById('keepAwake').currentTime").toDouble() > started, 5000);
+    }
+
+private:
+    std::unique_ptr<ClockFixture> m_longest;
+    std::map<QString, std::unique_ptr<PageDriver>> m_longestBrowsers;
+
+    static void browsers()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Chromium") << QStringLiteral("Chromium");
+        QTest::newRow("Firefox") << QStringLiteral("Firefox");
+    }
+
+    // One app, and one browser of each kind for every screen size: a 120-entry tournament for
+    // money with the longest figures its numbers can make.
+    PageDriver* longestFigures(const QString& kind)
+    {
+        if (const auto known = m_longestBrowsers.find(kind); known != m_longestBrowsers.end())
+            return known->second.get();
+        QString program;
+        std::unique_ptr<PageDriver> browser = browserOf(kind, program);
+        if (!browser)
+            return nullptr;
+        const QUrl page = longestTournament();
+        if (!browser->open(program, page))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return browser->text("level") == QLatin1String("Round 14 Time Remaining"); },
+                             10000))
+            return nullptr;
+        return (m_longestBrowsers[kind] = std::move(browser)).get();
+    }
+
+    QUrl longestTournament()
+    {
+        if (m_longest)
+            return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_longest->app().liveView().server().port()));
+        m_longest = std::make_unique<ClockFixture>(SettingsOverrides{{settings::LiveView, 1}});
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QList<TestLevel> levels;
+        for (int i = 0; i < 20; ++i)
+            levels.append({1000000000, 2000000000, 1000000000, i == 13 ? 1 : 0, 999});
+        m_longest->setLevels(levels);
+        m_longest->setPlayers(120, 2000000000);
+        m_longest->begin();
+        TournamentClock& engine = m_longest->app().tournamentClock();
+        TournamentMoney money;
+        money.buyIn = 10000;
+        money.rebuysAllowed = true;
+        money.rebuyPrice = 10000;
+        money.rebuyChips = 20000;
+        money.rebuyLastLevel = 20;
+        money.addOnAllowed = true;
+        money.addOnPrice = 10000;
+        money.addOnChips = 30000;
+        money.addOnBreakLevel = 1;
+        engine.setTournamentMoney(money);
+        for (int i = 0; i < 120; ++i) {
+            engine.addRebuy();
+            engine.addAddOn();
+        }
+        engine.startAt(13, 998min + 59s);
+        if (engine.isRunning())
+            engine.pauseResumeTournament();
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_longest->app().liveView().server().port()));
+    }
+
+private slots:
+    void cleanupTestCase()
+    {
+        m_longestBrowsers.clear();
+        m_longest.reset();
     }
 };
 

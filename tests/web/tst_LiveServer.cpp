@@ -1,17 +1,31 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <QWebSocket>
 
 #include <memory>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "LiveHub.h"
 #include "LiveServer.h"
 #include "Network.h"
+#include "OpenFiles.h"
 
 namespace {
 struct RawResponse {
@@ -79,6 +93,14 @@ QByteArray get(const QByteArray& path, const QByteArray& method = "GET", const Q
 QJsonObject sampleState(int revision)
 {
     return QJsonObject{{QStringLiteral("revision"), revision}, {QStringLiteral("phase"), QStringLiteral("level")}};
+}
+
+// What a viewer gets: the state and how often it comes at the least.
+QJsonObject sentState(int revision)
+{
+    QJsonObject state = sampleState(revision);
+    state.insert(QStringLiteral("heartbeatMs"), 2000);
+    return state;
 }
 } // namespace
 
@@ -164,7 +186,7 @@ private slots:
         QCOMPARE(response.header("Content-Type"), QByteArray("application/json"));
         QCOMPARE(response.header("Cache-Control"), QByteArray("no-store"));
         QCOMPARE(response.header("Access-Control-Allow-Origin"), QByteArray("*"));
-        QCOMPARE(QJsonDocument::fromJson(response.body).object(), sampleState(41));
+        QCOMPARE(QJsonDocument::fromJson(response.body).object(), sentState(41));
     }
 
     void unknownPathsAreNotFound_data()
@@ -205,13 +227,195 @@ private slots:
     void theLivePathWantsAWebSocket()
     {
         startServer();
-        QCOMPARE(rawExchange(m_server->port(), get("/ws")).status, QByteArray("426 Upgrade Required"));
+        const RawResponse response = rawExchange(m_server->port(), get("/ws"));
+        QCOMPARE(response.status, QByteArray("426 Upgrade Required"));
+        QCOMPARE(response.header("Upgrade"), QByteArray("websocket"));
+    }
+
+    // Each handshake that breaks the protocol gets the answer the standards name, and a good one
+    // gets the accept value of the WebSocket standard's own example.
+    void theHandshakeIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("value");
+        const QByteArray upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n";
+        const QByteArray key = "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+        QTest::newRow("a good one") << upgrade + key << QByteArray("101 Switching Protocols")
+                                    << QByteArray("Sec-WebSocket-Accept")
+                                    << QByteArray("s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
+        QTest::newRow("keep-alive, Upgrade")
+            << "Upgrade: websocket\r\nConnection: keep-alive, Upgrade\r\nSec-WebSocket-Version: 13\r\n" + key
+            << QByteArray("101 Switching Protocols") << QByteArray("Upgrade") << QByteArray("websocket");
+        QTest::newRow("no Connection: Upgrade")
+            << "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\n" + key << QByteArray("426 Upgrade Required")
+            << QByteArray("Upgrade") << QByteArray("websocket");
+        QTest::newRow("Connection: Upgrade, no Upgrade")
+            << "Connection: Upgrade\r\nSec-WebSocket-Version: 13\r\n" + key << QByteArray("400 Bad Request")
+            << QByteArray("Connection") << QByteArray("close");
+        QTest::newRow("no key") << upgrade << QByteArray("400 Bad Request") << QByteArray("Connection")
+                                << QByteArray("close");
+        QTest::newRow("a key too short") << upgrade + "Sec-WebSocket-Key: dGhlIHNhbXBsZQ==\r\n"
+                                         << QByteArray("400 Bad Request") << QByteArray() << QByteArray();
+        QTest::newRow("a key not base64") << upgrade + "Sec-WebSocket-Key: !!!!!!!!!!!!!!!!!!!!!!==\r\n"
+                                          << QByteArray("400 Bad Request") << QByteArray() << QByteArray();
+        QTest::newRow("a key of 24 letters") << upgrade + "Sec-WebSocket-Key: aaaaaaaaaaaaaaaaaaaaaaaa\r\n"
+                                             << QByteArray("400 Bad Request") << QByteArray() << QByteArray();
+        QTest::newRow("version 8") << "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 8\r\n" +
+                                          key
+                                   << QByteArray("426 Upgrade Required") << QByteArray("Sec-WebSocket-Version")
+                                   << QByteArray("13");
+    }
+    void theHandshakeIsChecked()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, value);
+        startServer();
+        const RawResponse response = rawExchange(m_server->port(), get("/ws", "GET", headers));
+        QCOMPARE(response.status, status);
+        if (!header.isEmpty())
+            QCOMPARE(response.header(header), value);
+        if (!status.startsWith("101"))
+            QCOMPARE(m_server->viewerCount(), 0);
+    }
+
+    void anUpgradeOverHttp10IsRefused()
+    {
+        startServer();
+        const RawResponse response = rawExchange(
+            m_server->port(), "GET /ws HTTP/1.0\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                              "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
+        QCOMPARE(response.status, QByteArray("400 Bad Request"));
+    }
+
+    // A client that says it is done gets its connection closed after the answer, not kept for
+    // the request timeout.
+    void connectionCloseIsHonoured_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("HTTP/1.1, Connection: close") << get("/", "GET", "Connection: close\r\n") << true;
+        QTest::newRow("HTTP/1.1, Connection: Close, state")
+            << get("/api/state", "GET", "Connection: Close\r\n") << true;
+        QTest::newRow("HTTP/1.1, not found, close") << get("/nope", "GET", "Connection: close\r\n") << true;
+        QTest::newRow("HTTP/1.0") << QByteArray("GET / HTTP/1.0\r\n\r\n") << true;
+        QTest::newRow("HTTP/1.1 keeps it") << get("/") << false;
+        QTest::newRow("HTTP/1.0, keep-alive") << QByteArray("GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n")
+                                              << false;
+    }
+    void connectionCloseIsHonoured()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(bool, closes);
+        LiveLimits limits;
+        limits.requestTimeout = std::chrono::milliseconds(60000);
+        startServer(limits);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+        socket.write(request);
+        QByteArray received;
+        QTRY_VERIFY_WITH_TIMEOUT((received += socket.readAll()).contains("\r\n\r\n"), 3000);
+        QVERIFY2(received.startsWith("HTTP/1.1 200") || received.startsWith("HTTP/1.1 404"), received.constData());
+        if (closes) {
+            // HTTP/1.0 closes unless told otherwise; 1.1 says so.
+            if (request.contains("HTTP/1.1"))
+                QVERIFY(received.toLower().contains("connection: close"));
+            QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 3000);
+            QTRY_COMPARE(m_server->connectionCount(), 0);
+        } else {
+            QTest::qWait(300);
+            QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+            QCOMPARE(m_server->connectionCount(), 1);
+        }
+    }
+
+    // Frames from a client must be masked and small; a ping is answered. Each broken frame closes
+    // the connection with the protocol's code.
+    void theViewersFramesAreChecked_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("closeCode");
+        QTest::addColumn<QByteArray>("answer"); // the frame that must come back, when not closed
+        const QByteArray mask("\x01\x02\x03\x04", 4);
+        const auto masked = [&mask](quint8 first, const QByteArray& payload) {
+            QByteArray frame;
+            frame.append(char(first));
+            frame.append(char(0x80 | payload.size()));
+            frame.append(mask);
+            for (qsizetype i = 0; i < payload.size(); ++i)
+                frame.append(char(payload[i] ^ mask[i % 4]));
+            return frame;
+        };
+        QTest::newRow("an unmasked text") << QByteArray("\x81\x02hi", 4) << 1002 << QByteArray();
+        QTest::newRow("an unmasked ping") << QByteArray("\x89\x00", 2) << 1002 << QByteArray();
+        QTest::newRow("reserved bits") << masked(0xC1, "hi") << 1002 << QByteArray();
+        QTest::newRow("an unknown opcode") << masked(0x83, "hi") << 1002 << QByteArray();
+        QTest::newRow("a fragmented ping") << masked(0x09, "hi") << 1002 << QByteArray();
+        QByteArray big("\x81\xFE\x08\x00\x01\x02\x03\x04", 8);
+        big.append(QByteArray(2048, 'a'));
+        QTest::newRow("a message too big") << big << 1009 << QByteArray();
+        QTest::newRow("a masked ping is answered") << masked(0x89, "hi") << 0 << QByteArray("\x8A\x02hi", 4);
+        QTest::newRow("a masked text is ignored")
+            << masked(0x81, "hello") + masked(0x89, "x") << 0 << QByteArray("\x8A\x01x", 3);
+    }
+    void theViewersFramesAreChecked()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(int, closeCode);
+        QFETCH(QByteArray, answer);
+        startServer();
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QTRY_COMPARE(client.state(), QAbstractSocket::ConnectedState);
+        client.write(get("/ws", "GET",
+                         "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"));
+        QByteArray received;
+        // The handshake and the first state, a text frame.
+        QTRY_VERIFY((received += client.readAll()).contains("\r\n\r\n\x81"));
+        QCOMPARE(m_server->viewerCount(), 1);
+        received = received.mid(received.indexOf("\r\n\r\n") + 4);
+        received = received.mid(2 + (uchar(received[1]) & 0x7F));
+        client.write(frame);
+        if (closeCode == 0) {
+            QTRY_VERIFY((received += client.readAll()).size() >= answer.size());
+            QCOMPARE(received, answer);
+            QCOMPARE(m_server->viewerCount(), 1);
+            return;
+        }
+        // A Close frame with the code comes back; the viewer is gone.
+        QTRY_VERIFY((received += client.readAll()).size() >= 4);
+        QCOMPARE(uchar(received[0]), uchar(0x88));
+        QCOMPARE(qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(received.constData()) + 2), quint16(closeCode));
+        QTRY_COMPARE(m_server->viewerCount(), 0);
+        // Answering the Close ends the connection.
+        client.write(QByteArray("\x88\x80\x00\x00\x00\x00", 6));
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, 3000);
+    }
+
+    // Paused, nothing changes, but the state goes out again every heartbeat, saying how often.
+    void theStateGoesOutAtLeastEveryHeartbeat()
+    {
+        LiveLimits limits;
+        limits.heartbeatInterval = std::chrono::milliseconds(100);
+        startServer(limits);
+        auto viewer = openViewer();
+        QSignalSpy messages(viewer.get(), &QWebSocket::textMessageReceived);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 4, 2000);
+        for (const QList<QVariant>& message : messages) {
+            const QJsonObject state = QJsonDocument::fromJson(message.at(0).toString().toUtf8()).object();
+            QCOMPARE(state.value("revision").toInt(), 1);
+            QCOMPARE(state.value("heartbeatMs").toInt(), 100);
+        }
     }
 
     void anUpgradeElsewhereIsNotFound()
     {
         startServer();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("WebSocket received but")));
         const RawResponse response = rawExchange(
             m_server->port(), get("/", "GET",
                                   "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
@@ -288,14 +492,14 @@ private slots:
         auto viewer = openViewer();
         QSignalSpy messages(viewer.get(), &QWebSocket::textMessageReceived);
         QVERIFY(messages.wait(3000));
-        QCOMPARE(QJsonDocument::fromJson(messages.at(0).at(0).toString().toUtf8()).object(), sampleState(1));
+        QCOMPARE(QJsonDocument::fromJson(messages.at(0).at(0).toString().toUtf8()).object(), sentState(1));
         QCOMPARE(m_server->viewerCount(), 1);
         QCOMPARE(viewers.last().at(0).toInt(), 1);
 
         m_revision = 2;
         m_server->publish(sampleState(2));
         QTRY_COMPARE(messages.size(), 2);
-        QCOMPARE(QJsonDocument::fromJson(messages.at(1).at(0).toString().toUtf8()).object(), sampleState(2));
+        QCOMPARE(QJsonDocument::fromJson(messages.at(1).at(0).toString().toUtf8()).object(), sentState(2));
 
         viewer->close();
         QTRY_COMPARE(m_server->viewerCount(), 0);
@@ -309,6 +513,8 @@ private slots:
         QTest::newRow("no origin (a tool)") << QString() << true;
         QTest::newRow("the page itself") << QStringLiteral("http://127.0.0.1:%1") << true;
         QTest::newRow("another site") << QStringLiteral("http://evil.example") << false;
+        QTest::newRow("another host, the same port") << QStringLiteral("http://evil.example:%1") << false;
+        QTest::newRow("the page over https") << QStringLiteral("https://127.0.0.1:%1") << false;
         QTest::newRow("another port") << QStringLiteral("http://127.0.0.1:1") << false;
         // Another site that happens to serve on the same port is no more the page than any other.
         QTest::newRow("another host, the same port") << QStringLiteral("http://evil.example:%1") << false;
@@ -358,6 +564,142 @@ private slots:
     {
         QCOMPARE(LiveLimits{}.maxViewers, 1000);
         QVERIFY(LiveLimits{}.maxConnections > LiveLimits{}.maxViewers);
+    }
+
+    // The caps leave the app its reserve of descriptors under any limit.
+    void theCapsFitTheOpenFileLimit_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<qint64>("open");
+        QTest::addColumn<int>("connections");
+        QTest::addColumn<int>("viewers");
+        QTest::newRow("no limit") << qint64(0) << qint64(40) << 1064 << 1000;
+        QTest::newRow("a raised limit") << qint64(524288) << qint64(40) << 1064 << 1000;
+        QTest::newRow("the usual 1024") << qint64(1024) << qint64(40) << 840 << 788;
+        QTest::newRow("the usual 1024, nothing open") << qint64(1024) << qint64(0) << 880 << 825;
+        QTest::newRow("just enough") << qint64(1248) << qint64(40) << 1064 << 1000;
+        QTest::newRow("less than the reserve") << qint64(100) << qint64(40) << 2 << 1;
+        QTest::newRow("open not known") << qint64(1024) << qint64(-1) << 880 << 825;
+    }
+    void theCapsFitTheOpenFileLimit()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(qint64, open);
+        QFETCH(int, connections);
+        QFETCH(int, viewers);
+        const LiveLimits fitted = LiveLimits{}.fittedTo(limit, open);
+        QCOMPARE(fitted.maxConnections, connections);
+        QCOMPARE(fitted.maxViewers, viewers);
+        if (limit > 0)
+            QVERIFY(std::max<qint64>(open, 0) + fitted.maxConnections + fitted.refusalSlots + LiveLimits::ReservedFiles <=
+                    std::max<qint64>(limit, LiveLimits::ReservedFiles + 256));
+    }
+
+    // With the process's limit lowered, a flood of idle connections from another process meets
+    // the cap: the app can still open the files it saves to, and answers again once they go.
+    void aFloodOfConnectionsLeavesRoomToSave()
+    {
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        const qint64 before = platform::openFileCount();
+        QVERIFY(before > 0);
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(before + 400);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        const auto restore = qScopeGuard([&saved] { setrlimit(RLIMIT_NOFILE, &saved); });
+        LiveLimits limits;
+        limits.requestTimeout = std::chrono::milliseconds(60000);
+        startServer(limits);
+        const LiveLimits& active = m_server->activeLimits();
+        QVERIFY2(active.maxConnections < 400 - LiveLimits::ReservedFiles, qPrintable(QString::number(active.maxConnections)));
+
+        // More than the cap and its refusals, and more than the process may open.
+        const int flood = 450;
+        int ready[2];
+        int control[2];
+        QCOMPARE(pipe(ready), 0);
+        QCOMPARE(pipe(control), 0);
+        const quint16 port = m_server->port();
+        const pid_t child = fork();
+        if (child == 0) {
+            // Another process, with a limit of its own: nothing of Qt here.
+            ::close(ready[0]);
+            ::close(control[1]);
+            setrlimit(RLIMIT_NOFILE, &saved);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            // In batches the kernel's queue takes whole, so none waits out a retry of its handshake.
+            for (int i = 0; i < flood; i += 25) {
+                std::vector<pollfd> batch;
+                for (int j = i; j < std::min(flood, i + 25); ++j) {
+                    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                    if (fd < 0)
+                        continue;
+                    ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+                    batch.push_back({fd, POLLOUT, 0});
+                }
+                for (int tries = 0; tries < 30; ++tries) {
+                    if (::poll(batch.data(), nfds_t(batch.size()), 100) == int(batch.size()))
+                        break;
+                }
+            }
+            char byte = 1;
+            (void)!::write(ready[1], &byte, 1);
+            // Held until the test is done with them, or for ten seconds at most.
+            pollfd wait{control[0], POLLIN, 0};
+            ::poll(&wait, 1, 10000);
+            _exit(0);
+        }
+        QVERIFY(child > 0);
+        ::close(ready[1]);
+        ::close(control[0]);
+        const auto endChild = qScopeGuard([&] {
+            if (control[1] >= 0)
+                ::close(control[1]);
+            ::close(ready[0]);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+        });
+        const auto childReady = [&ready] {
+            pollfd check{ready[0], POLLIN, 0};
+            return ::poll(&check, 1, 0) == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(childReady(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_server->connectionCount() >= active.maxConnections,
+                                  qPrintable(QString::number(m_server->connectionCount())), 10000);
+
+        // Flooded: the process stays under its limit with the reserve free, and does not spin.
+        rusage start{};
+        getrusage(RUSAGE_SELF, &start);
+        QTest::qWait(500);
+        rusage end{};
+        getrusage(RUSAGE_SELF, &end);
+        const auto cpuMs = [](const rusage& usage) {
+            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                   (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+        };
+        QVERIFY2(cpuMs(end) - cpuMs(start) < 250, qPrintable(QString::number(cpuMs(end) - cpuMs(start))));
+        QVERIFY(m_server->connectionCount() <= active.maxConnections + active.refusalSlots);
+        QVERIFY2(platform::openFileCount() + LiveLimits::ReservedFiles / 2 < qint64(lowered.rlim_cur),
+                 qPrintable(QString::number(platform::openFileCount())));
+        // What a save needs, and more: files opened and written while the flood holds.
+        QTemporaryDir folder;
+        std::vector<std::unique_ptr<QSaveFile>> saves;
+        for (int i = 0; i < 32; ++i) {
+            saves.push_back(std::make_unique<QSaveFile>(folder.filePath(QStringLiteral("save%1.plist").arg(i))));
+            QVERIFY2(saves.back()->open(QIODevice::WriteOnly), qPrintable(saves.back()->errorString()));
+            saves.back()->write("saved");
+        }
+        for (auto& save : saves)
+            QVERIFY(save->commit());
+
+        // The flood goes: the server answers at once again.
+        ::close(control[1]);
+        control[1] = -1;
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 0, 10000);
+        QCOMPARE(rawExchange(m_server->port(), get("/api/state")).status, QByteArray("200 OK"));
     }
 
     void aViewerThatStopsReadingIsDropped()

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
 #include <QAction>
@@ -23,6 +24,7 @@
 #include "QrCode.h"
 #include "RoomViewWindow.h"
 #include "Settings.h"
+#include "SettingsStore.h"
 #include "SetupController.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
@@ -121,7 +123,7 @@ private slots:
             revision = state.value("revision").toDouble();
         }
         const QStringList keys = viewer.last().keys();
-        QCOMPARE(keys, (QStringList{"averageStack", "blinds", "elementLengthS", "level", "next", "nextBreakMs", "phase",
+        QCOMPARE(keys, (QStringList{"averageStack", "blinds", "elementLengthS", "heartbeatMs", "level", "next", "nextBreakMs", "phase",
                                     "playersRemaining", "playersTotal", "revision", "running", "texts", "timeLeftMs"}));
     }
 
@@ -140,8 +142,10 @@ private slots:
 
     void theStatusLineAndTheRoomViewWindow()
     {
-        platform::NetworkScript::setAddresses(
-            {QHostAddress(QStringLiteral("192.168.1.20")), QHostAddress(QStringLiteral("fd00::5"))});
+        // A phone cannot open a link-local IPv6 address (it needs this machine's interface name).
+        platform::NetworkScript::setAddresses({QHostAddress(QStringLiteral("fe80::1c2b:3aff:fe4d:5e6f%eth0")),
+                                               QHostAddress(QStringLiteral("192.168.1.20")),
+                                               QHostAddress(QStringLiteral("fd00::5"))});
         ClockFixture f(serving());
         LiveViewController& live = f.app().liveView();
         const QString port = QString::number(live.server().port());
@@ -192,6 +196,68 @@ private slots:
         QVERIFY(!window->findChild<QrCodeWidget*>("qrCode")->isVisible());
         QVERIFY(window->findChild<QLabel*>("stateLabel")->text().startsWith(QStringLiteral("The room view is off.")));
         platform::NetworkScript::setAddresses({});
+    }
+
+    // Off, the window is a sentence and the switch that turns the view on, kept as the preference is.
+    void theRoomViewWindowHasTheSwitch()
+    {
+        platform::NetworkScript::setAddresses({QHostAddress(QStringLiteral("192.168.1.20"))});
+        ClockFixture f;
+        LiveViewController& live = f.app().liveView();
+        f.app().mainWindow().findChild<QAction*>("actionRoomView")->trigger();
+        RoomViewWindow* window = live.roomViewWindow();
+        QVERIFY(window && window->isVisible());
+        auto* liveViewSwitch = window->findChild<QCheckBox*>("liveViewSwitch");
+        auto* qrCode = window->findChild<QrCodeWidget*>("qrCode");
+        auto* addressList = window->findChild<QListWidget*>("addressList");
+        QVERIFY(liveViewSwitch && qrCode && addressList);
+        QVERIFY(liveViewSwitch->isVisible());
+        QVERIFY(!liveViewSwitch->isChecked());
+        QVERIFY(!qrCode->isVisible());
+        QVERIFY2(window->height() < 300, qPrintable(QString::number(window->height())));
+        const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("room-view-off.png"))));
+
+        liveViewSwitch->click();
+        QVERIFY(live.isServing());
+        QVERIFY(liveViewSwitch->isChecked());
+        QVERIFY(qrCode->isVisible());
+        QCOMPARE(addressList->count(), 1);
+        QVERIFY(window->height() >= 600);
+        // The preference says so too, in the panel and in the settings file.
+        PreferencesController& prefs = f.setup().preferences();
+        QVERIFY(prefs.ui()->liveViewButton->isChecked());
+        QVERIFY(f.app().settings().settings().liveView);
+        SettingsStore reread(f.app().settings().path());
+        QCOMPARE(reread.load(), QString());
+        QVERIFY(reread.settings().liveView);
+        // Closing the preferences afterwards keeps it on.
+        prefs.editPrefs();
+        prefs.prefsPanel()->close();
+        QVERIFY(live.isServing());
+
+        liveViewSwitch->click();
+        QVERIFY(!live.isServing());
+        QVERIFY(!f.app().settings().settings().liveView);
+        QVERIFY(!prefs.ui()->liveViewButton->isChecked());
+        QVERIFY(!qrCode->isVisible());
+        platform::NetworkScript::setAddresses({});
+    }
+
+    // A crowd arriving changes the clock page's line once, not once per viewer.
+    void theViewerCountLineIsCoalesced()
+    {
+        ClockFixture f(serving());
+        LiveViewController& live = f.app().liveView();
+        QLabel* status = f.label(QStringLiteral("liveViewStatus"));
+        QSignalSpy lines(&live, &LiveViewController::statusChanged);
+        std::vector<std::unique_ptr<Viewer>> viewers;
+        for (int i = 0; i < 30; ++i)
+            viewers.push_back(std::make_unique<Viewer>(live.server().port()));
+        QTRY_COMPARE(live.server().viewerCount(), 30);
+        QTRY_VERIFY(status->text().endsWith(QStringLiteral("30 viewers")));
+        QVERIFY2(lines.size() <= 4, qPrintable(QString::number(lines.size())));
     }
 
     void thePreferencesTurnItOnAndOff()

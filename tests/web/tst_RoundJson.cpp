@@ -107,6 +107,26 @@ private slots:
         QCOMPARE(json.value("texts").toObject().value("NextLevels").toString(), QString());
     }
 
+    // Not begun, every field is sent, as a fresh clock shows it: a page that showed an earlier
+    // tournament keeps nothing of it.
+    void notBegunCarriesEveryField()
+    {
+        RoundData data = levelData();
+        data.phase = RoundData::Phase::NotBegun;
+        data.running = false;
+        data.hasMoney = true;
+        const QJsonObject texts = roundJson(data, data.at).value("texts").toObject();
+        QCOMPARE(texts, (QJsonObject{{"Players", "0/0"},
+                                    {"Break", "0:00"},
+                                    {"LevelTime", "0:00"},
+                                    {"Stack", "0"},
+                                    {"Level", "No Tournament Running"},
+                                    {"Ante", "0"},
+                                    {"Blinds", "0/0"},
+                                    {"NextLevels", ""}}));
+        QVERIFY(roundJson(levelData(), data.at).value("texts").toObject().keys() == texts.keys());
+    }
+
     void thePhases_data()
     {
         QTest::addColumn<int>("phase");

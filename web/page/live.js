@@ -1,29 +1,56 @@
 // The room view: shows each state the clock pushes over the WebSocket and counts down between
-// pushes, so the digits move smoothly; reconnects by itself when the link goes.
+// pushes, so the digits move smoothly; says when the link is lost (the clock sends at least every
+// heartbeat, so silence means the link is gone) and reconnects by itself; fits every figure to
+// its cell; keeps the screen awake.
 "use strict";
 
 (function () {
     const FullCode = 4001;
     const PolicyCode = 1008;
+    // Silence for this many heartbeats is a lost link.
+    const HeartbeatsMissed = 3;
+    const RetryMs = 1000;
 
     let state = null;
     let receivedAt = 0;
-    let retryDelay = 1000;
     let retryTimer = 0;
     let socket = null;
+    let linkLost = false;
+    let frozenElapsed = 0; // how far the figures had counted when the link was lost
+    let connectingSince = 0;
 
     function element(id) {
         return document.getElementById(id);
     }
 
     function setText(id, text) {
-        // A text the state does not carry (before the first tournament) keeps what the page shows.
-        if (text === undefined)
-            return;
         const field = element(id);
-        const value = text === null ? "" : String(text);
-        if (field.textContent !== value)
+        const value = text === null || text === undefined ? "" : String(text);
+        if (field.textContent !== value) {
             field.textContent = value;
+            fit(field);
+        }
+    }
+
+    // The payouts place by place, so that a narrow screen breaks the line between places rather
+    // than making every place too small to read.
+    function setPlaces(id, text) {
+        const field = element(id);
+        const value = text === null || text === undefined ? "" : String(text);
+        if (field.dataset.text === value)
+            return;
+        field.dataset.text = value;
+        field.textContent = "";
+        const parts = value === "" ? [] : value.split(" \u00b7 ");
+        parts.forEach(function (part, index) {
+            const place = document.createElement("span");
+            place.className = "place";
+            place.textContent = index + 1 < parts.length ? part + " \u00b7" : part;
+            field.appendChild(place);
+            if (index + 1 < parts.length)
+                field.appendChild(document.createTextNode(" "));
+        });
+        fit(field);
     }
 
     // Minutes are never padded: 5:07, 14:35, 60:01.
@@ -38,8 +65,28 @@
         return Math.max(0, Math.ceil(milliseconds / 1000));
     }
 
+    // Each figure at the size its cell's style gives it, or smaller until it fits the cell.
+    function fit(field) {
+        if (!field.classList.contains("fit"))
+            return;
+        field.style.fontSize = "";
+        const room = field.clientWidth;
+        const needed = field.scrollWidth;
+        if (room > 0 && needed > room) {
+            const size = parseFloat(getComputedStyle(field).fontSize);
+            field.style.fontSize = Math.max(1, Math.floor(size * room / needed * 0.97 * 10) / 10) + "px";
+        }
+    }
+
+    function fitAll() {
+        document.querySelectorAll(".fit").forEach(fit);
+    }
+
     function elapsedSinceReceipt() {
-        return state && state.running ? performance.now() - receivedAt : 0;
+        if (!state || !state.running)
+            return 0;
+        // With the link lost nothing is invented: the figures stand where they were when it went.
+        return linkLost ? frozenElapsed : performance.now() - receivedAt;
     }
 
     function render() {
@@ -54,8 +101,12 @@
         const paused = counting && !state.running;
 
         const time = counting ? minutesAndSeconds(left) : texts.LevelTime;
+        const long = String(time || "").length > 5;
+        if (element("time").classList.contains("long") !== long) {
+            element("time").classList.toggle("long", long);
+            fit(element("time"));
+        }
         setText("time", time);
-        element("time").classList.toggle("long", element("time").textContent.length > 5);
         setText("level", texts.Level);
         setText("blinds", texts.Blinds);
         setText("ante", texts.Ante);
@@ -64,12 +115,16 @@
         setText("stack", texts.Stack);
         // A tournament played for money sends its prize pool; one played for nothing sends none.
         const money = typeof texts.PrizePool === "string";
-        element("money").hidden = !money;
-        if (money) {
-            setText("pool", texts.PrizePool);
-            setText("chips", texts.ChipsInPlay);
-            setText("payouts", texts.Payouts);
+        if (element("money").hidden === money) {
+            element("money").hidden = !money;
+            clock.dataset.money = money ? "true" : "false";
+            fitAll();
         }
+        setText("pool", money ? texts.PrizePool : "");
+        setText("chips", money ? texts.ChipsInPlay : "");
+        setText("rebuys", money ? texts.Rebuys : "");
+        setText("addons", money ? texts.AddOns : "");
+        setPlaces("payouts", money ? texts.Payouts : "");
         if (phase === "level" && typeof state.nextBreakMs === "number")
             setText("break", minutesAndSeconds(shownSeconds(state.nextBreakMs - elapsed)));
         else
@@ -108,7 +163,16 @@
 
     function scheduleReconnect(delay) {
         clearTimeout(retryTimer);
-        retryTimer = setTimeout(connect, delay);
+        // A little spread, so that a room of phones does not knock at the same instant.
+        retryTimer = setTimeout(connect, delay + Math.random() * 250);
+    }
+
+    function lose(text) {
+        if (!linkLost)
+            frozenElapsed = performance.now() - receivedAt;
+        linkLost = true;
+        showLink("lost", text);
+        render();
     }
 
     function connect() {
@@ -116,12 +180,16 @@
         if (socket && socket.readyState <= WebSocket.OPEN)
             return;
         const scheme = location.protocol === "https:" ? "wss://" : "ws://";
-        socket = new WebSocket(scheme + location.host + "/ws");
-        socket.onopen = function () {
-            retryDelay = 1000;
-            showLink("open", "Live");
+        const opened = new WebSocket(scheme + location.host + "/ws");
+        socket = opened;
+        connectingSince = performance.now();
+        opened.onopen = function () {
+            if (socket === opened)
+                receivedAt = performance.now();
         };
-        socket.onmessage = function (event) {
+        opened.onmessage = function (event) {
+            if (socket !== opened)
+                return;
             let next;
             try {
                 next = JSON.parse(event.data);
@@ -132,27 +200,121 @@
                 return;
             state = next;
             receivedAt = performance.now();
+            linkLost = false;
+            showLink("open", "Live");
             render();
         };
-        socket.onclose = function (event) {
+        opened.onclose = function (event) {
+            if (socket !== opened)
+                return;
             socket = null;
             if (event.code === FullCode || event.code === PolicyCode) {
-                showLink("refused", (event.reason || "The clock refused the connection.") + " Trying again in 30 seconds.");
+                lose((event.reason || "The clock refused the connection.") + " Trying again in 30 seconds.");
+                element("link").dataset.state = "refused";
                 scheduleReconnect(30000);
                 return;
             }
-            showLink("lost", "Connection to the clock lost. Reconnecting…");
-            scheduleReconnect(retryDelay);
-            retryDelay = Math.min(retryDelay * 2, 10000);
+            lose("Connection to the clock lost. Reconnecting\u2026");
+            scheduleReconnect(RetryMs);
         };
     }
 
-    document.addEventListener("visibilitychange", function () {
-        // A phone waking up reconnects at once instead of waiting out the back-off.
-        if (document.visibilityState === "visible" && !socket)
-            connect();
-    });
+    // The clock speaks at least every heartbeat; hearing nothing for a few means the link is gone,
+    // even where the network dropped without a word and the socket still looks open.
+    function watch() {
+        if (!socket)
+            return;
+        const heartbeat =
+            state && typeof state.heartbeatMs === "number" && state.heartbeatMs > 0 ? state.heartbeatMs : 2000;
+        if (socket.readyState === WebSocket.CONNECTING) {
+            // A connection the network swallows is given up and tried again.
+            if (performance.now() - connectingSince > Math.max(3000, HeartbeatsMissed * heartbeat)) {
+                const stuck = socket;
+                socket = null;
+                stuck.close();
+                scheduleReconnect(0);
+            }
+            return;
+        }
+        if (socket.readyState !== WebSocket.OPEN || !state)
+            return;
+        if (performance.now() - receivedAt <= HeartbeatsMissed * heartbeat)
+            return;
+        const silent = socket;
+        socket = null;
+        silent.close();
+        lose("No word from the clock: connection lost. Reconnecting\u2026");
+        connect();
+    }
 
-    setInterval(render, 200);
+    // Phones dim and lock while the clock is watched: the Wake Lock where the page is a secure
+    // context, and elsewhere (plain http on the room's network) a muted inline video of the page's
+    // own canvas, which phones' browsers keep the screen on for while it plays.
+    const awake = {lock: null, video: null};
+
+    function keepAwakeByVideo() {
+        if (!awake.video) {
+            const canvas = document.createElement("canvas");
+            canvas.width = 2;
+            canvas.height = 2;
+            if (typeof canvas.captureStream !== "function")
+                return false;
+            const context = canvas.getContext("2d");
+            const video = element("keepAwake");
+            video.muted = true;
+            video.loop = true;
+            video.playsInline = true;
+            video.srcObject = canvas.captureStream(1);
+            let tick = 0;
+            // A stream only runs while its canvas changes.
+            setInterval(function () {
+                tick = 1 - tick;
+                context.fillStyle = tick ? "#0b0e13" : "#0b0e14";
+                context.fillRect(0, 0, 2, 2);
+            }, 1000);
+            awake.video = video;
+        }
+        const playing = awake.video.play();
+        if (playing && typeof playing.catch === "function")
+            playing.catch(function () {});
+        document.body.dataset.awake = "video";
+        return true;
+    }
+
+    function keepAwake() {
+        if (document.visibilityState !== "visible")
+            return;
+        if (window.isSecureContext && navigator.wakeLock && typeof navigator.wakeLock.request === "function") {
+            if (awake.lock && !awake.lock.released)
+                return;
+            navigator.wakeLock.request("screen").then(function (lock) {
+                awake.lock = lock;
+                document.body.dataset.awake = "wakelock";
+            }, function () {
+                keepAwakeByVideo();
+            });
+            return;
+        }
+        keepAwakeByVideo();
+    }
+
+    document.addEventListener("visibilitychange", function () {
+        if (document.visibilityState !== "visible")
+            return;
+        // A phone waking up reconnects at once and asks again to stay awake (a lock ends when hidden).
+        if (!socket)
+            connect();
+        keepAwake();
+    });
+    // A browser may want a touch before it plays anything.
+    document.addEventListener("pointerdown", keepAwake);
+
+    window.addEventListener("resize", fitAll);
+    setInterval(function () {
+        watch();
+        render();
+    }, 200);
     connect();
+    keepAwake();
+    fitAll();
 })();
