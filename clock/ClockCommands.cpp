@@ -148,6 +148,15 @@ void ClockCommands::showState(const RoundData& data, bool first)
     m_addAddOn->setEnabled(session && data.addOnOpen);
     m_undoAddOn->setEnabled(session && data.addOns > 0);
     const TournamentMoney money = m_money ? m_money() : TournamentMoney();
+    // A greyed button says why: its period is over, or not there yet.
+    const int level = data.currentRound + 1;
+    m_addRebuy->setToolTip(!session || data.rebuyOpen || !money.rebuysAllowed
+                               ? tr("Add a rebuy")
+                               : tr("The rebuy period ended after level %1.").arg(money.rebuyLastLevel));
+    m_addAddOn->setToolTip(!session || data.addOnOpen || !money.addOnAllowed ? tr("Add an add-on")
+                           : level <= money.addOnBreakLevel
+                               ? tr("The add-on is offered at the break after level %1.").arg(money.addOnBreakLevel)
+                               : tr("The add-on was offered at the break after level %1.").arg(money.addOnBreakLevel));
     emit moneyCommandsShown(money.rebuysAllowed || data.rebuys > 0, money.addOnAllowed || data.addOns > 0);
 }
 

@@ -114,6 +114,11 @@ void ClockPage::bindCommands(const ClockCommands& commands)
     // stays usable while its undo is, so the arrow can reach it.
     const auto bindMoney = [](QToolButton* button, QAction* add, QAction* undo) {
         connect(button, &QToolButton::clicked, add, &QAction::trigger);
+        // Outside its period the button stays for its undo arrow; its tooltip says why a click counts nothing.
+        connect(add, &QAction::changed, button, [button, add, usable = button->toolTip()] {
+            button->setToolTip(add->isEnabled() ? usable
+                                                : tr("%1 The arrow offers the undo.").arg(add->toolTip()));
+        });
         auto* menu = new QMenu(button);
         menu->addAction(undo);
         button->setMenu(menu);

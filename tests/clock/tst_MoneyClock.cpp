@@ -102,6 +102,8 @@ void TestMoneyClock::anEveningOfRebuysAndAddOns()
              QStringLiteral("$540 | 27,000 | 0 | 0 | 1st $270 \u00B7 2nd $162 \u00B7 3rd $108"));
     QVERIFY(f->clockPage().findChild<QToolButton*>("rebuyButton")->isEnabled());
     QVERIFY(!f->clockPage().findChild<QToolButton*>("addOnButton")->isEnabled());
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("addOnButton")->toolTip(),
+             QStringLiteral("The add-on is offered at the break after level 4. The arrow offers the undo."));
     QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionUndoRebuy")->isEnabled());
 
     // Nine rebuys over the first four levels, from the menu and from the button.
@@ -127,6 +129,9 @@ void TestMoneyClock::anEveningOfRebuysAndAddOns()
     QCOMPARE(f->roundData(QStringLiteral("Level")), QStringLiteral("Round 5 Time Remaining"));
     QVERIFY(!f->clockPage().findChild<QToolButton*>("rebuyButton")->menu()->actions().isEmpty());
     QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->isEnabled());
+    // The greyed button says why.
+    QCOMPARE(f->clockPage().findChild<QToolButton*>("rebuyButton")->toolTip(),
+             QStringLiteral("The rebuy period ended after level 4. The arrow offers the undo."));
     QVERIFY(f->app().mainWindow().findChild<QAction*>("actionAddAddOn")->isEnabled());
 
     // What the director computes by hand: 27 x 20 + 9 x 20 + 14 x 20 = 1000; 3 places of 50, 30 and 20 %;
