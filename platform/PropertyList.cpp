@@ -349,7 +349,7 @@ void appendXml(QByteArray& out, const PlistValue& value, int depth)
         out += "</string>\n";
         return;
     case PlistValue::Type::Array:
-        if (value.toArray().isEmpty()) {
+        if (std::none_of(value.toArray().cbegin(), value.toArray().cend(), hasXmlForm)) {
             out += "<array/>\n";
             return;
         }
@@ -360,7 +360,8 @@ void appendXml(QByteArray& out, const PlistValue& value, int depth)
         out += indent + "</array>\n";
         return;
     case PlistValue::Type::Dict:
-        if (value.toDict().isEmpty()) {
+        if (std::none_of(value.toDict().entries().cbegin(), value.toDict().entries().cend(),
+                         [](const auto& entry) { return hasXmlForm(entry.second); })) {
             out += "<dict/>\n";
             return;
         }
@@ -386,8 +387,8 @@ void appendXml(QByteArray& out, const PlistValue& value, int depth)
                QByteArray::number(value.toUid()) + "</integer>\n" + indent + "</dict>\n";
         return;
     case PlistValue::Type::Other:
-        // Left out by the containers; a top-level value of this kind leaves an empty document.
-        out.chop(indent.size());
+        // Left out by the containers. Alone at the top it stands for nothing, as an empty dictionary.
+        out += "<dict/>\n";
         return;
     }
 }

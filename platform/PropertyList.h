@@ -155,8 +155,9 @@ ReadOutcome<PlistValue> parsePropertyList(const QByteArray& bytes);
 std::optional<PlistValue> readPropertyList(const QString& path);
 std::optional<PlistDict> readDictionary(const QString& path);
 // The XML form of a value, laid out as libplist and macOS write it. A value that only the binary form
-// can hold (null, set) has no XML form and is left out; a UID is written as macOS writes it, a
-// dictionary of one "CF$UID" integer, which the reader turns back into a UID.
+// can hold (null, set) has no XML form and is left out (alone at the top, an empty dictionary); a UID
+// is written as macOS writes it, a dictionary of one "CF$UID" integer, which the reader turns back
+// into a UID.
 QByteArray toXmlPropertyList(const PlistValue& value);
 // Writes an XML property list atomically: a failed write leaves the previous file whole.
 WriteResult writePropertyList(const QString& path, const PlistValue& value);

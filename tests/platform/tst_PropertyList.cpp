@@ -597,6 +597,9 @@ void TestPropertyList::fuzzerFindings_data()
     for (const QString& name : findings.entryList(QDir::Files))
         QTest::newRow(qPrintable(QStringLiteral("fuzz/regressions/") + name))
             << readAll(findings.filePath(name)) << true;
+    QTest::newRow("a null alone at the top") << binaryPlist({QByteArray("\x00", 1)}) << true;
+    QTest::newRow("an array of nothing but a null") << binaryPlist({QByteArray("\xA1\x01", 2), QByteArray("\x00", 1)})
+                                                    << true;
     QTest::newRow("reference size 0") << QByteArray("bplist00\x08") + QByteArray(6, '\0') + "\x01\x00" +
                                              QByteArray(7, '\0') + "\x01" + QByteArray(15, '\0') + "\x08"
                                       << false;
