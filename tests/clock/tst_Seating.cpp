@@ -609,10 +609,11 @@ void TestSeating::removingAnEntryWaitsForTheDirector()
     addEntries(seating, 14);
     QVERIFY(seating.setTables(tablesFrom(QStringLiteral("1:10 2:10"))).isEmpty());
     QVERIFY(seating.draw(9).ok);
-    int atTable1[5] = {};
-    for (int s = 1, n = 0; s <= 10; ++s)
+    QList<int> atTable1;
+    for (int s = 1; s <= 10; ++s)
         if (const int e = seating.occupant({1, s}))
-            atTable1[n++] = e;
+            atTable1.append(e);
+    QVERIFY(atTable1.size() >= 3);
     QVERIFY(seating.removeEntry(atTable1[0]));
     QVERIFY(seating.removeEntry(atTable1[1]));
     QVERIFY(!seating.entry(atTable1[0]));

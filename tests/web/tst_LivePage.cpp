@@ -402,6 +402,14 @@ public:
             }
         });
     }
+    // The sockets go first, quietly: their signals reach lambdas that use this object.
+    ~SilentLink() override
+    {
+        for (QTcpSocket* socket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
+            socket->disconnect();
+            delete socket;
+        }
+    }
     quint16 port() const { return m_listener.serverPort(); }
     void freeze() { m_frozen = true; }
     // The network is back: what was cut off while it was down is gone for good.
