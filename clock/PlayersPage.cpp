@@ -356,20 +356,20 @@ void PlayersPage::onTableEdited()
     const QList<TableSpec> current = seating.tables();
     QList<TableSpec> specs;
     for (int row = 0; row < m_ui->tablesTable->rowCount(); ++row) {
-        TableSpec spec;
+        TableSpec tableSpec;
         bool numberOk = false;
         bool seatsOk = false;
-        spec.number = m_ui->tablesTable->item(row, TableNumber)->text().trimmed().toInt(&numberOk);
-        spec.seats = m_ui->tablesTable->item(row, TableSeats)->text().trimmed().toInt(&seatsOk);
+        tableSpec.number = m_ui->tablesTable->item(row, TableNumber)->text().trimmed().toInt(&numberOk);
+        tableSpec.seats = m_ui->tablesTable->item(row, TableSeats)->text().trimmed().toInt(&seatsOk);
         const QString closed = m_ui->tablesTable->item(row, TableClosed)->text();
         if (row < current.size() && seating.isBroken(current[row].number))
-            spec.closedSeats = current[row].closedSeats;
-        else if (!seatList(closed, spec.closedSeats) || std::any_of(spec.closedSeats.begin(), spec.closedSeats.end(),
-                                                                    [&spec](int seat) { return seat > spec.seats; })) {
+            tableSpec.closedSeats = current[row].closedSeats;
+        else if (!seatList(closed, tableSpec.closedSeats) || std::any_of(tableSpec.closedSeats.begin(), tableSpec.closedSeats.end(),
+                                                                    [&tableSpec](int seat) { return seat > tableSpec.seats; })) {
             platform::runAlertPanel(QStringLiteral("Tables Not Changed"),
                                     QStringLiteral("“%1” are not seats of table %2: type seat numbers from 1 to %3, "
                                                    "for example 3, 7.")
-                                        .arg(closed, QString::number(spec.number), QString::number(spec.seats)),
+                                        .arg(closed, QString::number(tableSpec.number), QString::number(tableSpec.seats)),
                                     QStringLiteral("OK"));
             refresh();
             return;
@@ -382,7 +382,7 @@ void PlayersPage::onTableEdited()
             refresh();
             return;
         }
-        specs.append(spec);
+        specs.append(tableSpec);
     }
     // Only closed seats changed: the draw stands, and a taken seat is closed only when the director says so.
     bool onlyClosed = specs.size() == current.size();
@@ -417,8 +417,8 @@ void PlayersPage::addTable()
 {
     QList<TableSpec> specs = m_seats.seating().tables();
     int number = 1;
-    for (const TableSpec& spec : specs)
-        number = std::max(number, spec.number + 1);
+    for (const TableSpec& tableSpec : specs)
+        number = std::max(number, tableSpec.number + 1);
     specs.append({number, Seating::DefaultSeatsPerTable, {}});
     applyTables(specs);
 }

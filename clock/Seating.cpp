@@ -210,26 +210,26 @@ QString Seating::setTables(const QList<TableSpec>& specs)
     if (specs.size() > MaxTables)
         return QStringLiteral("There can be at most %1 tables.").arg(MaxTables);
     QSet<int> numbers;
-    for (const TableSpec& spec : specs) {
-        if (spec.number < 1 || spec.number > MaxTableNumber)
+    for (const TableSpec& tableSpec : specs) {
+        if (tableSpec.number < 1 || tableSpec.number > MaxTableNumber)
             return QStringLiteral("Table number %1 is not a number from 1 to %2.")
-                .arg(QString::number(spec.number), QString::number(MaxTableNumber));
-        if (numbers.contains(spec.number))
-            return QStringLiteral("Table %1 is listed twice: give each table a number of its own.").arg(spec.number);
-        numbers.insert(spec.number);
-        if (spec.seats < 1 || spec.seats > MaxSeatsPerTable)
+                .arg(QString::number(tableSpec.number), QString::number(MaxTableNumber));
+        if (numbers.contains(tableSpec.number))
+            return QStringLiteral("Table %1 is listed twice: give each table a number of its own.").arg(tableSpec.number);
+        numbers.insert(tableSpec.number);
+        if (tableSpec.seats < 1 || tableSpec.seats > MaxSeatsPerTable)
             return QStringLiteral("Table %1 has %2 seats; a table has from 1 to %3 seats.")
-                .arg(QString::number(spec.number), QString::number(spec.seats), QString::number(MaxSeatsPerTable));
+                .arg(QString::number(tableSpec.number), QString::number(tableSpec.seats), QString::number(MaxSeatsPerTable));
     }
     m_tables.clear();
     m_seatOf.clear();
-    for (const TableSpec& spec : specs) {
+    for (const TableSpec& tableSpec : specs) {
         Table t;
-        t.number = spec.number;
-        t.occupants = QList<int>(spec.seats, 0);
-        t.closed = QList<bool>(spec.seats, false);
-        for (int seat : spec.closedSeats)
-            if (seat >= 1 && seat <= spec.seats)
+        t.number = tableSpec.number;
+        t.occupants = QList<int>(tableSpec.seats, 0);
+        t.closed = QList<bool>(tableSpec.seats, false);
+        for (int seat : tableSpec.closedSeats)
+            if (seat >= 1 && seat <= tableSpec.seats)
                 t.closed[seat - 1] = true;
         m_tables.append(t);
     }
@@ -245,11 +245,11 @@ QList<TableSpec> Seating::tables() const
 {
     QList<TableSpec> specs;
     for (const Table& t : m_tables) {
-        TableSpec spec{t.number, int(t.occupants.size()), {}};
+        TableSpec tableSpec{t.number, int(t.occupants.size()), {}};
         for (int i = 0; i < t.closed.size(); ++i)
             if (t.closed[i])
-                spec.closedSeats.append(i + 1);
-        specs.append(spec);
+                tableSpec.closedSeats.append(i + 1);
+        specs.append(tableSpec);
     }
     return specs;
 }

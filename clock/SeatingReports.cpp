@@ -8,12 +8,12 @@ namespace seatingreports {
 QList<ChartTable> chart(const Seating& seating)
 {
     QList<ChartTable> tables;
-    for (const TableSpec& spec : seating.tables()) {
-        if (seating.isBroken(spec.number))
+    for (const TableSpec& tableSpec : seating.tables()) {
+        if (seating.isBroken(tableSpec.number))
             continue;
-        ChartTable table{spec.number, {}};
-        for (int s = 1; s <= spec.seats; ++s) {
-            const Seat seat{spec.number, s};
+        ChartTable table{tableSpec.number, {}};
+        for (int s = 1; s <= tableSpec.seats; ++s) {
+            const Seat seat{tableSpec.number, s};
             const int entry = seating.occupant(seat);
             table.seats.append({s, entry, entry ? seating.displayName(entry) : QString(), seating.isClosed(seat)});
         }

@@ -19,11 +19,11 @@ QList<TableSpec> tablesFrom(const QString& text)
     for (const QString& part : text.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList numberAndRest = part.split(u':');
         const QStringList seatsAndClosed = numberAndRest[1].split(u'/');
-        TableSpec spec{numberAndRest[0].toInt(), seatsAndClosed[0].toInt(), {}};
+        TableSpec tableSpec{numberAndRest[0].toInt(), seatsAndClosed[0].toInt(), {}};
         if (seatsAndClosed.size() > 1)
             for (const QString& seat : seatsAndClosed[1].split(u','))
-                spec.closedSeats.append(seat.toInt());
-        tables.append(spec);
+                tableSpec.closedSeats.append(seat.toInt());
+        tables.append(tableSpec);
     }
     return tables;
 }
