@@ -631,17 +631,19 @@ private slots:
             address.sin_port = htons(port);
             address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             // In batches the kernel's queue takes whole, so none waits out a retry of its handshake.
+            // No allocation after the fork: another thread may have held the allocator's lock.
             for (int i = 0; i < flood; i += 25) {
-                std::vector<pollfd> batch;
+                pollfd batch[25];
+                int count = 0;
                 for (int j = i; j < std::min(flood, i + 25); ++j) {
                     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
                     if (fd < 0)
                         continue;
                     ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-                    batch.push_back({fd, POLLOUT, 0});
+                    batch[count++] = {fd, POLLOUT, 0};
                 }
                 for (int tries = 0; tries < 30; ++tries) {
-                    if (::poll(batch.data(), nfds_t(batch.size()), 100) == int(batch.size()))
+                    if (::poll(batch, nfds_t(count), 100) == count)
                         break;
                 }
             }
