@@ -25,10 +25,13 @@ namespace platform {
 namespace {
 // A sound that never reports its end must not silence the announcements for good.
 constexpr int LongestSoundWaitMs = 10000;
-// Nor an engine that never reports the end of a text.
-constexpr int LongestTextMs = 30000;
-// Nor an engine that never finishes starting: speech-dispatcher can wait for ever for a dispatcher that hangs.
-constexpr int LongestStartMs = 15000;
+// Nor an engine that never reports the end of a text (textMs), nor one that never finishes starting (startMs):
+// speech-dispatcher can wait for ever for a dispatcher that hangs.
+SpeechPatience& patience()
+{
+    static SpeechPatience limits;
+    return limits;
+}
 // A moment for the engine's own thread to let go of a broken audio stream before the next try.
 constexpr int RetryPauseMs = 200;
 
@@ -260,7 +263,6 @@ public:
             pump();
         });
         m_textWatch.setSingleShot(true);
-        m_textWatch.setInterval(LongestTextMs);
         connect(&m_textWatch, &QTimer::timeout, this,
                 [this] { brokeOff(m_engine, QStringLiteral("the engine did not answer")); });
         connect(&AudioActivity::instance(), &AudioActivity::quiet, this, [this] { schedulePump(); });
@@ -402,13 +404,14 @@ private:
     {
         state.start = EngineState::Start::Starting;
         state.engine->start();
-        QTimer::singleShot(LongestStartMs, this, [this, name = state.engine->name(), test = recorder().enabled] {
+        const int startMs = patience().startMs;
+        QTimer::singleShot(startMs, this, [this, startMs, name = state.engine->name(), test = recorder().enabled] {
             if (test != recorder().enabled)
                 return;
             const auto found = engines().find(name);
             if (found != engines().end() && found->second.start == EngineState::Start::Starting) {
                 found->second.stuck = true;
-                engineFailed(name, QStringLiteral("it did not answer within %1 seconds").arg(LongestStartMs / 1000));
+                engineFailed(name, QStringLiteral("it did not answer within %1 seconds").arg(startMs / 1000));
             }
         });
     }
@@ -497,7 +500,7 @@ private:
             return;
         }
         ++m_attempt;
-        m_textWatch.start();
+        m_textWatch.start(patience().textMs);
         found->second.engine->say(m_pieces.at(m_piece), voiceToUse(), m_current.options.rate,
                                   m_current.options.volume);
     }
@@ -662,6 +665,11 @@ void say(const QString& text, const SpeechOptions& options)
 {
     if (SpeechQueue* queue = SpeechQueue::instance())
         queue->say(text, options);
+}
+
+void setSpeechPatience(const SpeechPatience& limits)
+{
+    patience() = limits;
 }
 
 void SpeechRecorder::enable()

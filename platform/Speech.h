@@ -32,6 +32,14 @@ void listSpeechVoices(const QString& engine);
 // announcement is said again whole, and then sentence by sentence; what still was not said is told.
 void say(const QString& text, const SpeechOptions& options = {});
 
+// How long an engine is waited for before it counts as broken off (a text) or as unable to start.
+struct SpeechPatience {
+    int startMs = 15000;
+    int textMs = 30000;
+};
+// Tests of the real engines wait less.
+void setSpeechPatience(const SpeechPatience& limits);
+
 // Tells whoever shows it what the speech engines did.
 class SpeechStatus final : public QObject {
     Q_OBJECT

@@ -218,6 +218,8 @@ void SpeechTest::realEngineListsVoicesAndNeverHoldsUpTheLoop()
     const QStringList engines = platform::speechEngines();
     if (engines.isEmpty())
         QSKIP("no speech engine installed (Debian: qt6-speech-flite-plugin)");
+    // An engine that hangs is given up on in seconds here, not in the half minute a room's machine waits.
+    platform::setSpeechPatience({3000, 5000});
     platform::SpeechStatus& status = platform::SpeechStatus::instance();
     QSignalSpy listed(&status, &platform::SpeechStatus::voicesListed);
     QSignalSpy cannotStart(&status, &platform::SpeechStatus::cannotStart);
