@@ -122,6 +122,7 @@ void PreferencesController::show(const Settings& settings)
     m_ui->liveViewButton->setChecked(settings.liveView);
     m_ui->liveViewPort->setValue(settings.liveViewPort);
     m_ui->roomViewNamesButton->setChecked(settings.roomViewNames);
+    m_ui->expectedEndInRoomButton->setChecked(settings.expectedEndInRoom);
     m_speech->show(settings.speech);
 
     fillCurrencies();
@@ -149,6 +150,7 @@ Settings PreferencesController::chosen() const
     settings.liveView = m_ui->liveViewButton->isChecked();
     settings.liveViewPort = m_ui->liveViewPort->value();
     settings.roomViewNames = m_ui->roomViewNamesButton->isChecked();
+    settings.expectedEndInRoom = m_ui->expectedEndInRoomButton->isChecked();
     settings.speech = m_speech->chosen();
     settings.currency = m_ui->currencySelector->currentData().toString();
     settings.payoutRounding = m_ui->payoutRounding->value();
@@ -229,6 +231,8 @@ QWidget* PreferencesController::control(Setting setting) const
         return m_ui->liveViewPort;
     case Setting::RoomViewNames:
         return m_ui->roomViewNamesButton;
+    case Setting::ExpectedEndInRoom:
+        return m_ui->expectedEndInRoomButton;
     case Setting::SpeakAnnouncements:
         return m_ui->speakAnnouncementsButton;
     case Setting::SpeechEngine:

@@ -34,6 +34,7 @@ enum class Setting : quint32 {
     PayoutRounding = 1u << 16,
     TournamentMoney = 1u << 17,
     RoomViewNames = 1u << 18,
+    ExpectedEndInRoom = 1u << 19,
 };
 Q_DECLARE_FLAGS(SettingSet, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SettingSet)
@@ -70,6 +71,7 @@ struct Settings {
     int liveViewPort = DefaultLiveViewPort;
     // The players' names on the room view's seats and in Find my seat; off: entry numbers only.
     bool roomViewNames = false;
+    bool expectedEndInRoom = false; // the room's displays show the expected end, not only the clock page
     Speech speech;
     QString currency; // an ISO 4217 code; empty for the system locale's own
     qint64 payoutRounding = 1;

@@ -317,6 +317,7 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("liveViewButton"),
                                                 QStringLiteral("liveViewPort"),
                                                 QStringLiteral("roomViewNamesButton"),
+                                                QStringLiteral("expectedEndInRoomButton"),
                                                 QStringLiteral("currencySelector"),
                                                 QStringLiteral("payoutRounding"),
                                                 QStringLiteral("Close")};
