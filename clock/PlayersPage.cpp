@@ -67,6 +67,12 @@ PlayersPage::PlayersPage(TournamentSeats& seats, QWidget* parent)
             [this] { setEntryCount(m_ui->entryCount->value()); });
     connect(m_ui->importNamesButton, &QPushButton::clicked, this, [this] { importNames(); });
     connect(m_ui->removeEntryButton, &QPushButton::clicked, this, [this] { removeSelectedEntries(); });
+    connect(m_ui->reEnterButton, &QPushButton::clicked, this, [this] {
+        if (const int entry = chosenReEntry())
+            emit reEntryRequested(entry);
+    });
+    connect(m_ui->entriesTable, &QTableWidget::itemSelectionChanged, this,
+            [this] { m_ui->reEnterButton->setEnabled(m_running && chosenReEntry()); });
     connect(m_ui->entriesTable, &QTableWidget::cellChanged, this,
             [this](int row, int column) { onEntryEdited(row, column); });
     connect(m_ui->tablesTable, &QTableWidget::cellChanged, this, [this] { onTableEdited(); });
@@ -122,6 +128,19 @@ void PlayersPage::refresh()
     m_ui->saveChartPdfButton->setEnabled(drawn);
     m_ui->exportChartCsvButton->setEnabled(drawn);
     m_ui->drawSeatsButton->setEnabled(!seating.entries().isEmpty() && !m_running);
+    m_ui->reEnterButton->setEnabled(m_running && chosenReEntry());
+}
+
+int PlayersPage::chosenReEntry() const
+{
+    const QList<QModelIndex> rows = m_ui->entriesTable->selectionModel()->selectedRows();
+    if (rows.size() != 1)
+        return 0;
+    const int number = m_ui->entriesTable->item(rows.first().row(), EntryNumber)->data(Qt::UserRole).toInt();
+    for (const Knockout& knockout : m_seats.seating().knockouts())
+        if (knockout.entry == number && !knockout.reEnteredAs)
+            return number;
+    return 0;
 }
 
 void PlayersPage::fillEntries()
