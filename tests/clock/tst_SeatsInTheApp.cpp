@@ -45,6 +45,7 @@ private slots:
     void seatsResumedAfterACrash();
     void addEntryByEntry_data();
     void addEntryByEntry();
+    void aTableAddedDuringPlay();
 
 private:
     // Entries on the Players tab, seats drawn, the tournament begun.
@@ -297,6 +298,65 @@ void TestSeatsInTheApp::addEntryByEntry()
         QVERIFY(!panel.ui()->reEntryHint->isHidden());
         panel.reject();
     }
+}
+
+// The tables are full and a player arrives: the director adds a table on the Players tab, gives it the
+// room's number, and the late entry sits there; nobody else changes seats until the moves that even the
+// tables are confirmed, and each of them goes to the new table.
+void TestSeatsInTheApp::aTableAddedDuringPlay()
+{
+    drawAndBegin(20);
+    const Seating& seating = f->app().seats().seating();
+    QHash<int, Seat> drawn;
+    for (const SeatEntry& entry : seating.entries())
+        drawn.insert(entry.number, seating.seatOf(entry.number));
+    platform::AlertScript::clear();
+    AddEntryPanel& panel = f->app().seatingCommands().addEntryPanel();
+    QPushButton* add = panel.ui()->buttons->findChild<QPushButton*>(QStringLiteral("addEntryButton"));
+    f->action(QStringLiteral("actionAddEntry"))->trigger();
+    add->click();
+    QCOMPARE(platform::AlertScript::shown().size(), 1);
+    QCOMPARE(platform::AlertScript::shown().first().title, QStringLiteral("No Free Seat"));
+    QCOMPARE(f->engine().snapshot().playersTotal, 20);
+
+    PlayersPage& page = f->app().seatingCommands().playersPage();
+    QVERIFY(page.ui()->addTableButton->isEnabled());
+    QVERIFY(!page.ui()->defaultTablesButton->isEnabled());
+    page.ui()->addTableButton->click();
+    QCOMPARE(platform::AlertScript::shown().size(), 1); // nothing to ask: the draw stands
+    QCOMPARE(seating.tableNumbers(), (QList<int>{1, 2, 3}));
+    QTableWidget* tables = page.ui()->tablesTable;
+    QVERIFY(tables->item(2, 0)->flags() & Qt::ItemIsEditable);
+    QVERIFY(!(tables->item(0, 0)->flags() & Qt::ItemIsEditable));
+    tables->item(2, 0)->setText(QStringLiteral("21"));
+    QCOMPARE(platform::AlertScript::shown().size(), 1);
+    QCOMPARE(seating.tableNumbers(), (QList<int>{1, 2, 21}));
+    QVERIFY(seating.drawn());
+    for (const SeatEntry& entry : seating.entries())
+        QCOMPARE(seating.seatOf(entry.number), drawn.value(entry.number));
+
+    f->action(QStringLiteral("actionAddEntry"))->trigger();
+    add->click();
+    QCOMPARE(platform::AlertScript::shown().size(), 2);
+    QVERIFY2(platform::AlertScript::shown().last().message.contains(QStringLiteral("sits at table 21")),
+             qPrintable(platform::AlertScript::shown().last().message));
+    QCOMPARE(f->engine().snapshot().playersTotal, 21);
+    QCOMPARE(seating.pendingMoves().size(), 6);
+    QLabel* moves = f->clockPage().findChild<QLabel*>(QStringLiteral("seatMovesLine"));
+    QVERIFY(moves->text().contains(QStringLiteral("→ Table 21, seat")));
+    // With a player there, the table is the room's like any other.
+    QVERIFY(!(tables->item(2, 0)->flags() & Qt::ItemIsEditable));
+    tables->setCurrentCell(2, 0);
+    page.ui()->removeTableButton->click();
+    QCOMPARE(platform::AlertScript::shown().last().title, QStringLiteral("Table Not Removed"));
+    QCOMPARE(seating.tableNumbers(), (QList<int>{1, 2, 21}));
+
+    while (seating.hasProposal())
+        f->action(QStringLiteral("actionConfirmMove"))->trigger();
+    QList<int> counts;
+    for (const TableCount& table : seating.tablesInPlay())
+        counts << table.players;
+    QCOMPARE(counts, (QList<int>{7, 7, 7}));
 }
 
 QTEST_MAIN(TestSeatsInTheApp)
