@@ -1593,6 +1593,14 @@ Choose another sound above, or put the file back.</source>
         <source>Every place but the first is paid in multiples of this; first place gets what is left over</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show player names in the room view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off: the room view&apos;s seats and Find my seat know the players by their entry numbers only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PresetNamePanel</name>
