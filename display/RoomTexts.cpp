@@ -1,5 +1,6 @@
 #include "RoomTexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -10,8 +11,16 @@
 using namespace std::chrono;
 
 const QString roomtexts::NoBreakLeft = QStringLiteral("\u2014");
-const QString roomtexts::OverTitle = QStringLiteral("Tournament Over");
-const QString roomtexts::NotBegunTitle = QStringLiteral("No Tournament Running");
+
+QString roomtexts::overTitle()
+{
+    return QCoreApplication::translate("RoomTexts", "Tournament Over");
+}
+
+QString roomtexts::notBegunTitle()
+{
+    return QCoreApplication::translate("RoomTexts", "No Tournament Running");
+}
 
 namespace {
 QString pair(int a, int b)
@@ -23,15 +32,15 @@ QString levelTitle(const RoundData& data)
 {
     switch (data.phase) {
     case RoundData::Phase::Break:
-        return QStringLiteral("Break Time Remaining");
+        return QCoreApplication::translate("RoomTexts", "Break Time Remaining");
     case RoundData::Phase::Over:
-        return roomtexts::OverTitle;
+        return roomtexts::overTitle();
     case RoundData::Phase::NotBegun:
-        return roomtexts::NotBegunTitle;
+        return roomtexts::notBegunTitle();
     case RoundData::Phase::Level:
         break;
     }
-    return QStringLiteral("Round %1 Time Remaining").arg(data.currentRound + 1);
+    return QCoreApplication::translate("RoomTexts", "Round %1 Time Remaining").arg(data.currentRound + 1);
 }
 
 QString nextBreak(const RoundData& data)
@@ -41,31 +50,31 @@ QString nextBreak(const RoundData& data)
 }
 
 const std::array<RoomFieldRow, 17> Fields = {{
-    {RoomField::Players, "Players", "PLAYERS",
+    {RoomField::Players, "Players", QT_TRANSLATE_NOOP("RoomTexts", "PLAYERS"),
      [](const RoundData& d) { return pair(d.playersRemaining, d.playersTotal); }, false},
-    {RoomField::NextBreak, "Break", "NEXT BREAK", nextBreak, false},
+    {RoomField::NextBreak, "Break", QT_TRANSLATE_NOOP("RoomTexts", "NEXT BREAK"), nextBreak, false},
     {RoomField::TimeLeft, "LevelTime", "",
      [](const RoundData& d) { return roomtexts::minutesAndSeconds(d.shownTimeLeft()); }, false},
     // Chip totals are grouped as the money beside them is (3,600,000 beside $120,000).
-    {RoomField::AverageStack, "Stack", "AVERAGE STACK",
+    {RoomField::AverageStack, "Stack", QT_TRANSLATE_NOOP("RoomTexts", "AVERAGE STACK"),
      [](const RoundData& d) { return QLocale().toString(d.averageStack); }, false},
     {RoomField::Level, "Level", "", levelTitle, false},
-    {RoomField::Ante, "Ante", "ANTE", [](const RoundData& d) { return QString::number(d.ante); }, false},
-    {RoomField::Blinds, "Blinds", "BLINDS",
+    {RoomField::Ante, "Ante", QT_TRANSLATE_NOOP("RoomTexts", "ANTE"), [](const RoundData& d) { return QString::number(d.ante); }, false},
+    {RoomField::Blinds, "Blinds", QT_TRANSLATE_NOOP("RoomTexts", "BLINDS"),
      [](const RoundData& d) { return d.hasLevel ? pair(d.smallBlind, d.bigBlind) : QString(); }, false},
-    {RoomField::NextBlinds, "NextLevels", "NEXT BLINDS",
+    {RoomField::NextBlinds, "NextLevels", QT_TRANSLATE_NOOP("RoomTexts", "NEXT BLINDS"),
      [](const RoundData& d) { return d.hasNextLevel ? pair(d.nextSmallBlind, d.nextBigBlind) : QString(); }, false},
-    {RoomField::PrizePool, "PrizePool", "PRIZE POOL",
+    {RoomField::PrizePool, "PrizePool", QT_TRANSLATE_NOOP("RoomTexts", "PRIZE POOL"),
      [](const RoundData& d) { return MoneyFormat(d.currency).format(d.prizePool); }, true},
     {RoomField::Payouts, "Payouts", "", [](const RoundData& d) { return roomtexts::payouts(d); }, true},
-    {RoomField::PlacesPaid, "PlacesPaid", "PLACES PAID",
+    {RoomField::PlacesPaid, "PlacesPaid", QT_TRANSLATE_NOOP("RoomTexts", "PLACES PAID"),
      [](const RoundData& d) { return QLocale().toString(d.payouts.size()); }, true},
-    {RoomField::ChipsInPlay, "ChipsInPlay", "CHIPS IN PLAY",
+    {RoomField::ChipsInPlay, "ChipsInPlay", QT_TRANSLATE_NOOP("RoomTexts", "CHIPS IN PLAY"),
      [](const RoundData& d) { return QLocale().toString(d.chipsInPlay); }, true},
-    {RoomField::Rebuys, "Rebuys", "REBUYS", [](const RoundData& d) { return QLocale().toString(d.rebuys); }, true},
-    {RoomField::AddOns, "AddOns", "ADD-ONS", [](const RoundData& d) { return QLocale().toString(d.addOns); }, true},
-    {RoomField::ColourUp, "ColourUp", "COLOUR UP", roomtexts::colourUp, false, true},
-    {RoomField::ChipRace, "ChipRace", "CHIP RACE", roomtexts::chipRace, false, true},
+    {RoomField::Rebuys, "Rebuys", QT_TRANSLATE_NOOP("RoomTexts", "REBUYS"), [](const RoundData& d) { return QLocale().toString(d.rebuys); }, true},
+    {RoomField::AddOns, "AddOns", QT_TRANSLATE_NOOP("RoomTexts", "ADD-ONS"), [](const RoundData& d) { return QLocale().toString(d.addOns); }, true},
+    {RoomField::ColourUp, "ColourUp", QT_TRANSLATE_NOOP("RoomTexts", "COLOUR UP"), roomtexts::colourUp, false, true},
+    {RoomField::ChipRace, "ChipRace", QT_TRANSLATE_NOOP("RoomTexts", "CHIP RACE"), roomtexts::chipRace, false, true},
     {RoomField::ExpectedEnd, "ExpectedEnd", "", roomtexts::expectedEnd, false, true},
 }};
 } // namespace
@@ -112,7 +121,13 @@ QString RoomTexts::text(RoomField field) const
 
 QString RoomTexts::caption(RoomField field) const
 {
-    return QString::fromLatin1(roomField(field).caption);
+    return roomtexts::caption(field);
+}
+
+QString roomtexts::caption(RoomField field)
+{
+    const char* caption = roomField(field).caption;
+    return *caption ? QCoreApplication::translate("RoomTexts", caption) : QString();
 }
 
 platform::PlistDict RoomTexts::toDictionary() const
@@ -143,7 +158,8 @@ QString roomtexts::payouts(const RoundData& data, int places)
     for (qsizetype i = 0; i < data.payouts.size() && i < places; ++i)
         parts << QStringLiteral("%1 %2").arg(PayoutStructure::ordinal(int(i) + 1), format.format(data.payouts[i]));
     if (data.payouts.size() > places)
-        parts << QStringLiteral("%1 paid").arg(QLocale().toString(data.payouts.size()));
+        //: After the first places of the payouts: how many places are paid in all.
+        parts << QCoreApplication::translate("RoomTexts", "%1 paid").arg(QLocale().toString(data.payouts.size()));
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
@@ -151,16 +167,18 @@ QString roomtexts::colourUp(const RoundData& data)
 {
     QStringList chips;
     for (const RoundChip& chip : data.colourUps) {
-        QString text = QStringLiteral("the ") + ChipSet::plural(chip.value);
-        if (!chip.name.isEmpty())
-            text += QStringLiteral(" (%1)").arg(chip.name);
-        chips << text;
+        //: One chip of a colour-up: its value and, in brackets, its colour's name.
+        chips << (chip.name.isEmpty() ? QCoreApplication::translate("RoomTexts", "the %1").arg(ChipSet::plural(chip.value))
+                                      : QCoreApplication::translate("RoomTexts", "the %1 (%2)")
+                                            .arg(ChipSet::plural(chip.value), chip.name));
     }
     if (chips.isEmpty())
         return {};
     const QString last = chips.takeLast();
-    return QStringLiteral("Colour up ") + (chips.isEmpty() ? last : chips.join(QStringLiteral(", ")) +
-                                                                      QStringLiteral(" and ") + last);
+    const QString all = chips.isEmpty()
+                            ? last
+                            : QCoreApplication::translate("RoomTexts", "%1 and %2").arg(chips.join(QStringLiteral(", ")), last);
+    return QCoreApplication::translate("RoomTexts", "Colour up %1").arg(all);
 }
 
 QString roomtexts::chipRace(const RoundData& data)
@@ -172,10 +190,10 @@ QString roomtexts::chipRace(const RoundData& data)
     QStringList parts;
     for (const RoundChip& chip : data.colourUps)
         if (chip.value > 0 && into % chip.value == 0)
-            parts << QStringLiteral("%1 × %2 make a %3").arg(locale.toString(into / chip.value),
-                                                              locale.toString(chip.value), locale.toString(into));
-    parts << QStringLiteral("a table's leftovers worth %1 or more make one more %2, no player gets two, nobody is "
-                            "raced out")
+            parts << QCoreApplication::translate("RoomTexts", "%1 × %2 make a %3")
+                         .arg(locale.toString(into / chip.value), locale.toString(chip.value), locale.toString(into));
+    parts << QCoreApplication::translate("RoomTexts", "a table's leftovers worth %1 or more make one more %2, no "
+                                                      "player gets two, nobody is raced out")
                  .arg(locale.toString((into + 1) / 2), locale.toString(into));
     QString text = parts.join(QStringLiteral("; ")) + QLatin1Char('.');
     text[0] = text[0].toUpper();
@@ -190,8 +208,8 @@ QString roomtexts::expectedEnd(const RoundData& data)
     constexpr qint64 Step = 5 * 60;
     const qint64 secs = data.expectedEnd.toSecsSinceEpoch();
     const QDateTime rounded = QDateTime::fromSecsSinceEpoch((secs + Step / 2) / Step * Step, Qt::UTC).toLocalTime();
-    QString text = QStringLiteral("Expected end about %1").arg(rounded.toString(QStringLiteral("HH:mm")));
-    if (data.expectedEndBeyondLastLevel)
-        text += QStringLiteral(", after the last level");
-    return text;
+    const QString time = rounded.toString(QStringLiteral("HH:mm"));
+    return data.expectedEndBeyondLastLevel
+               ? QCoreApplication::translate("RoomTexts", "Expected end about %1, after the last level").arg(time)
+               : QCoreApplication::translate("RoomTexts", "Expected end about %1").arg(time);
 }

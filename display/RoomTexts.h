@@ -70,8 +70,10 @@ QString minutesAndSeconds(std::chrono::seconds time);
 // "1st $435 · 2nd $255 · 3rd $170": at most `places` places, then how many are paid ("· 25 paid").
 QString payouts(const RoundData& data, int places = 3);
 extern const QString NoBreakLeft; // "—"
-extern const QString OverTitle;   // what "Level" says once the tournament is over
-extern const QString NotBegunTitle; // what "Level" says before the first tournament
+// The caption above a figure, in the room's language.
+QString caption(RoomField field);
+QString overTitle();    // what "Level" says once the tournament is over
+QString notBegunTitle(); // what "Level" says before the first tournament
 // "Colour up the 25s (green)", "Colour up the 25s (green) and the 100s (black)"; empty for none.
 QString colourUp(const RoundData& data);
 // How the leaving chips go up into the next: "4 × 25 make a 100; a table's leftovers worth 50 or more make
