@@ -1,14 +1,11 @@
 #include "SetupController.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QListView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QLocale>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
 
@@ -25,14 +22,12 @@
 #include "PreferencesController.h"
 #include "PresetNamePanel.h"
 #include "PresetStore.h"
-#include "SegmentedControl.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "SetupPage.h"
 #include "TournamentLimits.h"
 #include "WholeNumberDelegate.h"
 #include "WholeNumberField.h"
-#include "ui_SetupPage.h"
 
 namespace {
 const QString SaveAlteredTitle = QStringLiteral("Save Altered Levels?");
@@ -55,52 +50,47 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
     m_presetStore->levelPresetsFile = platform::presetsFilePath();
     connect(m_presetStore.get(), &PresetStore::reloadWanted, this, [this] { reloadPresets(); });
     // Measuring every name for the selector's size, and for its list's rows, took seconds with many presets.
-    QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    QComboBox* selector = m_page.presetSelector();
     selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     selector->setMinimumContentsLength(24);
     if (auto* list = qobject_cast<QListView*>(selector->view()))
         list->setUniformItemSizes(true);
-    Ui::SetupPage* ui = m_page.ui();
-    connect(ui->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
-    connect(ui->levelsSave, &SegmentedControl::segmentClicked, this,
-            [this](int segment) { addDeletePresets(segment); });
-    connect(ui->AddDeleteLevelButtons, &SegmentedControl::segmentClicked, this,
-            [this](int segment) { addDeleteLevelsClick(segment); });
+    connect(&m_page, &SetupPage::presetChosen, this, [this] { levelPresetSelect(); });
+    connect(&m_page, &SetupPage::presetCommand, this, [this](int segment) { addDeletePresets(segment); });
+    connect(&m_page, &SetupPage::levelCommand, this, [this](int segment) { addDeleteLevelsClick(segment); });
     connect(PresetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
     connect(PresetPanel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
     connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { setPresetsAltered(true); });
-    m_levelTableModel->setCascadingSource([ui] {
-        return LevelTableModel::Cascading{ui->cascadingBlindUpdates->isChecked(), ui->cascadingAnteUpdates->isChecked(),
-                                          ui->cascadingTimeUpdates->isChecked()};
-    });
+    m_levelTableModel->setCascadingSource([this] { return m_page.cascading(); });
     setUpLevelTable();
     const auto levelsChanged = [this] { emit this->levelsChanged(); };
     connect(m_levelTableModel, &QAbstractItemModel::dataChanged, this, levelsChanged);
     connect(m_levelTableModel, &QAbstractItemModel::modelReset, this, levelsChanged);
     connect(m_levelTableModel, &QAbstractItemModel::rowsInserted, this, levelsChanged);
     connect(m_levelTableModel, &QAbstractItemModel::rowsRemoved, this, levelsChanged);
-    for (QLineEdit* field : {ui->numberOfPlayers, ui->initialStack})
+    QLineEdit* players = m_page.playersField();
+    QLineEdit* stack = m_page.stackField();
+    for (QLineEdit* field : {players, stack})
         connect(field, &QLineEdit::textChanged, this, [this] { emit enteredPlayersChanged(); });
-    connect(ui->numberOfPlayers, &QLineEdit::editingFinished, this,
-            [this] { emit playersEditingFinished(platform::leadingInt(m_page.ui()->numberOfPlayers->text())); });
-    numberField::install(ui->numberOfPlayers, 1,
+    connect(players, &QLineEdit::editingFinished, this,
+            [this] { emit playersEditingFinished(platform::leadingInt(m_page.playersField()->text())); });
+    numberField::install(players, 1,
                          tr("Type the number of players as a whole number from 1 to %1.")
                              .arg(QLocale().toString(TournamentLimits::MaxPlayers)),
                          TournamentLimits::MaxPlayers);
-    numberField::install(ui->initialStack, 1,
-                         tr("Type the chips each player starts with as a whole number, 1 or more."));
+    numberField::install(stack, 1, tr("Type the chips each player starts with as a whole number, 1 or more."));
 
     // The assistant replaces the levels in place; the table then needs its derived columns anew.
     m_levelAssistant =
-        std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, ui->initialStack, window, [this] {
+        std::make_unique<LevelAssistant>(myLevels, m_page.presetSelector(), players, stack, window, [this] {
             // An accepted suggestion is a change like any edit.
             setPresetsAltered(true);
             updateElapsedTimes();
             reloadLevelTable();
         });
-    connect(ui->suggestLevelsButton, &QPushButton::clicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
+    connect(&m_page, &SetupPage::suggestLevelsClicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
 
-    m_moneySetup = std::make_unique<MoneySetup>(*ui, window);
+    m_moneySetup = std::make_unique<MoneySetup>(m_page.moneyControls(), window);
     // The money of the tournament set up is the default of the next one; the rest of the settings file
     // stays as it is.
     connect(m_moneySetup.get(), &MoneySetup::moneyChanged, this, [this] {
@@ -127,14 +117,14 @@ PresetNamePanel& SetupController::presetPanel() const
 
 void SetupController::setUpLevelTable()
 {
-    QTableView* table = m_page.ui()->LevelTable;
+    QTableView* table = m_page.levelTable();
     table->setModel(m_levelTableModel);
     auto* numbers = new WholeNumberDelegate(table);
     table->setItemDelegate(numbers);
     connect(numbers, &WholeNumberDelegate::typingProblem, this,
-            [this](const QString& text) { showLevelTableStatus(text); });
+            [this](const QString& text) { m_page.showLevelTableStatus(text); });
     connect(m_levelTableModel, &LevelTableModel::statusMessage, this,
-            [this](const QString& text) { showLevelTableStatus(text); });
+            [this](const QString& text) { m_page.showLevelTableStatus(text); });
     table->setItemDelegateForColumn(LevelTableModel::BreakTableColumn, new CheckBoxDelegate(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -150,34 +140,30 @@ void SetupController::setUpLevelTable()
 
 EnteredPlayers SetupController::enteredPlayers() const
 {
-    const Ui::SetupPage* ui = m_page.ui();
-    return {platform::leadingInt(ui->numberOfPlayers->text()), platform::leadingInt(ui->initialStack->text())};
+    return {platform::leadingInt(m_page.playersField()->text()), platform::leadingInt(m_page.stackField()->text())};
 }
 
 void SetupController::showPlayers(int players)
 {
-    m_page.ui()->numberOfPlayers->setText(QString::number(players));
+    m_page.playersField()->setText(QString::number(players));
 }
 
 void SetupController::showPlayersAndStack(int players, qint64 startingStack)
 {
-    m_page.ui()->numberOfPlayers->setText(QString::number(players));
-    m_page.ui()->initialStack->setText(QString::number(startingStack));
+    m_page.playersField()->setText(QString::number(players));
+    m_page.stackField()->setText(QString::number(startingStack));
 }
 
 void SetupController::showPlayersInTournament(int playersTotal)
 {
-    QLineEdit* players = m_page.ui()->numberOfPlayers;
+    QLineEdit* players = m_page.playersField();
     if (!players->hasFocus() && platform::leadingInt(players->text()) != playersTotal)
         players->setText(QString::number(playersTotal));
 }
 
 void SetupController::setTournamentRunning(bool running)
 {
-    Ui::SetupPage* ui = m_page.ui();
-    ui->initialStack->setEnabled(!running);
-    ui->PresetLevelSelector->setEnabled(!running);
-    ui->levelsSave->setEnabled(!running);
+    m_page.setTournamentRunning(running);
     setPresetsMenuEnabled(!running);
 }
 
@@ -223,27 +209,27 @@ void SetupController::setPresetsMenuEnabled(bool enabled)
 
 bool SetupController::tournamentFieldsUsable()
 {
-    Ui::SetupPage* ui = m_page.ui();
-    const std::optional<int> players = numberField::value(ui->numberOfPlayers);
-    const std::optional<int> stack = numberField::value(ui->initialStack);
+    QLineEdit* playersField = m_page.playersField();
+    QLineEdit* stackField = m_page.stackField();
+    const std::optional<int> players = numberField::value(playersField);
+    const std::optional<int> stack = numberField::value(stackField);
     if (players && stack) {
         // The clock reads the fields' texts: in plain digits they read as the numbers shown.
-        ui->numberOfPlayers->setText(QString::number(*players));
-        ui->initialStack->setText(QString::number(*stack));
+        playersField->setText(QString::number(*players));
+        stackField->setText(QString::number(*stack));
         return true;
     }
     QStringList problems;
     if (!players)
         problems << tr("The number of players \"%1\" is not a whole number from 1 to %2.")
-                        .arg(ui->numberOfPlayers->text(), QLocale().toString(TournamentLimits::MaxPlayers));
+                        .arg(playersField->text(), QLocale().toString(TournamentLimits::MaxPlayers));
     if (!stack)
-        problems
-            << tr("The starting stack \"%1\" is not a whole number of chips, 1 or more.").arg(ui->initialStack->text());
+        problems << tr("The starting stack \"%1\" is not a whole number of chips, 1 or more.").arg(stackField->text());
     platform::runAlertPanel(
         tr("Cannot Begin Tournament"),
         tr("%1  Correct the marked field in the editor, then begin again.").arg(problems.join(QStringLiteral("  "))),
         tr("OK"));
-    QLineEdit* field = players ? ui->initialStack : ui->numberOfPlayers;
+    QLineEdit* field = players ? stackField : playersField;
     field->setFocus();
     field->selectAll();
     return false;
@@ -291,7 +277,7 @@ void SetupController::loadPresets()
     m_previousSelectedItemIndex = 0;
     refillPresetSelector();
     m_readChangesShown = m_levelTableModel->readChangesSummary();
-    showLevelTableStatus(m_readChangesShown);
+    m_page.showLevelTableStatus(m_readChangesShown);
 }
 
 PresetStore::LoadOutcome SetupController::readPresetsFile()
@@ -338,18 +324,11 @@ PresetStore::WriteOutcome SetupController::writePresets()
     if (outcome == PresetStore::WriteOutcome::Written && !myLevels.readChanges().isEmpty()) {
         // The file holds the values the table shows now: the marks have said what they had to.
         myLevels.forgetReadChanges();
-        if (m_page.ui()->levelTableStatus->text() == m_readChangesShown)
-            showLevelTableStatus(QString());
-        m_page.ui()->LevelTable->viewport()->update();
+        if (m_page.levelTableStatus() == m_readChangesShown)
+            m_page.showLevelTableStatus(QString());
+        m_page.levelTable()->viewport()->update();
     }
     return outcome;
-}
-
-void SetupController::showLevelTableStatus(const QString& text)
-{
-    QLabel* status = m_page.ui()->levelTableStatus;
-    status->setText(text);
-    status->setVisible(!text.isEmpty());
 }
 
 void SetupController::setPresetsAltered(bool altered)
@@ -429,13 +408,13 @@ bool SetupController::canQuit()
 
 int SetupController::selectedPreset() const
 {
-    const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
+    const int selected = m_page.presetSelector()->currentIndex();
     return selected >= 0 && selected < LevelPresetsArray.size() ? selected : -1;
 }
 
 void SetupController::refillPresetSelector()
 {
-    QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    QComboBox* selector = m_page.presetSelector();
     const QSignalBlocker blocker(selector);
     selector->clear();
     QStringList names;
@@ -480,7 +459,7 @@ void SetupController::addDeleteLevelsClick(int segment)
 // grows with the square of the selection.
 QList<int> SetupController::selectedLevelRows() const
 {
-    const QTableView* table = m_page.ui()->LevelTable;
+    const QTableView* table = m_page.levelTable();
     QList<bool> selected(m_levelTableModel->rowCount(), false);
     for (const QItemSelectionRange& range : table->selectionModel()->selection())
         for (int row = range.top(); row <= range.bottom(); ++row)
@@ -507,7 +486,7 @@ void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
                                 QStringLiteral("Are you sure you want to delete multiple levels?"), Yes, No) == 0)
         return;
     m_levelTableModel->deleteRows(rows);
-    m_page.ui()->LevelTable->clearSelection();
+    m_page.levelTable()->clearSelection();
     reloadLevelTable();
 }
 
@@ -531,7 +510,7 @@ bool SetupController::tournamentRunning() const
 
 void SetupController::levelPresetSelect()
 {
-    QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    QComboBox* selector = m_page.presetSelector();
     QList<LevelDataContainer>& list = LevelPresetsArray;
     const int s = selector->currentIndex();
     if (s < 0 || s >= list.size()) {
@@ -569,10 +548,10 @@ void SetupController::levelPresetSelect()
     m_currentHasPreset = true;
     myLevels.setEqualTo(list[s]);
     updateElapsedTimes();
-    m_page.ui()->LevelTable->clearSelection();
+    m_page.levelTable()->clearSelection();
     reloadLevelTable();
     m_readChangesShown = m_levelTableModel->readChangesSummary();
-    showLevelTableStatus(m_readChangesShown);
+    m_page.showLevelTableStatus(m_readChangesShown);
 }
 
 void SetupController::addDeletePresets(int segment)
@@ -639,7 +618,7 @@ void SetupController::savePreset()
 {
     if (!m_currentHasPreset) {
         // After New, Save asks for the name the panel's OK would have given.
-        if (m_page.ui()->PresetLevelSelector->count() > 0 || myLevels.numberOfLevels() > 0)
+        if (m_page.presetSelector()->count() > 0 || myLevels.numberOfLevels() > 0)
             askForName();
         return;
     }
@@ -651,7 +630,7 @@ void SetupController::savePreset()
 
 void SetupController::savePresetAs()
 {
-    if (m_page.ui()->PresetLevelSelector->count() == 0 && myLevels.numberOfLevels() == 0)
+    if (m_page.presetSelector()->count() == 0 && myLevels.numberOfLevels() == 0)
         return;
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
     PresetPanel->bringToFront();
@@ -659,7 +638,7 @@ void SetupController::savePresetAs()
 
 void SetupController::renamePreset()
 {
-    if (m_page.ui()->PresetLevelSelector->count() == 0)
+    if (m_page.presetSelector()->count() == 0)
         return;
     PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::Rename);
     PresetPanel->bringToFront();
@@ -667,7 +646,7 @@ void SetupController::renamePreset()
 
 void SetupController::deletePreset()
 {
-    if (m_page.ui()->PresetLevelSelector->count() == 0)
+    if (m_page.presetSelector()->count() == 0)
         return;
     deleteCurrentPreset();
 }
@@ -677,7 +656,7 @@ void SetupController::deleteCurrentPreset()
     if (platform::runAlertPanel(QStringLiteral("Delete Preset"),
                                 QStringLiteral("Are you sure you want to delete the selected preset?"), Yes, No) == 0)
         return;
-    QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    QComboBox* selector = m_page.presetSelector();
     QList<LevelDataContainer>& list = LevelPresetsArray;
     if (const int d = selectedPreset(); d >= 0) {
         list.removeAt(d);
@@ -799,7 +778,7 @@ void SetupController::importPreset()
         // selector and the table agree.
         const qsizetype first = std::min(before, LevelPresetsArray.size());
         if (!m_currentHasPreset && !m_presetsAltered && first < LevelPresetsArray.size()) {
-            QComboBox* selector = m_page.ui()->PresetLevelSelector;
+            QComboBox* selector = m_page.presetSelector();
             {
                 const QSignalBlocker blocker(selector);
                 selector->setCurrentIndex(int(first));

@@ -138,8 +138,6 @@ private:
     // The position of the preset selected in the selector; -1 when nothing in the list is selected.
     int selectedPreset() const;
     QList<int> selectedLevelRows() const;
-    // The line under the level table: what became of a typed value, what reading the preset changed.
-    void showLevelTableStatus(const QString& text);
 
     SettingsStore& m_settings;
     SetupPage& m_page;

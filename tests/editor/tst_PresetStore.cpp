@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "Children.h"
 #include "FailingWrites.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
@@ -20,7 +21,6 @@
 #include "SettingsStore.h"
 #include "SetupController.h"
 #include "SetupPage.h"
-#include "ui_SetupPage.h"
 
 using platform::AlertScript;
 using platform::FileDialogScript;
@@ -376,7 +376,7 @@ void TestPresetStore::importKeepsSelectionAndFile()
     SettingsStore settings(platform::settingsFilePath());
     SetupController controller(settings, page, nullptr);
     controller.setup();
-    QComboBox* selector = page.ui()->PresetLevelSelector;
+    QComboBox* selector = child<QComboBox>(page, "PresetLevelSelector");
 
     // Bring the list to five presets, then choose the third.
     const QList<LevelDataContainer> start = controller.presets();

@@ -14,8 +14,8 @@
 
 #include <memory>
 
-#include "SettingsKeys.h"
 #include "Alerts.h"
+#include "Children.h"
 #include "ClockFixture.h"
 #include "LiveViewController.h"
 #include "MainWindow.h"
@@ -24,12 +24,12 @@
 #include "QrCode.h"
 #include "RoomViewWindow.h"
 #include "Settings.h"
+#include "SettingsKeys.h"
 #include "SettingsStore.h"
 #include "SetupController.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_PreferencesPanel.h"
 
 using namespace std::chrono_literals;
 using platform::AlertScript;
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(window->height() >= 600);
         // The preference says so too, in the panel and in the settings file.
         PreferencesController& prefs = f.setup().preferences();
-        QVERIFY(prefs.ui()->liveViewButton->isChecked());
+        QVERIFY(child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->isChecked());
         QVERIFY(f.app().settings().settings().liveView);
         SettingsStore reread(f.app().settings().path());
         QCOMPARE(reread.load(), QString());
@@ -240,7 +240,7 @@ private slots:
         liveViewSwitch->click();
         QVERIFY(!live.isServing());
         QVERIFY(!f.app().settings().settings().liveView);
-        QVERIFY(!prefs.ui()->liveViewButton->isChecked());
+        QVERIFY(!child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->isChecked());
         QVERIFY(!qrCode->isVisible());
         platform::NetworkScript::setAddresses({});
     }
@@ -265,14 +265,14 @@ private slots:
         ClockFixture f;
         PreferencesController& prefs = f.setup().preferences();
         prefs.editPrefs();
-        prefs.ui()->liveViewButton->setChecked(true);
+        child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->setChecked(true);
         const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
         if (!shots.isEmpty())
             QVERIFY(prefs.prefsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("preferences.png"))));
         prefs.prefsPanel()->close();
         QVERIFY(f.app().liveView().isServing());
         prefs.editPrefs();
-        prefs.ui()->liveViewButton->setChecked(false);
+        child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->setChecked(false);
         prefs.prefsPanel()->close();
         QVERIFY(!f.app().liveView().isServing());
     }
