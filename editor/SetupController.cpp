@@ -42,12 +42,12 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
     , m_page(page)
     , m_window(window)
     , m_presetStore(std::make_unique<PresetStore>())
-    , LevelPresetsArray(m_presetStore->LevelPresetsArray())
+    , m_presets(m_presetStore->presets())
     , m_preferences(std::make_unique<PreferencesController>(store, window))
-    , m_levelTableModel(new LevelTableModel(myLevels, this))
-    , PresetPanel(new PresetNamePanel(window))
+    , m_levelTableModel(new LevelTableModel(m_levels, this))
+    , m_presetPanel(new PresetNamePanel(window))
 {
-    m_presetStore->levelPresetsFile = platform::presetsFilePath();
+    m_presetStore->setLevelPresetsFile(platform::presetsFilePath());
     connect(m_presetStore.get(), &PresetStore::reloadWanted, this, [this] { reloadPresets(); });
     // Measuring every name for the selector's size, and for its list's rows, took seconds with many presets.
     QComboBox* selector = m_page.presetSelector();
@@ -58,8 +58,8 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
     connect(&m_page, &SetupPage::presetChosen, this, [this] { levelPresetSelect(); });
     connect(&m_page, &SetupPage::presetCommand, this, [this](int segment) { addDeletePresets(segment); });
     connect(&m_page, &SetupPage::levelCommand, this, [this](int segment) { addDeleteLevelsClick(segment); });
-    connect(PresetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
-    connect(PresetPanel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
+    connect(m_presetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
+    connect(m_presetPanel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
     connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { setPresetsAltered(true); });
     m_levelTableModel->setCascadingSource([this] { return m_page.cascading(); });
     setUpLevelTable();
@@ -82,7 +82,7 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
 
     // The assistant replaces the levels in place; the table then needs its derived columns anew.
     m_levelAssistant =
-        std::make_unique<LevelAssistant>(myLevels, m_page.presetSelector(), players, stack, window, [this] {
+        std::make_unique<LevelAssistant>(m_levels, m_page.presetSelector(), players, stack, window, [this] {
             // An accepted suggestion is a change like any edit.
             setPresetsAltered(true);
             updateElapsedTimes();
@@ -107,12 +107,12 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
 
 SetupController::~SetupController()
 {
-    delete PresetPanel.data();
+    delete m_presetPanel.data();
 }
 
 PresetNamePanel& SetupController::presetPanel() const
 {
-    return *PresetPanel;
+    return *m_presetPanel;
 }
 
 void SetupController::setUpLevelTable()
@@ -254,8 +254,8 @@ void SetupController::setUpMoney()
     m_moneySetup->setPreferences(MoneyFormat(settings().currency), settings().payoutRounding);
     TournamentMoney money = settings().tournamentMoney;
     // Until one is chosen, the add-on belongs to the structure's first break.
-    for (int i = 0; money.addOnBreakLevel == 0 && i < myLevels.numberOfLevels(); ++i)
-        if (myLevels.getBreakAt(i) != 0)
+    for (int i = 0; money.addOnBreakLevel == 0 && i < m_levels.numberOfLevels(); ++i)
+        if (m_levels.getBreakAt(i) != 0)
             money.addOnBreakLevel = i + 1;
     m_moneySetup->setMoney(money);
 }
@@ -268,12 +268,12 @@ TournamentMoney SetupController::getTournamentMoney() const
 void SetupController::loadPresets()
 {
     const PresetStore::LoadOutcome result = readPresetsFile();
-    QList<LevelDataContainer>& list = LevelPresetsArray;
+    QList<LevelDataContainer>& list = m_presets;
     m_currentHasPreset = result != PresetStore::LoadOutcome::KeepUnusable && !list.isEmpty();
     if (m_currentHasPreset)
-        myLevels.setEqualTo(list.first());
+        m_levels.setEqualTo(list.first());
     else
-        myLevels.clearData();
+        m_levels.clearData();
     m_previousSelectedItemIndex = 0;
     refillPresetSelector();
     m_readChangesShown = m_levelTableModel->readChangesSummary();
@@ -282,11 +282,11 @@ void SetupController::loadPresets()
 
 PresetStore::LoadOutcome SetupController::readPresetsFile()
 {
-    const PresetStore::LoadOutcome result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
+    const PresetStore::LoadOutcome result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile());
     if (result == PresetStore::LoadOutcome::StartAfresh) {
-        LevelPresetsArray.append(LevelDataContainer::builtin2550());
-        LevelPresetsArray.append(LevelDataContainer::builtinT1000());
-        m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
+        m_presets.append(LevelDataContainer::builtin2550());
+        m_presets.append(LevelDataContainer::builtinT1000());
+        m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile());
     }
     return result;
 }
@@ -296,20 +296,20 @@ void SetupController::reloadPresets()
     m_presetStore->forgetPresets();
     readPresetsFile();
     // The structure in the table stays; it belongs to the preset of its name, if the file still has one.
-    const QList<LevelDataContainer>& list = LevelPresetsArray;
+    const QList<LevelDataContainer>& list = m_presets;
     int own = -1;
     for (int k = 0; k < list.size() && m_currentHasPreset; ++k)
-        if (list[k].getName() == myLevels.getName())
+        if (list[k].getName() == m_levels.getName())
             own = k;
     m_currentHasPreset = own >= 0;
     if (m_currentHasPreset) {
-        LevelDataContainer current = myLevels;
+        LevelDataContainer current = m_levels;
         LevelDataContainer stored = list[own];
         m_previousSelectedItemIndex = own;
         setPresetsAltered(current.packagedDict() != stored.packagedDict());
     } else {
         m_previousSelectedItemIndex = 0;
-        setPresetsAltered(myLevels.numberOfLevels() > 0);
+        setPresetsAltered(m_levels.numberOfLevels() > 0);
     }
     refillPresetSelector();
     updateElapsedTimes();
@@ -318,12 +318,13 @@ void SetupController::reloadPresets()
 
 PresetStore::WriteOutcome SetupController::writePresets()
 {
-    const PresetStore::WriteOutcome outcome = m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
+    const PresetStore::WriteOutcome outcome =
+        m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile());
     if (outcome == PresetStore::WriteOutcome::ReloadWanted)
         reloadPresets();
-    if (outcome == PresetStore::WriteOutcome::Written && !myLevels.readChanges().isEmpty()) {
+    if (outcome == PresetStore::WriteOutcome::Written && !m_levels.readChanges().isEmpty()) {
         // The file holds the values the table shows now: the marks have said what they had to.
-        myLevels.forgetReadChanges();
+        m_levels.forgetReadChanges();
         if (m_page.levelTableStatus() == m_readChangesShown)
             m_page.showLevelTableStatus(QString());
         m_page.levelTable()->viewport()->update();
@@ -342,17 +343,17 @@ void SetupController::setPresetsAltered(bool altered)
 void SetupController::storeCurrentInto(int index)
 {
     // The preset keeps its name, so it still matches its item in the selector.
-    LevelDataContainer& preset = LevelPresetsArray[index];
+    LevelDataContainer& preset = m_presets[index];
     const QString name = preset.getName();
-    preset.setEqualTo(myLevels);
+    preset.setEqualTo(m_levels);
     preset.setName(name);
-    myLevels.setName(name);
+    m_levels.setName(name);
 }
 
 SetupController::Stored SetupController::storeCurrentPreset()
 {
     // Only the preset the shown levels came from is ever written; without one, the levels need a name first.
-    if (!m_currentHasPreset || m_previousSelectedItemIndex >= LevelPresetsArray.size()) {
+    if (!m_currentHasPreset || m_previousSelectedItemIndex >= m_presets.size()) {
         askForName();
         return Stored::AskedForName;
     }
@@ -365,15 +366,15 @@ SetupController::Stored SetupController::storeCurrentPreset()
 
 void SetupController::askForName()
 {
-    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
+    m_presetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
     // The structure's own name, unless a preset has it already (the assistant names it after the selector).
-    QString suggested = myLevels.getName();
-    for (const LevelDataContainer& preset : LevelPresetsArray)
+    QString suggested = m_levels.getName();
+    for (const LevelDataContainer& preset : m_presets)
         if (preset.getName() == suggested)
             suggested.clear();
-    PresetPanel->PresetNameTitle()->setText(suggested);
-    PresetPanel->bringToFront();
-    PresetPanel->PresetNameTitle()->selectAll();
+    m_presetPanel->PresetNameTitle()->setText(suggested);
+    m_presetPanel->bringToFront();
+    m_presetPanel->PresetNameTitle()->selectAll();
 }
 
 bool SetupController::canQuit()
@@ -384,12 +385,12 @@ bool SetupController::canQuit()
             QStringLiteral("Presets not saved"),
             QStringLiteral("The presets file %1 could not be written at the last save, so it lacks your latest "
                            "presets.  Stay to mend the problem and save again, or quit and lose them.")
-                .arg(m_presetStore->levelPresetsFile),
+                .arg(m_presetStore->levelPresetsFile()),
             QStringLiteral("Stay"), QStringLiteral("Quit Anyway")) != 0)
         return false;
     if (!m_presetsAltered)
         return true;
-    const QString name = myLevels.getName();
+    const QString name = m_levels.getName();
     const int answer = platform::runAlertPanel(
         QStringLiteral("Save changes before quitting?"),
         name.isEmpty() || !m_currentHasPreset
@@ -409,7 +410,7 @@ bool SetupController::canQuit()
 int SetupController::selectedPreset() const
 {
     const int selected = m_page.presetSelector()->currentIndex();
-    return selected >= 0 && selected < LevelPresetsArray.size() ? selected : -1;
+    return selected >= 0 && selected < m_presets.size() ? selected : -1;
 }
 
 void SetupController::refillPresetSelector()
@@ -418,8 +419,8 @@ void SetupController::refillPresetSelector()
     const QSignalBlocker blocker(selector);
     selector->clear();
     QStringList names;
-    names.reserve(LevelPresetsArray.size());
-    for (const LevelDataContainer& preset : LevelPresetsArray)
+    names.reserve(m_presets.size());
+    for (const LevelDataContainer& preset : m_presets)
         names.append(preset.getName());
     selector->addItems(names);
     selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
@@ -474,7 +475,7 @@ QList<int> SetupController::selectedLevelRows() const
 
 void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
 {
-    if (!rows.isEmpty() && rows.size() >= myLevels.numberOfLevels() && tournamentRunning()) {
+    if (!rows.isEmpty() && rows.size() >= m_levels.numberOfLevels() && tournamentRunning()) {
         platform::runAlertPanel(QStringLiteral("Levels Not Deleted"),
                                 QStringLiteral("The running tournament needs at least one level. Keep one level, "
                                                "or end the tournament first."),
@@ -511,7 +512,7 @@ bool SetupController::tournamentRunning() const
 void SetupController::levelPresetSelect()
 {
     QComboBox* selector = m_page.presetSelector();
-    QList<LevelDataContainer>& list = LevelPresetsArray;
+    QList<LevelDataContainer>& list = m_presets;
     const int s = selector->currentIndex();
     if (s < 0 || s >= list.size()) {
         platform::logLine(QStringLiteral("Preset Level Selector Problem!!"));
@@ -546,7 +547,7 @@ void SetupController::levelPresetSelect()
     setPresetsAltered(false);
     m_previousSelectedItemIndex = s;
     m_currentHasPreset = true;
-    myLevels.setEqualTo(list[s]);
+    m_levels.setEqualTo(list[s]);
     updateElapsedTimes();
     m_page.levelTable()->clearSelection();
     reloadLevelTable();
@@ -601,16 +602,16 @@ void SetupController::addNewPreset()
     // not to save: New makes nothing until it has a name.
     m_beforeNew.reset();
     if (!changesDropped)
-        m_beforeNew = BeforeNew{myLevels, m_currentHasPreset, m_previousSelectedItemIndex};
-    else if (m_currentHasPreset && m_previousSelectedItemIndex < LevelPresetsArray.size())
-        m_beforeNew = BeforeNew{LevelPresetsArray[m_previousSelectedItemIndex], true, m_previousSelectedItemIndex};
-    myLevels.clearData();
+        m_beforeNew = BeforeNew{m_levels, m_currentHasPreset, m_previousSelectedItemIndex};
+    else if (m_currentHasPreset && m_previousSelectedItemIndex < m_presets.size())
+        m_beforeNew = BeforeNew{m_presets[m_previousSelectedItemIndex], true, m_previousSelectedItemIndex};
+    m_levels.clearData();
     // An empty structure without a name holds nothing to lose; it has no preset until the panel's OK.
     m_currentHasPreset = false;
     setPresetsAltered(false);
     updateElapsedTimes();
-    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
-    PresetPanel->bringToFront();
+    m_presetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
+    m_presetPanel->bringToFront();
     reloadLevelTable();
 }
 
@@ -618,7 +619,7 @@ void SetupController::savePreset()
 {
     if (!m_currentHasPreset) {
         // After New, Save asks for the name the panel's OK would have given.
-        if (m_page.presetSelector()->count() > 0 || myLevels.numberOfLevels() > 0)
+        if (m_page.presetSelector()->count() > 0 || m_levels.numberOfLevels() > 0)
             askForName();
         return;
     }
@@ -630,18 +631,18 @@ void SetupController::savePreset()
 
 void SetupController::savePresetAs()
 {
-    if (m_page.presetSelector()->count() == 0 && myLevels.numberOfLevels() == 0)
+    if (m_page.presetSelector()->count() == 0 && m_levels.numberOfLevels() == 0)
         return;
-    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
-    PresetPanel->bringToFront();
+    m_presetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
+    m_presetPanel->bringToFront();
 }
 
 void SetupController::renamePreset()
 {
     if (m_page.presetSelector()->count() == 0)
         return;
-    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::Rename);
-    PresetPanel->bringToFront();
+    m_presetPanel->setHiddenRenameOrAdd(PresetNamePanel::Rename);
+    m_presetPanel->bringToFront();
 }
 
 void SetupController::deletePreset()
@@ -657,7 +658,7 @@ void SetupController::deleteCurrentPreset()
                                 QStringLiteral("Are you sure you want to delete the selected preset?"), Yes, No) == 0)
         return;
     QComboBox* selector = m_page.presetSelector();
-    QList<LevelDataContainer>& list = LevelPresetsArray;
+    QList<LevelDataContainer>& list = m_presets;
     if (const int d = selectedPreset(); d >= 0) {
         list.removeAt(d);
         if (d == m_previousSelectedItemIndex && m_currentHasPreset) {
@@ -674,7 +675,7 @@ void SetupController::deleteCurrentPreset()
     }
     if (list.isEmpty() && !m_presetsAltered) {
         m_currentHasPreset = false;
-        myLevels.clearData();
+        m_levels.clearData();
         updateElapsedTimes();
         reloadLevelTable();
     }
@@ -688,8 +689,8 @@ void SetupController::deleteCurrentPreset()
 
 void SetupController::presetNameOkClick()
 {
-    const QString name = PresetPanel->PresetNameTitle()->text();
-    QList<LevelDataContainer>& list = LevelPresetsArray;
+    const QString name = m_presetPanel->PresetNameTitle()->text();
+    QList<LevelDataContainer>& list = m_presets;
     for (const LevelDataContainer& preset : list) {
         if (preset.getName() == name) {
             platform::runAlertPanel(
@@ -700,7 +701,7 @@ void SetupController::presetNameOkClick()
         }
     }
     const int selected = selectedPreset();
-    const int mode = PresetPanel->HiddenRenameOrAdd();
+    const int mode = m_presetPanel->HiddenRenameOrAdd();
     switch (mode) {
     case PresetNamePanel::Rename:
         // Every preset may have been deleted while the panel was open: then there is nothing to rename.
@@ -712,29 +713,29 @@ void SetupController::presetNameOkClick()
         // Levels that belong to no preset do not take the name of the one renamed, nor become its levels.
         if (!m_currentHasPreset || selected == m_previousSelectedItemIndex) {
             if (m_currentHasPreset)
-                myLevels.setName(name);
+                m_levels.setName(name);
             m_previousSelectedItemIndex = selected;
         }
         break;
     case PresetNamePanel::SaveAs:
-        list.append(LevelDataContainer(myLevels));
+        list.append(LevelDataContainer(m_levels));
         list.last().setName(name);
-        myLevels.setEqualTo(list.last());
+        m_levels.setEqualTo(list.last());
         m_previousSelectedItemIndex = int(list.size()) - 1;
         m_currentHasPreset = true;
         break;
     case PresetNamePanel::New:
         m_beforeNew.reset();
-        myLevels.setName(name);
+        m_levels.setName(name);
         m_previousSelectedItemIndex = int(list.size());
-        list.append(LevelDataContainer(myLevels));
+        list.append(LevelDataContainer(m_levels));
         m_currentHasPreset = true;
         break;
     default:
         break;
     }
-    PresetPanel->PresetNameTitle()->clear();
-    PresetPanel->hide();
+    m_presetPanel->PresetNameTitle()->clear();
+    m_presetPanel->hide();
     if (writePresets() == PresetStore::WriteOutcome::ReloadWanted)
         return;
     refillPresetSelector();
@@ -745,9 +746,9 @@ void SetupController::presetNameOkClick()
 
 void SetupController::presetNameCancelClick()
 {
-    PresetPanel->PresetNameTitle()->clear();
-    PresetPanel->hide();
-    if (PresetPanel->HiddenRenameOrAdd() == PresetNamePanel::New)
+    m_presetPanel->PresetNameTitle()->clear();
+    m_presetPanel->hide();
+    if (m_presetPanel->HiddenRenameOrAdd() == PresetNamePanel::New)
         restoreLevelsBeforeNew();
 }
 
@@ -755,13 +756,13 @@ void SetupController::restoreLevelsBeforeNew()
 {
     const std::optional<BeforeNew> before = std::exchange(m_beforeNew, std::nullopt);
     // Only while the table still holds New's empty levels and the preset they came from is where it was.
-    if (!before || m_currentHasPreset || myLevels.numberOfLevels() > 0)
+    if (!before || m_currentHasPreset || m_levels.numberOfLevels() > 0)
         return;
-    const QList<LevelDataContainer>& list = LevelPresetsArray;
+    const QList<LevelDataContainer>& list = m_presets;
     if (before->hadPreset && (before->presetIndex >= list.size() ||
                               list[before->presetIndex].getName() != before->levels.getName()))
         return;
-    myLevels.setEqualTo(before->levels);
+    m_levels.setEqualTo(before->levels);
     m_currentHasPreset = before->hadPreset;
     m_previousSelectedItemIndex = before->presetIndex;
     setPresetsAltered(false);
@@ -772,12 +773,12 @@ void SetupController::restoreLevelsBeforeNew()
 void SetupController::importPreset()
 {
     // Imported presets go to the end of the list, so the current preset keeps its position.
-    m_presetStore->importPreset(m_window, [this, before = LevelPresetsArray.size()] {
+    m_presetStore->importPreset(m_window, [this, before = m_presets.size()] {
         refillPresetSelector();
         // Levels of no preset with no changes in them give way to the first imported preset, so the
         // selector and the table agree.
-        const qsizetype first = std::min(before, LevelPresetsArray.size());
-        if (!m_currentHasPreset && !m_presetsAltered && first < LevelPresetsArray.size()) {
+        const qsizetype first = std::min(before, m_presets.size());
+        if (!m_currentHasPreset && !m_presetsAltered && first < m_presets.size()) {
             QComboBox* selector = m_page.presetSelector();
             {
                 const QSignalBlocker blocker(selector);
@@ -790,5 +791,5 @@ void SetupController::importPreset()
 
 void SetupController::exportPreset()
 {
-    m_presetStore->exportPreset(myLevels, m_window);
+    m_presetStore->exportPreset(m_levels, m_window);
 }
