@@ -306,8 +306,8 @@ private slots:
 
         PreferencesController& prefs = f.setup().preferences();
         prefs.editPrefs();
-        QVERIFY(!prefs.ui()->roomViewNamesButton->isChecked());
-        prefs.ui()->roomViewNamesButton->setChecked(true);
+        QVERIFY(!child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->isChecked());
+        child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->setChecked(true);
         prefs.prefsPanel()->close();
         QStringList all{QStringLiteral("Anna Berg"), QString::fromUtf8("Jørgen Ødegård"), QString::fromUtf8("李娜")};
         all.sort();
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(f.app().settings().settings().roomViewNames);
 
         prefs.editPrefs();
-        prefs.ui()->roomViewNamesButton->setChecked(false);
+        child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->setChecked(false);
         prefs.prefsPanel()->close();
         QTRY_COMPARE(names(), QStringList());
     }
