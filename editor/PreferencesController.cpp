@@ -64,6 +64,8 @@ PreferencesController::PreferencesController(SettingsStore& store, QWidget* pare
     connect(&m_store, &SettingsStore::changed, this, [this](SettingSet which) {
         if (which & Setting::LiveView)
             m_ui->liveViewButton->setChecked(m_store.settings().liveView);
+        if (which & Setting::RemoteControl)
+            m_ui->remoteControlButton->setChecked(m_store.settings().remoteControl);
     });
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, m_prefsPanel.data(), &QDialog::reject);
     connect(m_prefsPanel.data(), &QDialog::finished, this, [this] { windowShouldClose(); });
@@ -121,6 +123,7 @@ void PreferencesController::show(const Settings& settings)
     m_ui->playSoundsButton->setChecked(settings.playSounds);
     m_ui->liveViewButton->setChecked(settings.liveView);
     m_ui->liveViewPort->setValue(settings.liveViewPort);
+    m_ui->remoteControlButton->setChecked(settings.remoteControl);
     m_speech->show(settings.speech);
 
     fillCurrencies();
@@ -147,6 +150,7 @@ Settings PreferencesController::chosen() const
     settings.breakSound = m_breakSound;
     settings.liveView = m_ui->liveViewButton->isChecked();
     settings.liveViewPort = m_ui->liveViewPort->value();
+    settings.remoteControl = m_ui->remoteControlButton->isChecked();
     settings.speech = m_speech->chosen();
     settings.currency = m_ui->currencySelector->currentData().toString();
     settings.payoutRounding = m_ui->payoutRounding->value();
@@ -225,6 +229,8 @@ QWidget* PreferencesController::control(Setting setting) const
         return m_ui->liveViewButton;
     case Setting::LiveViewPort:
         return m_ui->liveViewPort;
+    case Setting::RemoteControl:
+        return m_ui->remoteControlButton;
     case Setting::SpeakAnnouncements:
         return m_ui->speakAnnouncementsButton;
     case Setting::SpeechEngine:
@@ -242,6 +248,7 @@ QWidget* PreferencesController::control(Setting setting) const
         return m_ui->payoutRounding;
     case Setting::TimerVersion:
     case Setting::TournamentMoney:
+    case Setting::RemoteDevices:
         break;
     }
     return nullptr;

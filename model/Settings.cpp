@@ -290,8 +290,13 @@ QList<Row> table()
     };
     rows << money;
 
-    rows << flagRow(Setting::RemoteControl, "RemoteControl", [](S& s) -> bool& { return s.remoteControl; }, false,
-                    false);
+    // The remote stays out of the file while it is off, as it is for every file before it.
+    Row remoteControl =
+        flagRow(Setting::RemoteControl, "RemoteControl", [](S& s) -> bool& { return s.remoteControl; }, false, false);
+    remoteControl.write = [](const Settings& settings) -> std::optional<PlistValue> {
+        return settings.remoteControl ? std::optional<PlistValue>(PlistValue(1)) : std::nullopt;
+    };
+    rows << remoteControl;
     Row remotes;
     remotes.setting = Setting::RemoteDevices;
     remotes.key = QStringLiteral("RemoteDevices");

@@ -125,6 +125,7 @@ RemoteDevices::Pairing RemoteDevices::pair(const QString& secret)
     m_devices.append(device);
     outcome.paired = true;
     outcome.number = number;
+    emit paired(number);
     emit devicesChanged();
     emit pairingChanged();
     return outcome;

@@ -83,6 +83,8 @@ signals:
     void revoked(const QList<int>& numbers);
     // A pairing opened, was used, or was cancelled.
     void pairingChanged();
+    // A phone was paired: its number.
+    void paired(int number);
 
 private:
     QString newSecret(int bytes) const;
