@@ -35,8 +35,9 @@ enum class Setting : quint32 {
     Currency = 1u << 15,
     PayoutRounding = 1u << 16,
     TournamentMoney = 1u << 17,
-    RemoteControl = 1u << 18,
-    RemoteDevices = 1u << 19,
+    RoomViewNames = 1u << 18,
+    RemoteControl = 1u << 19,
+    RemoteDevices = 1u << 20,
 };
 Q_DECLARE_FLAGS(SettingSet, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SettingSet)
@@ -82,6 +83,8 @@ struct Settings {
     QString breakSound;
     bool liveView = false;
     int liveViewPort = DefaultLiveViewPort;
+    // The players' names on the room view's seats and in Find my seat; off: entry numbers only.
+    bool roomViewNames = false;
     Speech speech;
     QString currency; // an ISO 4217 code; empty for the system locale's own
     qint64 payoutRounding = 1;

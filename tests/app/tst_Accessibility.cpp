@@ -316,6 +316,7 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("warningMenu"),
                                                 QStringLiteral("liveViewButton"),
                                                 QStringLiteral("liveViewPort"),
+                                                QStringLiteral("roomViewNamesButton"),
                                                 QStringLiteral("remoteControlButton"),
                                                 QStringLiteral("currencySelector"),
                                                 QStringLiteral("payoutRounding"),
