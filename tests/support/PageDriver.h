@@ -205,4 +205,3 @@ private:
     QHash<int, QJsonObject> m_answers;
     int m_lastId = 0;
 };
-
