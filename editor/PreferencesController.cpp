@@ -69,6 +69,8 @@ PreferencesController::PreferencesController(SettingsStore& store, QWidget* pare
     connect(&m_store, &SettingsStore::changed, this, [this](SettingSet which) {
         if (which & Setting::LiveView)
             m_ui->liveViewButton->setChecked(m_store.settings().liveView);
+        if (which & Setting::RemoteControl)
+            m_ui->remoteControlButton->setChecked(m_store.settings().remoteControl);
     });
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, m_prefsPanel.data(), &QDialog::reject);
     connect(m_prefsPanel.data(), &QDialog::finished, this, [this] { windowShouldClose(); });
@@ -129,6 +131,7 @@ void PreferencesController::show(const Settings& settings)
     m_ui->liveViewPort->setValue(settings.liveViewPort);
     m_ui->roomViewNamesButton->setChecked(settings.roomViewNames);
     m_ui->expectedEndInRoomButton->setChecked(settings.expectedEndInRoom);
+    m_ui->remoteControlButton->setChecked(settings.remoteControl);
     m_speech->show(settings.speech);
 
     fillCurrencies();
@@ -175,6 +178,7 @@ Settings PreferencesController::chosen() const
     settings.liveViewPort = m_ui->liveViewPort->value();
     settings.roomViewNames = m_ui->roomViewNamesButton->isChecked();
     settings.expectedEndInRoom = m_ui->expectedEndInRoomButton->isChecked();
+    settings.remoteControl = m_ui->remoteControlButton->isChecked();
     settings.speech = m_speech->chosen();
     settings.currency = m_ui->currencySelector->currentData().toString();
     settings.payoutRounding = m_ui->payoutRounding->value();
@@ -258,6 +262,8 @@ QWidget* PreferencesController::control(Setting setting) const
         return m_ui->roomViewNamesButton;
     case Setting::ExpectedEndInRoom:
         return m_ui->expectedEndInRoomButton;
+    case Setting::RemoteControl:
+        return m_ui->remoteControlButton;
     case Setting::SpeakAnnouncements:
         return m_ui->speakAnnouncementsButton;
     case Setting::SpeechEngine:
@@ -277,6 +283,7 @@ QWidget* PreferencesController::control(Setting setting) const
         return m_ui->languageMenu;
     case Setting::TimerVersion:
     case Setting::TournamentMoney:
+    case Setting::RemoteDevices:
         break;
     }
     return nullptr;
