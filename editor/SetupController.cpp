@@ -39,6 +39,15 @@ const QString SaveAlteredTitle = QStringLiteral("Save Altered Levels?");
 const QString SaveAlteredMessage = QStringLiteral("You have altered the current level.  Save before changing?");
 const QString Yes = QStringLiteral("Yes");
 const QString No = QStringLiteral("No");
+
+// A large presets file is read while the windows are built, before anything else here.
+std::unique_ptr<PresetStore> presetStoreReadingAhead()
+{
+    auto store = std::make_unique<PresetStore>();
+    store->levelPresetsFile = platform::presetsFilePath();
+    store->prefetchPresetsFile();
+    return store;
+}
 } // namespace
 
 SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget* window, QObject* parent)
@@ -46,13 +55,12 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
     , m_settings(store)
     , m_page(page)
     , m_window(window)
-    , m_presetStore(std::make_unique<PresetStore>())
+    , m_presetStore(presetStoreReadingAhead())
     , LevelPresetsArray(m_presetStore->LevelPresetsArray())
     , m_preferences(std::make_unique<PreferencesController>(store, window))
     , m_levelTableModel(new LevelTableModel(myLevels, this))
     , PresetPanel(new PresetNamePanel(window))
 {
-    m_presetStore->levelPresetsFile = platform::presetsFilePath();
     connect(m_presetStore.get(), &PresetStore::reloadWanted, this, [this] { reloadPresets(); });
     // Measuring every name for the selector's size, and for its list's rows, took seconds with many presets.
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
