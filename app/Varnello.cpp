@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
+#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,12 +19,15 @@
 #include "DisplayWindows.h"
 #include "LevelAssistant.h"
 #include "LiveViewController.h"
+#include "Log.h"
 #include "MainWindow.h"
 #include "MenuShortcuts.h"
 #include "MoneySetup.h"
 #include "Paths.h"
 #include "PreferencesController.h"
 #include "RandomSource.h"
+#include "RemoteCommands.h"
+#include "RemoteController.h"
 #include "ResumeOffer.h"
 #include "RoundJson.h"
 #include "ScreenSaverGuard.h"
@@ -112,12 +117,12 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     connect(m_tournamentRecorder.get(), &TournamentRecorder::saveFailed, this,
             [](const QString& path, const QString& error) {
                 platform::runAlertPanel(
-                    QStringLiteral("Tournament Not Saved"),
-                    QStringLiteral("The running tournament could not be saved to “%1”: %2. The clock keeps running, "
+                    tr("Tournament Not Saved"),
+                    tr("The running tournament could not be saved to “%1”: %2. The clock keeps running, "
                                    "but if Varnello stops now the tournament cannot be resumed. Free some disk space "
                                    "or check the folder's permissions.")
                         .arg(path, error),
-                    QStringLiteral("OK"));
+                    tr("OK"));
             });
     // The players and their seats beside the clock: saved with it, resumed with it, spoken by the voice.
     m_seats = std::make_unique<TournamentSeats>(*m_tournamentClock, platform::systemRandom());
@@ -145,7 +150,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
             m_announcer->say(line);
     });
     connect(m_seats.get(), &TournamentSeats::finalTableFormed, m_announcer.get(),
-            [this](int table) { m_announcer->say(QStringLiteral("The final table forms at table %1.").arg(table)); });
+            [this](int table) { m_announcer->say(tr("The final table forms at table %1.").arg(table)); });
 
     connect(command("actionAbout"), &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.
@@ -191,6 +196,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     });
     m_announcer->setOptions(announcerOptions(m_settings->settings()));
     connectLiveView(time);
+    connectRemote(time);
     connectSoundStatus();
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
@@ -220,15 +226,21 @@ void Varnello::connectLiveView(platform::TimeSource& time)
                 if (m_liveView->server().viewerCount() > 0)
                     m_liveView->server().publish(roomState(data, time.monotonicNow()));
             });
-    connect(m_seats.get(), &TournamentSeats::changed, m_liveView.get(), [this, &time] {
+    const auto publishSeats = [this, &time] {
         if (m_liveView->server().viewerCount() > 0)
             m_liveView->server().publish(roomState(m_tournamentClock->snapshot(), time.monotonicNow()));
+    };
+    connect(m_seats.get(), &TournamentSeats::changed, m_liveView.get(), publishSeats);
+    // Names shown or hidden: the room sees it at once, not with the next change of seats.
+    connect(m_settings.get(), &SettingsStore::changed, m_liveView.get(), [publishSeats](SettingSet which) {
+        if (which & Setting::RoomViewNames)
+            publishSeats();
     });
 
     // While it serves, the clock page says where and to how many.
     m_liveViewStatus = new QLabel(m_clockPage);
     m_liveViewStatus->setObjectName(QStringLiteral("liveViewStatus"));
-    m_liveViewStatus->setAccessibleName(QStringLiteral("Room view"));
+    m_liveViewStatus->setAccessibleName(tr("Room view"));
     m_liveViewStatus->setAlignment(Qt::AlignCenter);
     m_liveViewStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_liveViewStatus->setStyleSheet(QStringLiteral("color: #8a97a8; font-size: 11pt; padding: 2px;"));
@@ -257,12 +269,74 @@ void Varnello::connectLiveView(platform::TimeSource& time)
     applyLiveViewSettings();
 }
 
+// Paired phones run the clock through the same commands as the menus; the clock page says what each did.
+void Varnello::connectRemote(platform::TimeSource& time)
+{
+    m_remoteCommands = std::make_unique<RemoteCommands>(*m_clockCommands, *m_tourneyController, *m_tournamentClock,
+                                                        *m_seats);
+    m_remote = std::make_unique<RemoteController>(*m_liveView, platform::systemSecrets(), time, m_mainWindow.get());
+    RemoteHub& hub = m_remote->hub();
+    hub.setHandler([this](int device, const QJsonObject& command) {
+        return m_remoteCommands->apply(m_remote->deviceName(device), command);
+    });
+    hub.publish(m_remoteCommands->state());
+    connect(m_remoteCommands.get(), &RemoteCommands::stateChanged, &hub,
+            [this] { m_remote->hub().publish(m_remoteCommands->state()); });
+    connect(&hub, &RemoteHub::refused, this, [this](int device, const QString& reason) {
+        platform::logLine(QStringLiteral("Remote: refused for %1: %2")
+                              .arg(device ? m_remote->deviceName(device) : QStringLiteral("an unpaired device"), reason));
+    });
+
+    m_remoteStatus = new QLabel(m_clockPage);
+    m_remoteStatus->setObjectName(QStringLiteral("remoteStatus"));
+    m_remoteStatus->setAccessibleName(QStringLiteral("Remote"));
+    m_remoteStatus->setAlignment(Qt::AlignCenter);
+    m_remoteStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_remoteStatus->setStyleSheet(QStringLiteral("color: #8ec5ff; font-size: 11pt; padding: 2px;"));
+    m_remoteStatus->hide();
+    m_clockPage->addStatusLine(m_remoteStatus);
+    connect(m_remoteCommands.get(), &RemoteCommands::applied, m_remoteStatus, [this](const QString& line) {
+        m_remoteStatus->setText(QStringLiteral("%1 (%2)").arg(
+            line, QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)));
+        m_remoteStatus->show();
+    });
+
+    // The paired phones live in the settings, by the hash of their tokens only.
+    RemoteDevices& devices = m_remote->devices();
+    devices.setDevices(m_settings->settings().remoteDevices);
+    connect(&devices, &RemoteDevices::devicesChanged, m_settings.get(), [this] {
+        Settings settings = m_settings->settings();
+        settings.remoteDevices = m_remote->devices().devices();
+        m_settings->change(settings);
+    });
+    connect(m_settings.get(), &SettingsStore::changed, m_remote.get(), [this](SettingSet which) {
+        if (which & Setting::RemoteControl)
+            m_remote->setEnabled(m_settings->settings().remoteControl);
+    });
+    // Turned on from the pairing window, the room view it needs comes on with it.
+    connect(m_remote.get(), &RemoteController::enableRequested, m_settings.get(), [this](bool on) {
+        Settings settings = m_settings->settings();
+        settings.remoteControl = on;
+        if (on)
+            settings.liveView = true;
+        m_settings->change(settings);
+        if (on && !m_liveView->isServing())
+            m_liveView->setServing(true, quint16(std::clamp(settings.liveViewPort, 1, 65535)));
+    });
+    connect(m_mainWindow->findChild<QAction*>(QStringLiteral("actionPairRemote")), &QAction::triggered,
+            m_remote.get(), [this] { m_remote->showPairing(); });
+    connect(m_liveView.get(), &LiveViewController::statusChanged, m_remote.get(), [this] {
+        m_remote->refresh();
+    });
+    m_remote->setEnabled(m_settings->settings().remoteControl);
+}
+
 // Sounds that cannot be heard at all are said once on the clock page, where the director looks during play.
 void Varnello::connectSoundStatus()
 {
     auto* status = new QLabel(m_clockPage);
     status->setObjectName(QStringLiteral("soundStatus"));
-    status->setAccessibleName(QStringLiteral("Sounds"));
+    status->setAccessibleName(tr("Sounds"));
     status->setAlignment(Qt::AlignCenter);
     status->setWordWrap(true);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -270,7 +344,7 @@ void Varnello::connectSoundStatus()
     status->hide();
     m_clockPage->addStatusLine(status);
     const auto show = [status](const QString& reason) {
-        status->setText(QStringLiteral("Sounds cannot be played: %1. Start the sound server or connect a sound "
+        status->setText(tr("Sounds cannot be played: %1. Start the sound server or connect a sound "
                                        "device, then start Varnello again.")
                             .arg(reason));
         status->show();
@@ -280,11 +354,11 @@ void Varnello::connectSoundStatus()
         show(platform::SoundProblems::instance().noAudioOutputReason());
 }
 
-// The room's state: the round, and the seats by entry number (names stay with the director).
+// The room's state: the round, and the seats by entry number; names only when the director shows them.
 QJsonObject Varnello::roomState(const RoundData& data, std::chrono::nanoseconds now) const
 {
     QJsonObject state = roundJson(data, now);
-    const QJsonObject seats = seatsJson(m_seats->seating(), false);
+    const QJsonObject seats = seatsJson(m_seats->seating(), m_settings->settings().roomViewNames);
     for (auto it = seats.begin(); it != seats.end(); ++it)
         state.insert(it.key(), it.value());
     return state;

@@ -9,9 +9,11 @@
 #include <limits>
 #include <optional>
 
+#include "Languages.h"
 #include "Paths.h"
 #include "WholeNumbers.h"
 
+using platform::PlistArray;
 using platform::PlistDict;
 using platform::PlistValue;
 
@@ -232,6 +234,13 @@ QList<Row> table()
     rows << wholeNumberRow<int>(Setting::LiveViewPort, "LiveViewPort", [](S& s) -> int& { return s.liveViewPort; },
                                 S::DefaultLiveViewPort, 1, 65535, false,
                                 QStringLiteral("is not a port from 1 to 65535"));
+    // Left out of the file while off, as a file written before the switch existed says.
+    Row names = flagRow(Setting::RoomViewNames, "RoomViewNames", [](S& s) -> bool& { return s.roomViewNames; },
+                        false, false);
+    names.write = [](const Settings& settings) -> std::optional<PlistValue> {
+        return settings.roomViewNames ? std::optional<PlistValue>(PlistValue(1)) : std::nullopt;
+    };
+    rows << names;
     rows << flagRow(Setting::SpeakAnnouncements, "SpeakAnnouncements",
                     [](S& s) -> bool& { return s.speech.speak; }, false, false);
     rows << textRow(Setting::SpeechEngine, "SpeechEngine", [](S& s) -> QString& { return s.speech.engine; }, false);
@@ -288,6 +297,83 @@ QList<Row> table()
         return PlistValue(stored.toDictionary());
     };
     rows << money;
+
+    // Left out of the file while the system's language is used.
+    Row language = textRow(Setting::Language, "Language", [](S& s) -> QString& { return s.language; }, true);
+    const auto readText = language.read;
+    language.read = [readText](const PlistValue& value, Settings& settings, const Context& context) -> Problem {
+        const Problem problem = readText(value, settings, context);
+        if (problem)
+            return problem;
+        if (settings.language.isEmpty() || platform::languageFor(settings.language).code == settings.language)
+            return std::nullopt;
+        settings.language.clear();
+        return QStringLiteral("is not a language Varnello is translated into");
+    };
+    rows << language;
+    // The remote stays out of the file while it is off, as it is for every file before it.
+    Row remoteControl =
+        flagRow(Setting::RemoteControl, "RemoteControl", [](S& s) -> bool& { return s.remoteControl; }, false, false);
+    remoteControl.write = [](const Settings& settings) -> std::optional<PlistValue> {
+        return settings.remoteControl ? std::optional<PlistValue>(PlistValue(1)) : std::nullopt;
+    };
+    rows << remoteControl;
+    Row remotes;
+    remotes.setting = Setting::RemoteDevices;
+    remotes.key = QStringLiteral("RemoteDevices");
+    remotes.fresh = PlistArray();
+    remotes.missing = remotes.fresh;
+    remotes.read = [](const PlistValue& value, Settings& settings, const Context&) -> Problem {
+        settings.remoteDevices.clear();
+        if (!value.isArray())
+            return QStringLiteral("is not a list of paired phones");
+        bool unusable = false;
+        for (const PlistValue& entry : value.toArray()) {
+            const PlistDict& fields = entry.toDict();
+            const PlistValue* number = fields.find(QStringLiteral("Number"));
+            const PlistValue* name = fields.find(QStringLiteral("Name"));
+            const PlistValue* hash = fields.find(QStringLiteral("TokenSHA256"));
+            const PlistValue* paired = fields.find(QStringLiteral("Paired"));
+            const PlistValue* used = fields.find(QStringLiteral("LastUsed"));
+            // A phone whose hash is not a SHA-256 can never match a token: it is left out, not guessed at.
+            if (!entry.isDict() || !number || !number->isNumber() || number->toInt64() < 1 ||
+                number->toInt64() > std::numeric_limits<int>::max() || !hash ||
+                hash->type() != PlistValue::Type::Data || hash->toData().size() != 32) {
+                unusable = true;
+                continue;
+            }
+            RemoteDevice device;
+            device.number = int(number->toInt64());
+            device.name = name && name->isString() && !name->toString().trimmed().isEmpty()
+                              ? name->toString()
+                              : QStringLiteral("Phone %1").arg(device.number);
+            device.tokenHash = hash->toData();
+            device.paired = paired ? paired->toDateTime() : QDateTime();
+            device.lastUsed = used ? used->toDateTime() : QDateTime();
+            settings.remoteDevices.append(device);
+        }
+        if (unusable)
+            return QStringLiteral("holds phones that cannot be used (they are left out and must be paired again)");
+        return std::nullopt;
+    };
+    remotes.write = [](const Settings& settings) -> std::optional<PlistValue> {
+        if (settings.remoteDevices.isEmpty())
+            return std::nullopt;
+        PlistArray devices;
+        for (const RemoteDevice& device : settings.remoteDevices) {
+            PlistDict fields;
+            fields.insert(QStringLiteral("Number"), qint64(device.number));
+            fields.insert(QStringLiteral("Name"), device.name);
+            fields.insert(QStringLiteral("TokenSHA256"), PlistValue::data(device.tokenHash));
+            if (device.paired.isValid())
+                fields.insert(QStringLiteral("Paired"), PlistValue::date(device.paired));
+            if (device.lastUsed.isValid())
+                fields.insert(QStringLiteral("LastUsed"), PlistValue::date(device.lastUsed));
+            devices.append(PlistValue(std::move(fields)));
+        }
+        return PlistValue(std::move(devices));
+    };
+    rows << remotes;
     return rows;
 }
 
@@ -313,6 +399,8 @@ QString label(Setting setting)
         return QStringLiteral("room view");
     case Setting::LiveViewPort:
         return QStringLiteral("room view port");
+    case Setting::RoomViewNames:
+        return QStringLiteral("show player names in the room view");
     case Setting::SpeakAnnouncements:
         return QStringLiteral("speak announcements");
     case Setting::SpeechEngine:
@@ -331,6 +419,12 @@ QString label(Setting setting)
         return QStringLiteral("payout rounding");
     case Setting::TournamentMoney:
         return QStringLiteral("buy-in and prizes of the last tournament");
+    case Setting::Language:
+        return QStringLiteral("language");
+    case Setting::RemoteControl:
+        return QStringLiteral("remote control from paired phones");
+    case Setting::RemoteDevices:
+        return QStringLiteral("paired phones");
     }
     return {};
 }
@@ -343,8 +437,16 @@ QString shown(Setting setting, const Settings& settings, const std::optional<Pli
         return settings.playSounds ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::LiveView:
         return settings.liveView ? QStringLiteral("on") : QStringLiteral("off");
+    case Setting::RoomViewNames:
+        return settings.roomViewNames ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::SpeakAnnouncements:
         return settings.speech.speak ? QStringLiteral("on") : QStringLiteral("off");
+    case Setting::RemoteControl:
+        return settings.remoteControl ? QStringLiteral("on") : QStringLiteral("off");
+    case Setting::RemoteDevices:
+        return settings.remoteDevices.isEmpty()
+                   ? QStringLiteral("no paired phones")
+                   : QStringLiteral("the %1 phones that can be used").arg(settings.remoteDevices.size());
     case Setting::RoundSound:
         return soundName(settings.roundSound);
     case Setting::BreakSound:
@@ -355,6 +457,8 @@ QString shown(Setting setting, const Settings& settings, const std::optional<Pli
         return settings.currency.isEmpty() ? QStringLiteral("the system's currency") : settings.currency;
     case Setting::TournamentMoney:
         return QStringLiteral("no buy-in");
+    case Setting::Language:
+        return settings.language.isEmpty() ? QStringLiteral("the system's language") : settings.language;
     case Setting::SpeechVoice:
         return settings.speech.voice.isEmpty() ? QStringLiteral("the default voice") : settings.speech.voice;
     case Setting::SpeechEngine:

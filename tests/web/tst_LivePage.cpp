@@ -1,4 +1,8 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +23,8 @@
 #include <map>
 #include <memory>
 
+#include "Children.h"
+#include "PageDriver.h"
 #include "SettingsKeys.h"
 #include "ClockFixture.h"
 #include "RoomTexts.h"
@@ -31,24 +37,21 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
+#include "KnockoutPanel.h"
+#include "PlayersPage.h"
+#include "PreferencesController.h"
+#include "SeatMovesPanel.h"
+#include "Seating.h"
+#include "SeatingCommands.h"
+#include "SetupController.h"
+#include "TournamentSeats.h"
+#include "ui_KnockoutPanel.h"
+#include "ui_PlayersPage.h"
+#include "ui_SeatMovesPanel.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-// The browser: VARNELLO_CHROMIUM names it, else the first Chromium on the PATH.
-QString findChromium()
-{
-    const QString named = qEnvironmentVariable("VARNELLO_CHROMIUM");
-    if (!named.isEmpty())
-        return QStandardPaths::findExecutable(named).isEmpty() ? named : QStandardPaths::findExecutable(named);
-    for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!path.isEmpty())
-            return path;
-    }
-    return {};
-}
-
 // The browser: VARNELLO_FIREFOX names it, else Firefox ESR or Firefox on the PATH.
 QString findFirefox()
 {
@@ -62,178 +65,6 @@ QString findFirefox()
     }
     return {};
 }
-
-// What a test asks of a browser that shows the page, whichever browser it is.
-class PageDriver {
-public:
-    virtual ~PageDriver() = default;
-    virtual bool open(const QString& program, const QUrl& page) = 0;
-    // The value of a JavaScript expression in the page (a promise is waited for).
-    virtual QJsonValue evaluate(const QString& expression) = 0;
-    // The page as a device of this size shows it, once it has laid itself out anew.
-    virtual void setViewport(int width, int height, double scale, bool mobile) = 0;
-
-    QString text(const QString& id)
-    {
-        return evaluate(QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString();
-    }
-    QString data(const QString& name)
-    {
-        return evaluate(QStringLiteral("document.getElementById('clock').dataset.%1").arg(name)).toString();
-    }
-    QString colourOf(const QString& id)
-    {
-        return evaluate(QStringLiteral("getComputedStyle(document.getElementById('%1')).color").arg(id)).toString();
-    }
-    QString linkState() { return evaluate("document.getElementById('link').dataset.state").toString(); }
-
-protected:
-    // Two frames: the resize event and the fitting after it.
-    void waitForLayout(int width, int height)
-    {
-        QTRY_VERIFY(evaluate(QStringLiteral("innerWidth === %1 && innerHeight === %2").arg(width).arg(height)).toBool());
-        evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))");
-        QTest::qWait(100);
-    }
-};
-
-// Headless Chromium on a fresh profile, driven over its DevTools protocol.
-class Browser final : public PageDriver {
-public:
-    bool open(const QString& program, const QUrl& page) override
-    {
-        QStringList arguments{QStringLiteral("--headless"),
-                              QStringLiteral("--disable-gpu"),
-                              QStringLiteral("--disable-quic"),
-                              QStringLiteral("--no-first-run"),
-                              QStringLiteral("--disable-background-networking"),
-                              QStringLiteral("--disable-component-update"),
-                              QStringLiteral("--disable-sync"),
-                              QStringLiteral("--user-data-dir=") + m_profile.path(),
-                              QStringLiteral("--remote-debugging-port=0"),
-                              QStringLiteral("--window-size=1280,720")};
-        // Its sandbox refuses to run as root; anyone else keeps it.
-        if (geteuid() == 0)
-            arguments.append(QStringLiteral("--no-sandbox"));
-        arguments.append(page.toString());
-        // Nothing of it lands in the user's home: its certificate store and caches go to the profile too.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-            environment.insert(QString::fromLatin1(name), m_profile.path());
-        m_process.setProcessEnvironment(environment);
-        // Headless, it complains of the missing desktop bus on every start: noise, not our page's.
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(QProcess::nullDevice());
-        m_process.start(program, arguments);
-        if (!m_process.waitForStarted(10000))
-            return false;
-
-        // The browser writes the port it chose into the profile.
-        const QString portFile = m_profile.filePath(QStringLiteral("DevToolsActivePort"));
-        QByteArray port;
-        if (!QTest::qWaitFor(
-                [&] {
-                    QFile file(portFile);
-                    if (file.open(QIODevice::ReadOnly))
-                        port = file.readLine().trimmed();
-                    return !port.isEmpty();
-                },
-                15000))
-            return false;
-
-        // The page's own target, from the list the browser serves.
-        QString target;
-        QNetworkAccessManager network;
-        const bool found = QTest::qWaitFor(
-            [&] {
-                QNetworkReply* reply =
-                    network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(port))));
-                if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
-                    return false;
-                const QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();
-                reply->deleteLater();
-                for (const QJsonValue& value : targets) {
-                    const QJsonObject entry = value.toObject();
-                    if (entry.value("type").toString() == QLatin1String("page") &&
-                        entry.value("url").toString().startsWith(page.toString()))
-                        target = entry.value("webSocketDebuggerUrl").toString();
-                }
-                return !target.isEmpty();
-            },
-            15000);
-        if (!found)
-            return false;
-        QObject::connect(&m_devTools, &QWebSocket::textMessageReceived, &m_devTools, [this](const QString& text) {
-            const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
-            if (message.contains("id"))
-                m_answers.insert(message.value("id").toInt(), message);
-        });
-        m_devTools.open(QUrl(target));
-        return QTest::qWaitFor([this] { return m_devTools.state() == QAbstractSocket::ConnectedState; }, 10000);
-    }
-
-    ~Browser() override
-    {
-        m_devTools.close();
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    QJsonObject call(const QString& method, const QJsonObject& params = {})
-    {
-        const int id = ++m_lastId;
-        m_devTools.sendTextMessage(
-            QString::fromUtf8(QJsonDocument(QJsonObject{{"id", id}, {"method", method}, {"params", params}})
-                                  .toJson(QJsonDocument::Compact)));
-        if (!QTest::qWaitFor([this, id] { return m_answers.contains(id); }, 15000))
-            return {};
-        return m_answers.take(id).value("result").toObject();
-    }
-
-    QJsonValue evaluate(const QString& expression) override
-    {
-        return call(QStringLiteral("Runtime.evaluate"),
-                    {{"expression", expression}, {"returnByValue", true}, {"awaitPromise", true}})
-            .value("result")
-            .toObject()
-            .value("value");
-    }
-
-    void setViewport(int width, int height, double scale, bool mobile) override
-    {
-        call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
-             {{"width", width}, {"height", height}, {"deviceScaleFactor", scale}, {"mobile", mobile}});
-        waitForLayout(width, height);
-    }
-
-    // Code that runs before the page's own at every load.
-    void beforeEveryLoad(const QString& script)
-    {
-        call(QStringLiteral("Page.enable"));
-        call(QStringLiteral("Page.addScriptToEvaluateOnNewDocument"), {{"source", script}});
-    }
-    void reload() { call(QStringLiteral("Page.reload")); }
-
-    // A picture of the page as a device of this size shows it.
-    bool screenshot(const QString& path, int width, int height, double scale, bool mobile)
-    {
-        setViewport(width, height, scale, mobile);
-        const QByteArray png = QByteArray::fromBase64(
-            call(QStringLiteral("Page.captureScreenshot"), {{"format", "png"}}).value("data").toString().toLatin1());
-        QFile file(path);
-        return !png.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(png) == png.size();
-    }
-
-private:
-    QTemporaryDir m_profile;
-    QProcess m_process;
-    QWebSocket m_devTools;
-    QHash<int, QJsonObject> m_answers;
-    int m_lastId = 0;
-};
 
 // Headless Firefox on a fresh profile, driven over WebDriver BiDi.
 class FirefoxBrowser final : public PageDriver {
@@ -741,6 +572,119 @@ private slots:
             QCOMPARE(browser.text(id), text);
         QVERIFY(browser.evaluate("document.getElementById('badge').hidden").toBool());
         QVERIFY(browser.evaluate("document.getElementById('money').hidden").toBool());
+    }
+
+    // Find my seat: a player types a name (as a phone types it: lower case, no accents) or an entry
+    // number and sees table and seat; a move confirmed in the app shows on the page without a touch.
+    // With names switched off the page knows entry numbers only.
+    void findMySeatFollowsAMove_data() { browsers(); }
+    void findMySeatFollowsAMove()
+    {
+        QFETCH(QString, kind);
+        QString program;
+        const std::unique_ptr<PageDriver> driver = browserOf(kind, program);
+        if (!driver)
+            QSKIP(qPrintable(QStringLiteral("No %1 found").arg(kind)));
+        PageDriver& browser = *driver;
+        ClockFixture f({{settings::LiveView, 1}, {settings::RoomViewNames, 1}});
+        f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 0, 15}});
+
+        // Fourteen players typed on the Players tab, two tables of seven drawn, the tournament begun.
+        PlayersPage& players = f.app().seatingCommands().playersPage();
+        const QStringList names{QString::fromUtf8("José Álvarez"),  QString::fromUtf8("Zoë Brontë"),
+                                QStringLiteral("Anna Berg"),        QString::fromUtf8("Jørgen Ødegård"),
+                                QString::fromUtf8("李娜"),          QString::fromUtf8("Émile Zola"),
+                                QString::fromUtf8("Chloé Dubois"),  QString::fromUtf8("Søren Kiil"),
+                                QString::fromUtf8("Ana María López"), QString::fromUtf8("Björn Ulvaeus"),
+                                QString::fromUtf8("Inès Müller"),   QString::fromUtf8("Ólafur Arnalds"),
+                                QStringLiteral("Kim Lee"),          QStringLiteral("Ole Dam")};
+        for (const QString& name : names) {
+            players.ui()->entryName->setText(name);
+            QTest::keyClick(players.ui()->entryName, Qt::Key_Return);
+        }
+        players.ui()->defaultTablesButton->click();
+        f.action(QStringLiteral("actionDrawSeats"))->trigger();
+        const Seating& seating = f.app().seats().seating();
+        QCOMPARE(seating.tablesInPlay().size(), 2);
+        f.setPlayers(14, 1000);
+        f.begin();
+
+        const QUrl page(QStringLiteral("http://127.0.0.1:%1/seat").arg(f.app().liveView().server().port()));
+        QVERIFY2(browser.open(program, page), "the browser did not open the page");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("prompt"), QStringLiteral("Your name or entry number"), 5000);
+        const auto type = [&browser](const QString& query) {
+            const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{query}).toJson(QJsonDocument::Compact));
+            browser.evaluate(QStringLiteral("(() => { const w = document.getElementById('who'); w.value = %1[0]; "
+                                            "w.dispatchEvent(new Event('input')); return true; })()")
+                                 .arg(quoted));
+        };
+        const auto seatText = [&seating](int entry) {
+            const Seat seat = seating.seatOf(entry);
+            return QStringLiteral("%1 (entry %2): table %3, seat %4")
+                .arg(seating.entry(entry)->name, QString::number(entry), QString::number(seat.table),
+                     QString::number(seat.seat));
+        };
+
+        // The start of a word finds every name with it.
+        type(QStringLiteral("ber"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), seatText(3), 5000);
+
+        // Two knock-outs at the first table: a player of the other one moves, chosen by the director.
+        const int shortTable = seating.tablesInPlay().first().table;
+        for (int i = 0; i < 2; ++i) {
+            int entry = 0;
+            for (int s = 1; !entry && s <= 10; ++s)
+                entry = seating.occupant({shortTable, s});
+            f.action(QStringLiteral("actionKnockOut"))->trigger();
+            KnockoutPanel& knockout = f.app().seatingCommands().knockoutPanel();
+            knockout.ui()->searchField->setText(QString::number(entry));
+            QTest::keyClick(knockout.ui()->searchField, Qt::Key_Return);
+        }
+        QCOMPARE(seating.pendingMoves().size(), 1);
+        const PendingMove move = seating.pendingMoves().first();
+        QComboBox* mover = f.app().seatingCommands().movesPanel().ui()->mover;
+        QVERIFY(mover->count() > 0);
+        mover->setCurrentIndex(mover->count() - 1);
+        const int moving = mover->currentData().toInt();
+        const Seat before = seating.seatOf(moving);
+
+        // The moving player finds the seat by a name typed without its accents...
+        QString plain = seating.entry(moving)->name.normalized(QString::NormalizationForm_KD).toLower();
+        plain.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+        type(plain);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), seatText(moving), 5000);
+        QVERIFY(browser.text("result").endsWith(QStringLiteral("table %1, seat %2").arg(before.table).arg(before.seat)));
+        QCOMPARE(browser.text("note"), QStringLiteral("A player of your table moves: %1.")
+                                           .arg(Seating::moveText(move.fromTable, move.to)));
+
+        // ...and sees the new one as soon as the director confirms the move.
+        f.action(QStringLiteral("actionConfirmMove"))->trigger();
+        QCOMPARE(seating.seatOf(moving), move.to);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), seatText(moving), 5000);
+        QVERIFY(browser.text("result").endsWith(QStringLiteral("table %1, seat %2").arg(move.to.table).arg(move.to.seat)));
+        QCOMPARE(browser.text("note"), QString());
+        const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+        if (auto* chromium = dynamic_cast<Browser*>(&browser); chromium && !shots.isEmpty())
+            QVERIFY(chromium->screenshot(QDir(shots).filePath(QStringLiteral("seat-phone.png")), 390, 844, 3, true));
+        type(QString::number(moving));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"),
+                                  QStringLiteral("Table %1, seat %2").arg(move.to.table).arg(move.to.seat), 5000);
+
+        // Names switched off in the preferences: only the number finds the seat.
+        PreferencesController& prefs = f.setup().preferences();
+        prefs.editPrefs();
+        child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->setChecked(false);
+        prefs.prefsPanel()->close();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("prompt"), QStringLiteral("Your entry number"), 5000);
+        QCOMPARE(browser.text("result"), QStringLiteral("Table %1, seat %2").arg(move.to.table).arg(move.to.seat));
+        type(plain);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), QStringLiteral("No seat found."), 5000);
+        QVERIFY(!browser.evaluate("document.body.textContent").toString().contains(seating.entry(moving)->name));
+
+        // A knocked-out player has no seat to find.
+        type(QString::number(seating.knockouts().first().entry));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), QStringLiteral("No seat found."), 5000);
     }
 
     // The screen stays on: by the Wake Lock where the browser has it, and without it (plain http on

@@ -14,8 +14,8 @@
 
 #include <memory>
 
-#include "SettingsKeys.h"
 #include "Alerts.h"
+#include "Children.h"
 #include "ClockFixture.h"
 #include "LiveViewController.h"
 #include "MainWindow.h"
@@ -23,13 +23,15 @@
 #include "PreferencesController.h"
 #include "QrCode.h"
 #include "RoomViewWindow.h"
+#include "Seating.h"
+#include "TournamentSeats.h"
 #include "Settings.h"
+#include "SettingsKeys.h"
 #include "SettingsStore.h"
 #include "SetupController.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_PreferencesPanel.h"
 
 using namespace std::chrono_literals;
 using platform::AlertScript;
@@ -227,7 +229,7 @@ private slots:
         QVERIFY(window->height() >= 600);
         // The preference says so too, in the panel and in the settings file.
         PreferencesController& prefs = f.setup().preferences();
-        QVERIFY(prefs.ui()->liveViewButton->isChecked());
+        QVERIFY(child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->isChecked());
         QVERIFY(f.app().settings().settings().liveView);
         SettingsStore reread(f.app().settings().path());
         QCOMPARE(reread.load(), QString());
@@ -240,7 +242,7 @@ private slots:
         liveViewSwitch->click();
         QVERIFY(!live.isServing());
         QVERIFY(!f.app().settings().settings().liveView);
-        QVERIFY(!prefs.ui()->liveViewButton->isChecked());
+        QVERIFY(!child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->isChecked());
         QVERIFY(!qrCode->isVisible());
         platform::NetworkScript::setAddresses({});
     }
@@ -265,16 +267,57 @@ private slots:
         ClockFixture f;
         PreferencesController& prefs = f.setup().preferences();
         prefs.editPrefs();
-        prefs.ui()->liveViewButton->setChecked(true);
+        child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->setChecked(true);
         const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
         if (!shots.isEmpty())
             QVERIFY(prefs.prefsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("preferences.png"))));
         prefs.prefsPanel()->close();
         QVERIFY(f.app().liveView().isServing());
         prefs.editPrefs();
-        prefs.ui()->liveViewButton->setChecked(false);
+        child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->setChecked(false);
         prefs.prefsPanel()->close();
         QVERIFY(!f.app().liveView().isServing());
+    }
+
+    // The director's switch decides whether the room sees names: off, seats carry entry numbers only;
+    // switched on in the preferences, every viewer gets the names at once, and loses them again.
+    void namesReachTheRoomOnlyWhenShown()
+    {
+        ClockFixture f(serving());
+        Seating& seating = f.app().seats().seating();
+        for (const char* name : {"Anna Berg", "Jørgen Ødegård", "李娜"})
+            seating.addEntry(QString::fromUtf8(name));
+        seating.setTables({{12, 4, {}}});
+        QVERIFY(seating.draw(7).ok);
+        f.app().seats().notifyChanged();
+        Viewer viewer(f.app().liveView().server().port());
+        QTRY_VERIFY(!viewer.states().isEmpty());
+        const auto names = [&viewer] {
+            QStringList found;
+            for (const QJsonValue& table : viewer.last().value("tables").toArray())
+                for (const QJsonValue& seat : table.toObject().value("seats").toArray())
+                    if (seat.toObject().contains("name"))
+                        found << seat.toObject().value("name").toString();
+            found.sort();
+            return found;
+        };
+        QCOMPARE(viewer.last().value("tables").toArray().size(), 1);
+        QCOMPARE(names(), QStringList());
+
+        PreferencesController& prefs = f.setup().preferences();
+        prefs.editPrefs();
+        QVERIFY(!child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->isChecked());
+        child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->setChecked(true);
+        prefs.prefsPanel()->close();
+        QStringList all{QStringLiteral("Anna Berg"), QString::fromUtf8("Jørgen Ødegård"), QString::fromUtf8("李娜")};
+        all.sort();
+        QTRY_COMPARE(names(), all);
+        QVERIFY(f.app().settings().settings().roomViewNames);
+
+        prefs.editPrefs();
+        child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->setChecked(false);
+        prefs.prefsPanel()->close();
+        QTRY_COMPARE(names(), QStringList());
     }
 
     void theCommandLineTurnsItOn()
