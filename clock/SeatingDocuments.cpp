@@ -43,9 +43,15 @@ namespace seatingdocuments {
 std::unique_ptr<QTextDocument> chart(const Seating& seating, const QString& title)
 {
     QString html = header(title);
-    for (const seatingreports::ChartTable& table : seatingreports::chart(seating)) {
+    const QList<seatingreports::ChartTable> tables = seatingreports::chart(seating);
+    // Under the title, so that a page is never spent on it alone.
+    html += QStringLiteral("<p>%1 players at %2 tables · draw %3</p>")
+                .arg(QString::number(seating.activeCount()), QString::number(tables.size()),
+                     QString::number(seating.drawSeed()));
+    for (const seatingreports::ChartTable& table : tables) {
         html +=
-            QStringLiteral("<h2>Table %1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
+            QStringLiteral("<h2 style=\"margin-top: 10px; margin-bottom: 4px\">Table %1</h2>"
+                           "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
                            "<tr><th align=\"left\" width=\"15%\">Seat</th><th align=\"left\" width=\"15%\">Entry</th>"
                            "<th align=\"left\">Name</th></tr>")
                 .arg(table.table);
@@ -60,7 +66,7 @@ std::unique_ptr<QTextDocument> chart(const Seating& seating, const QString& titl
         }
         html += QStringLiteral("</table>");
     }
-    html += QStringLiteral("<p>Draw %1</p></body></html>").arg(seating.drawSeed());
+    html += QStringLiteral("</body></html>");
     auto document = std::make_unique<QTextDocument>();
     document->setHtml(html);
     return document;

@@ -321,6 +321,9 @@ void TestSeatingWidgets::drawPrintAndExportTheChart()
     platform::FileDialogScript::answer({pdf});
     ui->saveChartPdfButton->click();
     QVERIFY(contents(pdf).startsWith("%PDF-"));
+    // Three tables of ten on one A4 page, to pin on the wall.
+    QVERIFY2(contents(pdf).contains("/Count 1\n"), contents(pdf).mid(contents(pdf).indexOf("/Count"), 12).constData());
+    QVERIFY(printed.contains(QStringLiteral("27 players at 3 tables · draw %1").arg(m_seats->seating().drawSeed())));
 
     const QString csvPath = m_seams->filePath(QStringLiteral("chart.csv"));
     platform::FileDialogScript::answer({csvPath});
