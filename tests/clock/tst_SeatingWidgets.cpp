@@ -440,6 +440,24 @@ void TestSeatingWidgets::movesConfirmedDownToTheFinalTable()
                 ++moves;
             } else {
                 QVERIFY(panel.ui()->instruction->text().startsWith(Seating::breakText(seating.pendingBreak()->table)));
+                // Every player of the breaking table, in seat order, with the seat he goes to.
+                const QStringList lines = panel.ui()->breakSeats->text().split(u'\n');
+                QCOMPARE(lines.size(), seating.pendingBreak()->seats.size());
+                int lastSeat = 0;
+                for (const QString& line : lines) {
+                    const int seat = line.section(u' ', 1, 1).toInt();
+                    QVERIFY2(line.startsWith(QStringLiteral("Seat ")) && seat > lastSeat, qPrintable(line));
+                    lastSeat = seat;
+                    const int entry = seating.occupant({seating.pendingBreak()->table, seat});
+                    const auto change = std::find_if(seating.pendingBreak()->seats.begin(),
+                                                     seating.pendingBreak()->seats.end(),
+                                                     [entry](const SeatChange& c) { return c.entry == entry; });
+                    QCOMPARE(line, QStringLiteral("Seat %1 · %2 → Table %3, seat %4")
+                                       .arg(seat)
+                                       .arg(seating.displayName(entry))
+                                       .arg(change->to.table)
+                                       .arg(change->to.seat));
+                }
                 panel.ui()->confirmButton->click();
             }
         }
