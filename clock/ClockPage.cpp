@@ -75,7 +75,7 @@ ClockPage::ClockPage(QWidget* parent)
              {RoomField::Blinds, m_ui->blindsCaption},         {RoomField::Ante, m_ui->anteCaption},
              {RoomField::NextBlinds, m_ui->nextBlindsCaption}, {RoomField::NextBreak, m_ui->nextBreakCaption},
              {RoomField::Players, m_ui->playersCaption},       {RoomField::AverageStack, m_ui->averageStackCaption}})
-        caption->setText(QString::fromLatin1(roomField(field).caption));
+        caption->setText(roomtexts::caption(field));
 }
 
 ClockPage::~ClockPage() = default;

@@ -42,7 +42,6 @@ public:
     void adjustVolume(SoundKind kind);
 
     QDialog* prefsPanel() const { return m_prefsPanel; }
-    Ui::PreferencesPanel* ui() const { return m_ui.get(); }
     // The sounds chosen in the panel; the clock plays them once the panel closes.
     QString roundSound() const { return m_roundSound; }
     QString breakSound() const { return m_breakSound; }
@@ -53,6 +52,8 @@ private:
     Settings chosen() const;
     void showSoundName(SoundKind kind);
     void fillCurrencies();
+    void fillLanguages();
+    void showLanguageNote();
     // Marks the controls of the values that could not be used, and says what is used instead.
     void markProblems();
     QWidget* control(Setting setting) const;
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<Ui::PreferencesPanel> m_ui;
     QString m_roundSound;
     QString m_breakSound;
+    QString m_languageAtStart; // the language the windows speak in this run
     bool m_writeFailureShown = false; // one alert for a run of failed writes, not one per edit
     QSet<QString> m_toldSoundProblems;
     QStringList m_soundProblemLines;
