@@ -18,7 +18,6 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "TourneyController.h"
-#include "ui_SetupPage.h"
 #include "KnockoutPanel.h"
 #include "MainWindow.h"
 #include "PlayersPage.h"
@@ -397,7 +396,7 @@ void TestSeatsInTheApp::theNextTournamentStartsWithTheSamePlayers()
     QVERIFY(!seating.drawn());
     QCOMPARE(seating.entry(5)->name, QStringLiteral("Anna"));
     QCOMPARE(seating.tablesInPlay().size(), 2);
-    QCOMPARE(f->setup().page().ui()->numberOfPlayers->text(), QStringLiteral("12"));
+    QCOMPARE(f->setup().page().findChild<QLineEdit*>(QStringLiteral("numberOfPlayers"))->text(), QStringLiteral("12"));
     list.hide();
     QAction* showList = f->action(QStringLiteral("actionFinishingList"));
     QVERIFY(showList->isEnabled());
