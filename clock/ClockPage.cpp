@@ -9,6 +9,7 @@
 #include "ClockCommands.h"
 #include "MoneyPanel.h"
 #include "Resources.h"
+#include "RoomNotice.h"
 #include "RoomTexts.h"
 #include "UrgencyLook.h"
 #include "ui_ClockPage.h"
@@ -46,6 +47,9 @@ ClockPage::ClockPage(QWidget* parent)
     , m_ui(std::make_unique<Ui::ClockPage>())
 {
     m_ui->setupUi(this);
+    // Colour-ups and the expected end: under the board, for the director.
+    m_notice = new RoomNotice(RoomTexts::Reader::Director, this);
+    m_ui->fieldsLayout->addWidget(m_notice, 70);
     // The page paints its own dark background from the style sheet.
     setAttribute(Qt::WA_StyledBackground, true);
     m_urgency = Urgency::Paused; // anything else, so the first call paints
@@ -140,6 +144,7 @@ void ClockPage::showRoundData(const RoundData& data)
     for (const auto& [field, label] : m_fields)
         showValue(label, texts.text(field));
     m_ui->moneyPanel->showRoundData(data);
+    m_notice->showRoundData(data);
     setLook(m_ui->tabRoundInfo, "onBreak", data.onBreak());
     showUrgency(urgency(data));
 }

@@ -10,6 +10,7 @@
 #include "RoomTexts.h"
 #include "Urgency.h"
 
+class RoomNotice;
 class ClockCommands;
 class QLabel;
 
@@ -54,6 +55,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::ClockPage> m_ui;
+    RoomNotice* m_notice = nullptr; // child of this
     Urgency m_urgency = Urgency::Calm;
     int m_baseHeight = 0;
     // The figures of the page, by the room's field each shows.

@@ -9,6 +9,7 @@
 #include "FullScreenWindow.h"
 #include "RepeatingTimer.h"
 #include "MoneyPanel.h"
+#include "RoomNotice.h"
 #include "RoomTexts.h"
 #include "UrgencyLook.h"
 #include "ui_DisplayWindow.h"
@@ -38,6 +39,9 @@ DisplayController::DisplayController(DisplayCreator* creator, QObject* parent)
 {
     m_ui->setupUi(m_displayWindow.get());
     m_ui->moneyPanel->setCountsShown(false);
+    // Colour-ups (and the expected end when the director shows it): under the board.
+    m_notice = new RoomNotice(RoomTexts::Reader::Room, m_ui->displayContent);
+    m_ui->contentLayout->addWidget(m_notice, 90);
     m_displayWindow->setDelegate(this);
     m_urgency = Urgency::Paused; // anything else, so the first call paints
     showUrgency(Urgency::Calm);
@@ -86,6 +90,7 @@ void DisplayController::showTexts(const RoundData& data)
         for (const auto& [field, label] : fields())
             showValue(label, texts.text(field));
     m_ui->moneyPanel->showRoundData(data);
+    m_notice->showRoundData(data);
 }
 
 void DisplayController::updateDisplayWithDictionary(const platform::PlistDict& roundData)

@@ -13,6 +13,7 @@
 #include "RoomTexts.h"
 #include "Urgency.h"
 
+class RoomNotice;
 class DisplayCreator;
 class QLabel;
 class QTimer;
@@ -89,6 +90,7 @@ private:
 
     std::unique_ptr<MyPanel> m_displayWindow;
     std::unique_ptr<Ui::DisplayWindow> m_ui;
+    RoomNotice* m_notice = nullptr; // in the window's content
     QRect oldRect;
     QTimer* m_timer = nullptr;
     DisplayCreator* myCreator;

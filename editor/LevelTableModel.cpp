@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QIcon>
 
 #include <algorithm>
 #include <cmath>
@@ -106,13 +107,25 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const
         return int(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole: {
         const QString note = noteOf(index.row(), column);
-        return note.isEmpty() ? QVariant() : QVariant(note);
+        if (!note.isEmpty())
+            return note;
+        const QString chips = chipNoteOf(index.row());
+        return chips.isEmpty() ? QVariant() : QVariant(chips);
     }
     case Qt::BackgroundRole:
         // A cell that holds something other than what was written or typed stands out until it is changed.
-        if (noteOf(index.row(), column).isEmpty())
-            return {};
-        return QBrush(QColor(0xff, 0xec, 0xb3));
+        if (!noteOf(index.row(), column).isEmpty())
+            return QBrush(QColor(0xff, 0xec, 0xb3));
+        // A level the chips in play cannot pay, on every cell of its row.
+        if (!chipSchedule().problemAt(index.row()).isEmpty())
+            return QBrush(QColor(0xff, 0xcd, 0xd2));
+        return {};
+    case Qt::DecorationRole:
+        if (column == LevelTableColumn && !chipSchedule().problemAt(index.row()).isEmpty())
+            return QIcon::fromTheme(QStringLiteral("dialog-warning"));
+        if (column == ElapsedTimeTableColumn && !chipSchedule().colourUpsAfter(index.row()).isEmpty())
+            return QIcon::fromTheme(QStringLiteral("emblem-important"));
+        return {};
     default:
         return {};
     }
@@ -162,6 +175,7 @@ bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if (shown.isValid() && shown.toInt() == newValue)
         return false;
     applyEdit(row, column, newValue);
+    m_chipSchedule.reset();
     emit levelsAltered();
     emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, ColumnCount - 1));
     return true;
@@ -249,8 +263,32 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
     }
 }
 
+const ChipSchedule& LevelTableModel::chipSchedule() const
+{
+    if (!m_chipSchedule)
+        m_chipSchedule.emplace(m_levels);
+    return *m_chipSchedule;
+}
+
+QString LevelTableModel::chipNoteOf(int row) const
+{
+    QStringList notes;
+    const QString problem = chipSchedule().problemAt(row);
+    if (!problem.isEmpty()) {
+        QString sentence = problem;
+        sentence[0] = sentence[0].toUpper();
+        notes << tr("%1: change the level, or the chips' colour-ups in Chips.").arg(sentence);
+    }
+    for (const ColourUp& up : chipSchedule().colourUpsAfter(row))
+        notes << (up.atBreak ? tr("The %1 are coloured up at the break after this level.")
+                             : tr("The %1 are coloured up as the next level begins (no break follows this one)."))
+                     .arg(ChipSet::plural(up.chipValue));
+    return notes.join(QLatin1Char('\n'));
+}
+
 void LevelTableModel::updateElapsedTimes()
 {
+    m_chipSchedule.reset();
     m_elapsedTimes.clear();
     m_levelNumbers.clear();
     // In 64 bits: even every level at the largest duration cannot overflow the sum.
@@ -296,6 +334,7 @@ void LevelTableModel::deleteRows(const QList<int>& rows)
 void LevelTableModel::reload()
 {
     beginResetModel();
+    m_chipSchedule.reset();
     m_typedNotes.clear();
     endResetModel();
 }

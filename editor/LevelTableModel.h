@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "ChipSchedule.h"
+
 class LevelDataContainer;
 
 // The level table's data source over the current structure. It edits the structure in place and
@@ -77,7 +79,13 @@ private:
     QString noteOf(int row, int column) const;
     static qint64 cellKey(int row, int column) { return (qint64(row) << 8) | column; }
 
+    // What the chips say of a level (why it cannot be paid), and the colour-ups at its break; worked out
+    // once per change of the structure.
+    const ChipSchedule& chipSchedule() const;
+    QString chipNoteOf(int row) const;
+
     LevelDataContainer& m_levels;
+    mutable std::optional<ChipSchedule> m_chipSchedule;
     std::function<Cascading()> m_cascading;
     QList<int> m_levelNumbers;
     QStringList m_elapsedTimes;

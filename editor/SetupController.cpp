@@ -18,7 +18,10 @@
 #include "LevelTableModel.h"
 #include "Log.h"
 #include "MoneyFormat.h"
+#include "ChipsGroup.h"
+#include "ChipsSetup.h"
 #include "MoneySetup.h"
+#include "PlanPanel.h"
 #include "Paths.h"
 #include "PreferencesController.h"
 #include "PresetNamePanel.h"
@@ -124,6 +127,46 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
         if (which & (Setting::Currency | Setting::PayoutRounding))
             m_moneySetup->setPreferences(MoneyFormat(settings().currency), settings().payoutRounding);
     });
+    setupChips(window);
+}
+
+void SetupController::setupChips(QWidget* window)
+{
+    auto* group = new ChipsGroup(&m_page);
+    group->setObjectName(QStringLiteral("ChipsGroup"));
+    m_page.addChipsGroup(group);
+    m_chipsSetup = std::make_unique<ChipsSetup>(
+        *group, m_levels, m_page.playersField(), m_page.stackField(), [this] { return m_moneySetup->money(); },
+        [this] { return settings().breakLength; });
+    connect(m_chipsSetup.get(), &ChipsSetup::chipsEdited, this, [this] {
+        setPresetsAltered(true);
+        reloadLevelTable();
+    });
+    connect(this, &SetupController::levelsChanged, m_chipsSetup.get(), [this] { m_chipsSetup->showLevels(); });
+    connect(m_moneySetup.get(), &MoneySetup::moneyChanged, m_chipsSetup.get(), [this] { m_chipsSetup->updateStatus(); });
+    m_planPanel = new PlanPanel(window);
+    m_planPanel->setObjectName(QStringLiteral("PlanPanel"));
+    connect(group, &ChipsGroup::planRequested, this, [this] { openPlan(); });
+    connect(m_planPanel, &QDialog::accepted, this, [this] { acceptPlan(); });
+}
+
+void SetupController::openPlan()
+{
+    m_planPanel->open(m_levels.chipSet(), platform::leadingInt(m_page.playersField()->text()),
+                      platform::leadingInt(m_page.stackField()->text()), settings().breakLength);
+}
+
+void SetupController::acceptPlan()
+{
+    if (m_mayReplaceLevels && !m_mayReplaceLevels())
+        return;
+    // The plan keeps the preset's name, so it stays the current preset, as the assistant's suggestion does.
+    const QString name = m_levels.getName();
+    m_levels.setEqualTo(m_planPanel->plan().levels);
+    m_levels.setName(name);
+    setPresetsAltered(true);
+    updateElapsedTimes();
+    reloadLevelTable();
 }
 
 SetupController::~SetupController()

@@ -9,13 +9,16 @@
 #include <optional>
 
 #include "LevelDataContainer.h"
+#include "PlanPanel.h"
 #include "PresetStore.h"
 #include "PropertyList.h"
 #include "TournamentMoney.h"
 
 class LevelAssistant;
 class LevelTableModel;
+class ChipsSetup;
 class MoneySetup;
+
 class PreferencesController;
 class PresetNamePanel;
 class SettingsStore;
@@ -80,6 +83,9 @@ public:
     // While it answers true the levels belong to a running tournament: never emptied.
     void setTournamentRunningCheck(std::function<bool()> running);
     void setReplaceLevelsGuard(std::function<bool()> mayReplace);
+    // The assistant's second way in: a structure planned from the chips and the time the room has.
+    void openPlan();
+    PlanPanel* planPanel() const { return m_planPanel; }
 
     // The preset selector and the preset commands, also reachable from the presets menu.
     void levelPresetSelect();
@@ -124,6 +130,8 @@ signals:
     void playersEditingFinished(int typed);
 
 private:
+    void setupChips(QWidget* window);
+    void acceptPlan();
     void restoreLevelsBeforeNew();
     bool tournamentRunning() const;
     enum class Stored { Yes, AskedForName, No };
@@ -167,4 +175,6 @@ private:
     std::function<bool()> m_mayReplaceLevels;
     std::unique_ptr<LevelAssistant> m_levelAssistant;
     std::unique_ptr<MoneySetup> m_moneySetup;
+    std::unique_ptr<ChipsSetup> m_chipsSetup;
+    QPointer<PlanPanel> m_planPanel; // a child window of the editor's window
 };

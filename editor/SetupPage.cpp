@@ -114,6 +114,11 @@ QString SetupPage::levelTableStatus() const
     return m_ui->levelTableStatus->text();
 }
 
+void SetupPage::addChipsGroup(QWidget* group)
+{
+    m_ui->pageLayout->insertWidget(m_ui->pageLayout->indexOf(m_ui->moneyGroup), group);
+}
+
 void SetupPage::setTournamentRunning(bool running)
 {
     m_ui->initialStack->setEnabled(!running);

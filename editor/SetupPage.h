@@ -64,6 +64,8 @@ public:
     // The line under the level table; hidden while empty.
     void showLevelTableStatus(const QString& text);
     QString levelTableStatus() const;
+    // The Chips group, between the level table and the money.
+    void addChipsGroup(QWidget* group);
     // While a tournament runs, its stack and its structure's preset stay as they are.
     void setTournamentRunning(bool running);
 
