@@ -182,7 +182,6 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_setupController->fillPresetsMenu(*m_mainWindow->presetsMenu());
     // In full screen the menu bar hides with the rest of the chrome; its shortcuts must keep working.
     new MenuShortcuts(*m_mainWindow, *m_mainWindow->menuBar(), m_mainWindow.get());
-    m_clockPage->setBaseHeight(m_mainWindow->height());
     // The media framework loads on the sound thread when sounds are first needed (the first sound, or sounds
     // chosen in the preferences), not at start: a start with sounds on costs no more than one with them off.
     connect(m_settings.get(), &SettingsStore::changed, m_soundCues.get(), [this](SettingSet which) {
