@@ -219,9 +219,15 @@ void Varnello::connectLiveView(platform::TimeSource& time)
                 if (m_liveView->server().viewerCount() > 0)
                     m_liveView->server().publish(roomState(data, time.monotonicNow()));
             });
-    connect(m_seats.get(), &TournamentSeats::changed, m_liveView.get(), [this, &time] {
+    const auto publishSeats = [this, &time] {
         if (m_liveView->server().viewerCount() > 0)
             m_liveView->server().publish(roomState(m_tournamentClock->snapshot(), time.monotonicNow()));
+    };
+    connect(m_seats.get(), &TournamentSeats::changed, m_liveView.get(), publishSeats);
+    // Names shown or hidden: the room sees it at once, not with the next change of seats.
+    connect(m_settings.get(), &SettingsStore::changed, m_liveView.get(), [publishSeats](SettingSet which) {
+        if (which & Setting::RoomViewNames)
+            publishSeats();
     });
 
     // While it serves, the clock page says where and to how many.
@@ -279,11 +285,11 @@ void Varnello::connectSoundStatus()
         show(platform::SoundProblems::instance().noAudioOutputReason());
 }
 
-// The room's state: the round, and the seats by entry number (names stay with the director).
+// The room's state: the round, and the seats by entry number; names only when the director shows them.
 QJsonObject Varnello::roomState(const RoundData& data, std::chrono::nanoseconds now) const
 {
     QJsonObject state = roundJson(data, now);
-    const QJsonObject seats = seatsJson(m_seats->seating(), false);
+    const QJsonObject seats = seatsJson(m_seats->seating(), m_settings->settings().roomViewNames);
     for (auto it = seats.begin(); it != seats.end(); ++it)
         state.insert(it.key(), it.value());
     return state;

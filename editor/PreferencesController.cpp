@@ -121,6 +121,7 @@ void PreferencesController::show(const Settings& settings)
     m_ui->playSoundsButton->setChecked(settings.playSounds);
     m_ui->liveViewButton->setChecked(settings.liveView);
     m_ui->liveViewPort->setValue(settings.liveViewPort);
+    m_ui->roomViewNamesButton->setChecked(settings.roomViewNames);
     m_speech->show(settings.speech);
 
     fillCurrencies();
@@ -147,6 +148,7 @@ Settings PreferencesController::chosen() const
     settings.breakSound = m_breakSound;
     settings.liveView = m_ui->liveViewButton->isChecked();
     settings.liveViewPort = m_ui->liveViewPort->value();
+    settings.roomViewNames = m_ui->roomViewNamesButton->isChecked();
     settings.speech = m_speech->chosen();
     settings.currency = m_ui->currencySelector->currentData().toString();
     settings.payoutRounding = m_ui->payoutRounding->value();
@@ -225,6 +227,8 @@ QWidget* PreferencesController::control(Setting setting) const
         return m_ui->liveViewButton;
     case Setting::LiveViewPort:
         return m_ui->liveViewPort;
+    case Setting::RoomViewNames:
+        return m_ui->roomViewNamesButton;
     case Setting::SpeakAnnouncements:
         return m_ui->speakAnnouncementsButton;
     case Setting::SpeechEngine:

@@ -232,6 +232,13 @@ QList<Row> table()
     rows << wholeNumberRow<int>(Setting::LiveViewPort, "LiveViewPort", [](S& s) -> int& { return s.liveViewPort; },
                                 S::DefaultLiveViewPort, 1, 65535, false,
                                 QStringLiteral("is not a port from 1 to 65535"));
+    // Left out of the file while off, as a file written before the switch existed says.
+    Row names = flagRow(Setting::RoomViewNames, "RoomViewNames", [](S& s) -> bool& { return s.roomViewNames; },
+                        false, false);
+    names.write = [](const Settings& settings) -> std::optional<PlistValue> {
+        return settings.roomViewNames ? std::optional<PlistValue>(PlistValue(1)) : std::nullopt;
+    };
+    rows << names;
     rows << flagRow(Setting::SpeakAnnouncements, "SpeakAnnouncements",
                     [](S& s) -> bool& { return s.speech.speak; }, false, false);
     rows << textRow(Setting::SpeechEngine, "SpeechEngine", [](S& s) -> QString& { return s.speech.engine; }, false);
@@ -313,6 +320,8 @@ QString label(Setting setting)
         return QStringLiteral("room view");
     case Setting::LiveViewPort:
         return QStringLiteral("room view port");
+    case Setting::RoomViewNames:
+        return QStringLiteral("show player names in the room view");
     case Setting::SpeakAnnouncements:
         return QStringLiteral("speak announcements");
     case Setting::SpeechEngine:
@@ -343,6 +352,8 @@ QString shown(Setting setting, const Settings& settings, const std::optional<Pli
         return settings.playSounds ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::LiveView:
         return settings.liveView ? QStringLiteral("on") : QStringLiteral("off");
+    case Setting::RoomViewNames:
+        return settings.roomViewNames ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::SpeakAnnouncements:
         return settings.speech.speak ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::RoundSound:

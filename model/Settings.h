@@ -33,6 +33,7 @@ enum class Setting : quint32 {
     Currency = 1u << 15,
     PayoutRounding = 1u << 16,
     TournamentMoney = 1u << 17,
+    RoomViewNames = 1u << 18,
 };
 Q_DECLARE_FLAGS(SettingSet, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SettingSet)
@@ -67,6 +68,8 @@ struct Settings {
     QString breakSound;
     bool liveView = false;
     int liveViewPort = DefaultLiveViewPort;
+    // The players' names on the room view's seats and in Find my seat; off: entry numbers only.
+    bool roomViewNames = false;
     Speech speech;
     QString currency; // an ISO 4217 code; empty for the system locale's own
     qint64 payoutRounding = 1;

@@ -316,6 +316,7 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("warningMenu"),
                                                 QStringLiteral("liveViewButton"),
                                                 QStringLiteral("liveViewPort"),
+                                                QStringLiteral("roomViewNamesButton"),
                                                 QStringLiteral("currencySelector"),
                                                 QStringLiteral("payoutRounding"),
                                                 QStringLiteral("Close")};

@@ -57,6 +57,8 @@ private slots:
     void unreadableFileIsKeptBeforeTheFirstWrite();
     void failedChangeIsWrittenWithTheNext();
     void changesAreTold();
+    void roomViewNamesAreInTheFileOnlyWhenOn_data();
+    void roomViewNamesAreInTheFileOnlyWhenOn();
 
 private:
     SettingsStore& load();
@@ -241,6 +243,52 @@ void TestSettings::changesAreTold()
     QVERIFY(store.replaceAll(settings).ok);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).value<SettingSet>(), SettingSet(Setting::LiveViewPort | Setting::SpeechVoice));
+}
+
+void TestSettings::roomViewNamesAreInTheFileOnlyWhenOn_data()
+{
+    QTest::addColumn<PlistDict>("file");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("unusable");
+    const PlistDict fresh = settings::defaults();
+    QTest::newRow("a file from before the switch") << fresh << false << false;
+    QTest::newRow("on") << with(fresh, settings::RoomViewNames, 1) << true << false;
+    QTest::newRow("on, as text") << with(fresh, settings::RoomViewNames, "1") << true << false;
+    QTest::newRow("off") << with(fresh, settings::RoomViewNames, 0) << false << false;
+    QTest::newRow("neither") << with(fresh, settings::RoomViewNames, "everyone") << false << true;
+}
+
+// Names reach the room only when the director says so: a file that says nothing, or nothing usable, keeps
+// them hidden; off is not written at all, so files read by earlier versions stay as they were.
+void TestSettings::roomViewNamesAreInTheFileOnlyWhenOn()
+{
+    QFETCH(PlistDict, file);
+    QFETCH(bool, shown);
+    QFETCH(bool, unusable);
+    QVERIFY(settings::defaults().find(settings::RoomViewNames) == nullptr);
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
+    SettingsStore& store = load();
+    QCOMPARE(store.settings().roomViewNames, shown);
+    QCOMPARE(store.problems().size(), unusable ? 1 : 0);
+    if (unusable)
+        QVERIFY2(store.problems().first().sentence().contains(QStringLiteral("show player names in the room view")),
+                 qPrintable(store.problems().first().sentence()));
+
+    QVERIFY(store.replaceAll(store.settings()).ok);
+    const auto written = platform::readPropertyList(platform::settingsFilePath());
+    QVERIFY(written);
+    const PlistDict dict = written->toDict();
+    const PlistValue* key = dict.find(settings::RoomViewNames);
+    QCOMPARE(key != nullptr, shown);
+    if (key)
+        QCOMPARE(key->toInt(), 1);
+
+    Settings flipped = store.settings();
+    flipped.roomViewNames = !shown;
+    QSignalSpy changed(&store, &SettingsStore::changed);
+    QVERIFY(store.change(flipped).ok);
+    QCOMPARE(changed.first().at(0).value<SettingSet>(), SettingSet(Setting::RoomViewNames));
+    QCOMPARE(load().settings().roomViewNames, !shown);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -17,6 +17,7 @@ inline const QString BreakSound = QStringLiteral("BreakSound");
 inline const QString TimerVersion = QStringLiteral("TimerVersion");
 inline const QString LiveView = QStringLiteral("LiveView");
 inline const QString LiveViewPort = QStringLiteral("LiveViewPort");
+inline const QString RoomViewNames = QStringLiteral("RoomViewNames");
 inline const QString SpeakAnnouncements = QStringLiteral("SpeakAnnouncements");
 inline const QString SpeechEngine = QStringLiteral("SpeechEngine");
 inline const QString SpeechVoice = QStringLiteral("SpeechVoice");

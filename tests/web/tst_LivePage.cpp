@@ -1,4 +1,7 @@
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,6 +34,18 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
+#include "KnockoutPanel.h"
+#include "PlayersPage.h"
+#include "PreferencesController.h"
+#include "SeatMovesPanel.h"
+#include "Seating.h"
+#include "SeatingCommands.h"
+#include "SetupController.h"
+#include "TournamentSeats.h"
+#include "ui_KnockoutPanel.h"
+#include "ui_PlayersPage.h"
+#include "ui_PreferencesPanel.h"
+#include "ui_SeatMovesPanel.h"
 
 using namespace std::chrono_literals;
 
@@ -741,6 +756,119 @@ private slots:
             QCOMPARE(browser.text(id), text);
         QVERIFY(browser.evaluate("document.getElementById('badge').hidden").toBool());
         QVERIFY(browser.evaluate("document.getElementById('money').hidden").toBool());
+    }
+
+    // Find my seat: a player types a name (as a phone types it: lower case, no accents) or an entry
+    // number and sees table and seat; a move confirmed in the app shows on the page without a touch.
+    // With names switched off the page knows entry numbers only.
+    void findMySeatFollowsAMove_data() { browsers(); }
+    void findMySeatFollowsAMove()
+    {
+        QFETCH(QString, kind);
+        QString program;
+        const std::unique_ptr<PageDriver> driver = browserOf(kind, program);
+        if (!driver)
+            QSKIP(qPrintable(QStringLiteral("No %1 found").arg(kind)));
+        PageDriver& browser = *driver;
+        ClockFixture f({{settings::LiveView, 1}, {settings::RoomViewNames, 1}});
+        f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 0, 15}});
+
+        // Fourteen players typed on the Players tab, two tables of seven drawn, the tournament begun.
+        PlayersPage& players = f.app().seatingCommands().playersPage();
+        const QStringList names{QString::fromUtf8("José Álvarez"),  QString::fromUtf8("Zoë Brontë"),
+                                QStringLiteral("Anna Berg"),        QString::fromUtf8("Jørgen Ødegård"),
+                                QString::fromUtf8("李娜"),          QString::fromUtf8("Émile Zola"),
+                                QString::fromUtf8("Chloé Dubois"),  QString::fromUtf8("Søren Kiil"),
+                                QString::fromUtf8("Ana María López"), QString::fromUtf8("Björn Ulvaeus"),
+                                QString::fromUtf8("Inès Müller"),   QString::fromUtf8("Ólafur Arnalds"),
+                                QStringLiteral("Kim Lee"),          QStringLiteral("Ole Dam")};
+        for (const QString& name : names) {
+            players.ui()->entryName->setText(name);
+            QTest::keyClick(players.ui()->entryName, Qt::Key_Return);
+        }
+        players.ui()->defaultTablesButton->click();
+        f.action(QStringLiteral("actionDrawSeats"))->trigger();
+        const Seating& seating = f.app().seats().seating();
+        QCOMPARE(seating.tablesInPlay().size(), 2);
+        f.setPlayers(14, 1000);
+        f.begin();
+
+        const QUrl page(QStringLiteral("http://127.0.0.1:%1/seat").arg(f.app().liveView().server().port()));
+        QVERIFY2(browser.open(program, page), "the browser did not open the page");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("prompt"), QStringLiteral("Your name or entry number"), 5000);
+        const auto type = [&browser](const QString& query) {
+            const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{query}).toJson(QJsonDocument::Compact));
+            browser.evaluate(QStringLiteral("(() => { const w = document.getElementById('who'); w.value = %1[0]; "
+                                            "w.dispatchEvent(new Event('input')); return true; })()")
+                                 .arg(quoted));
+        };
+        const auto seatText = [&seating](int entry) {
+            const Seat seat = seating.seatOf(entry);
+            return QStringLiteral("%1 (entry %2): table %3, seat %4")
+                .arg(seating.entry(entry)->name, QString::number(entry), QString::number(seat.table),
+                     QString::number(seat.seat));
+        };
+
+        // The start of a word finds every name with it.
+        type(QStringLiteral("ber"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), seatText(3), 5000);
+
+        // Two knock-outs at the first table: a player of the other one moves, chosen by the director.
+        const int shortTable = seating.tablesInPlay().first().table;
+        for (int i = 0; i < 2; ++i) {
+            int entry = 0;
+            for (int s = 1; !entry && s <= 10; ++s)
+                entry = seating.occupant({shortTable, s});
+            f.action(QStringLiteral("actionKnockOut"))->trigger();
+            KnockoutPanel& knockout = f.app().seatingCommands().knockoutPanel();
+            knockout.ui()->searchField->setText(QString::number(entry));
+            QTest::keyClick(knockout.ui()->searchField, Qt::Key_Return);
+        }
+        QCOMPARE(seating.pendingMoves().size(), 1);
+        const PendingMove move = seating.pendingMoves().first();
+        QComboBox* mover = f.app().seatingCommands().movesPanel().ui()->mover;
+        QVERIFY(mover->count() > 0);
+        mover->setCurrentIndex(mover->count() - 1);
+        const int moving = mover->currentData().toInt();
+        const Seat before = seating.seatOf(moving);
+
+        // The moving player finds the seat by a name typed without its accents...
+        QString plain = seating.entry(moving)->name.normalized(QString::NormalizationForm_KD).toLower();
+        plain.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+        type(plain);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), seatText(moving), 5000);
+        QVERIFY(browser.text("result").endsWith(QStringLiteral("table %1, seat %2").arg(before.table).arg(before.seat)));
+        QCOMPARE(browser.text("note"), QStringLiteral("A player of your table moves: %1.")
+                                           .arg(Seating::moveText(move.fromTable, move.to)));
+
+        // ...and sees the new one as soon as the director confirms the move.
+        f.action(QStringLiteral("actionConfirmMove"))->trigger();
+        QCOMPARE(seating.seatOf(moving), move.to);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), seatText(moving), 5000);
+        QVERIFY(browser.text("result").endsWith(QStringLiteral("table %1, seat %2").arg(move.to.table).arg(move.to.seat)));
+        QCOMPARE(browser.text("note"), QString());
+        const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+        if (auto* chromium = dynamic_cast<Browser*>(&browser); chromium && !shots.isEmpty())
+            QVERIFY(chromium->screenshot(QDir(shots).filePath(QStringLiteral("seat-phone.png")), 390, 844, 3, true));
+        type(QString::number(moving));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"),
+                                  QStringLiteral("Table %1, seat %2").arg(move.to.table).arg(move.to.seat), 5000);
+
+        // Names switched off in the preferences: only the number finds the seat.
+        PreferencesController& prefs = f.setup().preferences();
+        prefs.editPrefs();
+        prefs.ui()->roomViewNamesButton->setChecked(false);
+        prefs.prefsPanel()->close();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("prompt"), QStringLiteral("Your entry number"), 5000);
+        QCOMPARE(browser.text("result"), QStringLiteral("Table %1, seat %2").arg(move.to.table).arg(move.to.seat));
+        type(plain);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), QStringLiteral("No seat found."), 5000);
+        QVERIFY(!browser.evaluate("document.body.textContent").toString().contains(seating.entry(moving)->name));
+
+        // A knocked-out player has no seat to find.
+        type(QString::number(seating.knockouts().first().entry));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), QStringLiteral("No seat found."), 5000);
     }
 
     // The screen stays on: by the Wake Lock where the browser has it, and without it (plain http on

@@ -23,6 +23,8 @@
 #include "PreferencesController.h"
 #include "QrCode.h"
 #include "RoomViewWindow.h"
+#include "Seating.h"
+#include "TournamentSeats.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "SetupController.h"
@@ -275,6 +277,47 @@ private slots:
         prefs.ui()->liveViewButton->setChecked(false);
         prefs.prefsPanel()->close();
         QVERIFY(!f.app().liveView().isServing());
+    }
+
+    // The director's switch decides whether the room sees names: off, seats carry entry numbers only;
+    // switched on in the preferences, every viewer gets the names at once, and loses them again.
+    void namesReachTheRoomOnlyWhenShown()
+    {
+        ClockFixture f(serving());
+        Seating& seating = f.app().seats().seating();
+        for (const char* name : {"Anna Berg", "Jørgen Ødegård", "李娜"})
+            seating.addEntry(QString::fromUtf8(name));
+        seating.setTables({{12, 4, {}}});
+        QVERIFY(seating.draw(7).ok);
+        f.app().seats().notifyChanged();
+        Viewer viewer(f.app().liveView().server().port());
+        QTRY_VERIFY(!viewer.states().isEmpty());
+        const auto names = [&viewer] {
+            QStringList found;
+            for (const QJsonValue& table : viewer.last().value("tables").toArray())
+                for (const QJsonValue& seat : table.toObject().value("seats").toArray())
+                    if (seat.toObject().contains("name"))
+                        found << seat.toObject().value("name").toString();
+            found.sort();
+            return found;
+        };
+        QCOMPARE(viewer.last().value("tables").toArray().size(), 1);
+        QCOMPARE(names(), QStringList());
+
+        PreferencesController& prefs = f.setup().preferences();
+        prefs.editPrefs();
+        QVERIFY(!prefs.ui()->roomViewNamesButton->isChecked());
+        prefs.ui()->roomViewNamesButton->setChecked(true);
+        prefs.prefsPanel()->close();
+        QStringList all{QStringLiteral("Anna Berg"), QString::fromUtf8("Jørgen Ødegård"), QString::fromUtf8("李娜")};
+        all.sort();
+        QTRY_COMPARE(names(), all);
+        QVERIFY(f.app().settings().settings().roomViewNames);
+
+        prefs.editPrefs();
+        prefs.ui()->roomViewNamesButton->setChecked(false);
+        prefs.prefsPanel()->close();
+        QTRY_COMPARE(names(), QStringList());
     }
 
     void theCommandLineTurnsItOn()

@@ -17,27 +17,57 @@
             field.textContent = text;
     }
 
-    // Every seated entry that the query names: its entry number, or its name (case and spaces aside).
+    // A name as a player would type it: case, accents and spacing aside.
+    function folded(text) {
+        return text.normalize("NFKD").replace(/[\u0300-\u036f]/g, "").toLowerCase().replace(/\s+/g, " ").trim();
+    }
+
+    // Whether the room's state carries names: the director may show entry numbers only.
+    function namesShown() {
+        if (!state || !Array.isArray(state.tables))
+            return false;
+        return state.tables.some(function (table) {
+            return (table.seats || []).some(function (seat) { return typeof seat.name === "string"; });
+        });
+    }
+
+    // Every seated entry that the query names: its entry number, or its name. A whole name wins; otherwise
+    // every name with a word starting as typed ("ann" finds "Anna Berg" and "Jo Annsen" alike).
     function find(query) {
-        const wanted = query.trim().toLowerCase();
-        const found = [];
+        const wanted = folded(query);
         if (!wanted || !state || !Array.isArray(state.tables))
-            return found;
+            return [];
         const number = /^#?\d+$/.test(wanted) ? Number(wanted.replace("#", "")) : NaN;
+        const exact = [];
+        const partial = [];
         for (const table of state.tables) {
             for (const seat of table.seats || []) {
                 if (seat.entry === undefined)
                     continue;
-                const name = typeof seat.name === "string" ? seat.name.toLowerCase() : "";
+                const place = {table: table.table, seat: seat.seat, entry: seat.entry, name: seat.name};
+                const name = typeof seat.name === "string" ? folded(seat.name) : "";
                 if (seat.entry === number || (name && name === wanted))
-                    found.push({table: table.table, seat: seat.seat, entry: seat.entry, name: seat.name});
+                    exact.push(place);
+                else if (name && wanted.length >= 2 && Number.isNaN(number) &&
+                         name.split(" ").some(function (word) { return word.startsWith(wanted); }))
+                    partial.push(place);
             }
         }
-        return found;
+        return exact.length ? exact : partial;
+    }
+
+    function describe(place) {
+        const who = typeof place.name === "string" ? place.name + " (entry " + place.entry + ")"
+                                                   : "Entry " + place.entry;
+        return who + ": table " + place.table + ", seat " + place.seat;
     }
 
     function render() {
         const query = element("who").value;
+        const prompt = namesShown() ? "Your name or entry number" : "Your entry number";
+        setText("prompt", prompt);
+        if (element("who").placeholder !== prompt)
+            element("who").placeholder = prompt;
         if (!state || !Array.isArray(state.tables)) {
             setText("result", state ? "The seats are not drawn yet." : "");
             setText("note", "");
@@ -51,12 +81,13 @@
         }
         if (found.length === 0) {
             setText("result", "No seat found.");
-            setText("note", "Check the number on your entry card, or ask the director.");
+            setText("note", namesShown() ? "Check how your name is spelt or the number on your entry card, or ask the director."
+                                         : "Type the number on your entry card, or ask the director.");
             return;
         }
-        setText("result", found.map(function (place) {
-            return "Table " + place.table + ", seat " + place.seat;
-        }).join(" · "));
+        setText("result", found.length === 1 && found[0].entry === Number(query.trim().replace("#", ""))
+            ? "Table " + found[0].table + ", seat " + found[0].seat
+            : found.map(describe).join(" · "));
         const notes = [];
         for (const move of Array.isArray(state.moves) ? state.moves : []) {
             for (const place of found) {
