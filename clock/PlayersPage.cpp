@@ -67,6 +67,12 @@ PlayersPage::PlayersPage(TournamentSeats& seats, QWidget* parent)
             [this] { setEntryCount(m_ui->entryCount->value()); });
     connect(m_ui->importNamesButton, &QPushButton::clicked, this, [this] { importNames(); });
     connect(m_ui->removeEntryButton, &QPushButton::clicked, this, [this] { removeSelectedEntries(); });
+    connect(m_ui->reEnterButton, &QPushButton::clicked, this, [this] {
+        if (const int entry = chosenReEntry())
+            emit reEntryRequested(entry);
+    });
+    connect(m_ui->entriesTable, &QTableWidget::itemSelectionChanged, this,
+            [this] { m_ui->reEnterButton->setEnabled(m_running && chosenReEntry()); });
     connect(m_ui->entriesTable, &QTableWidget::cellChanged, this,
             [this](int row, int column) { onEntryEdited(row, column); });
     connect(m_ui->tablesTable, &QTableWidget::cellChanged, this, [this] { onTableEdited(); });
@@ -100,8 +106,7 @@ void PlayersPage::setTournamentRunning(bool running)
     m_ui->removeEntryButton->setEnabled(!running);
     m_ui->addEntryButton->setEnabled(!running);
     m_ui->entryName->setEnabled(!running);
-    m_ui->addTableButton->setEnabled(!running);
-    m_ui->removeTableButton->setEnabled(!running);
+    // Tables can still be added during play, and one nobody sits at changed or removed: the seats stay.
     m_ui->defaultTablesButton->setEnabled(!running);
     refresh();
 }
@@ -122,6 +127,19 @@ void PlayersPage::refresh()
     m_ui->saveChartPdfButton->setEnabled(drawn);
     m_ui->exportChartCsvButton->setEnabled(drawn);
     m_ui->drawSeatsButton->setEnabled(!seating.entries().isEmpty() && !m_running);
+    m_ui->reEnterButton->setEnabled(m_running && chosenReEntry());
+}
+
+int PlayersPage::chosenReEntry() const
+{
+    const QList<QModelIndex> rows = m_ui->entriesTable->selectionModel()->selectedRows();
+    if (rows.size() != 1)
+        return 0;
+    const int number = m_ui->entriesTable->item(rows.first().row(), EntryNumber)->data(Qt::UserRole).toInt();
+    for (const Knockout& knockout : m_seats.seating().knockouts())
+        if (knockout.entry == number && !knockout.reEnteredAs)
+            return number;
+    return 0;
 }
 
 void PlayersPage::fillEntries()
@@ -159,7 +177,8 @@ void PlayersPage::fillTables()
     const QList<TableSpec> specs = seating.tables();
     table->setRowCount(int(specs.size()));
     for (int row = 0; row < specs.size(); ++row) {
-        const bool editable = !m_running;
+        const bool empty = !seating.isBroken(specs[row].number) && seating.playersAt(specs[row].number) == 0;
+        const bool editable = !m_running || (seating.drawn() && empty);
         table->setItem(row, TableNumber, item(QString::number(specs[row].number), editable));
         table->setItem(row, TableSeats, item(QString::number(specs[row].seats), editable));
         QString closed = seatText(specs[row].closedSeats);
@@ -353,7 +372,7 @@ void PlayersPage::onTableEdited()
     if (m_filling)
         return;
     Seating& seating = m_seats.seating();
-    const QList<TableSpec> current = seating.tables();
+    QList<TableSpec> current = seating.tables();
     QList<TableSpec> specs;
     for (int row = 0; row < m_ui->tablesTable->rowCount(); ++row) {
         TableSpec tableSpec;
@@ -383,6 +402,21 @@ void PlayersPage::onTableEdited()
             return;
         }
         specs.append(tableSpec);
+    }
+    // Once the seats are drawn a table nobody sits at changes on its own; the seats stay as drawn.
+    if (seating.drawn() && specs.size() == current.size()) {
+        for (qsizetype i = 0; i < specs.size(); ++i) {
+            const bool empty = !seating.isBroken(current[i].number) && seating.playersAt(current[i].number) == 0;
+            if (!empty || specs[i] == current[i])
+                continue;
+            const QString refusal = seating.changeEmptyTable(current[i].number, specs[i]);
+            if (!refusal.isEmpty()) {
+                platform::runAlertPanel(QStringLiteral("Tables Not Changed"), refusal, QStringLiteral("OK"));
+                refresh();
+                return;
+            }
+        }
+        current = seating.tables();
     }
     // Only closed seats changed: the draw stands, and a taken seat is closed only when the director says so.
     bool onlyClosed = specs.size() == current.size();
@@ -415,21 +449,47 @@ void PlayersPage::onTableEdited()
 
 void PlayersPage::addTable()
 {
-    QList<TableSpec> specs = m_seats.seating().tables();
+    Seating& seating = m_seats.seating();
+    QList<TableSpec> specs = seating.tables();
     int number = 1;
     for (const TableSpec& tableSpec : specs)
         number = std::max(number, tableSpec.number + 1);
-    specs.append({number, Seating::DefaultSeatsPerTable, {}});
-    applyTables(specs);
+    const TableSpec added{number, Seating::DefaultSeatsPerTable, {}};
+    if (!seating.drawn()) {
+        specs.append(added);
+        applyTables(specs);
+        return;
+    }
+    // Everybody keeps his seat; the table is used once the others are full, and balanced from then on.
+    const QString refusal = seating.addTable(added);
+    if (!refusal.isEmpty())
+        platform::runAlertPanel(QStringLiteral("Table Not Added"), refusal, QStringLiteral("OK"));
+    m_seats.notifyChanged();
 }
 
 void PlayersPage::removeTable()
 {
-    QList<TableSpec> specs = m_seats.seating().tables();
+    Seating& seating = m_seats.seating();
+    QList<TableSpec> specs = seating.tables();
     const int row = m_ui->tablesTable->currentRow();
     if (specs.size() <= 1)
         return;
-    specs.removeAt(row >= 0 && row < specs.size() ? row : specs.size() - 1);
+    const int index = row >= 0 && row < specs.size() ? row : int(specs.size()) - 1;
+    const int number = specs[index].number;
+    if (seating.drawn() && !seating.isBroken(number) && seating.playersAt(number) == 0) {
+        seating.removeEmptyTable(number);
+        m_seats.notifyChanged();
+        return;
+    }
+    if (m_running) {
+        platform::runAlertPanel(QStringLiteral("Table Not Removed"),
+                                QStringLiteral("Table %1 has players or has broken. A table breaks when the others "
+                                               "can take its players: confirm the break on the clock page.")
+                                    .arg(number),
+                                QStringLiteral("OK"));
+        return;
+    }
+    specs.removeAt(index);
     applyTables(specs);
 }
 

@@ -32,6 +32,12 @@ public:
     void printChart();
     void saveChartPdf();
     void exportChartCsv();
+    // The knocked-out player chosen in the entries, if he may buy back in; 0 otherwise.
+    int chosenReEntry() const;
+
+signals:
+    // The director asks for the re-entry of this player knocked out.
+    void reEntryRequested(int outEntry);
 
 private:
     void refresh();

@@ -203,6 +203,38 @@ QList<TableSpec> Seating::defaultTables(int players)
     return tables;
 }
 
+namespace {
+// Why a table cannot be one of the room's, or empty when it can.
+QString tableProblem(const TableSpec& tableSpec)
+{
+    if (tableSpec.number < 1 || tableSpec.number > Seating::MaxTableNumber)
+        return QStringLiteral("Table number %1 is not a number from 1 to %2.")
+            .arg(QString::number(tableSpec.number), QString::number(Seating::MaxTableNumber));
+    if (tableSpec.seats < 1 || tableSpec.seats > Seating::MaxSeatsPerTable)
+        return QStringLiteral("Table %1 has %2 seats; a table has from 1 to %3 seats.")
+            .arg(QString::number(tableSpec.number), QString::number(tableSpec.seats),
+                 QString::number(Seating::MaxSeatsPerTable));
+    return {};
+}
+
+QString listedTwice(int number)
+{
+    return QStringLiteral("Table %1 is listed twice: give each table a number of its own.").arg(number);
+}
+} // namespace
+
+Seating::Table Seating::emptyTable(const TableSpec& tableSpec)
+{
+    Table t;
+    t.number = tableSpec.number;
+    t.occupants = QList<int>(tableSpec.seats, 0);
+    t.closed = QList<bool>(tableSpec.seats, false);
+    for (int seat : tableSpec.closedSeats)
+        if (seat >= 1 && seat <= tableSpec.seats)
+            t.closed[seat - 1] = true;
+    return t;
+}
+
 QString Seating::setTables(const QList<TableSpec>& specs)
 {
     if (specs.isEmpty())
@@ -211,33 +243,72 @@ QString Seating::setTables(const QList<TableSpec>& specs)
         return QStringLiteral("There can be at most %1 tables.").arg(MaxTables);
     QSet<int> numbers;
     for (const TableSpec& tableSpec : specs) {
-        if (tableSpec.number < 1 || tableSpec.number > MaxTableNumber)
-            return QStringLiteral("Table number %1 is not a number from 1 to %2.")
-                .arg(QString::number(tableSpec.number), QString::number(MaxTableNumber));
+        if (const QString problem = tableProblem(tableSpec); !problem.isEmpty())
+            return problem;
         if (numbers.contains(tableSpec.number))
-            return QStringLiteral("Table %1 is listed twice: give each table a number of its own.").arg(tableSpec.number);
+            return listedTwice(tableSpec.number);
         numbers.insert(tableSpec.number);
-        if (tableSpec.seats < 1 || tableSpec.seats > MaxSeatsPerTable)
-            return QStringLiteral("Table %1 has %2 seats; a table has from 1 to %3 seats.")
-                .arg(QString::number(tableSpec.number), QString::number(tableSpec.seats), QString::number(MaxSeatsPerTable));
     }
     m_tables.clear();
     m_seatOf.clear();
-    for (const TableSpec& tableSpec : specs) {
-        Table t;
-        t.number = tableSpec.number;
-        t.occupants = QList<int>(tableSpec.seats, 0);
-        t.closed = QList<bool>(tableSpec.seats, false);
-        for (int seat : tableSpec.closedSeats)
-            if (seat >= 1 && seat <= tableSpec.seats)
-                t.closed[seat - 1] = true;
-        m_tables.append(t);
-    }
+    for (const TableSpec& tableSpec : specs)
+        m_tables.append(emptyTable(tableSpec));
     indexTables();
     m_moves.clear();
     m_break.reset();
     m_history.clear();
     m_drawn = false;
+    return {};
+}
+
+QString Seating::addTable(const TableSpec& tableSpec)
+{
+    if (m_tables.size() >= MaxTables)
+        return QStringLiteral("There can be at most %1 tables.").arg(MaxTables);
+    if (const QString problem = tableProblem(tableSpec); !problem.isEmpty())
+        return problem;
+    if (table(tableSpec.number))
+        return listedTwice(tableSpec.number);
+    m_tables.append(emptyTable(tableSpec));
+    indexTables();
+    review();
+    return {};
+}
+
+QString Seating::changeEmptyTable(int number, const TableSpec& tableSpec)
+{
+    const Table* old = table(number);
+    if (!old)
+        return QStringLiteral("There is no table %1.").arg(number);
+    // Moves and breaks only ever go to tables with players, so an empty one has no seat promised.
+    if (old->broken || old->players > 0)
+        return QStringLiteral("Table %1 has players or has broken: only a table nobody sits at can change while the "
+                              "seats are drawn. Add a table instead.")
+            .arg(number);
+    if (const QString problem = tableProblem(tableSpec); !problem.isEmpty())
+        return problem;
+    if (tableSpec.number != number && table(tableSpec.number))
+        return listedTwice(tableSpec.number);
+    m_tables[m_tableIndex.value(number)] = emptyTable(tableSpec);
+    indexTables();
+    review();
+    return {};
+}
+
+QString Seating::removeEmptyTable(int number)
+{
+    const Table* old = table(number);
+    if (!old)
+        return QStringLiteral("There is no table %1.").arg(number);
+    if (old->broken || old->players > 0)
+        return QStringLiteral("Table %1 has players or has broken: only a table nobody sits at can go while the seats "
+                              "are drawn.")
+            .arg(number);
+    if (m_tables.size() <= 1)
+        return QStringLiteral("There must be at least one table.");
+    m_tables.removeAt(m_tableIndex.value(number));
+    indexTables();
+    review();
     return {};
 }
 

@@ -103,6 +103,12 @@ public:
     static QList<TableSpec> defaultTables(int players);
     // Empty when the tables are taken; otherwise why not, and nothing changes. Everybody is unseated.
     QString setTables(const QList<TableSpec>& tables);
+    // A table more once the seats are drawn: everybody keeps his seat. It stays empty until the tables in
+    // play are full; the first player seated there brings it into the balancing. Empty, or why not.
+    QString addTable(const TableSpec& table);
+    // Another number, seats or closed seats for a table nobody sits at; the draw stands.
+    QString changeEmptyTable(int number, const TableSpec& table);
+    QString removeEmptyTable(int number);
     QList<TableSpec> tables() const;
     QList<int> tableNumbers() const;
     int openSeats() const; // on tables not broken
@@ -184,6 +190,7 @@ private:
         int brokenTable = 0;
     };
 
+    static Table emptyTable(const TableSpec& table);
     int indexOfEntry(int number) const;
     Table* table(int number);
     void indexTables();

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include "AddEntryPanel.h"
 #include "Alerts.h"
 #include "ClockCommands.h"
 #include "ClockPage.h"
@@ -54,6 +55,7 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
     window.tabView()->addTab(scroll, tr("Players"));
 
     m_knockoutPanel = std::make_unique<KnockoutPanel>(seats.seating(), &window);
+    m_addEntryPanel = std::make_unique<AddEntryPanel>(seats.seating(), &window);
     m_finishingList = std::make_unique<FinishingListDialog>(&window);
 
     // The moves waiting, large on the clock page for the director and the room, with the panel to confirm them.
@@ -104,6 +106,13 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
     connect(m_showFinishingList, &QAction::triggered, this, [this] { openFinishingList(); });
     connect(m_showPlayers, &QAction::triggered, this, [this] { m_window.tabView()->setCurrentWidget(m_playersTab); });
     connect(m_knockoutPanel.get(), &KnockoutPanel::knockOutChosen, this, [this](int entry) { knockOutChosen(entry); });
+    connect(m_addEntryPanel.get(), &AddEntryPanel::newEntryChosen, this,
+            [this](const QString& name) { lateEntry(name); });
+    connect(m_addEntryPanel.get(), &AddEntryPanel::reEntryChosen, this, [this](int entry) { reEnter(entry); });
+    connect(m_playersPage, &PlayersPage::reEntryRequested, this, [this](int entry) {
+        if (m_inSession)
+            m_addEntryPanel->presentReEntry(entry);
+    });
 
     commands.setEntryCommands(
         [this] {
@@ -121,7 +130,7 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
         [this] {
             if (!m_seats.byEntry())
                 return false;
-            lateEntry();
+            m_addEntryPanel->present();
             return true;
         });
 
@@ -179,25 +188,53 @@ void SeatingCommands::undoKnockOut()
         platform::runAlertPanel(tr("Knock-Out Not Undone"), refusal, tr("OK"));
 }
 
-void SeatingCommands::lateEntry()
+void SeatingCommands::lateEntry(const QString& name)
 {
-    Seating& seating = m_seats.seating();
-    // A player knocked out last and buying back in is the usual re-entry; any other is a new entry.
-    const int entry = m_seats.lateEntry(QString());
+    const int entry = m_seats.lateEntry(name);
     if (!entry) {
-        platform::runAlertPanel(tr("No Free Seat"),
-                                tr("Every open seat is taken. Add a table or open a closed seat on the Players tab, "
-                                   "then add the entry."),
-                                tr("OK"));
+        tellNoFreeSeat();
         return;
     }
+    tellSeat(entry);
+}
+
+void SeatingCommands::reEnter(int outEntry)
+{
+    const int entry = m_seats.reEnter(outEntry);
+    if (!entry) {
+        if (m_seats.seating().entry(outEntry) && m_seats.seating().entry(outEntry)->out)
+            tellNoFreeSeat();
+        return;
+    }
+    tellSeat(entry);
+}
+
+void SeatingCommands::tellNoFreeSeat()
+{
+    platform::runAlertPanel(tr("No Free Seat"),
+                            tr("Every open seat is taken or held for a table move. Add a table or open a closed "
+                               "seat on the Players tab, then add the entry again."),
+                            tr("OK"));
+}
+
+void SeatingCommands::tellSeat(int entry)
+{
+    const Seating& seating = m_seats.seating();
     const Seat seat = seating.seatOf(entry);
-    if (seat.isValid())
-        platform::runAlertPanel(
-            tr("Entry %1 Seated").arg(entry),
-            tr("Entry %1 sits at table %2, seat %3. Type a name for it on the Players tab.")
-                .arg(QString::number(entry), QString::number(seat.table), QString::number(seat.seat)),
-            tr("OK"));
+    if (!seat.isValid())
+        return;
+    const SeatEntry* seated = seating.entry(entry);
+    const QString where = tr("table %1, seat %2").arg(QString::number(seat.table), QString::number(seat.seat));
+    QString message;
+    if (seated->reEntryOf)
+        message = tr("%1 re-enters as entry %2 and sits at %3.")
+                      .arg(seating.displayName(seated->reEntryOf), QString::number(entry), where);
+    else if (seated->name.isEmpty())
+        message = tr("Entry %1 sits at %2. Type a name for it on the Players tab if you have one.")
+                      .arg(QString::number(entry), where);
+    else
+        message = tr("%1 (entry %2) sits at %3.").arg(seated->name, QString::number(entry), where);
+    platform::runAlertPanel(tr("Entry %1 Seated").arg(entry), message, tr("OK"));
 }
 
 void SeatingCommands::openFinishingList()

@@ -7,6 +7,7 @@
 
 #include "RoundData.h"
 
+class AddEntryPanel;
 class ClockCommands;
 class ClockPage;
 class FinishingListDialog;
@@ -21,7 +22,7 @@ class TournamentClock;
 class TournamentSeats;
 
 // The players' commands in the main window: the Players tab, Tournament > Draw Seats, knock-outs and
-// late entries by entry (the plain counts stay for a tournament without entries), the table moves
+// late entries and re-entries by entry (the plain counts stay for a tournament without entries), the table moves
 // to confirm (one key), the moves waiting shown on the clock page, and the finishing list at the end.
 class SeatingCommands final : public QObject {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
 
     PlayersPage& playersPage() const { return *m_playersPage; }
     KnockoutPanel& knockoutPanel() const { return *m_knockoutPanel; }
+    AddEntryPanel& addEntryPanel() const { return *m_addEntryPanel; }
     SeatMovesPanel& movesPanel() const { return *m_movesPanel; }
     FinishingListDialog& finishingList() const { return *m_finishingList; }
     QAction* drawSeats() const { return m_drawSeats; }
@@ -44,7 +46,11 @@ public:
 
 private:
     void knockOutChosen(int entry);
-    void lateEntry();
+    void lateEntry(const QString& name);
+    void reEnter(int outEntry);
+    // Tells the director where the entry sits, for the seat card.
+    void tellSeat(int entry);
+    void tellNoFreeSeat();
     void undoKnockOut();
     void refresh();
     void showState(const RoundData& data);
@@ -56,6 +62,7 @@ private:
     PlayersPage* m_playersPage; // owned by the tab view, in m_playersTab
     QWidget* m_playersTab;
     std::unique_ptr<KnockoutPanel> m_knockoutPanel;
+    std::unique_ptr<AddEntryPanel> m_addEntryPanel;
     SeatMovesPanel* m_movesPanel; // owned by the clock page
     std::unique_ptr<FinishingListDialog> m_finishingList;
     QLabel* m_movesLine; // owned by the clock page

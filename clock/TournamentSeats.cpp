@@ -80,11 +80,14 @@ int TournamentSeats::lateEntry(const QString& name)
 
 int TournamentSeats::reEnter(int outEntry)
 {
-    if (m_seating.drawn() && m_seating.openSeats() <= m_seating.activeCount())
-        return 0;
     const int entry = m_seating.reEnter(outEntry);
     if (!entry)
         return 0;
+    // Every free seat taken or held for a move: the re-entry waits, and the player keeps his place.
+    if (m_seating.drawn() && !m_seating.seatOf(entry).isValid()) {
+        m_seating.removeEntry(entry);
+        return 0;
+    }
     if (m_clock.tourneyInSession())
         m_clock.addEntry();
     afterChange();

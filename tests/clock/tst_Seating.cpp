@@ -112,6 +112,9 @@ private slots:
     void draw();
     void drawWithTooFewSeats();
     void lateEntriesGoToAShortestTable();
+    void tablesChangedAfterTheDraw_data();
+    void tablesChangedAfterTheDraw();
+    void aTableAddedDuringPlayJoinsTheBalancing();
     void proposals_data();
     void proposals();
     void movesAndBreaksDownToTheFinalTable();
@@ -287,6 +290,97 @@ void TestSeating::lateEntriesGoToAShortestTable()
     QCOMPARE(seating.seatEntry(3).table, 2);
     QVERIFY(seating.seatEntry(4).isValid());
     QVERIFY(!seating.seatEntry(5).isValid());
+}
+
+void TestSeating::tablesChangedAfterTheDraw_data()
+{
+    QTest::addColumn<QString>("tables");
+    QTest::addColumn<QString>("change"); // "add 3:10", "change 3 21:8/2" (table 3 becomes 21 with 8 seats, seat 2
+                                         // closed), "remove 3"
+    QTest::addColumn<QString>("refusal"); // a part of it; empty: done
+    QTest::addColumn<QString>("after");   // the tables afterwards
+
+    QTest::newRow("a table added") << "1:10 2:10" << "add 3:10" << "" << "1:10 2:10 3:10";
+    QTest::newRow("a room number added") << "12:10 14:10" << "add 15:9/9" << "" << "12:10 14:10 15:9/9";
+    QTest::newRow("a number taken") << "1:10 2:10" << "add 2:10" << "listed twice" << "1:10 2:10";
+    QTest::newRow("too many seats") << "1:10 2:10" << "add 3:31" << "from 1 to 30 seats" << "1:10 2:10";
+    QTest::newRow("number 0") << "1:10 2:10" << "add 0:10" << "not a number from 1" << "1:10 2:10";
+    QTest::newRow("the empty table renumbered") << "1:10 2:10 3:10" << "change 3 21:8/2" << ""
+                                                << "1:10 2:10 21:8/2";
+    QTest::newRow("to a number taken") << "1:10 2:10 3:10" << "change 3 2:10" << "listed twice" << "1:10 2:10 3:10";
+    QTest::newRow("a table with players") << "1:10 2:10 3:10" << "change 1 5:10" << "has players"
+                                          << "1:10 2:10 3:10";
+    QTest::newRow("no such table") << "1:10 2:10" << "change 7 8:10" << "no table 7" << "1:10 2:10";
+    QTest::newRow("the empty table removed") << "1:10 2:10 3:10" << "remove 3" << "" << "1:10 2:10";
+    QTest::newRow("a table with players kept") << "1:10 2:10 3:10" << "remove 2" << "has players" << "1:10 2:10 3:10";
+}
+
+// After the draw a table can be added, and one nobody sits at changed, without anybody changing seats.
+void TestSeating::tablesChangedAfterTheDraw()
+{
+    QFETCH(QString, tables);
+    QFETCH(QString, change);
+    QFETCH(QString, refusal);
+    QFETCH(QString, after);
+    platform::SeededRandom random(3);
+    Seating seating(random);
+    addEntries(seating, 20);
+    QVERIFY(seating.setTables(tablesFrom(tables)).isEmpty());
+    QVERIFY(seating.draw(5).ok);
+    const QString chart = chartOf(seating);
+    QHash<int, Seat> seats;
+    for (const SeatEntry& entry : seating.entries())
+        seats.insert(entry.number, seating.seatOf(entry.number));
+
+    const QStringList words = change.split(u' ');
+    const QString answer = words[0] == QLatin1String("add")      ? seating.addTable(tablesFrom(words[1]).first())
+                           : words[0] == QLatin1String("remove") ? seating.removeEmptyTable(words[1].toInt())
+                                                                 : seating.changeEmptyTable(words[1].toInt(),
+                                                                                            tablesFrom(words[2]).first());
+    QVERIFY2(refusal.isEmpty() ? answer.isEmpty() : answer.contains(refusal), qPrintable(answer));
+    QCOMPARE(seating.tables(), tablesFrom(after));
+    QVERIFY(seating.drawn());
+    for (const SeatEntry& entry : seating.entries())
+        QCOMPARE(seating.seatOf(entry.number), seats.value(entry.number));
+    if (!refusal.isEmpty())
+        QCOMPARE(chartOf(seating), chart);
+    QVERIFY(!seating.hasProposal());
+    checkSeatsSound(seating);
+}
+
+// Full tables and a late entry: the director adds a table, the late entry sits there, and the moves that
+// even the tables fill it; saved and restored, the added table is still there.
+void TestSeating::aTableAddedDuringPlayJoinsTheBalancing()
+{
+    platform::SeededRandom random(8);
+    Seating seating(random);
+    addEntries(seating, 20);
+    QVERIFY(seating.setTables(tablesFrom(QStringLiteral("1:10 2:10"))).isEmpty());
+    QVERIFY(seating.draw(2).ok);
+    const int late = seating.addEntry();
+    QVERIFY(!seating.seatEntry(late).isValid());
+    QVERIFY(seating.addTable({3, 10, {}}).isEmpty());
+    QCOMPARE(sizes(seating), (QList<int>{10, 10}));
+    QCOMPARE(seating.seatEntry(late).table, 3);
+    QCOMPARE(sizes(seating), (QList<int>{10, 10, 1}));
+    QCOMPARE(seating.pendingMoves().size(), 6);
+    for (const PendingMove& move : seating.pendingMoves())
+        QCOMPARE(move.to.table, 3);
+
+    Seating restored(random);
+    QVERIFY(restored.restore(seating.toDictionary()));
+    QCOMPARE(chartOf(restored), chartOf(seating));
+    QCOMPARE(restored.instructions(), seating.instructions());
+
+    while (!seating.pendingMoves().isEmpty()) {
+        const PendingMove move = seating.pendingMoves().first();
+        int mover = 0;
+        for (int s = 1; !mover; ++s)
+            mover = seating.occupant({move.fromTable, s});
+        QVERIFY(seating.confirmMove(move.id, mover));
+    }
+    QCOMPARE(sizes(seating), (QList<int>{7, 7, 7}));
+    checkSeatsSound(seating);
 }
 
 void TestSeating::proposals_data()

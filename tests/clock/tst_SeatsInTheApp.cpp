@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -6,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "AddEntryPanel.h"
 #include "Alerts.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
@@ -21,6 +26,8 @@
 #include "TournamentSeats.h"
 #include "TournamentState.h"
 #include "Varnello.h"
+#include "TournamentMoney.h"
+#include "ui_AddEntryPanel.h"
 #include "ui_KnockoutPanel.h"
 #include "ui_PlayersPage.h"
 
@@ -36,6 +43,9 @@ private slots:
     void knockOutsByEntryToTheFinalTable();
     void countsOnlyPlayStaysAsItWas();
     void seatsResumedAfterACrash();
+    void addEntryByEntry_data();
+    void addEntryByEntry();
+    void aTableAddedDuringPlay();
 
 private:
     // Entries on the Players tab, seats drawn, the tournament begun.
@@ -164,6 +174,189 @@ void TestSeatsInTheApp::seatsResumedAfterACrash()
     QCOMPARE(f->app().seats().seating().instructions(), instructions);
     QCOMPARE(f->app().seats().seating().knockouts().size(), 2);
     QCOMPARE(f->engine().snapshot().playersRemaining, 13);
+}
+
+void TestSeatsInTheApp::addEntryByEntry_data()
+{
+    QTest::addColumn<QString>("script"); // n: a new entry, n=Name: with a name, r: re-entry of the last one out
+                                         // through Add Entry, t: re-entry of the first one out from the Players tab
+    QTest::addColumn<QStringList>("told"); // each alert: its title, a colon and a part of its message
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<QString>("lastEntry"); // the last entry's name and what it re-enters for
+
+    // 15 players on two tables of eight seats, one knocked out at each: 13 in, three seats free.
+    QTest::newRow("a new entry without a name")
+        << "n" << QStringList{"Entry 16 Seated:Entry 16 sits at table"} << 16 << 14 << "/0";
+    QTest::newRow("a new entry with a name")
+        << QString::fromUtf8("n=Zoë") << QStringList{QString::fromUtf8("Entry 16 Seated:Zoë (entry 16) sits at table")}
+        << 16 << 14 << QString::fromUtf8("Zoë/0");
+    QTest::newRow("the last one out re-enters")
+        << "r" << QStringList{"Entry 16 Seated:re-enters as entry 16 and sits at table"} << 16 << 14 << "second/2";
+    QTest::newRow("the first one out re-enters from the Players tab")
+        << "t" << QStringList{"Entry 16 Seated:re-enters as entry 16"} << 16 << 14 << "first/1";
+    QTest::newRow("both re-enter, then nobody can")
+        << "r t" << QStringList{"Entry 16 Seated:", "Entry 17 Seated:"} << 17 << 15 << "first/1";
+    QTest::newRow("every seat taken: the re-entry waits")
+        << "n n n r" << QStringList{"Entry 16 Seated:", "Entry 17 Seated:", "Entry 18 Seated:", "No Free Seat:Add a table"}
+        << 18 << 16 << "/0";
+}
+
+// Add Entry with entries asks which: a new entry (a name if there is one) or a player knocked out buying
+// back in. Either is one more entry for the clock and the money, seated at one of the shortest tables.
+void TestSeatsInTheApp::addEntryByEntry()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, told);
+    QFETCH(int, entries);
+    QFETCH(int, remaining);
+    QFETCH(QString, lastEntry);
+    Seating& seating = f->app().seats().seating();
+    PlayersPage& page = f->app().seatingCommands().playersPage();
+    page.ui()->entryCount->setValue(15);
+    page.ui()->setEntryCountButton->click();
+    seating.setTables({{1, 8, {}}, {2, 8, {}}});
+    f->action(QStringLiteral("actionDrawSeats"))->trigger();
+    f->setPlayers(15, 1000);
+    f->begin();
+    TournamentMoney money;
+    money.buyIn = 100;
+    f->engine().setTournamentMoney(money);
+    const int first = knockOutAt(1);
+    const int second = knockOutAt(2);
+    seating.renameEntry(first, QStringLiteral("first"));
+    seating.renameEntry(second, QStringLiteral("second"));
+    f->app().seats().notifyChanged();
+    QCOMPARE(seating.activeCount(), 13);
+
+    AddEntryPanel& panel = f->app().seatingCommands().addEntryPanel();
+    platform::AlertScript::clear();
+    for (const QString& step : script.split(u' ')) {
+        if (step.startsWith(u'n') || step == u'r') {
+            f->action(QStringLiteral("actionAddEntry"))->trigger();
+            QVERIFY(panel.isVisible());
+            QVERIFY(panel.ui()->newEntryChoice->isChecked());
+            if (step == u'r') {
+                QVERIFY(panel.ui()->reEntryChoice->isEnabled());
+                QCOMPARE(panel.ui()->outEntries->currentData().toInt(), AddEntryPanel::mayReEnter(seating).first());
+                panel.ui()->reEntryChoice->click();
+                if (!qEnvironmentVariableIsEmpty("VARNELLO_SHOTS"))
+                    panel.grab().save(qEnvironmentVariable("VARNELLO_SHOTS") + QStringLiteral("/add-entry.png"));
+            } else if (step.startsWith(QStringLiteral("n="))) {
+                panel.ui()->newName->setText(step.mid(2));
+            }
+        } else {
+            QTableWidget* list = page.ui()->entriesTable;
+            for (int row = 0; row < list->rowCount(); ++row)
+                if (list->item(row, 0)->text() == QString::number(first))
+                    list->selectRow(row);
+            QVERIFY(page.ui()->reEnterButton->isEnabled());
+            page.ui()->reEnterButton->click();
+            QVERIFY(panel.isVisible());
+            QVERIFY(panel.ui()->reEntryChoice->isChecked());
+            QCOMPARE(panel.ui()->outEntries->currentData().toInt(), first);
+        }
+        panel.ui()->buttons->findChild<QPushButton*>(QStringLiteral("addEntryButton"))->click();
+        QVERIFY(!panel.isVisible());
+    }
+
+    QStringList shown;
+    for (const auto& alert : platform::AlertScript::shown())
+        shown << alert.title + u':' + alert.message;
+    QCOMPARE(shown.size(), told.size());
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        const QString title = told[i].section(u':', 0, 0);
+        const QString part = told[i].section(u':', 1);
+        QVERIFY2(shown[i].startsWith(title + u':') && shown[i].contains(part), qPrintable(shown[i]));
+    }
+    QCOMPARE(int(seating.entries().size()), entries);
+    QCOMPARE(seating.activeCount(), remaining);
+    const RoundData data = f->engine().snapshot();
+    QCOMPARE(data.playersTotal, entries);
+    QCOMPARE(data.playersRemaining, remaining);
+    QCOMPARE(data.prizePool, 100 * entries); // a re-entry pays as any entry does
+    const SeatEntry& last = seating.entries().last();
+    QCOMPARE(last.name + u'/' + QString::number(last.reEntryOf == first ? 1 : last.reEntryOf == second ? 2 : 0),
+             lastEntry);
+
+    // Everybody in has a seat, at tables that stay even; nobody re-entered twice; nobody else may now.
+    QList<int> counts;
+    for (const TableCount& table : seating.tablesInPlay())
+        counts << table.players;
+    QVERIFY2(*std::max_element(counts.begin(), counts.end()) - *std::min_element(counts.begin(), counts.end()) <= 1,
+             qPrintable(QStringLiteral("%1 / %2").arg(counts.first()).arg(counts.last())));
+    for (const SeatEntry& entry : seating.entries())
+        QCOMPARE(seating.seatOf(entry.number).isValid(), !entry.out);
+    for (int out : AddEntryPanel::mayReEnter(seating))
+        QVERIFY(seating.entry(out)->out);
+    const int reEntered = int(std::count_if(seating.knockouts().begin(), seating.knockouts().end(),
+                                            [](const Knockout& k) { return k.reEnteredAs != 0; }));
+    QCOMPARE(int(AddEntryPanel::mayReEnter(seating).size()), 2 - reEntered);
+    if (reEntered == 2) {
+        f->action(QStringLiteral("actionAddEntry"))->trigger();
+        QVERIFY(!panel.ui()->reEntryChoice->isEnabled());
+        QVERIFY(!panel.ui()->reEntryHint->isHidden());
+        panel.reject();
+    }
+}
+
+// The tables are full and a player arrives: the director adds a table on the Players tab, gives it the
+// room's number, and the late entry sits there; nobody else changes seats until the moves that even the
+// tables are confirmed, and each of them goes to the new table.
+void TestSeatsInTheApp::aTableAddedDuringPlay()
+{
+    drawAndBegin(20);
+    const Seating& seating = f->app().seats().seating();
+    QHash<int, Seat> drawn;
+    for (const SeatEntry& entry : seating.entries())
+        drawn.insert(entry.number, seating.seatOf(entry.number));
+    platform::AlertScript::clear();
+    AddEntryPanel& panel = f->app().seatingCommands().addEntryPanel();
+    QPushButton* add = panel.ui()->buttons->findChild<QPushButton*>(QStringLiteral("addEntryButton"));
+    f->action(QStringLiteral("actionAddEntry"))->trigger();
+    add->click();
+    QCOMPARE(platform::AlertScript::shown().size(), 1);
+    QCOMPARE(platform::AlertScript::shown().first().title, QStringLiteral("No Free Seat"));
+    QCOMPARE(f->engine().snapshot().playersTotal, 20);
+
+    PlayersPage& page = f->app().seatingCommands().playersPage();
+    QVERIFY(page.ui()->addTableButton->isEnabled());
+    QVERIFY(!page.ui()->defaultTablesButton->isEnabled());
+    page.ui()->addTableButton->click();
+    QCOMPARE(platform::AlertScript::shown().size(), 1); // nothing to ask: the draw stands
+    QCOMPARE(seating.tableNumbers(), (QList<int>{1, 2, 3}));
+    QTableWidget* tables = page.ui()->tablesTable;
+    QVERIFY(tables->item(2, 0)->flags() & Qt::ItemIsEditable);
+    QVERIFY(!(tables->item(0, 0)->flags() & Qt::ItemIsEditable));
+    tables->item(2, 0)->setText(QStringLiteral("21"));
+    QCOMPARE(platform::AlertScript::shown().size(), 1);
+    QCOMPARE(seating.tableNumbers(), (QList<int>{1, 2, 21}));
+    QVERIFY(seating.drawn());
+    for (const SeatEntry& entry : seating.entries())
+        QCOMPARE(seating.seatOf(entry.number), drawn.value(entry.number));
+
+    f->action(QStringLiteral("actionAddEntry"))->trigger();
+    add->click();
+    QCOMPARE(platform::AlertScript::shown().size(), 2);
+    QVERIFY2(platform::AlertScript::shown().last().message.contains(QStringLiteral("sits at table 21")),
+             qPrintable(platform::AlertScript::shown().last().message));
+    QCOMPARE(f->engine().snapshot().playersTotal, 21);
+    QCOMPARE(seating.pendingMoves().size(), 6);
+    QLabel* moves = f->clockPage().findChild<QLabel*>(QStringLiteral("seatMovesLine"));
+    QVERIFY(moves->text().contains(QStringLiteral("→ Table 21, seat")));
+    // With a player there, the table is the room's like any other.
+    QVERIFY(!(tables->item(2, 0)->flags() & Qt::ItemIsEditable));
+    tables->setCurrentCell(2, 0);
+    page.ui()->removeTableButton->click();
+    QCOMPARE(platform::AlertScript::shown().last().title, QStringLiteral("Table Not Removed"));
+    QCOMPARE(seating.tableNumbers(), (QList<int>{1, 2, 21}));
+
+    while (seating.hasProposal())
+        f->action(QStringLiteral("actionConfirmMove"))->trigger();
+    QList<int> counts;
+    for (const TableCount& table : seating.tablesInPlay())
+        counts << table.players;
+    QCOMPARE(counts, (QList<int>{7, 7, 7}));
 }
 
 QTEST_MAIN(TestSeatsInTheApp)
