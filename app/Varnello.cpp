@@ -112,12 +112,12 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     connect(m_tournamentRecorder.get(), &TournamentRecorder::saveFailed, this,
             [](const QString& path, const QString& error) {
                 platform::runAlertPanel(
-                    QStringLiteral("Tournament Not Saved"),
-                    QStringLiteral("The running tournament could not be saved to “%1”: %2. The clock keeps running, "
+                    tr("Tournament Not Saved"),
+                    tr("The running tournament could not be saved to “%1”: %2. The clock keeps running, "
                                    "but if Varnello stops now the tournament cannot be resumed. Free some disk space "
                                    "or check the folder's permissions.")
                         .arg(path, error),
-                    QStringLiteral("OK"));
+                    tr("OK"));
             });
     // The players and their seats beside the clock: saved with it, resumed with it, spoken by the voice.
     m_seats = std::make_unique<TournamentSeats>(*m_tournamentClock, platform::systemRandom());
@@ -145,7 +145,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
             m_announcer->say(line);
     });
     connect(m_seats.get(), &TournamentSeats::finalTableFormed, m_announcer.get(),
-            [this](int table) { m_announcer->say(QStringLiteral("The final table forms at table %1.").arg(table)); });
+            [this](int table) { m_announcer->say(tr("The final table forms at table %1.").arg(table)); });
 
     connect(command("actionAbout"), &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.
@@ -233,7 +233,7 @@ void Varnello::connectLiveView(platform::TimeSource& time)
     // While it serves, the clock page says where and to how many.
     m_liveViewStatus = new QLabel(m_clockPage);
     m_liveViewStatus->setObjectName(QStringLiteral("liveViewStatus"));
-    m_liveViewStatus->setAccessibleName(QStringLiteral("Room view"));
+    m_liveViewStatus->setAccessibleName(tr("Room view"));
     m_liveViewStatus->setAlignment(Qt::AlignCenter);
     m_liveViewStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_liveViewStatus->setStyleSheet(QStringLiteral("color: #8a97a8; font-size: 11pt; padding: 2px;"));
@@ -267,7 +267,7 @@ void Varnello::connectSoundStatus()
 {
     auto* status = new QLabel(m_clockPage);
     status->setObjectName(QStringLiteral("soundStatus"));
-    status->setAccessibleName(QStringLiteral("Sounds"));
+    status->setAccessibleName(tr("Sounds"));
     status->setAlignment(Qt::AlignCenter);
     status->setWordWrap(true);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -275,7 +275,7 @@ void Varnello::connectSoundStatus()
     status->hide();
     m_clockPage->addStatusLine(status);
     const auto show = [status](const QString& reason) {
-        status->setText(QStringLiteral("Sounds cannot be played: %1. Start the sound server or connect a sound "
+        status->setText(tr("Sounds cannot be played: %1. Start the sound server or connect a sound "
                                        "device, then start Varnello again.")
                             .arg(reason));
         status->show();

@@ -7,10 +7,12 @@
 
 #include "Alerts.h"
 #include "CommandLine.h"
+#include "Languages.h"
 #include "MainWindow.h"
 #include "OpenFiles.h"
 #include "Paths.h"
 #include "Resources.h"
+#include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "Varnello.h"
 
@@ -38,6 +40,14 @@ ServeOption processCommandLine(const QCoreApplication& /*app: it must exist*/)
     return serve;
 }
 
+// The windows are built in the language chosen in the preferences, so it is in force before them.
+void useChosenLanguage()
+{
+    SettingsStore settings(platform::settingsFilePath());
+    settings.load();
+    platform::useLanguage(settings.settings().language);
+}
+
 QStringList argumentsOf(int argc, char* argv[])
 {
     QStringList arguments;
@@ -60,6 +70,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     const ServeOption serve = processCommandLine(app);
+    useChosenLanguage();
     QApplication::setWindowIcon(resources::imageNamed(QStringLiteral("varnello")));
 
     // One account, one writer of its presets: a second start brings the running app to the front.
@@ -71,11 +82,11 @@ int main(int argc, char* argv[])
         return 0;
     case SingleInstance::Role::Hung:
         platform::runAlertPanel(
-            QStringLiteral("Varnello is already running"),
-            QStringLiteral("Another Varnello holds %1 but does not answer.  It may be hung: end it (or wait until "
+            QCoreApplication::translate("main", "Varnello is already running"),
+            QCoreApplication::translate("main", "Another Varnello holds %1 but does not answer.  It may be hung: end it (or wait until "
                            "it responds), then start Varnello again.")
                 .arg(instance.lockFilePath()),
-            QStringLiteral("OK"));
+            QCoreApplication::translate("main", "OK"));
         return 1;
     }
 

@@ -34,7 +34,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad")
 # The flite plugin speaks the announcements offline; without it the controls say speech is missing.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-speech-flite-plugin")
+# Qt's own translations give its standard buttons the app's language; speech-dispatcher with espeak-ng
+# speaks the announcements in it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-speech-flite-plugin, qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 
 # What Debian wants beside the program: its copyright and changelog (compressed) under
 # share/doc/varnello. The changelog needs an entry for every version.

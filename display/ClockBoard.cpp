@@ -67,7 +67,7 @@ ClockBoard::ClockBoard(QWidget* parent)
         {RoomField::NextBlinds, m_ui->nextBlindsCaption}, {RoomField::NextBreak, m_ui->nextBreakCaption},
         {RoomField::Players, m_ui->playersCaption},       {RoomField::AverageStack, m_ui->averageStackCaption}};
     for (const auto& [field, caption] : captions) {
-        caption->setText(QString::fromLatin1(roomField(field).caption));
+        caption->setText(roomtexts::caption(field));
         m_fontFields[QStringLiteral("Caption")].append(caption);
     }
     m_fontFields = {

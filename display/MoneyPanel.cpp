@@ -33,7 +33,7 @@ MoneyPanel::MoneyPanel(QWidget* parent)
                                           {RoomField::ChipsInPlay, m_ui->chipsInPlayCaption},
                                           {RoomField::Rebuys, m_ui->rebuysCaption},
                                           {RoomField::AddOns, m_ui->addOnsCaption}})
-        caption->setText(QString::fromLatin1(roomField(field).caption));
+        caption->setText(roomtexts::caption(field));
 }
 
 MoneyPanel::~MoneyPanel() = default;

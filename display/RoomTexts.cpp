@@ -1,5 +1,6 @@
 #include "RoomTexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -9,8 +10,16 @@
 using namespace std::chrono;
 
 const QString roomtexts::NoBreakLeft = QStringLiteral("\u2014");
-const QString roomtexts::OverTitle = QStringLiteral("Tournament Over");
-const QString roomtexts::NotBegunTitle = QStringLiteral("No Tournament Running");
+
+QString roomtexts::overTitle()
+{
+    return QCoreApplication::translate("RoomTexts", "Tournament Over");
+}
+
+QString roomtexts::notBegunTitle()
+{
+    return QCoreApplication::translate("RoomTexts", "No Tournament Running");
+}
 
 namespace {
 QString pair(int a, int b)
@@ -22,15 +31,15 @@ QString levelTitle(const RoundData& data)
 {
     switch (data.phase) {
     case RoundData::Phase::Break:
-        return QStringLiteral("Break Time Remaining");
+        return QCoreApplication::translate("RoomTexts", "Break Time Remaining");
     case RoundData::Phase::Over:
-        return roomtexts::OverTitle;
+        return roomtexts::overTitle();
     case RoundData::Phase::NotBegun:
-        return roomtexts::NotBegunTitle;
+        return roomtexts::notBegunTitle();
     case RoundData::Phase::Level:
         break;
     }
-    return QStringLiteral("Round %1 Time Remaining").arg(data.currentRound + 1);
+    return QCoreApplication::translate("RoomTexts", "Round %1 Time Remaining").arg(data.currentRound + 1);
 }
 
 QString nextBreak(const RoundData& data)
@@ -40,29 +49,29 @@ QString nextBreak(const RoundData& data)
 }
 
 const std::array<RoomFieldRow, 14> Fields = {{
-    {RoomField::Players, "Players", "PLAYERS",
+    {RoomField::Players, "Players", QT_TRANSLATE_NOOP("RoomTexts", "PLAYERS"),
      [](const RoundData& d) { return pair(d.playersRemaining, d.playersTotal); }, false},
-    {RoomField::NextBreak, "Break", "NEXT BREAK", nextBreak, false},
+    {RoomField::NextBreak, "Break", QT_TRANSLATE_NOOP("RoomTexts", "NEXT BREAK"), nextBreak, false},
     {RoomField::TimeLeft, "LevelTime", "",
      [](const RoundData& d) { return roomtexts::minutesAndSeconds(d.shownTimeLeft()); }, false},
     // Chip totals are grouped as the money beside them is (3,600,000 beside $120,000).
-    {RoomField::AverageStack, "Stack", "AVERAGE STACK",
+    {RoomField::AverageStack, "Stack", QT_TRANSLATE_NOOP("RoomTexts", "AVERAGE STACK"),
      [](const RoundData& d) { return QLocale().toString(d.averageStack); }, false},
     {RoomField::Level, "Level", "", levelTitle, false},
-    {RoomField::Ante, "Ante", "ANTE", [](const RoundData& d) { return QString::number(d.ante); }, false},
-    {RoomField::Blinds, "Blinds", "BLINDS",
+    {RoomField::Ante, "Ante", QT_TRANSLATE_NOOP("RoomTexts", "ANTE"), [](const RoundData& d) { return QString::number(d.ante); }, false},
+    {RoomField::Blinds, "Blinds", QT_TRANSLATE_NOOP("RoomTexts", "BLINDS"),
      [](const RoundData& d) { return d.hasLevel ? pair(d.smallBlind, d.bigBlind) : QString(); }, false},
-    {RoomField::NextBlinds, "NextLevels", "NEXT BLINDS",
+    {RoomField::NextBlinds, "NextLevels", QT_TRANSLATE_NOOP("RoomTexts", "NEXT BLINDS"),
      [](const RoundData& d) { return d.hasNextLevel ? pair(d.nextSmallBlind, d.nextBigBlind) : QString(); }, false},
-    {RoomField::PrizePool, "PrizePool", "PRIZE POOL",
+    {RoomField::PrizePool, "PrizePool", QT_TRANSLATE_NOOP("RoomTexts", "PRIZE POOL"),
      [](const RoundData& d) { return MoneyFormat(d.currency).format(d.prizePool); }, true},
     {RoomField::Payouts, "Payouts", "", [](const RoundData& d) { return roomtexts::payouts(d); }, true},
-    {RoomField::PlacesPaid, "PlacesPaid", "PLACES PAID",
+    {RoomField::PlacesPaid, "PlacesPaid", QT_TRANSLATE_NOOP("RoomTexts", "PLACES PAID"),
      [](const RoundData& d) { return QLocale().toString(d.payouts.size()); }, true},
-    {RoomField::ChipsInPlay, "ChipsInPlay", "CHIPS IN PLAY",
+    {RoomField::ChipsInPlay, "ChipsInPlay", QT_TRANSLATE_NOOP("RoomTexts", "CHIPS IN PLAY"),
      [](const RoundData& d) { return QLocale().toString(d.chipsInPlay); }, true},
-    {RoomField::Rebuys, "Rebuys", "REBUYS", [](const RoundData& d) { return QLocale().toString(d.rebuys); }, true},
-    {RoomField::AddOns, "AddOns", "ADD-ONS", [](const RoundData& d) { return QLocale().toString(d.addOns); }, true},
+    {RoomField::Rebuys, "Rebuys", QT_TRANSLATE_NOOP("RoomTexts", "REBUYS"), [](const RoundData& d) { return QLocale().toString(d.rebuys); }, true},
+    {RoomField::AddOns, "AddOns", QT_TRANSLATE_NOOP("RoomTexts", "ADD-ONS"), [](const RoundData& d) { return QLocale().toString(d.addOns); }, true},
 }};
 } // namespace
 
@@ -96,7 +105,13 @@ QString RoomTexts::text(RoomField field) const
 
 QString RoomTexts::caption(RoomField field) const
 {
-    return QString::fromLatin1(roomField(field).caption);
+    return roomtexts::caption(field);
+}
+
+QString roomtexts::caption(RoomField field)
+{
+    const char* caption = roomField(field).caption;
+    return *caption ? QCoreApplication::translate("RoomTexts", caption) : QString();
 }
 
 platform::PlistDict RoomTexts::toDictionary() const
@@ -127,6 +142,7 @@ QString roomtexts::payouts(const RoundData& data, int places)
     for (qsizetype i = 0; i < data.payouts.size() && i < places; ++i)
         parts << QStringLiteral("%1 %2").arg(PayoutStructure::ordinal(int(i) + 1), format.format(data.payouts[i]));
     if (data.payouts.size() > places)
-        parts << QStringLiteral("%1 paid").arg(QLocale().toString(data.payouts.size()));
+        //: After the first places of the payouts: how many places are paid in all.
+        parts << QCoreApplication::translate("RoomTexts", "%1 paid").arg(QLocale().toString(data.payouts.size()));
     return parts.join(QStringLiteral(" \u00B7 "));
 }

@@ -63,6 +63,8 @@ QString minutesAndSeconds(std::chrono::seconds time);
 // "1st $435 · 2nd $255 · 3rd $170": at most `places` places, then how many are paid ("· 25 paid").
 QString payouts(const RoundData& data, int places = 3);
 extern const QString NoBreakLeft; // "—"
-extern const QString OverTitle;   // what "Level" says once the tournament is over
-extern const QString NotBegunTitle; // what "Level" says before the first tournament
+// The caption above a figure, in the room's language.
+QString caption(RoomField field);
+QString overTitle();    // what "Level" says once the tournament is over
+QString notBegunTitle(); // what "Level" says before the first tournament
 } // namespace roomtexts

@@ -1,5 +1,7 @@
 #include "Urgency.h"
 
+#include <QCoreApplication>
+
 using namespace std::chrono_literals;
 
 Urgency urgency(const RoundData& data)
@@ -44,9 +46,9 @@ QString urgencyBadge(Urgency urgency)
 {
     switch (urgency) {
     case Urgency::Break:
-        return QStringLiteral("BREAK");
+        return QCoreApplication::translate("Urgency", "BREAK");
     case Urgency::Paused:
-        return QStringLiteral("PAUSED");
+        return QCoreApplication::translate("Urgency", "PAUSED");
     default:
         return QString();
     }

@@ -11,6 +11,7 @@
 
 #include "Alerts.h"
 #include "FileDialogs.h"
+#include "Languages.h"
 #include "Log.h"
 #include "MoneyFormat.h"
 #include "Paths.h"
@@ -47,6 +48,7 @@ PreferencesController::PreferencesController(SettingsStore& store, QWidget* pare
                          tr("Type the length of a break in whole minutes, 1 or more."));
     m_ui->payoutRounding->setRange(1, int(Settings::MaxPayoutRounding));
     m_speech = new SpeechPreferences(*m_ui, this);
+    fillLanguages();
     m_ui->soundProblemBox->setVisible(false);
     m_ui->settingsProblemBox->setVisible(false);
     // The clock's sounds as well as the previews: a sound that stays silent is said, not swallowed.
@@ -96,13 +98,14 @@ void PreferencesController::loadPrefs()
         const QString path = m_store.path();
         platform::logLine(QStringLiteral("The settings file %1 could not be read: %2").arg(path, error));
         platform::runAlertPanel(
-            QStringLiteral("Settings not read"),
-            QStringLiteral("The settings file %1 could not be read. %2  Varnello uses the default settings and leaves "
+            tr("Settings not read"),
+            tr("The settings file %1 could not be read. %2  Varnello uses the default settings and leaves "
                            "the file as it is until it next saves its settings; it then keeps a copy of the file "
                            "beside it.")
                 .arg(path, error),
-            QStringLiteral("OK"));
+            tr("OK"));
     }
+    m_languageAtStart = m_store.settings().language;
     show(m_store.settings());
     markProblems();
 }
@@ -134,6 +137,24 @@ void PreferencesController::show(const Settings& settings)
     }
     selector->setCurrentIndex(index);
     m_ui->payoutRounding->setValue(int(std::clamp<qint64>(settings.payoutRounding, 1, Settings::MaxPayoutRounding)));
+    m_ui->languageMenu->setCurrentIndex(std::max(0, m_ui->languageMenu->findData(settings.language)));
+    showLanguageNote();
+}
+
+void PreferencesController::fillLanguages()
+{
+    QComboBox* menu = m_ui->languageMenu;
+    //: The language choice that follows the system's; %1 is the language that gives, in its own name.
+    menu->addItem(tr("System (%1)").arg(platform::languageFor(QString()).nativeName), QString());
+    for (const platform::Language& language : platform::languages())
+        menu->addItem(language.nativeName, language.code);
+    connect(menu, &QComboBox::currentIndexChanged, this, [this] { showLanguageNote(); });
+}
+
+void PreferencesController::showLanguageNote()
+{
+    // The windows are built in one language; a new one needs a new start.
+    m_ui->languageNote->setVisible(m_ui->languageMenu->currentData().toString() != m_languageAtStart);
 }
 
 Settings PreferencesController::chosen() const
@@ -152,6 +173,7 @@ Settings PreferencesController::chosen() const
     settings.speech = m_speech->chosen();
     settings.currency = m_ui->currencySelector->currentData().toString();
     settings.payoutRounding = m_ui->payoutRounding->value();
+    settings.language = m_ui->languageMenu->currentData().toString();
     return settings;
 }
 
@@ -184,12 +206,12 @@ bool PreferencesController::windowShouldClose()
     m_writeFailureShown = false;
     m_store.replaceAll(settings);
     if (!lengthUsable) {
-        platform::runAlertPanel(QStringLiteral("Break length not changed"),
-                                QStringLiteral("The break length \"%1\" is not a whole number of minutes, so breaks "
+        platform::runAlertPanel(tr("Break length not changed"),
+                                tr("The break length \"%1\" is not a whole number of minutes, so breaks "
                                                "stay %2 minutes long. Type a whole number such as 10 in the "
                                                "preferences to change it.")
                                     .arg(typed, QString::number(settings.breakLength)),
-                                QStringLiteral("OK"));
+                                tr("OK"));
     }
     return true;
 }
@@ -200,12 +222,12 @@ void PreferencesController::reportWriteFailure(const QString& path, const QStrin
         return;
     m_writeFailureShown = true;
     platform::runAlertPanel(
-        QStringLiteral("Settings not saved"),
-        QStringLiteral("The settings file %1 could not be written: %2.  The new settings apply until Varnello "
+        tr("Settings not saved"),
+        tr("The settings file %1 could not be written: %2.  The new settings apply until Varnello "
                        "quits; the file keeps its previous contents. Check that you may write to its folder, "
                        "then open and close the preferences again.")
             .arg(path, error),
-        QStringLiteral("OK"));
+        tr("OK"));
 }
 
 QWidget* PreferencesController::control(Setting setting) const
@@ -244,6 +266,8 @@ QWidget* PreferencesController::control(Setting setting) const
         return m_ui->currencySelector;
     case Setting::PayoutRounding:
         return m_ui->payoutRounding;
+    case Setting::Language:
+        return m_ui->languageMenu;
     case Setting::TimerVersion:
     case Setting::TournamentMoney:
         break;
@@ -259,8 +283,8 @@ void PreferencesController::markProblems()
             const QString used = problem.setting == Setting::RoundSound ? m_roundSound : m_breakSound;
             tellSoundProblem(problem.file,
                              used == problem.file
-                                 ? QStringLiteral("the file does not exist")
-                                 : QStringLiteral("the file does not exist; %1 is used instead").arg(soundName(used)));
+                                 ? tr("the file does not exist")
+                                 : tr("the file does not exist; %1 is used instead").arg(soundName(used)));
         } else {
             platform::logLine(problem.sentence());
             lines << problem.sentence();
@@ -278,7 +302,7 @@ void PreferencesController::markProblems()
     if (lines.isEmpty())
         return;
     m_ui->settingsProblemText->setText(
-        lines.join(u'\n') + QStringLiteral("\nThe settings file keeps these values until you close the preferences, "
+        lines.join(u'\n') + tr("\nThe settings file keeps these values until you close the preferences, "
                                            "which saves the settings shown here."));
     m_ui->settingsProblemBox->setVisible(true);
     // The wrapped sentences need the panel to grow in height, or their last lines are cut off.
@@ -291,8 +315,8 @@ void PreferencesController::browseSounds(SoundKind kind)
 {
     const QString path =
         platform::chooseOpenFile(m_prefsPanel.data(),
-                                 kind == SoundKind::Round ? QStringLiteral("Choose the Sound for a New Level")
-                                                          : QStringLiteral("Choose the Sound for a Break"),
+                                 kind == SoundKind::Round ? tr("Choose the Sound for a New Level")
+                                                          : tr("Choose the Sound for a Break"),
                                  platform::systemSoundsDirectory(), platform::playableSoundFilters());
     if (path.isEmpty())
         return;
@@ -321,27 +345,29 @@ void PreferencesController::tellSoundProblem(const QString& path, const QString&
     if (m_toldSoundProblems.contains(path))
         return;
     m_toldSoundProblems.insert(path);
-    const QString line = QStringLiteral("Cannot play the sound %1: %2").arg(path, problem);
-    platform::logLine(line);
+    const QString line = tr("Cannot play the sound %1: %2").arg(path, problem);
+    platform::logLine(QStringLiteral("Cannot play the sound %1: %2").arg(path, problem));
     m_soundProblemLines.append(line + u'.');
     m_ui->soundProblemText->setText(m_soundProblemLines.join(u'\n') +
-                                    QStringLiteral("\nChoose another sound above, or put the file back."));
+                                    tr("\nChoose another sound above, or put the file back."));
     m_ui->soundProblemBox->setVisible(true);
 }
 
 // Not one sound can be heard here, whichever is chosen: said above the others, once.
 void PreferencesController::tellNoAudioOutput(const QString& reason)
 {
-    const QString line = QStringLiteral("Sounds cannot be played on this computer: %1. Start the sound server or "
-                                        "connect a sound device, then start Varnello again.")
+    const QString line = tr("Sounds cannot be played on this computer: %1. Start the sound server or "
+                            "connect a sound device, then start Varnello again.")
                              .arg(reason);
     if (m_soundProblemLines.contains(line))
         return;
-    platform::logLine(line);
+    platform::logLine(QStringLiteral("Sounds cannot be played on this computer: %1. Start the sound server or "
+                                     "connect a sound device, then start Varnello again.")
+                          .arg(reason));
     m_soundProblemLines.prepend(line);
     m_ui->soundProblemText->setText(
         m_soundProblemLines.join(u'\n') +
-        (m_toldSoundProblems.isEmpty() ? QString() : QStringLiteral("\nChoose another sound above, or put the file back.")));
+        (m_toldSoundProblems.isEmpty() ? QString() : tr("\nChoose another sound above, or put the file back.")));
     m_ui->soundProblemBox->setVisible(true);
 }
 

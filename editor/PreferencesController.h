@@ -53,6 +53,8 @@ private:
     Settings chosen() const;
     void showSoundName(SoundKind kind);
     void fillCurrencies();
+    void fillLanguages();
+    void showLanguageNote();
     // Marks the controls of the values that could not be used, and says what is used instead.
     void markProblems();
     QWidget* control(Setting setting) const;
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<Ui::PreferencesPanel> m_ui;
     QString m_roundSound;
     QString m_breakSound;
+    QString m_languageAtStart; // the language the windows speak in this run
     bool m_writeFailureShown = false; // one alert for a run of failed writes, not one per edit
     QSet<QString> m_toldSoundProblems;
     QStringList m_soundProblemLines;

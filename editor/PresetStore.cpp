@@ -1,5 +1,6 @@
 #include "PresetStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QSet>
@@ -16,24 +17,48 @@ using platform::PlistDict;
 using platform::PlistValue;
 
 namespace {
-const QString LoadAlertTitle = QStringLiteral("Invalid filename or access error");
-const QString MessageA = QStringLiteral("The presets data file %1 was invalid or there was a file access error.  "
+QString LoadAlertTitle()
+{
+    return QCoreApplication::translate("PresetStore", "Invalid filename or access error");
+}
+QString MessageA()
+{
+    return QCoreApplication::translate("PresetStore", "The presets data file %1 was invalid or there was a file access error.  "
                                         "Overwrite file with default settings?");
-const QString MessageB = QStringLiteral("The presets data file %1 does not contain a valid set of presets.  "
+}
+QString MessageB()
+{
+    return QCoreApplication::translate("PresetStore", "The presets data file %1 does not contain a valid set of presets.  "
                                         "Overwrite file with default settings?");
-const QString InvalidTitle = QStringLiteral("Invalid presets file");
-const QString EmptyTitle = QStringLiteral("No presets in the presets file");
-const QString EmptyMessage = QStringLiteral("The presets data file %1 holds no presets.  "
+}
+QString InvalidTitle()
+{
+    return QCoreApplication::translate("PresetStore", "Invalid presets file");
+}
+QString EmptyTitle()
+{
+    return QCoreApplication::translate("PresetStore", "No presets in the presets file");
+}
+QString EmptyMessage()
+{
+    return QCoreApplication::translate("PresetStore", "The presets data file %1 holds no presets.  "
                                             "Overwrite file with default settings?");
-const QString NotReadDetails = QStringLiteral("The file could not be read, or it is not a property list with a "
+}
+QString NotReadDetails()
+{
+    return QCoreApplication::translate("PresetStore", "The file could not be read, or it is not a property list with a "
                                               "dictionary of presets at its top.");
-const QString OK = QStringLiteral("OK");
+}
+QString OK()
+{
+    return QCoreApplication::translate("PresetStore", "OK");
+}
 
 QString rejectionDetails(const presets::Rejection& rejection)
 {
     if (rejection.preset.isNull())
-        return QStringLiteral("The file holds no presets.");
-    return QStringLiteral("Preset: %1\nProblem: %2").arg(rejection.preset, rejection.reason);
+        return QCoreApplication::translate("PresetStore", "The file holds no presets.");
+    return QCoreApplication::translate("PresetStore", "Preset: %1\nProblem: %2").arg(rejection.preset, rejection.reason);
 }
 } // namespace
 
@@ -59,22 +84,22 @@ PresetStore::LoadOutcome PresetStore::addLevelsFromPresetsFile(const QString& pa
 
     const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path);
     const std::optional<PlistDict>& inputDict = read.value;
-    QString title = LoadAlertTitle;
+    QString title = LoadAlertTitle();
     QString message;
     QString details;
     presets::Rejection rejection;
     if (!inputDict && isPresetsFile) {
-        message = MessageA.arg(path);
-        details = NotReadDetails;
+        message = MessageA().arg(path);
+        details = NotReadDetails();
     } else if (inputDict && inputDict->isEmpty()) {
         // Read without fault: the file is there and readable, it merely lists no preset.
-        title = EmptyTitle;
-        message = EmptyMessage.arg(path);
+        title = EmptyTitle();
+        message = EmptyMessage().arg(path);
     } else if (!presets::isValidPresets(inputDict ? &*inputDict : nullptr, &rejection)) {
         if (inputDict)
-            title = InvalidTitle;
-        message = MessageB.arg(path);
-        details = inputDict ? rejectionDetails(rejection) : NotReadDetails;
+            title = InvalidTitle();
+        message = MessageB().arg(path);
+        details = inputDict ? rejectionDetails(rejection) : NotReadDetails();
     } else {
         const qsizetype first = m_levelPresetsArray.size();
         m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
@@ -89,8 +114,8 @@ PresetStore::LoadOutcome PresetStore::addLevelsFromPresetsFile(const QString& pa
         m_seenUnusable = true;
         m_unusableDetails = details;
     }
-    const int answer = platform::runAlertPanelWithDetails(title, message, details, QStringLiteral("Yes"),
-                                                          QStringLiteral("No"));
+    const int answer = platform::runAlertPanelWithDetails(title, message, details, tr("Yes"),
+                                                          tr("No"));
     return answer == 1 ? LoadOutcome::StartAfresh : LoadOutcome::KeepUnusable;
 }
 
@@ -115,7 +140,7 @@ PresetStore::WriteOutcome PresetStore::checkBeforeReplacing(const QString& path,
         if (!platform::keepCopy(path, copy, &error)) {
             reportNotSaved(
                 path,
-                QStringLiteral("it could not be read, and no copy of it could be kept as %1 (%2)").arg(copy, error));
+                tr("it could not be read, and no copy of it could be kept as %1 (%2)").arg(copy, error));
             return WriteOutcome::NotWritten;
         }
         platform::logLine(QStringLiteral("The unreadable presets file %1 was kept as %2").arg(path, copy));
@@ -126,18 +151,18 @@ PresetStore::WriteOutcome PresetStore::checkBeforeReplacing(const QString& path,
     // Another program has written the file since it was read or written here.
     const QString copy = platform::freeSideName(path, QStringLiteral("other"));
     const int answer = platform::runAlertPanel(
-        QStringLiteral("Presets file changed"),
-        QStringLiteral("The presets file %1 was changed by another program after Varnello read it.  Reload it to "
+        tr("Presets file changed"),
+        tr("The presets file %1 was changed by another program after Varnello read it.  Reload it to "
                        "use the presets it holds now (your unsaved changes stay in the level table), or keep "
                        "yours: Varnello then saves your presets and keeps the other file as %2.")
             .arg(path, copy),
-        QStringLiteral("Reload"), QStringLiteral("Keep Mine"));
+        tr("Reload"), tr("Keep Mine"));
     if (answer == 1)
         return WriteOutcome::ReloadWanted;
     QString error;
     if (!platform::keepCopy(path, copy, &error)) {
         reportNotSaved(path,
-                       QStringLiteral("the other program's version could not be kept as %1 (%2)").arg(copy, error));
+                       tr("the other program's version could not be kept as %1 (%2)").arg(copy, error));
         return WriteOutcome::NotWritten;
     }
     platform::logLine(
@@ -148,11 +173,11 @@ PresetStore::WriteOutcome PresetStore::checkBeforeReplacing(const QString& path,
 void PresetStore::reportNotSaved(const QString& path, const QString& reason)
 {
     platform::runAlertPanel(
-        QStringLiteral("Presets not saved"),
-        QStringLiteral("The presets file %1 could not be written: %2.  Your presets are still here and the file "
+        tr("Presets not saved"),
+        tr("The presets file %1 could not be written: %2.  Your presets are still here and the file "
                        "keeps its previous contents. Check that you may write to its folder, then save again.")
             .arg(path, reason),
-        OK);
+        OK());
 }
 
 PresetStore::WriteOutcome PresetStore::writeLevelsToPresetsFile(const QString& path)
@@ -244,12 +269,12 @@ bool PresetStore::completeWrite(const QString& path, const platform::WriteResult
     }
     if (!keptUnreadable.isEmpty()) {
         platform::runAlertPanelWithDetails(
-            QStringLiteral("Unreadable presets kept"),
-            QStringLiteral("The presets file %1 could not be read, so Varnello kept it as %2 before replacing it.  "
+            tr("Unreadable presets kept"),
+            tr("The presets file %1 could not be read, so Varnello kept it as %2 before replacing it.  "
                            "To get those presets back, repair that copy (Show Details names the problem) and "
                            "import it with Import Preset in the Presets menu.")
                 .arg(path, keptUnreadable),
-            m_unusableDetails, OK);
+            m_unusableDetails, OK());
     }
     emit writeFinished(true);
     return true;
@@ -258,8 +283,8 @@ bool PresetStore::completeWrite(const QString& path, const platform::WriteResult
 void PresetStore::exportPreset(LevelDataContainer& myLevels, QWidget* parent)
 {
     platform::SaveDialogOptions options;
-    options.title = QStringLiteral("Export Levels to File");
-    options.nameFieldLabel = QStringLiteral("Export:");
+    options.title = tr("Export Levels to File");
+    options.nameFieldLabel = tr("Export:");
     options.directory = QDir::homePath();
     const QString path = platform::chooseSaveFile(parent, options);
     if (path.isEmpty())
@@ -267,11 +292,11 @@ void PresetStore::exportPreset(LevelDataContainer& myLevels, QWidget* parent)
     // One preset written over the presets file would take every other preset with it.
     if (!levelPresetsFile.isEmpty() &&
         QFileInfo(path).absoluteFilePath() == QFileInfo(levelPresetsFile).absoluteFilePath()) {
-        platform::runAlertPanel(QStringLiteral("Preset not exported"),
-                                QStringLiteral("%1 is the file that holds all your presets.  No file was changed. "
+        platform::runAlertPanel(tr("Preset not exported"),
+                                tr("%1 is the file that holds all your presets.  No file was changed. "
                                                "Export to a file of another name.")
                                     .arg(path),
-                                OK);
+                                OK());
         return;
     }
 
@@ -281,18 +306,18 @@ void PresetStore::exportPreset(LevelDataContainer& myLevels, QWidget* parent)
     if (result.ok)
         return;
     platform::runAlertPanel(
-        QStringLiteral("Preset not exported"),
-        QStringLiteral("The preset could not be written to %1: %2.  No file was changed. Choose a folder you may "
+        tr("Preset not exported"),
+        tr("The preset could not be written to %1: %2.  No file was changed. Choose a folder you may "
                        "write to and export again.")
             .arg(path, result.error),
-        QStringLiteral("OK"));
+        OK());
 }
 
 void PresetStore::importPreset(QWidget* parent, std::function<void()> onImported)
 {
     // The chooser outlives this call; the store may be gone by the time it closes.
     QPointer<PresetStore> self(this);
-    platform::chooseOpenFilesLater(parent, QStringLiteral("Import Levels from File"),
+    platform::chooseOpenFilesLater(parent, tr("Import Levels from File"),
                                    [self, onImported = std::move(onImported)](const QStringList& filenames) {
                                        if (self)
                                            self->importChosenFiles(filenames, onImported);
@@ -308,9 +333,9 @@ bool PresetStore::importLevelsFromFile(const QString& path)
     if (!read) {
         problem = read.error;
     } else if (read.value->isEmpty()) {
-        problem = QStringLiteral("It is a property list, but it holds no presets.");
+        problem = tr("It is a property list, but it holds no presets.");
     } else if (!presets::isValidPresets(&*read.value, &rejection)) {
-        problem = QStringLiteral("It is a property list, but its entry \"%1\" is not a blind structure of five "
+        problem = tr("It is a property list, but its entry \"%1\" is not a blind structure of five "
                                  "arrays of numbers (Show Details says what is wrong with it).")
                       .arg(rejection.preset);
         details = rejectionDetails(rejection);
@@ -321,11 +346,11 @@ bool PresetStore::importLevelsFromFile(const QString& path)
         return true;
     }
     platform::runAlertPanelWithDetails(
-        QStringLiteral("Presets not imported"),
-        QStringLiteral("%1 is not a presets file that Varnello can import.  %2  Nothing was imported and no file was "
+        tr("Presets not imported"),
+        tr("%1 is not a presets file that Varnello can import.  %2  Nothing was imported and no file was "
                        "changed.")
             .arg(path, problem),
-        details, OK);
+        details, OK());
     return false;
 }
 
@@ -359,7 +384,7 @@ void PresetStore::importChosenFiles(const QStringList& filenames, const std::fun
             const QString name = preset.getName();
             const QString unique = uniqueName(name, taken, &nextNumber);
             preset.setName(unique);
-            renamed.append(QStringLiteral("\"%1\" is now \"%2\"").arg(name, unique));
+            renamed.append(tr("\"%1\" is now \"%2\"").arg(name, unique));
             taken.insert(unique);
         }
     }
@@ -376,31 +401,31 @@ void PresetStore::reportReadChanges(const QString& path, qsizetype first, const 
     for (qsizetype i = first; i < m_levelPresetsArray.size(); ++i) {
         const LevelDataContainer& preset = m_levelPresetsArray[i];
         for (const ReadChange& change : preset.readChanges())
-            changes << QStringLiteral("\"%1\", level %2, %3: %4 is read as %5")
+            changes << tr("\"%1\", level %2, %3: %4 is read as %5")
                            .arg(preset.getName(), QString::number(change.level + 1), change.key, change.written,
                                 QString::number(change.kept));
     }
     if (changes.isEmpty() && readerNotes.isEmpty())
         return;
-    QString message = QStringLiteral("%1 was read, but not every value in it as it stands.").arg(path);
+    QString message = tr("%1 was read, but not every value in it as it stands.").arg(path);
     if (!changes.isEmpty()) {
         QString list = changes.mid(0, Shown).join(QLatin1Char('\n'));
         if (changes.size() > Shown)
-            list += QStringLiteral("\n... and %1 more (Show Details lists them all).")
+            list += tr("\n... and %1 more (Show Details lists them all).")
                         .arg(QString::number(changes.size() - Shown));
-        message += QStringLiteral("  A level holds whole numbers of 32 bits, so fractions are cut and numbers "
+        message += tr("  A level holds whole numbers of 32 bits, so fractions are cut and numbers "
                                   "beyond that range held at its end:\n\n%1\n\nThe level table marks these cells.")
                        .arg(list);
     }
     if (!readerNotes.isEmpty())
         message += QStringLiteral("\n\n") + readerNotes.join(QLatin1Char(' '));
     message += path == levelPresetsFile
-                   ? QStringLiteral("\n\nThe file holds the values as Varnello reads them once presets are next "
+                   ? tr("\n\nThe file holds the values as Varnello reads them once presets are next "
                                     "saved; keep a copy of it first if you need the values as they were.")
-                   : QStringLiteral("\n\nThat file is left as it is; your presets file holds these presets as "
+                   : tr("\n\nThat file is left as it is; your presets file holds these presets as "
                                     "Varnello reads them once presets are next saved.");
-    platform::runAlertPanelWithDetails(QStringLiteral("Presets read with changes"), message,
-                                       changes.size() > Shown ? changes.join(QLatin1Char('\n')) : QString(), OK);
+    platform::runAlertPanelWithDetails(tr("Presets read with changes"), message,
+                                       changes.size() > Shown ? changes.join(QLatin1Char('\n')) : QString(), OK());
 }
 
 void PresetStore::reportRenamed(const QStringList& renamed)
@@ -408,14 +433,14 @@ void PresetStore::reportRenamed(const QStringList& renamed)
     constexpr qsizetype Shown = 10;
     QString list = renamed.mid(0, Shown).join(QLatin1Char('\n'));
     if (renamed.size() > Shown)
-        list += QStringLiteral("\n... and %1 more (Show Details lists them all).")
+        list += tr("\n... and %1 more (Show Details lists them all).")
                     .arg(QString::number(renamed.size() - Shown));
     platform::runAlertPanelWithDetails(
-        QStringLiteral("Imported presets renamed"),
-        QStringLiteral("%1 of the imported presets had the name of a preset already in the list, so they were "
+        tr("Imported presets renamed"),
+        tr("%1 of the imported presets had the name of a preset already in the list, so they were "
                        "renamed:\n\n%2\n\nThe presets you had keep their names and levels.")
             .arg(QString::number(renamed.size()), list),
-        renamed.size() > Shown ? renamed.join(QLatin1Char('\n')) : QString(), OK);
+        renamed.size() > Shown ? renamed.join(QLatin1Char('\n')) : QString(), OK());
 }
 
 QString PresetStore::uniqueName(const QString& base, const QSet<QString>& taken, QHash<QString, int>* nextNumber)

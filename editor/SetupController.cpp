@@ -1,5 +1,6 @@
 #include "SetupController.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -35,10 +36,22 @@
 #include "ui_SetupPage.h"
 
 namespace {
-const QString SaveAlteredTitle = QStringLiteral("Save Altered Levels?");
-const QString SaveAlteredMessage = QStringLiteral("You have altered the current level.  Save before changing?");
-const QString Yes = QStringLiteral("Yes");
-const QString No = QStringLiteral("No");
+QString SaveAlteredTitle()
+{
+    return QCoreApplication::translate("SetupController", "Save Altered Levels?");
+}
+QString SaveAlteredMessage()
+{
+    return QCoreApplication::translate("SetupController", "You have altered the current level.  Save before changing?");
+}
+QString Yes()
+{
+    return QCoreApplication::translate("SetupController", "Yes");
+}
+QString No()
+{
+    return QCoreApplication::translate("SetupController", "No");
+}
 } // namespace
 
 SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget* window, QObject* parent)
@@ -402,23 +415,23 @@ bool SetupController::canQuit()
     // A save still being written ends first; one that failed leaves the file without what the list holds.
     if (!m_presetStore->finishWrites() &&
         platform::runAlertPanel(
-            QStringLiteral("Presets not saved"),
-            QStringLiteral("The presets file %1 could not be written at the last save, so it lacks your latest "
+            tr("Presets not saved"),
+            tr("The presets file %1 could not be written at the last save, so it lacks your latest "
                            "presets.  Stay to mend the problem and save again, or quit and lose them.")
                 .arg(m_presetStore->levelPresetsFile),
-            QStringLiteral("Stay"), QStringLiteral("Quit Anyway")) != 0)
+            tr("Stay"), tr("Quit Anyway")) != 0)
         return false;
     if (!m_presetsAltered)
         return true;
     const QString name = myLevels.getName();
     const int answer = platform::runAlertPanel(
-        QStringLiteral("Save changes before quitting?"),
+        tr("Save changes before quitting?"),
         name.isEmpty() || !m_currentHasPreset
-            ? QStringLiteral("The levels in the table are not saved in any preset.  Save them as a new preset "
+            ? tr("The levels in the table are not saved in any preset.  Save them as a new preset "
                              "before Varnello quits?")
-            : QStringLiteral("The levels of %1 have changes that are not saved.  Save them before Varnello quits?")
+            : tr("The levels of %1 have changes that are not saved.  Save them before Varnello quits?")
                   .arg(name),
-        QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel"));
+        tr("Save"), tr("Discard"), tr("Cancel"));
     if (answer == 0)
         return true;
     if (answer == -1)
@@ -496,15 +509,15 @@ QList<int> SetupController::selectedLevelRows() const
 void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
 {
     if (!rows.isEmpty() && rows.size() >= myLevels.numberOfLevels() && tournamentRunning()) {
-        platform::runAlertPanel(QStringLiteral("Levels Not Deleted"),
-                                QStringLiteral("The running tournament needs at least one level. Keep one level, "
+        platform::runAlertPanel(tr("Levels Not Deleted"),
+                                tr("The running tournament needs at least one level. Keep one level, "
                                                "or end the tournament first."),
-                                QStringLiteral("OK"));
+                                tr("OK"));
         return;
     }
     if (rows.size() > 1 &&
-        platform::runAlertPanel(QStringLiteral("Delete Multiple Levels"),
-                                QStringLiteral("Are you sure you want to delete multiple levels?"), Yes, No) == 0)
+        platform::runAlertPanel(tr("Delete Multiple Levels"),
+                                tr("Are you sure you want to delete multiple levels?"), Yes(), No()) == 0)
         return;
     m_levelTableModel->deleteRows(rows);
     m_page.ui()->LevelTable->clearSelection();
@@ -557,7 +570,7 @@ void SetupController::levelPresetSelect()
     }
     // Choosing the current preset again would drop the changes just as choosing another does.
     if (m_presetsAltered && (!m_currentHasPreset || m_previousSelectedItemIndex < list.size()) &&
-        platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No) == 1 &&
+        platform::runAlertPanel(SaveAlteredTitle(), SaveAlteredMessage(), Yes(), No()) == 1 &&
         storeCurrentPreset() != Stored::Yes) {
         // The changes stay in the table: not stored yet, or waiting for a name.
         const QSignalBlocker blocker(selector);
@@ -601,17 +614,17 @@ void SetupController::addDeletePresets(int segment)
 void SetupController::addNewPreset()
 {
     if (tournamentRunning()) {
-        platform::runAlertPanel(QStringLiteral("No New Levels During a Tournament"),
-                                QStringLiteral("New would empty the levels of the running tournament. End the "
+        platform::runAlertPanel(tr("No New Levels During a Tournament"),
+                                tr("New would empty the levels of the running tournament. End the "
                                                "tournament first, or use Save As to keep these levels under a new "
                                                "name."),
-                                QStringLiteral("OK"));
+                                tr("OK"));
         return;
     }
     bool changesDropped = false;
     if (m_presetsAltered) {
         const int answer =
-            platform::runAlertPanel(SaveAlteredTitle, SaveAlteredMessage, Yes, No, QStringLiteral("Cancel"));
+            platform::runAlertPanel(SaveAlteredTitle(), SaveAlteredMessage(), Yes(), No(), tr("Cancel"));
         if (answer == -1)
             return;
         if (answer == 1 && storeCurrentPreset() != Stored::Yes)
@@ -674,8 +687,8 @@ void SetupController::deletePreset()
 
 void SetupController::deleteCurrentPreset()
 {
-    if (platform::runAlertPanel(QStringLiteral("Delete Preset"),
-                                QStringLiteral("Are you sure you want to delete the selected preset?"), Yes, No) == 0)
+    if (platform::runAlertPanel(tr("Delete Preset"),
+                                tr("Are you sure you want to delete the selected preset?"), Yes(), No()) == 0)
         return;
     QComboBox* selector = m_page.ui()->PresetLevelSelector;
     QList<LevelDataContainer>& list = LevelPresetsArray;
@@ -714,9 +727,9 @@ void SetupController::presetNameOkClick()
     for (const LevelDataContainer& preset : list) {
         if (preset.getName() == name) {
             platform::runAlertPanel(
-                QStringLiteral("Name already exists"),
-                QStringLiteral("The name %1 already exists, please provide a unique identifier").arg(name),
-                QStringLiteral("Ok"));
+                tr("Name already exists"),
+                tr("The name %1 already exists, please provide a unique identifier").arg(name),
+                tr("Ok"));
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "Languages.h"
 #include "Paths.h"
 #include "WholeNumbers.h"
 
@@ -295,6 +296,20 @@ QList<Row> table()
         return PlistValue(stored.toDictionary());
     };
     rows << money;
+
+    // Left out of the file while the system's language is used.
+    Row language = textRow(Setting::Language, "Language", [](S& s) -> QString& { return s.language; }, true);
+    const auto readText = language.read;
+    language.read = [readText](const PlistValue& value, Settings& settings, const Context& context) -> Problem {
+        const Problem problem = readText(value, settings, context);
+        if (problem)
+            return problem;
+        if (settings.language.isEmpty() || platform::languageFor(settings.language).code == settings.language)
+            return std::nullopt;
+        settings.language.clear();
+        return QStringLiteral("is not a language Varnello is translated into");
+    };
+    rows << language;
     return rows;
 }
 
@@ -340,6 +355,8 @@ QString label(Setting setting)
         return QStringLiteral("payout rounding");
     case Setting::TournamentMoney:
         return QStringLiteral("buy-in and prizes of the last tournament");
+    case Setting::Language:
+        return QStringLiteral("language");
     }
     return {};
 }
@@ -366,6 +383,8 @@ QString shown(Setting setting, const Settings& settings, const std::optional<Pli
         return settings.currency.isEmpty() ? QStringLiteral("the system's currency") : settings.currency;
     case Setting::TournamentMoney:
         return QStringLiteral("no buy-in");
+    case Setting::Language:
+        return settings.language.isEmpty() ? QStringLiteral("the system's language") : settings.language;
     case Setting::SpeechVoice:
         return settings.speech.voice.isEmpty() ? QStringLiteral("the default voice") : settings.speech.voice;
     case Setting::SpeechEngine:

@@ -34,6 +34,7 @@ enum class Setting : quint32 {
     PayoutRounding = 1u << 16,
     TournamentMoney = 1u << 17,
     RoomViewNames = 1u << 18,
+    Language = 1u << 19,
 };
 Q_DECLARE_FLAGS(SettingSet, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SettingSet)
@@ -76,6 +77,9 @@ struct Settings {
     // The money settings of the last tournament set up, the defaults of the next one (rounding unit 1:
     // the rounding is a preference of its own).
     TournamentMoney tournamentMoney;
+    // The language of the windows and the voice, from the next start: a code of platform::languages(), or
+    // empty for the system's.
+    QString language;
 
     // The settings of a new settings file.
     static Settings defaults();

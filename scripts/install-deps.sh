@@ -25,11 +25,16 @@ done
 packages=(cmake g++ make pkg-config ccache
           qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev
           qt6-httpserver-dev qt6-websockets-dev libqrencode-dev)
+# The translations: lupdate and lrelease (qt6-l10n-tools) and CMake's LinguistTools (qt6-tools-dev) build
+# the .qm files from the .ts files in translations/.
+packages+=(qt6-l10n-tools qt6-tools-dev)
 # Running: the GStreamer elements that play the sounds, and the voices of the announcements: flite
 # offline, and speech-dispatcher with espeak-ng beside it, which says whole the texts that flite breaks
 # off ("Audio streaming error.") on some sound outputs.
 packages+=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
            qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher-espeak-ng)
+# Qt's own translations, for its standard buttons and dialogs ("Schließen", "Annuler") in the app's language.
+packages+=(qt6-translations-l10n)
 # Packaging: dpkg-buildflags gives the release build the distribution's hardening flags; dpkg-dev and
 # file let CPack find the shared-library dependencies of the .deb.
 packages+=(dpkg-dev file)

@@ -28,7 +28,7 @@ QString freshText(RoomField field)
 {
     switch (field) {
     case RoomField::Level:
-        return roomtexts::NotBegunTitle;
+        return roomtexts::notBegunTitle();
     case RoomField::TimeLeft:
     case RoomField::NextBreak:
         return QStringLiteral("0:00");

@@ -13,7 +13,7 @@ AboutBox::AboutBox(QWidget* parent)
     nameFont.setPointSizeF(nameFont.pointSizeF() * 2.0);
     nameFont.setBold(true);
     m_ui->nameLabel->setFont(nameFont);
-    m_ui->versionLabel->setText(QStringLiteral("Version %1").arg(QStringLiteral(VARNELLO_VERSION)));
+    m_ui->versionLabel->setText(tr("Version %1").arg(QStringLiteral(VARNELLO_VERSION)));
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 

@@ -1,5 +1,7 @@
 #include "FullScreenWindow.h"
 
+#include <QCoreApplication>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -33,7 +35,7 @@ MyWindow* openWindow(const QString& title, MyWindowDelegate* delegate, QScreen* 
     window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setWindowTitle(title);
     // A frameless window shows no title; a screen reader still names it.
-    window->setAccessibleName(QStringLiteral("%1, full screen").arg(title));
+    window->setAccessibleName(QCoreApplication::translate("FullScreenWindow", "%1, full screen").arg(title));
     window->setDelegate(delegate);
     if (screen)
         window->setScreen(screen);

@@ -296,7 +296,8 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                           QStringLiteral("addEntryButton"), QStringLiteral("spawnButton"),
                                           QStringLiteral("showDisplayButton")};
     QTest::newRow("preferences") << WindowOpener(openPreferences)
-                                 << QStringList{QStringLiteral("breakLength"),
+                                 << QStringList{QStringLiteral("languageMenu"),
+                                                QStringLiteral("breakLength"),
                                                 QStringLiteral("playSoundsButton"),
                                                 QStringLiteral("roundSoundText"),
                                                 QStringLiteral("soundForRoundsButton"),

@@ -196,7 +196,7 @@ void TestResume::resumeAfterACrash()
     if (!resumed) {
         // Resumed after its last level ran out, the tournament shows as over.
         if (answer == 1)
-            QCOMPARE(f->field("tabRoundInfo"), roomtexts::OverTitle);
+            QCOMPARE(f->field("tabRoundInfo"), roomtexts::overTitle());
         return;
     }
     QTEST(shown().currentRound, "round");

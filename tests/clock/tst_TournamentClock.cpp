@@ -532,7 +532,7 @@ void TestTournamentClock::lastLevelEnds()
     QCOMPARE(sounds(), "RR"); // no break after the last level, and no sound at the end
     QVERIFY(!m_clock->wakeTimer().isActive());
     const platform::PlistDict dict = RoomTexts(data).toDictionary();
-    QCOMPARE(dict.find("Level")->toString(), roomtexts::OverTitle);
+    QCOMPARE(dict.find("Level")->toString(), roomtexts::overTitle());
     QCOMPARE(dict.find("LevelTime")->toString(), "0:00");
     QCOMPARE(dict.find("Break")->toString(), None);
     QCOMPARE(dict.find("NextLevels")->toString(), "");

@@ -138,7 +138,7 @@ private slots:
                                << "Round 2 Time Remaining";
         QTest::newRow("break") << int(RoundData::Phase::Break) << "break"
                                << "Break Time Remaining";
-        QTest::newRow("over") << int(RoundData::Phase::Over) << "over" << roomtexts::OverTitle;
+        QTest::newRow("over") << int(RoundData::Phase::Over) << "over" << roomtexts::overTitle();
     }
     void thePhases()
     {

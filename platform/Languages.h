@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+namespace platform {
+
+// A language the app is translated into (English is the app's own), named as its speakers name it.
+struct Language {
+    QString code;       // "de", "pt_BR": the suffix of its translation files
+    QString nativeName; // "Deutsch", "Português (Brasil)"
+};
+
+// English first, then the translations that ship with the app.
+QList<Language> languages();
+// The language of a code in languages(), or of the system's locale for an empty code; English when the
+// app has no translation for it.
+Language languageFor(const QString& code);
+// The locale of a chosen language (the system's own for an empty code): its numbers, money and dates.
+QLocale localeFor(const QString& code);
+
+// Where the app's translation files are: share/varnello/translations beside the executable, in the build
+// tree or installed.
+QString translationsDirectory();
+
+// Makes the app speak the chosen language (empty: the system's): loads its translations and Qt's own
+// (standard buttons and dialogs) and makes its locale the default. Replaces what an earlier call installed.
+// Returns the code of the language now spoken ("en" when there is no translation for it).
+QString useLanguage(const QString& code);
+
+} // namespace platform

@@ -1,0 +1,2842 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Varnello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varnello icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varnello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A poker tournament clock and blind structure editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClockCommands</name>
+    <message>
+        <source>Begin the tournament, or end the one that is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back one level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the current level or break now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One minute less on the current level or break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One minute more on the current level or break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill the main screen with the clock (Esc leaves)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One player fewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring back the player knocked out last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A late registration or a re-entry: one more player in the tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open another window that shows this clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin Tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin a new tournament (asks first)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause the clock (Space)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume the clock (Space)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a rebuy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rebuy period ended after level %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an add-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The add-on is offered at the break after level %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The add-on was offered at the break after level %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClockPage</name>
+    <message>
+        <source>#ClockPage { background-color: #0a0d12; }
+QLabel { color: #f2f4f7; }
+QLabel[role=&quot;caption&quot;] { color: #7f8b99; }
+#tabRoundInfo { color: #8ccfff; }
+#tabTimeTextField { color: #ffffff; }
+#tabCurBlindsLevel { color: #ffc53d; }
+#tabAnteLevel { color: #ffd98a; }
+#tabRoundInfo[onBreak=&quot;true&quot;] { color: #5ee39b; }
+#controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
+QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
+              padding: 6px 10px; font-size: 10pt; min-height: 24px; }
+QPushButton:hover, QToolButton:hover { background-color: #2c3746; }
+QPushButton:pressed, QToolButton:pressed { background-color: #1a212b; }
+QPushButton:focus, QToolButton:focus { border-color: #5aa9e6; }
+QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #171d25; border-color: #232b35; }
+#beginTournamentButton { background-color: #1f5f3a; border-color: #2f8a55; }
+#beginTournamentButton:hover { background-color: #26714a; }
+#rebuyButton, #addOnButton { padding-right: 22px; }
+QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Tournament Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLINDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0/0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT BLINDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT BREAK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next blinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVERAGE STACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause / Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take off a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count one rebuy into the prize pool and the chips in play; the arrow offers Undo Rebuy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add-On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count one add-on into the prize pool and the chips in play; the arrow offers Undo Add-On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The arrow offers the undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayWindow</name>
+    <message>
+        <source>Varnello Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round 1 Time Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLINDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0/0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT BLINDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT BREAK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next blinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVERAGE STACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinishingListDialog</name>
+    <message>
+        <source>Finishing List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FullScreenWindow</name>
+    <message>
+        <source>%1, full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KnockoutPanel</name>
+    <message>
+        <source>Knock Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Who is out? Type a name, an entry number or a table and seat (12-3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, entry or table-seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players still in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelAssistant</name>
+    <message>
+        <source>Type the smallest chip value as a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the length of a level in whole minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the length of the tournament in whole hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the initial stack as a whole number of chips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the number of players as a whole number from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your initial stack is too small.  Please set it to at least 50 times the smallest chip value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No level fits: a level of 0 minutes has no length. Type the length of a level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No level fits: a tournament of 0 hours has no time for a level. Type its length in hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No level fits: a level of %1 minutes is longer than the tournament of %2 hours. Shorten the levels or lengthen the tournament.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blinds double at a pace set by the initial stack, which must be at least 50 times the smallest chip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blinds follow a fixed schedule over the tournament length, and the initial stack is suggested.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggestion Not Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A marked field of the assistant does not hold a whole number, so the levels were left as they are.  Correct the marked field, then use the suggestion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The assistant has no levels to suggest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The levels were left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelTableModel</name>
+    <message>
+        <source>Level %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number of 0 or more, so the cell keeps %3. Type digits only, such as 1500.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You typed %1; the largest number a cell holds is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is more than a cell can hold, so it holds %3, the largest number it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Blind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Blind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets file held %1 here. A level holds whole numbers of 32 bits, so this is %2; the file holds %2 once presets are saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One value of this preset in the presets file was not a whole number a level can hold: the marked cell holds what Varnello uses; point at it to see what the file held.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 values of this preset in the presets file were not whole numbers a level can hold: the marked cells hold what Varnello uses; point at one to see what the file held.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Varnello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup and clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin Tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at Level…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Time Left…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause / Resume	Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+[</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knock Out a Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take Off a Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Display Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room View…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the address and QR code that open this clock on phones and TVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Varnello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest Levels…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Rebuy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Add-On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoneyPanel</name>
+    <message>
+        <source>PRIZE POOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHIPS IN PLAY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chips in play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REBUYS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADD-ONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add-ons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoneySetup</name>
+    <message>
+        <source>The standard payouts pay about a tenth of the entries, at most %1 places; Payouts… sets the shares by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Played for no money: the clock shows no prize pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Played for no money: the clock shows no prize pool. Enter a buy-in to see the pool and payouts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payouts set by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard payouts, at most %1 places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard payouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rebuy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rebuys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add-ons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: prize pool %2, %3 %4 paid (%5): %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tournament being played: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PayoutsPanel</name>
+    <message>
+        <source>Payouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Standard payouts for the number of entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One place up to 6 entries, two up to 10, three up to 30, then a tenth of the field, at most 1,000 places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payouts by place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay one more place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Last Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay one place fewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For %1 %2 the prize pool is %3. Every place but the first is paid in multiples of %4; first place gets what is left over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At most %1 places are paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type each share as a number from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give every place a share above 0, or remove the places that are paid nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shares add up to %1 %; make them add up to 100 % to use them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 place paid; the shares add up to 100 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 places paid; the shares add up to 100 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayersPage</name>
+    <message>
+        <source>Entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the new entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries without names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set &amp;Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import Names…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room&apos;s table numbers, the seats at each table, and the seats nobody may take (for example 3, 7).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Ta&amp;ble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fewest Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As many tables of 10 seats as the entries need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balancing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables may differ by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> tables remain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player moves from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the longest table, lowest number first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the longest table, highest number first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> players each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaking order:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highest number first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table numbers in the order they break, for example 15, 12; the others break highest-numbered first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seating Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seating chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table and seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No seats drawn yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Draw Seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesController</name>
+    <message>
+        <source>Type the length of a break in whole minutes, 1 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System (%1)</source>
+        <extracomment>The language choice that follows the system&apos;s; %1 is the language that gives, in its own name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s (%1 — %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. %2  Varnello uses the default settings and leaves the file as it is until it next saves its settings; it then keeps a copy of the file beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break length not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The break length &quot;%1&quot; is not a whole number of minutes, so breaks stay %2 minutes long. Type a whole number such as 10 in the preferences to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.  The new settings apply until Varnello quits; the file keeps its previous contents. Check that you may write to its folder, then open and close the preferences again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist; %1 is used instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The settings file keeps these values until you close the preferences, which saves the settings shown here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the Sound for a New Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the Sound for a Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot play the sound %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Choose another sound above, or put the file back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds cannot be played on this computer: %1. Start the sound server or connect a sound device, then start Varnello again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesPanel</name>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings that could not be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of the windows, the room view and the spoken announcements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varnello uses the new language from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break length in minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length of every break, in whole minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play a sound when a level or a break begins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New level sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the new level sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview the new level sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New level volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the break sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview the break sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds that cannot be played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak announcements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak each new level, break and warning aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak a sample announcement with this voice, speed and volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaking speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower to the left, faster to the right; the middle is the voice&apos;s own pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaking volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning before the end of a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute before the end of a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 minutes before the end of a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 minutes before the end of a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech engine and voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the clock on other devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phones, tablets and TVs on the same network open the clock in a browser; they can only watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room view port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address to open is under Tournament &gt; Room View…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;urrency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The currency of buy-ins, the prize pool and the payouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round &amp;payouts to multiples of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round payouts to multiples of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every place but the first is paid in multiples of this; first place gets what is left over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show player names in the room view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off: the room view&apos;s seats and Find my seat know the players by their entry numbers only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetNamePanel</name>
+    <message>
+        <source>Preset Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the new preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the current levels as a new preset named:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New name for the selected preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetStore</name>
+    <message>
+        <source>Invalid filename or access error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets data file %1 was invalid or there was a file access error.  Overwrite file with default settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets data file %1 does not contain a valid set of presets.  Overwrite file with default settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid presets file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No presets in the presets file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets data file %1 holds no presets.  Overwrite file with default settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read, or it is not a property list with a dictionary of presets at its top.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no presets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset: %1
+Problem: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be read, and no copy of it could be kept as %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets file changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets file %1 was changed by another program after Varnello read it.  Reload it to use the presets it holds now (your unsaved changes stay in the level table), or keep yours: Varnello then saves your presets and keeps the other file as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the other program&apos;s version could not be kept as %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets file %1 could not be written: %2.  Your presets are still here and the file keeps its previous contents. Check that you may write to its folder, then save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unreadable presets kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets file %1 could not be read, so Varnello kept it as %2 before replacing it.  To get those presets back, repair that copy (Show Details names the problem) and import it with Import Preset in the Presets menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Levels to File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset not exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the file that holds all your presets.  No file was changed. Export to a file of another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset could not be written to %1: %2.  No file was changed. Choose a folder you may write to and export again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Levels from File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a property list, but it holds no presets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a property list, but its entry &quot;%1&quot; is not a blind structure of five arrays of numbers (Show Details says what is wrong with it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a presets file that Varnello can import.  %2  Nothing was imported and no file was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is now &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, level %2, %3: %4 is read as %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was read, but not every value in it as it stands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+... and %1 more (Show Details lists them all).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  A level holds whole numbers of 32 bits, so fractions are cut and numbers beyond that range held at its end:
+
+%1
+
+The level table marks these cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+The file holds the values as Varnello reads them once presets are next saved; keep a copy of it first if you need the values as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+That file is left as it is; your presets file holds these presets as Varnello reads them once presets are next saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets read with changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported presets renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the imported presets had the name of a preset already in the list, so they were renamed:
+
+%2
+
+The presets you had keep their names and levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomTexts</name>
+    <message>
+        <source>Tournament Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Tournament Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break Time Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1 Time Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT BREAK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVERAGE STACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLINDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT BLINDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRIZE POOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLACES PAID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHIPS IN PLAY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REBUYS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADD-ONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 paid</source>
+        <extracomment>After the first places of the payouts: how many places are paid in all.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomViewWindow</name>
+    <message>
+        <source>Room View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this address in a browser on any phone, tablet or TV on the same network, or scan the code with a phone&apos;s camera. The page only shows the clock; nobody can change anything from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code of the room view&apos;s address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses of the room view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an address to show its QR code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room view is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show the clock on other devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same switch as in File &gt; Preferences: kept for the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSaverGuard</name>
+    <message>
+        <source>A tournament clock is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeatMovesPanel</name>
+    <message>
+        <source>Table Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tables are even.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player moving (the one due in the big blind next):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeatingCommands</name>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Table Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Table Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing List…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Knocked Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the tournament any more, or is the last player left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knock-Out Not Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Free Seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every open seat is taken. Add a table or open a closed seat on the Players tab, then add the entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1 Seated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1 sits at table %2, seat %3. Type a name for it on the Players tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupController</name>
+    <message>
+        <source>Type the number of players as a whole number from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the chips each player starts with as a whole number, 1 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of players &quot;%1&quot; is not a whole number from 1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The starting stack &quot;%1&quot; is not a whole number of chips, 1 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Begin Tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Correct the marked field in the editor, then begin again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Altered Levels?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have altered the current level.  Save before changing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presets file %1 could not be written at the last save, so it lacks your latest presets.  Stay to mend the problem and save again, or quit and lose them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes before quitting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The levels in the table are not saved in any preset.  Save them as a new preset before Varnello quits?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The levels of %1 have changes that are not saved.  Save them before Varnello quits?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels Not Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running tournament needs at least one level. Keep one level, or end the tournament first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Multiple Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete multiple levels?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No New Levels During a Tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New would empty the levels of the running tournament. End the tournament first, or use Save As to keep these levels under a new name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected preset?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name %1 already exists, please provide a unique identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupPage</name>
+    <message>
+        <source>Blind Structure Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;reset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the blind structure to edit and to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new, empty preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store the levels into the selected preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store the levels as a new preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the selected preset another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players at the start of the tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting &amp;stack:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chips each player starts with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a level after the last one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a value changes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue blinds below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A changed small blind continues its step through the later levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same ante below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A changed ante is given to every later level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same minutes for all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A changed duration is given to every level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest Levels…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let the assistant suggest a whole blind structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy-in and Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;uy-in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What each entry pays into the prize pool, in whole units of the currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ &amp;fee:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What each entry pays the house on top of the buy-in; not part of the prize pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Guaranteed pool:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guaranteed prize pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize pool is at least this much, however few enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow rebuys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rebuys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players may buy chips again, up to and including the chosen level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuy price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What a rebuy costs; all of it goes into the prize pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuy chips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chips a rebuy gives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chips, up to &amp;level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last rebuy level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuys are taken through this level and the break after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer an add-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every player may buy extra chips once, at the chosen break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add-on price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the add-on costs; all of it goes into the prize pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add-on chips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chips the add-on gives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chips, at the break a&amp;fter level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add-on break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The add-on is taken at the break after this level and during the level that follows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize pool and payouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pa&amp;youts…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the share of the prize pool each place gets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeechPreferences</name>
+    <message>
+        <source>The speech engine %1 cannot start: %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine %1 broke off at first, then said it in full. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine %1 broke off (%2) and did not say “%3”, even when tried again. Sounds are not affected. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No speech engine is installed, so announcements cannot be spoken. Install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng (or qt6-speech-flite-plugin), then start Varnello again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech engine %1 offers no voice it can speak with, so announcements cannot be spoken. Reinstall the engine (for flite, the package qt6-speech-flite-plugin), then start Varnello again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a voice of speech-dispatcher above, then press Test Voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speech-dispatcher engine speaks more steadily: install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another voice above, then press Test Voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The voice %1 is not installed on this computer; the default voice speaks instead. Choose another voice to replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements are spoken by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements are spoken by %1 with the voice %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements are spoken by %1 with its default voice, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLevelPanel</name>
+    <message>
+        <source>Start at Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin at this level, with this time left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level to start at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the running tournament to this level, with this time left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin the tournament at this level, with this time left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1: %2/%3, ante %4 (%5 min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Time Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time left in %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuggestPanel</name>
+    <message>
+        <source>Blind Level Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the initial stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest the stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest chip:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level length (minutes):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level length in minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tournament length (hours):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tournament length in hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial stack:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use These Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuggestTableModel</name>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Blind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Blind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TourneyController</name>
+    <message>
+        <source>the break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Urgency</name>
+    <message>
+        <source>BREAK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Varnello</name>
+    <message>
+        <source>Tournament Not Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running tournament could not be saved to “%1”: %2. The clock keeps running, but if Varnello stops now the tournament cannot be resumed. Free some disk space or check the folder&apos;s permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds cannot be played: %1. Start the sound server or connect a sound device, then start Varnello again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WholeNumberDelegate</name>
+    <message>
+        <source>Type a whole number, 0 or more, such as 1500.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number of 0 or more: type digits only, such as 1500. Escape keeps the cell as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Varnello is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Varnello holds %1 but does not answer.  It may be hung: end it (or wait until it responds), then start Varnello again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
