@@ -1,12 +1,13 @@
 // Clock accuracy and cost, run on demand (not by ctest). See bench/README.md.
 #include <QAbstractButton>
-#include <QToolButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <atomic>
@@ -22,9 +23,10 @@
 #include <unistd.h>
 
 #include "Alerts.h"
-#include "FitLabel.h"
+#include "Children.h"
 #include "ClockPage.h"
 #include "FakeTimeSource.h"
+#include "FitLabel.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
 #include "Paths.h"
@@ -36,7 +38,6 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_SetupPage.h"
 
 using namespace std::chrono;
 using Phase = RoundData::Phase;
@@ -305,8 +306,8 @@ struct RealApp {
         levels.setEqualTo(structure(30, 15, 4));
         ideal = schedule(levels, minutes(app.setupController().settings().breakLength));
         watch.ideal = &ideal;
-        app.setupPage().ui()->numberOfPlayers->setText(QStringLiteral("40"));
-        app.setupPage().ui()->initialStack->setText(QStringLiteral("5000"));
+        child<QLineEdit>(app.setupPage(), "numberOfPlayers")->setText(QStringLiteral("40"));
+        child<QLineEdit>(app.setupPage(), "initialStack")->setText(QStringLiteral("5000"));
         app.mainWindow().resize(1280, 800);
         app.mainWindow().show();
         QObject::connect(&app.tournamentClock().wakeTimer(), &QTimer::timeout, [this] { ++watch.wakeUps; });
@@ -406,7 +407,7 @@ int crash(const QString& directory)
     Varnello app;
     app.mainWindow().show();
     if (!second) {
-        app.setupPage().ui()->numberOfPlayers->setText(QStringLiteral("30"));
+        child<QLineEdit>(app.setupPage(), "numberOfPlayers")->setText(QStringLiteral("30"));
         app.clockPage().findChild<QToolButton*>("beginTournamentButton")->click();
         runFor(3.2);
         app.tournamentClock().knockoutPlayer();

@@ -8,13 +8,13 @@
 #include <cstdlib>
 
 #include "Alerts.h"
+#include "Children.h"
 #include "LevelDataContainer.h"
 #include "LevelTableModel.h"
 #include "Paths.h"
 #include "SettingsStore.h"
 #include "SetupController.h"
 #include "SetupPage.h"
-#include "ui_SetupPage.h"
 
 #include <QTemporaryDir>
 
@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     controller.updateElapsedTimes();
     controller.reloadLevelTable();
 
-    QTableView* table = page.ui()->LevelTable;
+    QTableView* table = child<QTableView>(page, "LevelTable");
     QItemSelection everyOther;
     for (int row = 0; row < count; row += 2)
         everyOther.select(table->model()->index(row, 0), table->model()->index(row, LevelTableModel::ColumnCount - 1));

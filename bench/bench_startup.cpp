@@ -6,15 +6,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProcess>
-#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "Children.h"
 #include "ClockPage.h"
 #include "FirstFrame.h"
 #include "MainWindow.h"
@@ -26,7 +28,6 @@
 #include "SetupPage.h"
 #include "SingleInstance.h"
 #include "Varnello.h"
-#include "ui_SetupPage.h"
 
 namespace {
 // The app's own preferences, in a directory of the run's own: a first start, sounds on or off.
@@ -136,8 +137,8 @@ int beginChild(int argc, char* argv[], int delayMs, bool sounds)
     QTemporaryDir directory;
     writeSettings(directory.path(), sounds);
     Varnello varnello;
-    varnello.setupPage().ui()->numberOfPlayers->setText(QStringLiteral("40"));
-    varnello.setupPage().ui()->initialStack->setText(QStringLiteral("5000"));
+    child<QLineEdit>(varnello.setupPage(), "numberOfPlayers")->setText(QStringLiteral("40"));
+    child<QLineEdit>(varnello.setupPage(), "initialStack")->setText(QStringLiteral("5000"));
     QElapsedTimer due;
     bool pressed = false;
     struct ClockPainted final : QObject {

@@ -110,21 +110,21 @@ void doublingFromStack(float chip, qint32 duration, qint32 hours, qint32 stack, 
 
 } // namespace
 
-LevelAssistant::LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLevelSelector, QLineEdit* numberOfPlayers,
-                               QLineEdit* initialStack, QWidget* parent, std::function<void()> levelsReplaced)
-    : myLevels(myLevels)
-    , PresetLevelSelector(PresetLevelSelector)
-    , numberOfPlayers(numberOfPlayers)
-    , initialStack(initialStack)
+LevelAssistant::LevelAssistant(LevelDataContainer& levels, QComboBox* presetSelector, QLineEdit* playersField,
+                               QLineEdit* stackField, QWidget* parent, std::function<void()> levelsReplaced)
+    : m_levels(levels)
+    , m_presetSelector(presetSelector)
+    , m_playersField(playersField)
+    , m_stackField(stackField)
     , m_levelsReplaced(std::move(levelsReplaced))
-    , SuggestPanel(new QDialog(parent))
+    , m_suggestPanel(new QDialog(parent))
     , m_ui(std::make_unique<Ui::SuggestPanel>())
 {
-    m_ui->setupUi(SuggestPanel);
+    m_ui->setupUi(m_suggestPanel);
     m_ui->levelsAssistantBaseButtons->setId(m_ui->levelsAssistantFromStack, FromStack);
     m_ui->levelsAssistantBaseButtons->setId(m_ui->levelsAssistantSuggestStack, SuggestStack);
 
-    m_model = new SuggestTableModel(SuggestPanel);
+    m_model = new SuggestTableModel(m_suggestPanel);
     m_ui->suggestTable->setModel(m_model);
     m_ui->suggestTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     applyModeEditability();
@@ -146,22 +146,22 @@ LevelAssistant::LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLe
         connect(field, &QLineEdit::editingFinished, this, [this] { updateSuggestLevels(); });
     }
     connect(m_ui->acceptSuggestLevelsButton, &QPushButton::clicked, this, [this] { acceptSuggestLevels(); });
-    connect(m_ui->closeSuggestPanelButton, &QPushButton::clicked, SuggestPanel, &QDialog::close);
+    connect(m_ui->closeSuggestPanelButton, &QPushButton::clicked, m_suggestPanel, &QDialog::close);
 }
 
 LevelAssistant::~LevelAssistant()
 {
-    delete SuggestPanel.data();
+    delete m_suggestPanel.data();
 }
 
 void LevelAssistant::suggestBlindLevels()
 {
-    if (!SuggestPanel)
+    if (!m_suggestPanel)
         return;
-    m_ui->levelAssistantNumPlayers->setText(numberOfPlayers->text());
-    SuggestPanel->show();
-    SuggestPanel->raise();
-    SuggestPanel->activateWindow();
+    m_ui->levelAssistantNumPlayers->setText(m_playersField->text());
+    m_suggestPanel->show();
+    m_suggestPanel->raise();
+    m_suggestPanel->activateWindow();
     updateSuggestLevels();
 }
 
@@ -173,7 +173,7 @@ void LevelAssistant::updateSuggestLevels()
 void LevelAssistant::recompute(StackAlert alert)
 {
     // Leaving a field for the alert's own window must not stack up a second alert.
-    if (!SuggestPanel || m_alertShowing)
+    if (!m_suggestPanel || m_alertShowing)
         return;
     const int mode = m_ui->levelsAssistantBaseButtons->checkedId();
     const std::optional<int> chipValue = numberField::value(m_ui->levelAssistantChipValue);
@@ -257,7 +257,7 @@ void LevelAssistant::applyModeEditability()
 
 void LevelAssistant::levelsAssistantBaseClick()
 {
-    if (!SuggestPanel)
+    if (!m_suggestPanel)
         return;
     applyModeEditability();
     updateSuggestLevels();
@@ -265,7 +265,7 @@ void LevelAssistant::levelsAssistantBaseClick()
 
 void LevelAssistant::acceptSuggestLevels()
 {
-    if (!SuggestPanel)
+    if (!m_suggestPanel)
         return;
     const std::optional<int> durationValue = numberField::value(m_ui->suggestLevelDuration);
     const bool stackNeeded = m_ui->levelsAssistantBaseButtons->checkedId() == FromStack;
@@ -289,17 +289,17 @@ void LevelAssistant::acceptSuggestLevels()
         return;
     const Suggestion& suggestion = m_model->suggestion();
     const int duration = *durationValue;
-    myLevels.clearData();
+    m_levels.clearData();
     for (qsizetype r = 0; r < suggestion.size(); ++r)
-        myLevels.addRowWithSmallBlind(wholeChips(suggestion.suggestSmallArray[r]),
+        m_levels.addRowWithSmallBlind(wholeChips(suggestion.suggestSmallArray[r]),
                                       wholeChips(suggestion.suggestBigArray[r]), 0, 0, duration);
     // The structure keeps the name of the preset it was built for.
-    myLevels.setName(PresetLevelSelector->itemText(PresetLevelSelector->currentIndex()));
-    numberOfPlayers->setText(m_ui->levelAssistantNumPlayers->text());
+    m_levels.setName(m_presetSelector->itemText(m_presetSelector->currentIndex()));
+    m_playersField->setText(m_ui->levelAssistantNumPlayers->text());
     // The stack the levels were made for, typed or suggested, goes with them.
     if (const std::optional<int> stack = numberField::value(m_ui->suggestStack); stack && *stack > 0)
-        initialStack->setText(QString::number(*stack));
+        m_stackField->setText(QString::number(*stack));
     if (m_levelsReplaced)
         m_levelsReplaced();
-    SuggestPanel->close();
+    m_suggestPanel->close();
 }

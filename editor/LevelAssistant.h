@@ -26,8 +26,8 @@ public:
 
     // levelsReplaced runs after an accepted suggestion has replaced the levels, so the editor can
     // recompute its derived columns and reload its table.
-    LevelAssistant(LevelDataContainer& myLevels, QComboBox* PresetLevelSelector, QLineEdit* numberOfPlayers,
-                   QLineEdit* initialStack, QWidget* parent, std::function<void()> levelsReplaced);
+    LevelAssistant(LevelDataContainer& levels, QComboBox* presetSelector, QLineEdit* playersField,
+                   QLineEdit* stackField, QWidget* parent, std::function<void()> levelsReplaced);
     ~LevelAssistant() override;
 
     void suggestBlindLevels();
@@ -38,7 +38,7 @@ public:
     // Asked before an accepted suggestion replaces the levels; false keeps them (a tournament plays them).
     void setReplaceLevelsGuard(std::function<bool()> mayReplace) { m_mayReplace = std::move(mayReplace); }
 
-    QDialog* panel() const { return SuggestPanel; }
+    QDialog* panel() const { return m_suggestPanel; }
     const SuggestTableModel& suggestTableModel() const { return *m_model; }
 
 private:
@@ -49,13 +49,13 @@ private:
     static QString emptySuggestionReason(qint32 duration, qint32 hours);
     void showProblem(const QString& problem);
 
-    LevelDataContainer& myLevels;
-    QComboBox* PresetLevelSelector;
-    QLineEdit* numberOfPlayers;
-    QLineEdit* initialStack;
+    LevelDataContainer& m_levels;
+    QComboBox* m_presetSelector;
+    QLineEdit* m_playersField;
+    QLineEdit* m_stackField;
     std::function<void()> m_levelsReplaced;
     std::function<bool()> m_mayReplace;
-    QPointer<QDialog> SuggestPanel; // a child window of the editor's window; deleted with whichever goes first
+    QPointer<QDialog> m_suggestPanel; // a child window of the editor's window; deleted with whichever goes first
     std::unique_ptr<Ui::SuggestPanel> m_ui;
     SuggestTableModel* m_model = nullptr; // owned by the panel
     bool m_alertShowing = false;

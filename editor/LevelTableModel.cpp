@@ -64,7 +64,7 @@ QVariant LevelTableModel::cellValue(int row, int column) const
         return {};
     switch (column) {
     case LevelTableColumn:
-        return row < LevelArray.size() ? QVariant(LevelArray[row]) : QVariant();
+        return row < m_levelNumbers.size() ? QVariant(m_levelNumbers[row]) : QVariant();
     case SmallBlindTableColumn:
         return m_levels.getSmallBlindAt(row);
     case BigBlindTableColumn:
@@ -76,7 +76,7 @@ QVariant LevelTableModel::cellValue(int row, int column) const
     case LevelTimeTableColumn:
         return m_levels.getTimeAt(row);
     case ElapsedTimeTableColumn:
-        return row < ElapsedTimeArray.size() ? QVariant(ElapsedTimeArray[row]) : QVariant();
+        return row < m_elapsedTimes.size() ? QVariant(m_elapsedTimes[row]) : QVariant();
     default:
         return {};
     }
@@ -251,20 +251,20 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
 
 void LevelTableModel::updateElapsedTimes()
 {
-    ElapsedTimeArray.clear();
-    LevelArray.clear();
+    m_elapsedTimes.clear();
+    m_levelNumbers.clear();
     // In 64 bits: even every level at the largest duration cannot overflow the sum.
     qint64 hours = 0;
     qint64 minutes = 0;
     const int n = m_levels.numberOfLevels();
-    ElapsedTimeArray.reserve(n);
-    LevelArray.reserve(n);
+    m_elapsedTimes.reserve(n);
+    m_levelNumbers.reserve(n);
     for (int k = 0; k < n; ++k) {
         minutes += m_levels.getTimeAt(k);
         hours += minutes / 60;
         minutes %= 60;
-        ElapsedTimeArray.append(QString::asprintf("%01lld:%02lld", hours, minutes));
-        LevelArray.append(k + 1);
+        m_elapsedTimes.append(QString::asprintf("%01lld:%02lld", hours, minutes));
+        m_levelNumbers.append(k + 1);
     }
 }
 

@@ -79,8 +79,8 @@ private:
 
     LevelDataContainer& m_levels;
     std::function<Cascading()> m_cascading;
-    QList<int> LevelArray;
-    QStringList ElapsedTimeArray;
+    QList<int> m_levelNumbers;
+    QStringList m_elapsedTimes;
     // Typed values held at the end of the range, by cell: "You typed 99999999999; ..."
     QHash<qint64, QString> m_typedNotes;
 };

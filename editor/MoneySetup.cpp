@@ -11,7 +11,6 @@
 #include "PayoutsPanel.h"
 #include "PropertyList.h"
 #include "WholeNumberField.h"
-#include "ui_SetupPage.h"
 
 namespace {
 int spinValue(qint64 value, const QSpinBox* box)
@@ -20,13 +19,13 @@ int spinValue(qint64 value, const QSpinBox* box)
 }
 } // namespace
 
-MoneySetup::MoneySetup(Ui::SetupPage& page, QWidget* window, QObject* parent)
+MoneySetup::MoneySetup(const SetupPage::MoneyControls& controls, QWidget* window, QObject* parent)
     : QObject(parent)
-    , m_page(page)
+    , m_controls(controls)
     , m_panel(new PayoutsPanel(window))
 {
     connectControls();
-    m_page.payoutsSummary->setToolTip(
+    m_controls.payoutsSummary->setToolTip(
         tr("The standard payouts pay about a tenth of the entries, at most %1 places; Payouts… sets the shares by "
            "hand.")
             .arg(QLocale().toString(PayoutStructure::MaxPlaces)));
@@ -41,7 +40,7 @@ MoneySetup::~MoneySetup()
 
 void MoneySetup::connectControls()
 {
-    Ui::SetupPage& ui = m_page;
+    const SetupPage::MoneyControls& ui = m_controls;
     // Spin boxes report a finished edit only, so a half-typed number is never stored.
     for (QSpinBox* box : {ui.buyIn, ui.entryFee, ui.guarantee, ui.rebuyPrice, ui.rebuyChips, ui.rebuyLastLevel,
                           ui.addOnPrice, ui.addOnChips, ui.addOnBreakLevel}) {
@@ -58,8 +57,8 @@ void MoneySetup::connectControls()
             emit moneyChanged();
         });
     }
-    connect(ui.numberOfPlayers, &QLineEdit::textChanged, this, [this] { updateSummary(); });
-    connect(ui.editPayoutsButton, &QPushButton::clicked, this, [this] { editPayouts(); });
+    connect(ui.players, &QLineEdit::textChanged, this, [this] { updateSummary(); });
+    connect(ui.editPayoutsButton, &QAbstractButton::clicked, this, [this] { editPayouts(); });
     connect(m_panel, &PayoutsPanel::percentagesChosen, this, [this](const QList<int>& percentages) {
         m_percentages = percentages;
         updateSummary();
@@ -69,7 +68,7 @@ void MoneySetup::connectControls()
 
 TournamentMoney MoneySetup::money() const
 {
-    const Ui::SetupPage& ui = m_page;
+    const SetupPage::MoneyControls& ui = m_controls;
     TournamentMoney money;
     money.buyIn = ui.buyIn->value();
     money.fee = ui.entryFee->value();
@@ -89,7 +88,7 @@ TournamentMoney MoneySetup::money() const
 
 void MoneySetup::setMoney(const TournamentMoney& money)
 {
-    Ui::SetupPage& ui = m_page;
+    const SetupPage::MoneyControls& ui = m_controls;
     const QList<QObject*> controls = {ui.buyIn,      ui.entryFee,   ui.guarantee,      ui.rebuysAllowed,
                                       ui.rebuyPrice, ui.rebuyChips, ui.rebuyLastLevel, ui.addOnAllowed,
                                       ui.addOnPrice, ui.addOnChips, ui.addOnBreakLevel};
@@ -129,7 +128,7 @@ void MoneySetup::editPayouts()
 
 void MoneySetup::updateEnabled()
 {
-    Ui::SetupPage& ui = m_page;
+    const SetupPage::MoneyControls& ui = m_controls;
     const bool rebuys = ui.rebuysAllowed->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(ui.rebuyPrice), static_cast<QWidget*>(ui.rebuyChips),
                        static_cast<QWidget*>(ui.rebuyLastLevel), static_cast<QWidget*>(ui.rebuyChipsLabel),
@@ -145,7 +144,7 @@ void MoneySetup::updateEnabled()
 // A count the field cannot use (beyond the most players, or no number) brings nobody in.
 int MoneySetup::entries() const
 {
-    return numberField::value(m_page.numberOfPlayers).value_or(0);
+    return numberField::value(m_controls.players).value_or(0);
 }
 
 void MoneySetup::setRunningCounts(const std::optional<MoneyCounts>& counts)
@@ -162,7 +161,7 @@ void MoneySetup::updateSummary()
 {
     const TournamentMoney settings = money();
     if (!settings.hasMoney()) {
-        m_page.payoutsSummary->setText(
+        m_controls.payoutsSummary->setText(
             m_running ? tr("Played for no money: the clock shows no prize pool.")
                       : tr("Played for no money: the clock shows no prize pool. Enter a buy-in to see the pool and "
                            "payouts."));
@@ -195,5 +194,5 @@ void MoneySetup::updateSummary()
     const QString summary = tr("%1: prize pool %2, %3 %4 paid (%5): %6")
                                 .arg(paidIn, m_format.format(pool.total), locale.toString(paid),
                                      paid == 1 ? tr("place") : tr("places"), how, places.join(QStringLiteral(", ")));
-    m_page.payoutsSummary->setText(m_running ? tr("The tournament being played: %1").arg(summary) : summary);
+    m_controls.payoutsSummary->setText(m_running ? tr("The tournament being played: %1").arg(summary) : summary);
 }

@@ -8,13 +8,10 @@
 #include "MoneyFormat.h"
 #include "PayoutsPanel.h"
 #include "PrizePoolCache.h"
+#include "SetupPage.h"
 #include "TournamentMoney.h"
 
 class QWidget;
-
-namespace Ui {
-class SetupPage;
-}
 
 // The setup tab's "Buy-in and Prizes" group: the money settings of the tournament about to be played,
 // with a preview of the prize pool and payouts for the players entered. While a tournament runs, its
@@ -22,7 +19,7 @@ class SetupPage;
 class MoneySetup final : public QObject {
     Q_OBJECT
 public:
-    MoneySetup(Ui::SetupPage& page, QWidget* window, QObject* parent = nullptr);
+    MoneySetup(const SetupPage::MoneyControls& controls, QWidget* window, QObject* parent = nullptr);
     ~MoneySetup() override;
 
     // The settings as the group shows them, with the given rounding unit.
@@ -49,7 +46,7 @@ private:
     void updateSummary();
     int entries() const;
 
-    Ui::SetupPage& m_page;
+    SetupPage::MoneyControls m_controls;
     QPointer<PayoutsPanel> m_panel; // a child of the main window, which may go first
     QList<int> m_percentages;       // empty: the standard table
     MoneyFormat m_format;

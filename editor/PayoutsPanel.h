@@ -20,8 +20,6 @@ public:
     explicit PayoutsPanel(QWidget* parent = nullptr);
     ~PayoutsPanel() override;
 
-    Ui::PayoutsPanel* ui() const { return m_ui.get(); }
-
     // percentages: hundredths of a percent per place; empty for the standard table.
     void edit(const QList<int>& percentages, int entries, qint64 pool, qint64 roundingUnit, const MoneyFormat& format);
     // The table chosen: empty for the standard one.

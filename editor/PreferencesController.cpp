@@ -47,7 +47,10 @@ PreferencesController::PreferencesController(SettingsStore& store, QWidget* pare
     numberField::install(m_ui->breakLength, Settings::MinBreakLength,
                          tr("Type the length of a break in whole minutes, 1 or more."));
     m_ui->payoutRounding->setRange(1, int(Settings::MaxPayoutRounding));
-    m_speech = new SpeechPreferences(*m_ui, this);
+    m_speech = new SpeechPreferences({m_ui->speechGroup, m_ui->speakAnnouncementsButton, m_ui->speechVoiceMenu,
+                                      m_ui->testVoiceButton, m_ui->speechRateSlider, m_ui->speechVolumeSlider,
+                                      m_ui->warningMenu, m_ui->speechStatus, m_ui->speechEngineLine},
+                                     this);
     fillLanguages();
     m_ui->soundProblemBox->setVisible(false);
     m_ui->settingsProblemBox->setVisible(false);

@@ -42,7 +42,6 @@ public:
     void adjustVolume(SoundKind kind);
 
     QDialog* prefsPanel() const { return m_prefsPanel; }
-    Ui::PreferencesPanel* ui() const { return m_ui.get(); }
     // The sounds chosen in the panel; the clock plays them once the panel closes.
     QString roundSound() const { return m_roundSound; }
     QString breakSound() const { return m_breakSound; }

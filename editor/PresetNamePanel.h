@@ -19,7 +19,6 @@ public:
     explicit PresetNamePanel(QWidget* parent = nullptr);
     ~PresetNamePanel() override;
 
-    Ui::PresetNamePanel* ui() const { return m_ui.get(); }
     QLineEdit* PresetNameTitle() const;
 
     // The panel's mode, read when OK is pressed: 0 New, 1 Save As, 2 Rename.

@@ -74,7 +74,7 @@ PresetStore::~PresetStore()
 
 PresetStore::LoadOutcome PresetStore::addLevelsFromPresetsFile(const QString& path)
 {
-    const bool isPresetsFile = path == levelPresetsFile;
+    const bool isPresetsFile = path == m_levelPresetsFile;
     if (isPresetsFile) {
         m_seenPresetsFile = platform::fingerprint(path);
         m_seenUnusable = false;
@@ -188,7 +188,7 @@ PresetStore::WriteOutcome PresetStore::writeLevelsToPresetsFile(const QString& p
         m_writeAgainPath = path;
         return WriteOutcome::Written;
     }
-    const bool isPresetsFile = path == levelPresetsFile;
+    const bool isPresetsFile = path == m_levelPresetsFile;
     QString keptUnreadable;
     if (isPresetsFile) {
         if (const WriteOutcome check = checkBeforeReplacing(path, keptUnreadable); check != WriteOutcome::Written)
@@ -251,7 +251,7 @@ bool PresetStore::finishWrites()
 bool PresetStore::completeWrite(const QString& path, const platform::WriteResult& result,
                                 const QString& keptUnreadable)
 {
-    const bool isPresetsFile = path == levelPresetsFile;
+    const bool isPresetsFile = path == m_levelPresetsFile;
     if (!result.ok) {
         if (isPresetsFile)
             m_lastWriteFailed = true;
@@ -290,8 +290,8 @@ void PresetStore::exportPreset(LevelDataContainer& myLevels, QWidget* parent)
     if (path.isEmpty())
         return;
     // One preset written over the presets file would take every other preset with it.
-    if (!levelPresetsFile.isEmpty() &&
-        QFileInfo(path).absoluteFilePath() == QFileInfo(levelPresetsFile).absoluteFilePath()) {
+    if (!m_levelPresetsFile.isEmpty() &&
+        QFileInfo(path).absoluteFilePath() == QFileInfo(m_levelPresetsFile).absoluteFilePath()) {
         platform::runAlertPanel(tr("Preset not exported"),
                                 tr("%1 is the file that holds all your presets.  No file was changed. "
                                                "Export to a file of another name.")
@@ -419,7 +419,7 @@ void PresetStore::reportReadChanges(const QString& path, qsizetype first, const 
     }
     if (!readerNotes.isEmpty())
         message += QStringLiteral("\n\n") + readerNotes.join(QLatin1Char(' '));
-    message += path == levelPresetsFile
+    message += path == m_levelPresetsFile
                    ? tr("\n\nThe file holds the values as Varnello reads them once presets are next "
                                     "saved; keep a copy of it first if you need the values as they were.")
                    : tr("\n\nThat file is left as it is; your presets file holds these presets as "

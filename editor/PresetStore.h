@@ -25,11 +25,12 @@ public:
     explicit PresetStore(QObject* parent = nullptr);
     ~PresetStore() override;
 
-    QList<LevelDataContainer>& LevelPresetsArray() { return m_levelPresetsArray; }
-    const QList<LevelDataContainer>& LevelPresetsArray() const { return m_levelPresetsArray; }
+    QList<LevelDataContainer>& presets() { return m_levelPresetsArray; }
+    const QList<LevelDataContainer>& presets() const { return m_levelPresetsArray; }
 
     // Full path of the presets file; a file at this path that cannot be read gets its own question.
-    QString levelPresetsFile;
+    const QString& levelPresetsFile() const { return m_levelPresetsFile; }
+    void setLevelPresetsFile(const QString& path) { m_levelPresetsFile = path; }
 
     enum class LoadOutcome {
         Loaded,         // valid, its presets appended in file order
@@ -103,6 +104,7 @@ private:
     void reportNotSaved(const QString& path, const QString& reason);
 
     QList<LevelDataContainer> m_levelPresetsArray;
+    QString m_levelPresetsFile;
     // The presets file as last read or written here, and whether what was read could not be used.
     std::optional<platform::FileFingerprint> m_seenPresetsFile;
     bool m_seenUnusable = false;

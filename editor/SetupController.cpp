@@ -1,15 +1,12 @@
 #include "SetupController.h"
 
 #include <QCoreApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QListView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QLocale>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
 
@@ -26,14 +23,12 @@
 #include "PreferencesController.h"
 #include "PresetNamePanel.h"
 #include "PresetStore.h"
-#include "SegmentedControl.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "SetupPage.h"
 #include "TournamentLimits.h"
 #include "WholeNumberDelegate.h"
 #include "WholeNumberField.h"
-#include "ui_SetupPage.h"
 
 namespace {
 QString SaveAlteredTitle()
@@ -60,60 +55,55 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
     , m_page(page)
     , m_window(window)
     , m_presetStore(std::make_unique<PresetStore>())
-    , LevelPresetsArray(m_presetStore->LevelPresetsArray())
+    , m_presets(m_presetStore->presets())
     , m_preferences(std::make_unique<PreferencesController>(store, window))
-    , m_levelTableModel(new LevelTableModel(myLevels, this))
-    , PresetPanel(new PresetNamePanel(window))
+    , m_levelTableModel(new LevelTableModel(m_levels, this))
+    , m_presetPanel(new PresetNamePanel(window))
 {
-    m_presetStore->levelPresetsFile = platform::presetsFilePath();
+    m_presetStore->setLevelPresetsFile(platform::presetsFilePath());
     connect(m_presetStore.get(), &PresetStore::reloadWanted, this, [this] { reloadPresets(); });
     // Measuring every name for the selector's size, and for its list's rows, took seconds with many presets.
-    QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    QComboBox* selector = m_page.presetSelector();
     selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     selector->setMinimumContentsLength(24);
     if (auto* list = qobject_cast<QListView*>(selector->view()))
         list->setUniformItemSizes(true);
-    Ui::SetupPage* ui = m_page.ui();
-    connect(ui->PresetLevelSelector, &QComboBox::activated, this, [this] { levelPresetSelect(); });
-    connect(ui->levelsSave, &SegmentedControl::segmentClicked, this,
-            [this](int segment) { addDeletePresets(segment); });
-    connect(ui->AddDeleteLevelButtons, &SegmentedControl::segmentClicked, this,
-            [this](int segment) { addDeleteLevelsClick(segment); });
-    connect(PresetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
-    connect(PresetPanel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
+    connect(&m_page, &SetupPage::presetChosen, this, [this] { levelPresetSelect(); });
+    connect(&m_page, &SetupPage::presetCommand, this, [this](int segment) { addDeletePresets(segment); });
+    connect(&m_page, &SetupPage::levelCommand, this, [this](int segment) { addDeleteLevelsClick(segment); });
+    connect(m_presetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
+    connect(m_presetPanel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
     connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { setPresetsAltered(true); });
-    m_levelTableModel->setCascadingSource([ui] {
-        return LevelTableModel::Cascading{ui->cascadingBlindUpdates->isChecked(), ui->cascadingAnteUpdates->isChecked(),
-                                          ui->cascadingTimeUpdates->isChecked()};
-    });
+    m_levelTableModel->setCascadingSource([this] { return m_page.cascading(); });
     setUpLevelTable();
     const auto levelsChanged = [this] { emit this->levelsChanged(); };
     connect(m_levelTableModel, &QAbstractItemModel::dataChanged, this, levelsChanged);
     connect(m_levelTableModel, &QAbstractItemModel::modelReset, this, levelsChanged);
     connect(m_levelTableModel, &QAbstractItemModel::rowsInserted, this, levelsChanged);
     connect(m_levelTableModel, &QAbstractItemModel::rowsRemoved, this, levelsChanged);
-    for (QLineEdit* field : {ui->numberOfPlayers, ui->initialStack})
+    QLineEdit* players = m_page.playersField();
+    QLineEdit* stack = m_page.stackField();
+    for (QLineEdit* field : {players, stack})
         connect(field, &QLineEdit::textChanged, this, [this] { emit enteredPlayersChanged(); });
-    connect(ui->numberOfPlayers, &QLineEdit::editingFinished, this,
-            [this] { emit playersEditingFinished(platform::leadingInt(m_page.ui()->numberOfPlayers->text())); });
-    numberField::install(ui->numberOfPlayers, 1,
+    connect(players, &QLineEdit::editingFinished, this,
+            [this] { emit playersEditingFinished(platform::leadingInt(m_page.playersField()->text())); });
+    numberField::install(players, 1,
                          tr("Type the number of players as a whole number from 1 to %1.")
                              .arg(QLocale().toString(TournamentLimits::MaxPlayers)),
                          TournamentLimits::MaxPlayers);
-    numberField::install(ui->initialStack, 1,
-                         tr("Type the chips each player starts with as a whole number, 1 or more."));
+    numberField::install(stack, 1, tr("Type the chips each player starts with as a whole number, 1 or more."));
 
     // The assistant replaces the levels in place; the table then needs its derived columns anew.
     m_levelAssistant =
-        std::make_unique<LevelAssistant>(myLevels, ui->PresetLevelSelector, ui->numberOfPlayers, ui->initialStack, window, [this] {
+        std::make_unique<LevelAssistant>(m_levels, m_page.presetSelector(), players, stack, window, [this] {
             // An accepted suggestion is a change like any edit.
             setPresetsAltered(true);
             updateElapsedTimes();
             reloadLevelTable();
         });
-    connect(ui->suggestLevelsButton, &QPushButton::clicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
+    connect(&m_page, &SetupPage::suggestLevelsClicked, this, [this] { m_levelAssistant->suggestBlindLevels(); });
 
-    m_moneySetup = std::make_unique<MoneySetup>(*ui, window);
+    m_moneySetup = std::make_unique<MoneySetup>(m_page.moneyControls(), window);
     // The money of the tournament set up is the default of the next one; the rest of the settings file
     // stays as it is.
     connect(m_moneySetup.get(), &MoneySetup::moneyChanged, this, [this] {
@@ -130,24 +120,24 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
 
 SetupController::~SetupController()
 {
-    delete PresetPanel.data();
+    delete m_presetPanel.data();
 }
 
 PresetNamePanel& SetupController::presetPanel() const
 {
-    return *PresetPanel;
+    return *m_presetPanel;
 }
 
 void SetupController::setUpLevelTable()
 {
-    QTableView* table = m_page.ui()->LevelTable;
+    QTableView* table = m_page.levelTable();
     table->setModel(m_levelTableModel);
     auto* numbers = new WholeNumberDelegate(table);
     table->setItemDelegate(numbers);
     connect(numbers, &WholeNumberDelegate::typingProblem, this,
-            [this](const QString& text) { showLevelTableStatus(text); });
+            [this](const QString& text) { m_page.showLevelTableStatus(text); });
     connect(m_levelTableModel, &LevelTableModel::statusMessage, this,
-            [this](const QString& text) { showLevelTableStatus(text); });
+            [this](const QString& text) { m_page.showLevelTableStatus(text); });
     table->setItemDelegateForColumn(LevelTableModel::BreakTableColumn, new CheckBoxDelegate(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -163,34 +153,30 @@ void SetupController::setUpLevelTable()
 
 EnteredPlayers SetupController::enteredPlayers() const
 {
-    const Ui::SetupPage* ui = m_page.ui();
-    return {platform::leadingInt(ui->numberOfPlayers->text()), platform::leadingInt(ui->initialStack->text())};
+    return {platform::leadingInt(m_page.playersField()->text()), platform::leadingInt(m_page.stackField()->text())};
 }
 
 void SetupController::showPlayers(int players)
 {
-    m_page.ui()->numberOfPlayers->setText(QString::number(players));
+    m_page.playersField()->setText(QString::number(players));
 }
 
 void SetupController::showPlayersAndStack(int players, qint64 startingStack)
 {
-    m_page.ui()->numberOfPlayers->setText(QString::number(players));
-    m_page.ui()->initialStack->setText(QString::number(startingStack));
+    m_page.playersField()->setText(QString::number(players));
+    m_page.stackField()->setText(QString::number(startingStack));
 }
 
 void SetupController::showPlayersInTournament(int playersTotal)
 {
-    QLineEdit* players = m_page.ui()->numberOfPlayers;
+    QLineEdit* players = m_page.playersField();
     if (!players->hasFocus() && platform::leadingInt(players->text()) != playersTotal)
         players->setText(QString::number(playersTotal));
 }
 
 void SetupController::setTournamentRunning(bool running)
 {
-    Ui::SetupPage* ui = m_page.ui();
-    ui->initialStack->setEnabled(!running);
-    ui->PresetLevelSelector->setEnabled(!running);
-    ui->levelsSave->setEnabled(!running);
+    m_page.setTournamentRunning(running);
     setPresetsMenuEnabled(!running);
 }
 
@@ -236,27 +222,27 @@ void SetupController::setPresetsMenuEnabled(bool enabled)
 
 bool SetupController::tournamentFieldsUsable()
 {
-    Ui::SetupPage* ui = m_page.ui();
-    const std::optional<int> players = numberField::value(ui->numberOfPlayers);
-    const std::optional<int> stack = numberField::value(ui->initialStack);
+    QLineEdit* playersField = m_page.playersField();
+    QLineEdit* stackField = m_page.stackField();
+    const std::optional<int> players = numberField::value(playersField);
+    const std::optional<int> stack = numberField::value(stackField);
     if (players && stack) {
         // The clock reads the fields' texts: in plain digits they read as the numbers shown.
-        ui->numberOfPlayers->setText(QString::number(*players));
-        ui->initialStack->setText(QString::number(*stack));
+        playersField->setText(QString::number(*players));
+        stackField->setText(QString::number(*stack));
         return true;
     }
     QStringList problems;
     if (!players)
         problems << tr("The number of players \"%1\" is not a whole number from 1 to %2.")
-                        .arg(ui->numberOfPlayers->text(), QLocale().toString(TournamentLimits::MaxPlayers));
+                        .arg(playersField->text(), QLocale().toString(TournamentLimits::MaxPlayers));
     if (!stack)
-        problems
-            << tr("The starting stack \"%1\" is not a whole number of chips, 1 or more.").arg(ui->initialStack->text());
+        problems << tr("The starting stack \"%1\" is not a whole number of chips, 1 or more.").arg(stackField->text());
     platform::runAlertPanel(
         tr("Cannot Begin Tournament"),
         tr("%1  Correct the marked field in the editor, then begin again.").arg(problems.join(QStringLiteral("  "))),
         tr("OK"));
-    QLineEdit* field = players ? ui->initialStack : ui->numberOfPlayers;
+    QLineEdit* field = players ? stackField : playersField;
     field->setFocus();
     field->selectAll();
     return false;
@@ -281,8 +267,8 @@ void SetupController::setUpMoney()
     m_moneySetup->setPreferences(MoneyFormat(settings().currency), settings().payoutRounding);
     TournamentMoney money = settings().tournamentMoney;
     // Until one is chosen, the add-on belongs to the structure's first break.
-    for (int i = 0; money.addOnBreakLevel == 0 && i < myLevels.numberOfLevels(); ++i)
-        if (myLevels.getBreakAt(i) != 0)
+    for (int i = 0; money.addOnBreakLevel == 0 && i < m_levels.numberOfLevels(); ++i)
+        if (m_levels.getBreakAt(i) != 0)
             money.addOnBreakLevel = i + 1;
     m_moneySetup->setMoney(money);
 }
@@ -295,25 +281,25 @@ TournamentMoney SetupController::getTournamentMoney() const
 void SetupController::loadPresets()
 {
     const PresetStore::LoadOutcome result = readPresetsFile();
-    QList<LevelDataContainer>& list = LevelPresetsArray;
+    QList<LevelDataContainer>& list = m_presets;
     m_currentHasPreset = result != PresetStore::LoadOutcome::KeepUnusable && !list.isEmpty();
     if (m_currentHasPreset)
-        myLevels.setEqualTo(list.first());
+        m_levels.setEqualTo(list.first());
     else
-        myLevels.clearData();
+        m_levels.clearData();
     m_previousSelectedItemIndex = 0;
     refillPresetSelector();
     m_readChangesShown = m_levelTableModel->readChangesSummary();
-    showLevelTableStatus(m_readChangesShown);
+    m_page.showLevelTableStatus(m_readChangesShown);
 }
 
 PresetStore::LoadOutcome SetupController::readPresetsFile()
 {
-    const PresetStore::LoadOutcome result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile);
+    const PresetStore::LoadOutcome result = m_presetStore->addLevelsFromPresetsFile(m_presetStore->levelPresetsFile());
     if (result == PresetStore::LoadOutcome::StartAfresh) {
-        LevelPresetsArray.append(LevelDataContainer::builtin2550());
-        LevelPresetsArray.append(LevelDataContainer::builtinT1000());
-        m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
+        m_presets.append(LevelDataContainer::builtin2550());
+        m_presets.append(LevelDataContainer::builtinT1000());
+        m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile());
     }
     return result;
 }
@@ -323,20 +309,20 @@ void SetupController::reloadPresets()
     m_presetStore->forgetPresets();
     readPresetsFile();
     // The structure in the table stays; it belongs to the preset of its name, if the file still has one.
-    const QList<LevelDataContainer>& list = LevelPresetsArray;
+    const QList<LevelDataContainer>& list = m_presets;
     int own = -1;
     for (int k = 0; k < list.size() && m_currentHasPreset; ++k)
-        if (list[k].getName() == myLevels.getName())
+        if (list[k].getName() == m_levels.getName())
             own = k;
     m_currentHasPreset = own >= 0;
     if (m_currentHasPreset) {
-        LevelDataContainer current = myLevels;
+        LevelDataContainer current = m_levels;
         LevelDataContainer stored = list[own];
         m_previousSelectedItemIndex = own;
         setPresetsAltered(current.packagedDict() != stored.packagedDict());
     } else {
         m_previousSelectedItemIndex = 0;
-        setPresetsAltered(myLevels.numberOfLevels() > 0);
+        setPresetsAltered(m_levels.numberOfLevels() > 0);
     }
     refillPresetSelector();
     updateElapsedTimes();
@@ -345,24 +331,18 @@ void SetupController::reloadPresets()
 
 PresetStore::WriteOutcome SetupController::writePresets()
 {
-    const PresetStore::WriteOutcome outcome = m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile);
+    const PresetStore::WriteOutcome outcome =
+        m_presetStore->writeLevelsToPresetsFile(m_presetStore->levelPresetsFile());
     if (outcome == PresetStore::WriteOutcome::ReloadWanted)
         reloadPresets();
-    if (outcome == PresetStore::WriteOutcome::Written && !myLevels.readChanges().isEmpty()) {
+    if (outcome == PresetStore::WriteOutcome::Written && !m_levels.readChanges().isEmpty()) {
         // The file holds the values the table shows now: the marks have said what they had to.
-        myLevels.forgetReadChanges();
-        if (m_page.ui()->levelTableStatus->text() == m_readChangesShown)
-            showLevelTableStatus(QString());
-        m_page.ui()->LevelTable->viewport()->update();
+        m_levels.forgetReadChanges();
+        if (m_page.levelTableStatus() == m_readChangesShown)
+            m_page.showLevelTableStatus(QString());
+        m_page.levelTable()->viewport()->update();
     }
     return outcome;
-}
-
-void SetupController::showLevelTableStatus(const QString& text)
-{
-    QLabel* status = m_page.ui()->levelTableStatus;
-    status->setText(text);
-    status->setVisible(!text.isEmpty());
 }
 
 void SetupController::setPresetsAltered(bool altered)
@@ -376,17 +356,17 @@ void SetupController::setPresetsAltered(bool altered)
 void SetupController::storeCurrentInto(int index)
 {
     // The preset keeps its name, so it still matches its item in the selector.
-    LevelDataContainer& preset = LevelPresetsArray[index];
+    LevelDataContainer& preset = m_presets[index];
     const QString name = preset.getName();
-    preset.setEqualTo(myLevels);
+    preset.setEqualTo(m_levels);
     preset.setName(name);
-    myLevels.setName(name);
+    m_levels.setName(name);
 }
 
 SetupController::Stored SetupController::storeCurrentPreset()
 {
     // Only the preset the shown levels came from is ever written; without one, the levels need a name first.
-    if (!m_currentHasPreset || m_previousSelectedItemIndex >= LevelPresetsArray.size()) {
+    if (!m_currentHasPreset || m_previousSelectedItemIndex >= m_presets.size()) {
         askForName();
         return Stored::AskedForName;
     }
@@ -399,15 +379,15 @@ SetupController::Stored SetupController::storeCurrentPreset()
 
 void SetupController::askForName()
 {
-    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
+    m_presetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
     // The structure's own name, unless a preset has it already (the assistant names it after the selector).
-    QString suggested = myLevels.getName();
-    for (const LevelDataContainer& preset : LevelPresetsArray)
+    QString suggested = m_levels.getName();
+    for (const LevelDataContainer& preset : m_presets)
         if (preset.getName() == suggested)
             suggested.clear();
-    PresetPanel->PresetNameTitle()->setText(suggested);
-    PresetPanel->bringToFront();
-    PresetPanel->PresetNameTitle()->selectAll();
+    m_presetPanel->PresetNameTitle()->setText(suggested);
+    m_presetPanel->bringToFront();
+    m_presetPanel->PresetNameTitle()->selectAll();
 }
 
 bool SetupController::canQuit()
@@ -418,12 +398,12 @@ bool SetupController::canQuit()
             tr("Presets not saved"),
             tr("The presets file %1 could not be written at the last save, so it lacks your latest "
                            "presets.  Stay to mend the problem and save again, or quit and lose them.")
-                .arg(m_presetStore->levelPresetsFile),
+                .arg(m_presetStore->levelPresetsFile()),
             tr("Stay"), tr("Quit Anyway")) != 0)
         return false;
     if (!m_presetsAltered)
         return true;
-    const QString name = myLevels.getName();
+    const QString name = m_levels.getName();
     const int answer = platform::runAlertPanel(
         tr("Save changes before quitting?"),
         name.isEmpty() || !m_currentHasPreset
@@ -442,18 +422,18 @@ bool SetupController::canQuit()
 
 int SetupController::selectedPreset() const
 {
-    const int selected = m_page.ui()->PresetLevelSelector->currentIndex();
-    return selected >= 0 && selected < LevelPresetsArray.size() ? selected : -1;
+    const int selected = m_page.presetSelector()->currentIndex();
+    return selected >= 0 && selected < m_presets.size() ? selected : -1;
 }
 
 void SetupController::refillPresetSelector()
 {
-    QComboBox* selector = m_page.ui()->PresetLevelSelector;
+    QComboBox* selector = m_page.presetSelector();
     const QSignalBlocker blocker(selector);
     selector->clear();
     QStringList names;
-    names.reserve(LevelPresetsArray.size());
-    for (const LevelDataContainer& preset : LevelPresetsArray)
+    names.reserve(m_presets.size());
+    for (const LevelDataContainer& preset : m_presets)
         names.append(preset.getName());
     selector->addItems(names);
     selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
@@ -493,7 +473,7 @@ void SetupController::addDeleteLevelsClick(int segment)
 // grows with the square of the selection.
 QList<int> SetupController::selectedLevelRows() const
 {
-    const QTableView* table = m_page.ui()->LevelTable;
+    const QTableView* table = m_page.levelTable();
     QList<bool> selected(m_levelTableModel->rowCount(), false);
     for (const QItemSelectionRange& range : table->selectionModel()->selection())
         for (int row = range.top(); row <= range.bottom(); ++row)
@@ -508,7 +488,7 @@ QList<int> SetupController::selectedLevelRows() const
 
 void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
 {
-    if (!rows.isEmpty() && rows.size() >= myLevels.numberOfLevels() && tournamentRunning()) {
+    if (!rows.isEmpty() && rows.size() >= m_levels.numberOfLevels() && tournamentRunning()) {
         platform::runAlertPanel(tr("Levels Not Deleted"),
                                 tr("The running tournament needs at least one level. Keep one level, "
                                                "or end the tournament first."),
@@ -520,7 +500,7 @@ void SetupController::deleteSelectedLevelTableRows(const QList<int>& rows)
                                 tr("Are you sure you want to delete multiple levels?"), Yes(), No()) == 0)
         return;
     m_levelTableModel->deleteRows(rows);
-    m_page.ui()->LevelTable->clearSelection();
+    m_page.levelTable()->clearSelection();
     reloadLevelTable();
 }
 
@@ -544,8 +524,8 @@ bool SetupController::tournamentRunning() const
 
 void SetupController::levelPresetSelect()
 {
-    QComboBox* selector = m_page.ui()->PresetLevelSelector;
-    QList<LevelDataContainer>& list = LevelPresetsArray;
+    QComboBox* selector = m_page.presetSelector();
+    QList<LevelDataContainer>& list = m_presets;
     const int s = selector->currentIndex();
     if (s < 0 || s >= list.size()) {
         platform::logLine(QStringLiteral("Preset Level Selector Problem!!"));
@@ -580,12 +560,12 @@ void SetupController::levelPresetSelect()
     setPresetsAltered(false);
     m_previousSelectedItemIndex = s;
     m_currentHasPreset = true;
-    myLevels.setEqualTo(list[s]);
+    m_levels.setEqualTo(list[s]);
     updateElapsedTimes();
-    m_page.ui()->LevelTable->clearSelection();
+    m_page.levelTable()->clearSelection();
     reloadLevelTable();
     m_readChangesShown = m_levelTableModel->readChangesSummary();
-    showLevelTableStatus(m_readChangesShown);
+    m_page.showLevelTableStatus(m_readChangesShown);
 }
 
 void SetupController::addDeletePresets(int segment)
@@ -635,16 +615,16 @@ void SetupController::addNewPreset()
     // not to save: New makes nothing until it has a name.
     m_beforeNew.reset();
     if (!changesDropped)
-        m_beforeNew = BeforeNew{myLevels, m_currentHasPreset, m_previousSelectedItemIndex};
-    else if (m_currentHasPreset && m_previousSelectedItemIndex < LevelPresetsArray.size())
-        m_beforeNew = BeforeNew{LevelPresetsArray[m_previousSelectedItemIndex], true, m_previousSelectedItemIndex};
-    myLevels.clearData();
+        m_beforeNew = BeforeNew{m_levels, m_currentHasPreset, m_previousSelectedItemIndex};
+    else if (m_currentHasPreset && m_previousSelectedItemIndex < m_presets.size())
+        m_beforeNew = BeforeNew{m_presets[m_previousSelectedItemIndex], true, m_previousSelectedItemIndex};
+    m_levels.clearData();
     // An empty structure without a name holds nothing to lose; it has no preset until the panel's OK.
     m_currentHasPreset = false;
     setPresetsAltered(false);
     updateElapsedTimes();
-    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
-    PresetPanel->bringToFront();
+    m_presetPanel->setHiddenRenameOrAdd(PresetNamePanel::New);
+    m_presetPanel->bringToFront();
     reloadLevelTable();
 }
 
@@ -652,7 +632,7 @@ void SetupController::savePreset()
 {
     if (!m_currentHasPreset) {
         // After New, Save asks for the name the panel's OK would have given.
-        if (m_page.ui()->PresetLevelSelector->count() > 0 || myLevels.numberOfLevels() > 0)
+        if (m_page.presetSelector()->count() > 0 || m_levels.numberOfLevels() > 0)
             askForName();
         return;
     }
@@ -664,23 +644,23 @@ void SetupController::savePreset()
 
 void SetupController::savePresetAs()
 {
-    if (m_page.ui()->PresetLevelSelector->count() == 0 && myLevels.numberOfLevels() == 0)
+    if (m_page.presetSelector()->count() == 0 && m_levels.numberOfLevels() == 0)
         return;
-    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
-    PresetPanel->bringToFront();
+    m_presetPanel->setHiddenRenameOrAdd(PresetNamePanel::SaveAs);
+    m_presetPanel->bringToFront();
 }
 
 void SetupController::renamePreset()
 {
-    if (m_page.ui()->PresetLevelSelector->count() == 0)
+    if (m_page.presetSelector()->count() == 0)
         return;
-    PresetPanel->setHiddenRenameOrAdd(PresetNamePanel::Rename);
-    PresetPanel->bringToFront();
+    m_presetPanel->setHiddenRenameOrAdd(PresetNamePanel::Rename);
+    m_presetPanel->bringToFront();
 }
 
 void SetupController::deletePreset()
 {
-    if (m_page.ui()->PresetLevelSelector->count() == 0)
+    if (m_page.presetSelector()->count() == 0)
         return;
     deleteCurrentPreset();
 }
@@ -690,8 +670,8 @@ void SetupController::deleteCurrentPreset()
     if (platform::runAlertPanel(tr("Delete Preset"),
                                 tr("Are you sure you want to delete the selected preset?"), Yes(), No()) == 0)
         return;
-    QComboBox* selector = m_page.ui()->PresetLevelSelector;
-    QList<LevelDataContainer>& list = LevelPresetsArray;
+    QComboBox* selector = m_page.presetSelector();
+    QList<LevelDataContainer>& list = m_presets;
     if (const int d = selectedPreset(); d >= 0) {
         list.removeAt(d);
         if (d == m_previousSelectedItemIndex && m_currentHasPreset) {
@@ -708,7 +688,7 @@ void SetupController::deleteCurrentPreset()
     }
     if (list.isEmpty() && !m_presetsAltered) {
         m_currentHasPreset = false;
-        myLevels.clearData();
+        m_levels.clearData();
         updateElapsedTimes();
         reloadLevelTable();
     }
@@ -722,8 +702,8 @@ void SetupController::deleteCurrentPreset()
 
 void SetupController::presetNameOkClick()
 {
-    const QString name = PresetPanel->PresetNameTitle()->text();
-    QList<LevelDataContainer>& list = LevelPresetsArray;
+    const QString name = m_presetPanel->PresetNameTitle()->text();
+    QList<LevelDataContainer>& list = m_presets;
     for (const LevelDataContainer& preset : list) {
         if (preset.getName() == name) {
             platform::runAlertPanel(
@@ -734,7 +714,7 @@ void SetupController::presetNameOkClick()
         }
     }
     const int selected = selectedPreset();
-    const int mode = PresetPanel->HiddenRenameOrAdd();
+    const int mode = m_presetPanel->HiddenRenameOrAdd();
     switch (mode) {
     case PresetNamePanel::Rename:
         // Every preset may have been deleted while the panel was open: then there is nothing to rename.
@@ -746,29 +726,29 @@ void SetupController::presetNameOkClick()
         // Levels that belong to no preset do not take the name of the one renamed, nor become its levels.
         if (!m_currentHasPreset || selected == m_previousSelectedItemIndex) {
             if (m_currentHasPreset)
-                myLevels.setName(name);
+                m_levels.setName(name);
             m_previousSelectedItemIndex = selected;
         }
         break;
     case PresetNamePanel::SaveAs:
-        list.append(LevelDataContainer(myLevels));
+        list.append(LevelDataContainer(m_levels));
         list.last().setName(name);
-        myLevels.setEqualTo(list.last());
+        m_levels.setEqualTo(list.last());
         m_previousSelectedItemIndex = int(list.size()) - 1;
         m_currentHasPreset = true;
         break;
     case PresetNamePanel::New:
         m_beforeNew.reset();
-        myLevels.setName(name);
+        m_levels.setName(name);
         m_previousSelectedItemIndex = int(list.size());
-        list.append(LevelDataContainer(myLevels));
+        list.append(LevelDataContainer(m_levels));
         m_currentHasPreset = true;
         break;
     default:
         break;
     }
-    PresetPanel->PresetNameTitle()->clear();
-    PresetPanel->hide();
+    m_presetPanel->PresetNameTitle()->clear();
+    m_presetPanel->hide();
     if (writePresets() == PresetStore::WriteOutcome::ReloadWanted)
         return;
     refillPresetSelector();
@@ -779,9 +759,9 @@ void SetupController::presetNameOkClick()
 
 void SetupController::presetNameCancelClick()
 {
-    PresetPanel->PresetNameTitle()->clear();
-    PresetPanel->hide();
-    if (PresetPanel->HiddenRenameOrAdd() == PresetNamePanel::New)
+    m_presetPanel->PresetNameTitle()->clear();
+    m_presetPanel->hide();
+    if (m_presetPanel->HiddenRenameOrAdd() == PresetNamePanel::New)
         restoreLevelsBeforeNew();
 }
 
@@ -789,13 +769,13 @@ void SetupController::restoreLevelsBeforeNew()
 {
     const std::optional<BeforeNew> before = std::exchange(m_beforeNew, std::nullopt);
     // Only while the table still holds New's empty levels and the preset they came from is where it was.
-    if (!before || m_currentHasPreset || myLevels.numberOfLevels() > 0)
+    if (!before || m_currentHasPreset || m_levels.numberOfLevels() > 0)
         return;
-    const QList<LevelDataContainer>& list = LevelPresetsArray;
+    const QList<LevelDataContainer>& list = m_presets;
     if (before->hadPreset && (before->presetIndex >= list.size() ||
                               list[before->presetIndex].getName() != before->levels.getName()))
         return;
-    myLevels.setEqualTo(before->levels);
+    m_levels.setEqualTo(before->levels);
     m_currentHasPreset = before->hadPreset;
     m_previousSelectedItemIndex = before->presetIndex;
     setPresetsAltered(false);
@@ -806,13 +786,13 @@ void SetupController::restoreLevelsBeforeNew()
 void SetupController::importPreset()
 {
     // Imported presets go to the end of the list, so the current preset keeps its position.
-    m_presetStore->importPreset(m_window, [this, before = LevelPresetsArray.size()] {
+    m_presetStore->importPreset(m_window, [this, before = m_presets.size()] {
         refillPresetSelector();
         // Levels of no preset with no changes in them give way to the first imported preset, so the
         // selector and the table agree.
-        const qsizetype first = std::min(before, LevelPresetsArray.size());
-        if (!m_currentHasPreset && !m_presetsAltered && first < LevelPresetsArray.size()) {
-            QComboBox* selector = m_page.ui()->PresetLevelSelector;
+        const qsizetype first = std::min(before, m_presets.size());
+        if (!m_currentHasPreset && !m_presetsAltered && first < m_presets.size()) {
+            QComboBox* selector = m_page.presetSelector();
             {
                 const QSignalBlocker blocker(selector);
                 selector->setCurrentIndex(int(first));
@@ -824,5 +804,5 @@ void SetupController::importPreset()
 
 void SetupController::exportPreset()
 {
-    m_presetStore->exportPreset(myLevels, m_window);
+    m_presetStore->exportPreset(m_levels, m_window);
 }

@@ -41,7 +41,7 @@ public:
     void setup();
 
     // The current structure: one object for the whole run, read live by the clock.
-    LevelDataContainer& getMyLevels() { return myLevels; }
+    LevelDataContainer& getMyLevels() { return m_levels; }
     // The settings in force, and the store that keeps them.
     const Settings& settings() const;
     SettingsStore& settingsStore() const { return m_settings; }
@@ -59,7 +59,7 @@ public:
     // False after New until the name panel's OK, and while the list is empty: then no preset holds the
     // current structure, and storing it asks for a name.
     bool currentHasPreset() const { return m_currentHasPreset; }
-    const QList<LevelDataContainer>& presets() const { return LevelPresetsArray; }
+    const QList<LevelDataContainer>& presets() const { return m_presets; }
     PresetStore& presetStore() const { return *m_presetStore; }
     PreferencesController& preferences() const { return *m_preferences; }
     LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
@@ -138,18 +138,16 @@ private:
     // The position of the preset selected in the selector; -1 when nothing in the list is selected.
     int selectedPreset() const;
     QList<int> selectedLevelRows() const;
-    // The line under the level table: what became of a typed value, what reading the preset changed.
-    void showLevelTableStatus(const QString& text);
 
     SettingsStore& m_settings;
     SetupPage& m_page;
     QWidget* m_window;
     std::unique_ptr<PresetStore> m_presetStore;
-    QList<LevelDataContainer>& LevelPresetsArray; // the store's list
-    LevelDataContainer myLevels;
+    QList<LevelDataContainer>& m_presets; // the store's list
+    LevelDataContainer m_levels;
     std::unique_ptr<PreferencesController> m_preferences;
     LevelTableModel* m_levelTableModel = nullptr;         // child of this
-    QPointer<PresetNamePanel> PresetPanel;
+    QPointer<PresetNamePanel> m_presetPanel;
     bool m_presetsAltered = false;
     QPointer<QMenu> m_presetsMenu;
     int m_previousSelectedItemIndex = 0;

@@ -11,6 +11,12 @@ SetupPage::SetupPage(QWidget* parent)
 {
     m_ui->setupUi(this);
     placeSegmentsInTabOrder();
+    connect(m_ui->PresetLevelSelector, &QComboBox::activated, this, [this] { emit presetChosen(); });
+    connect(m_ui->levelsSave, &SegmentedControl::segmentClicked, this,
+            [this](int segment) { emit presetCommand(segment); });
+    connect(m_ui->AddDeleteLevelButtons, &SegmentedControl::segmentClicked, this,
+            [this](int segment) { emit levelCommand(segment); });
+    connect(m_ui->suggestLevelsButton, &QAbstractButton::clicked, this, [this] { emit suggestLevelsClicked(); });
 }
 
 SetupPage::~SetupPage() = default;
@@ -45,4 +51,72 @@ void SetupPage::setBeginCommand(QAction* command)
 QWidget* SetupPage::beginButton() const
 {
     return m_ui->beginFromSetupButton;
+}
+
+QComboBox* SetupPage::presetSelector() const
+{
+    return m_ui->PresetLevelSelector;
+}
+
+QLineEdit* SetupPage::playersField() const
+{
+    return m_ui->numberOfPlayers;
+}
+
+QLineEdit* SetupPage::stackField() const
+{
+    return m_ui->initialStack;
+}
+
+QTableView* SetupPage::levelTable() const
+{
+    return m_ui->LevelTable;
+}
+
+SetupPage::MoneyControls SetupPage::moneyControls() const
+{
+    MoneyControls controls;
+    controls.buyIn = m_ui->buyIn;
+    controls.entryFee = m_ui->entryFee;
+    controls.guarantee = m_ui->guarantee;
+    controls.rebuysAllowed = m_ui->rebuysAllowed;
+    controls.rebuyPrice = m_ui->rebuyPrice;
+    controls.rebuyChips = m_ui->rebuyChips;
+    controls.rebuyLastLevel = m_ui->rebuyLastLevel;
+    controls.rebuyChipsLabel = m_ui->rebuyChipsLabel;
+    controls.rebuyLastLevelLabel = m_ui->rebuyLastLevelLabel;
+    controls.addOnAllowed = m_ui->addOnAllowed;
+    controls.addOnPrice = m_ui->addOnPrice;
+    controls.addOnChips = m_ui->addOnChips;
+    controls.addOnBreakLevel = m_ui->addOnBreakLevel;
+    controls.addOnChipsLabel = m_ui->addOnChipsLabel;
+    controls.addOnBreakLevelLabel = m_ui->addOnBreakLevelLabel;
+    controls.players = m_ui->numberOfPlayers;
+    controls.payoutsSummary = m_ui->payoutsSummary;
+    controls.editPayoutsButton = m_ui->editPayoutsButton;
+    return controls;
+}
+
+LevelTableModel::Cascading SetupPage::cascading() const
+{
+    return {m_ui->cascadingBlindUpdates->isChecked(), m_ui->cascadingAnteUpdates->isChecked(),
+            m_ui->cascadingTimeUpdates->isChecked()};
+}
+
+void SetupPage::showLevelTableStatus(const QString& text)
+{
+    m_ui->levelTableStatus->setText(text);
+    m_ui->levelTableStatus->setVisible(!text.isEmpty());
+}
+
+QString SetupPage::levelTableStatus() const
+{
+    return m_ui->levelTableStatus->text();
+}
+
+void SetupPage::setTournamentRunning(bool running)
+{
+    m_ui->initialStack->setEnabled(!running);
+    m_ui->PresetLevelSelector->setEnabled(!running);
+    m_ui->levelsSave->setEnabled(!running);
 }

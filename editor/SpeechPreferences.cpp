@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -12,7 +13,6 @@
 #include <iterator>
 
 #include "Speech.h"
-#include "ui_PreferencesPanel.h"
 
 namespace {
 // A voice menu item's data: the engine and the voice's name; both empty for the default voice.
@@ -38,9 +38,9 @@ QString reasonText(QString reason)
 const QString SpeechDispatcher = QStringLiteral("speechd");
 } // namespace
 
-SpeechPreferences::SpeechPreferences(Ui::PreferencesPanel& ui, QObject* parent)
+SpeechPreferences::SpeechPreferences(const Controls& controls, QObject* parent)
     : QObject(parent)
-    , m_ui(ui)
+    , m_ui(controls)
 {
     connect(m_ui.testVoiceButton, &QPushButton::clicked, this, [this] { testVoice(); });
     connect(m_ui.speechVoiceMenu, &QComboBox::currentIndexChanged, this, [this] { showStatus(); });

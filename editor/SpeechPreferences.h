@@ -6,9 +6,12 @@
 
 #include "Settings.h"
 
-namespace Ui {
-class PreferencesPanel;
-}
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
 
 // The announcements group of the preferences panel: lists the voices installed once the panel is shown (not at
 // start: an engine takes time to start), shows the stored choices, says which engine and voice speak, says so
@@ -16,7 +19,20 @@ class PreferencesPanel;
 class SpeechPreferences final : public QObject {
     Q_OBJECT
 public:
-    SpeechPreferences(Ui::PreferencesPanel& ui, QObject* parent = nullptr);
+    // The announcements group's controls in the preferences panel.
+    struct Controls {
+        QGroupBox* speechGroup = nullptr;
+        QCheckBox* speakAnnouncementsButton = nullptr;
+        QComboBox* speechVoiceMenu = nullptr;
+        QPushButton* testVoiceButton = nullptr;
+        QSlider* speechRateSlider = nullptr;
+        QSlider* speechVolumeSlider = nullptr;
+        QComboBox* warningMenu = nullptr;
+        QLabel* speechStatus = nullptr;
+        QLabel* speechEngineLine = nullptr;
+    };
+
+    SpeechPreferences(const Controls& controls, QObject* parent = nullptr);
 
     void show(const Settings::Speech& speech);
     Settings::Speech chosen() const;
@@ -40,7 +56,7 @@ private:
     QString engineOf(const QStringList& data) const;
     QString advice(const QString& engine) const;
 
-    Ui::PreferencesPanel& m_ui;
+    Controls m_ui;
     Settings::Speech m_stored;
     QStringList m_engines;                   // installed, as the speech seam orders them
     QHash<QString, EngineVoices> m_listed;   // engines that have started

@@ -1,6 +1,7 @@
-#include <QtTest>
+#include <QCheckBox>
 #include <QMenu>
 #include <QToolButton>
+#include <QtTest>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -15,21 +16,21 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "Children.h"
 #include "ClockFixture.h"
 #include "ClockFullScreen.h"
-#include "DisplayWindows.h"
-#include "TournamentClock.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
+#include "DisplayWindows.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
 #include "MyPanel.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "WindowOpeners.h"
-#include "ui_SetupPage.h"
 
 namespace {
 QWidget* widgetNamed(QWidget* window, const QString& name)
@@ -468,7 +469,7 @@ void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere()
     QWidget* target = widgetDuringATournament(f, tab, focus);
     QVERIFY2(target, qPrintable(focus));
     const int levels = f.setup().getMyLevels().numberOfLevels();
-    const bool checked = f.setup().page().ui()->cascadingAnteUpdates->isChecked();
+    const bool checked = child<QCheckBox>(f.setup().page(), "cascadingAnteUpdates")->isChecked();
 
     f.fullScreen().switchFullScreen(true);
     QVERIFY(f.fullScreen().isOn());
@@ -481,7 +482,7 @@ void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere()
     QCOMPARE(f.engine().isRunning(), !spacePauses);
     QCOMPARE(f.engine().snapshot().playersRemaining, 6);
     QCOMPARE(f.setup().getMyLevels().numberOfLevels(), levels);
-    QCOMPARE(f.setup().page().ui()->cascadingAnteUpdates->isChecked(), checked);
+    QCOMPARE(child<QCheckBox>(f.setup().page(), "cascadingAnteUpdates")->isChecked(), checked);
     QCOMPARE(f.app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), tab);
 }
 
@@ -509,11 +510,11 @@ void AccessibilityTest::returnWorksTheFocusedControl()
     ClockFixture f;
     QWidget* target = widgetDuringATournament(f, tab, focus);
     QVERIFY2(target, qPrintable(focus));
-    f.setup().page().ui()->cascadingAnteUpdates->setChecked(false);
+    child<QCheckBox>(f.setup().page(), "cascadingAnteUpdates")->setChecked(false);
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(f.engine().snapshot().playersRemaining, players);
     QCOMPARE(f.setup().getMyLevels().numberOfLevels(), levels);
-    QCOMPARE(f.setup().page().ui()->cascadingAnteUpdates->isChecked(), checked);
+    QCOMPARE(child<QCheckBox>(f.setup().page(), "cascadingAnteUpdates")->isChecked(), checked);
     QVERIFY(f.engine().isRunning());
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "Children.h"
 #include "ClockPage.h"
 #include "FileBytes.h"
 #include "HostileFiles.h"
@@ -26,8 +27,6 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_PreferencesPanel.h"
-#include "ui_SetupPage.h"
 
 using platform::AlertScript;
 using platform::PlistDict;
@@ -196,12 +195,12 @@ void TestHostileStart::startsWithFile()
             QCOMPARE(alerts.size(), 0);
         }
         if (asPresets) {
-            QCOMPARE(app.setupPage().ui()->PresetLevelSelector->itemText(0), shown);
+            QCOMPARE(child<QComboBox>(app.setupPage(), "PresetLevelSelector")->itemText(0), shown);
             QCOMPARE(app.setupController().getMyLevels().numberOfLevels(), 18);
         } else {
-            const Ui::PreferencesPanel* prefs = app.setupController().preferences().ui();
-            QCOMPARE(prefs->breakSoundText->text(), shown);
-            QCOMPARE(prefs->breakLength->text(), QStringLiteral("7"));
+            const QWidget* prefs = app.setupController().preferences().prefsPanel();
+            QCOMPARE(child<QLineEdit>(prefs, "breakSoundText")->text(), shown);
+            QCOMPARE(child<QLineEdit>(prefs, "breakLength")->text(), QStringLiteral("7"));
         }
     } else {
         QCOMPARE(alerts.size(), 1);
@@ -210,7 +209,8 @@ void TestHostileStart::startsWithFile()
         QVERIFY2(alerts[0].message.contains(file), qPrintable(alerts[0].message));
         QVERIFY2(alerts[0].message.contains(reason), qPrintable(alerts[0].message));
         // The app is usable: defaults for the settings, the built-ins or an empty structure for presets.
-        QCOMPARE(app.setupController().preferences().ui()->breakLength->text(), QStringLiteral("5"));
+        QCOMPARE(child<QLineEdit>(app.setupController().preferences().prefsPanel(), "breakLength")->text(),
+                 QStringLiteral("5"));
     }
 
     const QFileInfo after(file);
@@ -329,9 +329,9 @@ void TestHostileStart::beginSaysWhatIsWrong()
 
     Varnello app;
     app.mainWindow().show();
-    Ui::SetupPage* setup = app.setupPage().ui();
-    setup->numberOfPlayers->setText(players);
-    setup->initialStack->setText(stack);
+    const QWidget* setup = &app.setupPage();
+    child<QLineEdit>(setup, "numberOfPlayers")->setText(players);
+    child<QLineEdit>(setup, "initialStack")->setText(stack);
     if (!problem.isEmpty())
         AlertScript::answer({1});
     app.mainWindow().findChild<QAction*>("beginTournamentMenuItem")->trigger();
@@ -340,7 +340,7 @@ void TestHostileStart::beginSaysWhatIsWrong()
         QCOMPARE(AlertScript::shown().size(), 0);
         QVERIFY(app.tournamentClock().tourneyInSession());
         QCOMPARE(app.clockPage().findChild<QLabel*>(QStringLiteral("tabPlayersRemaining"))->text(), playersShown);
-        QCOMPARE(setup->numberOfPlayers->text(), playersShown.section(u'/', 0, 0));
+        QCOMPARE(child<QLineEdit>(setup, "numberOfPlayers")->text(), playersShown.section(u'/', 0, 0));
         app.tourneyController().beginTournament(EndMode::Immediately);
         return;
     }
@@ -348,7 +348,7 @@ void TestHostileStart::beginSaysWhatIsWrong()
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown().first().title, QStringLiteral("Cannot Begin Tournament"));
     QVERIFY2(AlertScript::shown().first().message.contains(problem), qPrintable(AlertScript::shown().first().message));
-    QCOMPARE(setup->numberOfPlayers->text(), players);
+    QCOMPARE(child<QLineEdit>(setup, "numberOfPlayers")->text(), players);
 }
 
 QTEST_MAIN(TestHostileStart)

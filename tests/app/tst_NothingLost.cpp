@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "SettingsKeys.h"
 #include "Alerts.h"
+#include "Children.h"
 #include "EditorFixture.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
@@ -24,19 +25,17 @@
 #include "MainWindow.h"
 #include "Paths.h"
 #include "PreferencesController.h"
-#include "SettingsStore.h"
 #include "PresetNamePanel.h"
 #include "PresetsFile.h"
 #include "ScriptedSeams.h"
 #include "SegmentedControl.h"
 #include "Settings.h"
+#include "SettingsKeys.h"
+#include "SettingsStore.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
 #include "Varnello.h"
-#include "ui_PreferencesPanel.h"
-#include "ui_PresetNamePanel.h"
-#include "ui_SetupPage.h"
 #include "ui_SuggestPanel.h"
 
 using platform::AlertScript;
@@ -53,17 +52,23 @@ const QString PresetsName = QStringLiteral("Varnello.Levels.plist");
 struct App {
     Varnello& v;
     SetupController& setup() const { return v.setupController(); }
-    Ui::SetupPage* page() const { return v.setupPage().ui(); }
-    void preset(int segment) const { page()->levelsSave->segmentButton(segment)->click(); }
-    void addLevel() const { page()->AddDeleteLevelButtons->segmentButton(0)->click(); }
+    const SetupPage& page() const { return v.setupPage(); }
+    void preset(int segment) const
+    {
+        child<SegmentedControl>(v.setupPage(), "levelsSave")->segmentButton(segment)->click();
+    }
+    void addLevel() const
+    {
+        child<SegmentedControl>(v.setupPage(), "AddDeleteLevelButtons")->segmentButton(0)->click();
+    }
     void choose(int index) const
     {
-        page()->PresetLevelSelector->setCurrentIndex(index);
-        emit page()->PresetLevelSelector->activated(index);
+        child<QComboBox>(v.setupPage(), "PresetLevelSelector")->setCurrentIndex(index);
+        emit child<QComboBox>(v.setupPage(), "PresetLevelSelector")->activated(index);
     }
     void setCell(int row, int column, int value) const
     {
-        QTableView* table = page()->LevelTable;
+        QTableView* table = child<QTableView>(v.setupPage(), "LevelTable");
         const QModelIndex index = table->model()->index(row, column);
         table->setCurrentIndex(index);
         table->edit(index);
@@ -78,10 +83,10 @@ struct App {
         PresetNamePanel& panel = setup().presetPanel();
         QVERIFY(panel.isVisible());
         panel.PresetNameTitle()->setText(text);
-        panel.ui()->presetNameOkButton->click();
+        child<QPushButton>(panel, "presetNameOkButton")->click();
     }
-    void cancelName() const { setup().presetPanel().ui()->presetNameCancelButton->click(); }
-    int rows() const { return page()->LevelTable->model()->rowCount(); }
+    void cancelName() const { child<QPushButton>(setup().presetPanel(), "presetNameCancelButton")->click(); }
+    int rows() const { return child<QTableView>(v.setupPage(), "LevelTable")->model()->rowCount(); }
     void quit() const { v.mainWindow().findChild<QAction*>("actionQuit")->trigger(); }
 };
 
@@ -270,7 +275,7 @@ void TestNothingLost::faults_data()
            })
         << QStringList{"A", "B"} << "" << Check([](const App& app) {
                QCOMPARE(presetInFile(presetsFile(), "A").numberOfLevels(), 4);
-               QCOMPARE(app.page()->PresetLevelSelector->currentText(), QString("B"));
+               QCOMPARE(child<QComboBox>(app.page(), "PresetLevelSelector")->currentText(), QString("B"));
            });
 
     QTest::newRow("3 New, add levels, Save") << Plant(plantTwoPresets) << QList<int>{} << Drive([](const App& app) {
@@ -295,7 +300,7 @@ void TestNothingLost::faults_data()
         writePresetsFile(imported, {structure("Imported", {50, 100, 200})});
         FileDialogScript::answer({imported});
         app.setup().importPreset();
-        QCOMPARE(app.page()->PresetLevelSelector->currentText(), QString("Imported"));
+        QCOMPARE(child<QComboBox>(app.page(), "PresetLevelSelector")->currentText(), QString("Imported"));
         QCOMPARE(app.rows(), 3);
         app.preset(1);
     }) << QStringList{"Imported"} << "" << Check([](const App&) {
@@ -383,7 +388,7 @@ void TestNothingLost::faults_data()
                app.addLevel();
                app.name("Mine");
                // Their list is shown; the new levels stay in the table, unsaved and guarded.
-               QCOMPARE(app.v.setupPage().ui()->PresetLevelSelector->count(), 2);
+               QCOMPARE(child<QComboBox>(app.page(), "PresetLevelSelector")->count(), 2);
                QCOMPARE(app.rows(), 1);
                QCOMPARE(app.setup().presetsAltered(), 1);
                QVERIFY(!app.setup().currentHasPreset());
@@ -456,7 +461,7 @@ void TestNothingLost::changedOnDiskByAnotherApp()
     } else {
         QCOMPARE(readAll(presetsFile()), theirs);
         QVERIFY(keptCopies(QStringLiteral("other")).isEmpty());
-        QCOMPARE(one.page()->PresetLevelSelector->count(), 3);
+        QCOMPARE(child<QComboBox>(one.page(), "PresetLevelSelector")->count(), 3);
         // The first app's new levels are still there, waiting to be saved.
         QCOMPARE(one.rows(), 1);
         QCOMPARE(one.setup().presetsAltered(), 1);
@@ -516,8 +521,8 @@ void TestNothingLost::soundsSurviveAMove()
         QCOMPARE(log.lines(), QStringList{line});
         PreferencesController& prefs = varnello.setupController().preferences();
         prefs.editPrefs();
-        QVERIFY(prefs.ui()->soundProblemBox->isVisible());
-        QVERIFY(prefs.ui()->soundProblemText->text().contains(line));
+        QVERIFY(child<QGroupBox>(prefs.prefsPanel(), "soundProblemBox")->isVisible());
+        QVERIFY(child<QLabel>(prefs.prefsPanel(), "soundProblemText")->text().contains(line));
         prefs.prefsPanel()->close();
     }
     const auto written = platform::readDictionary(platform::settingsFilePath());
@@ -529,8 +534,8 @@ void TestNothingLost::soundsSurviveAMove()
     Varnello again;
     QCOMPARE(again.setupController().settings().roundSound, platform::defaultSoundPath("Glass"));
     QCOMPARE(log.lines().size(), 1);
-    QVERIFY(!again.setupController().preferences().ui()->soundProblemBox->isVisibleTo(
-        again.setupController().preferences().prefsPanel()));
+    QVERIFY(!child<QGroupBox>(again.setupController().preferences().prefsPanel(), "soundProblemBox")
+                 ->isVisibleTo(again.setupController().preferences().prefsPanel()));
 }
 
 // A settings file shared with another program: its keys, of every type, survive a money edit on the setup
@@ -586,7 +591,7 @@ void TestNothingLost::othersKeysSurviveMoneyPreferencesAndQuit()
 
         // Quitting with the panel open keeps what it shows.
         prefs.editPrefs();
-        prefs.ui()->breakLength->setText(QStringLiteral("7"));
+        child<QLineEdit>(prefs.prefsPanel(), "breakLength")->setText(QStringLiteral("7"));
         app.mainWindow().findChild<QAction*>("actionQuit")->trigger();
     }
     const auto written = platform::readDictionary(platform::settingsFilePath());
@@ -611,14 +616,14 @@ void TestNothingLost::soundThatCannotBePlayedIsSaidOnce()
     PreferencesController prefs(store, nullptr);
     prefs.loadPrefs();
     FileDialogScript::answer({notASound, missing});
-    prefs.ui()->soundForRoundsButton->click();
-    prefs.ui()->soundForBreaksButton->click();
+    child<QPushButton>(prefs.prefsPanel(), "soundForRoundsButton")->click();
+    child<QPushButton>(prefs.prefsPanel(), "soundForBreaksButton")->click();
 
     // The real player tries the file that is no sound; the missing one is known at once.
     platform::SoundRecorder::disable();
     for (int k = 0; k < 2; ++k) {
-        prefs.ui()->previewRoundButton->click();
-        prefs.ui()->previewBreakButton->click();
+        child<QPushButton>(prefs.prefsPanel(), "previewRoundButton")->click();
+        child<QPushButton>(prefs.prefsPanel(), "previewBreakButton")->click();
     }
     // Where no audio output is there at all, that is said too, once, beside the two files.
     const auto fileLines = [&log] { return log.lines().filter(QStringLiteral("Cannot play the sound ")).size(); };
@@ -629,8 +634,8 @@ void TestNothingLost::soundThatCannotBePlayedIsSaidOnce()
     QCOMPARE(log.lines().filter(QStringLiteral("Cannot play the sound %1: ").arg(notASound)).size(), 1);
     QCOMPARE(
         log.lines().filter(QStringLiteral("Cannot play the sound %1: the file does not exist").arg(missing)).size(), 1);
-    QVERIFY(prefs.ui()->soundProblemText->text().contains(notASound));
-    QVERIFY(prefs.ui()->soundProblemText->text().contains(missing));
+    QVERIFY(child<QLabel>(prefs.prefsPanel(), "soundProblemText")->text().contains(notASound));
+    QVERIFY(child<QLabel>(prefs.prefsPanel(), "soundProblemText")->text().contains(missing));
 }
 
 void TestNothingLost::filesBesideThePresetsAreLeftAlone()

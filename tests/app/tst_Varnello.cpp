@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "AboutBox.h"
+#include "Children.h"
 #include "LevelAssistant.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
@@ -12,7 +13,6 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Varnello.h"
-#include "ui_SetupPage.h"
 
 class VarnelloTest final : public QObject {
     Q_OBJECT
@@ -53,7 +53,7 @@ void VarnelloTest::levelsMenuWorksTheLevelTable()
     QCOMPARE(levels.numberOfLevels(), before + 1);
 
     // One selected level goes without a question.
-    QTableView* table = varnello.setupPage().ui()->LevelTable;
+    QTableView* table = child<QTableView>(varnello.setupPage(), "LevelTable");
     table->selectRow(0);
     const int secondSmallBlind = levels.getSmallBlindAt(1);
     varnello.mainWindow().findChild<QAction*>("actionDeleteLevels")->trigger();

@@ -9,17 +9,16 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "SettingsKeys.h"
 #include "Alerts.h"
-#include "FitLabel.h"
+#include "Children.h"
 #include "ChromeHider.h"
 #include "ClockFixture.h"
 #include "ClockFullScreen.h"
-#include "DisplayWindows.h"
 #include "ClockBoard.h"
 #include "ClockPage.h"
-#include "Urgency.h"
 #include "DisplayController.h"
+#include "DisplayWindows.h"
+#include "FitLabel.h"
 #include "LevelAssistant.h"
 #include "LevelDataContainer.h"
 #include "LevelTableModel.h"
@@ -27,12 +26,13 @@
 #include "PreferencesController.h"
 #include "Resources.h"
 #include "Settings.h"
+#include "SettingsKeys.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
+#include "Urgency.h"
 #include "Varnello.h"
-#include "ui_SetupPage.h"
 
 using platform::AlertScript;
 using namespace std::chrono_literals;
@@ -293,7 +293,8 @@ void TestDirectorControls::players()
     QCOMPARE(f->app().mainWindow().findChild<QAction*>("actionUndoKnockout")->isEnabled(), f->clockPage().findChild<QToolButton*>("undoKnockoutButton")->isEnabled());
     QCOMPARE(f->engine().isRunning(), !paused);
     // The players field follows the players in the tournament.
-    QCOMPARE(f->setup().page().ui()->numberOfPlayers->text(), f->field("tabPlayersRemaining").section('/', 1));
+    QCOMPARE(child<QLineEdit>(f->setup().page(), "numberOfPlayers")->text(),
+             f->field("tabPlayersRemaining").section('/', 1));
 }
 
 void TestDirectorControls::playersFieldCountsWhenEditingIsFinished_data()
@@ -335,7 +336,7 @@ void TestDirectorControls::playersFieldCountsWhenEditingIsFinished()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.tabView()->setCurrentIndex(0);
-    QLineEdit* players = f->setup().page().ui()->numberOfPlayers;
+    QLineEdit* players = child<QLineEdit>(f->setup().page(), "numberOfPlayers");
     players->setFocus();
     players->selectAll();
     QTest::keyClicks(players, typed);

@@ -9,10 +9,11 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "Children.h"
 #include "ClockFixture.h"
-#include "DisplayWindows.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
+#include "DisplayWindows.h"
 #include "FileBytes.h"
 #include "MainWindow.h"
 #include "MoneyPanel.h"
@@ -23,7 +24,6 @@
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_SetupPage.h"
 
 namespace {
 void type(QSpinBox* box, int value)
@@ -79,16 +79,16 @@ void TestMoneyClock::setUpRebuyTournament(int players)
                   {200, 400, 0, 1, 1},
                   {300, 600, 0, 0, 1}});
     f->setPlayers(players, 1000);
-    Ui::SetupPage* ui = f->setup().page().ui();
-    type(ui->buyIn, 20);
-    ui->rebuysAllowed->setChecked(true);
-    type(ui->rebuyPrice, 20);
-    type(ui->rebuyChips, 1000);
-    type(ui->rebuyLastLevel, 4);
-    ui->addOnAllowed->setChecked(true);
-    type(ui->addOnPrice, 20);
-    type(ui->addOnChips, 1500);
-    type(ui->addOnBreakLevel, 4);
+    const QWidget* page = &f->setup().page();
+    type(child<QSpinBox>(page, "buyIn"), 20);
+    child<QCheckBox>(page, "rebuysAllowed")->setChecked(true);
+    type(child<QSpinBox>(page, "rebuyPrice"), 20);
+    type(child<QSpinBox>(page, "rebuyChips"), 1000);
+    type(child<QSpinBox>(page, "rebuyLastLevel"), 4);
+    child<QCheckBox>(page, "addOnAllowed")->setChecked(true);
+    type(child<QSpinBox>(page, "addOnPrice"), 20);
+    type(child<QSpinBox>(page, "addOnChips"), 1500);
+    type(child<QSpinBox>(page, "addOnBreakLevel"), 4);
 }
 
 void TestMoneyClock::anEveningOfRebuysAndAddOns()
@@ -174,11 +174,11 @@ void TestMoneyClock::moneyEditedDuringTheTournament()
     setUpRebuyTournament(10);
     f->begin();
     f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->trigger();
-    Ui::SetupPage* ui = f->setup().page().ui();
+    const QWidget* page = &f->setup().page();
     // The director forgot the guarantee: it shows at once, and the rebuy stays counted.
-    type(ui->guarantee, 1000);
+    type(child<QSpinBox>(page, "guarantee"), 1000);
     QCOMPARE(moneyRow(clockMoney()), QStringLiteral("$1,000 | 11,000 | 1 | 0 | 1st $650 \u00B7 2nd $350"));
-    ui->rebuysAllowed->setChecked(false);
+    child<QCheckBox>(page, "rebuysAllowed")->setChecked(false);
     QVERIFY(!f->app().mainWindow().findChild<QAction*>("actionAddRebuy")->isEnabled());
     QVERIFY(f->app().mainWindow().findChild<QAction*>("actionUndoRebuy")->isEnabled());
 }
@@ -207,13 +207,14 @@ void TestMoneyClock::moneyResumesAfterACrash()
     f->app().offerToResumeTournament();
     QVERIFY(f->engine().tourneyInSession());
     QCOMPARE(moneyRow(clockMoney()), before);
-    QCOMPARE(f->setup().page().ui()->rebuyChips->value(), 1000);
-    QVERIFY(f->setup().page().ui()->addOnAllowed->isChecked());
+    QCOMPARE(child<QSpinBox>(f->setup().page(), "rebuyChips")->value(), 1000);
+    QVERIFY(child<QCheckBox>(f->setup().page(), "addOnAllowed")->isChecked());
     f->app().mainWindow().findChild<QAction*>("actionUndoRebuy")->trigger();
     QCOMPARE(f->roundData(QStringLiteral("Rebuys")), QStringLiteral("2"));
-    QVERIFY2(f->setup().page().ui()->payoutsSummary->text().contains(
-                 QStringLiteral("12 entries, 2 rebuys, 1 add-on: prize pool $300,")),
-             qPrintable(f->setup().page().ui()->payoutsSummary->text()));
+    QVERIFY2(child<QLabel>(f->setup().page(), "payoutsSummary")
+                 ->text()
+                 .contains(QStringLiteral("12 entries, 2 rebuys, 1 add-on: prize pool $300,")),
+             qPrintable(child<QLabel>(f->setup().page(), "payoutsSummary")->text()));
 }
 
 // During a tournament the setup tab's summary is that tournament's, rebuys and late entries included,
@@ -222,7 +223,7 @@ void TestMoneyClock::setupSummaryFollowsTheTournament()
 {
     setUpRebuyTournament(10);
     f->setup().moneySetup().setPreferences(MoneyFormat(), 1); // in dollars, as the clock's figures are
-    const QLabel* summary = f->setup().page().ui()->payoutsSummary;
+    const QLabel* summary = child<QLabel>(f->setup().page(), "payoutsSummary");
     QCOMPARE(summary->text(),
              QStringLiteral("10 entries: prize pool $200, 2 places paid (standard payouts): $130, $70"));
     f->begin();

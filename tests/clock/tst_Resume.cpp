@@ -12,11 +12,12 @@
 #include <memory>
 
 #include "Alerts.h"
-#include "RoomTexts.h"
+#include "Children.h"
 #include "ClockFixture.h"
 #include "FileBytes.h"
 #include "LevelDataContainer.h"
 #include "Paths.h"
+#include "RoomTexts.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
@@ -24,7 +25,6 @@
 #include "TournamentState.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_SetupPage.h"
 
 using namespace std::chrono;
 using platform::AlertScript;
@@ -170,7 +170,7 @@ void TestResume::resumeAfterACrash()
     crashAndRestartAfter(minutes(minutesAway));
 
     // The players field shows the default of a fresh start, not what the tournament had.
-    f->setup().page().ui()->numberOfPlayers->setText(QStringLiteral("9"));
+    child<QLineEdit>(f->setup().page(), "numberOfPlayers")->setText(QStringLiteral("9"));
     const QDateTime savedAt = tournamentstate::read(statePath()).tournament.savedAtUtc;
     const bool overMeanwhile = answer == 1 && !resumed;
     AlertScript::answer(overMeanwhile ? QList<int>{answer, 1} : QList<int>{answer});
@@ -204,9 +204,9 @@ void TestResume::resumeAfterACrash()
     QTEST(shown().running, "running");
     QCOMPARE(f->field("tabPlayersRemaining"), "18/20");
     QCOMPARE(f->field("tabCurBlindsLevel"), shown().currentRound == 0 ? "25/50" : "50/100");
-    QCOMPARE(f->setup().page().ui()->numberOfPlayers->text(), "20");
-    QCOMPARE(f->setup().page().ui()->initialStack->text(), "5000");
-    QVERIFY(!f->setup().page().ui()->initialStack->isEnabled());
+    QCOMPARE(child<QLineEdit>(f->setup().page(), "numberOfPlayers")->text(), "20");
+    QCOMPARE(child<QLineEdit>(f->setup().page(), "initialStack")->text(), "5000");
+    QVERIFY(!child<QLineEdit>(f->setup().page(), "initialStack")->isEnabled());
     QCOMPARE(f->engine().levels(), &f->setup().getMyLevels());
     QCOMPARE(f->setup().getMyLevels().numberOfLevels(), 4);
     QString sounds;

@@ -1,8 +1,8 @@
 #include <QAction>
-#include <QToolButton>
 #include <QComboBox>
-#include <QHash>
 #include <QDir>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,20 +12,23 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
-#include "SettingsKeys.h"
 #include "Alerts.h"
-#include "RoomTexts.h"
-#include "FitLabel.h"
+#include "Children.h"
 #include "ClockFixture.h"
 #include "ClockFullScreen.h"
 #include "ClockPage.h"
+#include "FitLabel.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
+#include "PreferencesController.h"
 #include "Resources.h"
+#include "RoomTexts.h"
 #include "ScreenInhibitor.h"
 #include "SegmentedControl.h"
 #include "Settings.h"
+#include "SettingsKeys.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
@@ -33,10 +36,7 @@
 #include "StartAtLevelPanel.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
-#include "PreferencesController.h"
 #include "Varnello.h"
-#include "ui_PreferencesPanel.h"
-#include "ui_SetupPage.h"
 
 using platform::AlertScript;
 using platform::PlistDict;
@@ -262,13 +262,13 @@ void TestTourneyController::emptyStructureIsRefused()
     QCOMPARE(AlertScript::shown()[0].buttons, QStringList{"OK"});
     QVERIFY(!f->engine().tourneyInSession());
     QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
-    QVERIFY(f->setup().page().ui()->initialStack->isEnabled());
+    QVERIFY(child<QLineEdit>(f->setup().page(), "initialStack")->isEnabled());
     QVERIFY(SoundRecorder::played().isEmpty());
 }
 
 void TestTourneyController::beginAndEndSetTheControls()
 {
-    Ui::SetupPage* setup = f->setup().page().ui();
+    const QWidget* setup = &f->setup().page();
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
     // Nothing to knock out, skip or show before the first tournament; the room's TV can be set up already.
@@ -282,10 +282,15 @@ void TestTourneyController::beginAndEndSetTheControls()
     QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "End Tournament");
     QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
     QVERIFY(sameImage(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->icon(), resources::imageNamed("pause")));
-    for (QWidget* enabled : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"), f->clockPage().findChild<QToolButton*>("knockoutButton"),
-                                            f->clockPage().findChild<QToolButton*>("spawnButton"), f->clockPage().findChild<QPushButton*>("showDisplayButton"), setup->numberOfPlayers})
+    for (QWidget* enabled : QList<QWidget*>{
+             f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"),
+             f->clockPage().findChild<QToolButton*>("knockoutButton"),
+             f->clockPage().findChild<QToolButton*>("spawnButton"),
+             f->clockPage().findChild<QPushButton*>("showDisplayButton"), child<QLineEdit>(setup, "numberOfPlayers")})
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
-    for (QWidget* disabled : QList<QWidget*>{setup->initialStack, setup->PresetLevelSelector, setup->levelsSave})
+    for (QWidget* disabled :
+         QList<QWidget*>{child<QLineEdit>(setup, "initialStack"), child<QComboBox>(setup, "PresetLevelSelector"),
+                         child<SegmentedControl>(setup, "levelsSave")})
         QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
     for (QAction* action : f->app().mainWindow().findChild<QMenu*>("presetsMenu")->actions())
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
@@ -307,7 +312,9 @@ void TestTourneyController::beginAndEndSetTheControls()
     QVERIFY(f->clockPage().findChild<QToolButton*>("spawnButton")->isEnabled());
     for (QWidget* disabled : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("knockoutButton"), f->clockPage().findChild<QPushButton*>("showDisplayButton")})
         QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
-    for (QWidget* enabled : QList<QWidget*>{setup->initialStack, setup->PresetLevelSelector, setup->levelsSave})
+    for (QWidget* enabled :
+         QList<QWidget*>{child<QLineEdit>(setup, "initialStack"), child<QComboBox>(setup, "PresetLevelSelector"),
+                         child<SegmentedControl>(setup, "levelsSave")})
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
     QVERIFY(!f->engine().wakeTimer().isActive());
     // Ending leaves the tab alone and the figures where they stood, no longer counting.
@@ -686,14 +693,14 @@ void TestTourneyController::noAudioOutputIsTold()
     f->begin();
     f->steps(61);
     QCOMPARE(!status->isHidden(), playSounds != 0);
-    QWidget* box = f->app().setupController().preferences().ui()->soundProblemBox;
+    QWidget* box = child<QGroupBox>(f->app().setupController().preferences().prefsPanel(), "soundProblemBox");
     QCOMPARE(box->isVisibleTo(box->window()), playSounds != 0);
     if (!playSounds)
         return;
     const QString said = QStringLiteral("Sounds cannot be played: no audio output was found. Start the sound server "
                                         "or connect a sound device, then start Varnello again.");
     QCOMPARE(status->text(), said);
-    QCOMPARE(f->app().setupController().preferences().ui()->soundProblemText->text(),
+    QCOMPARE(child<QLabel>(f->app().setupController().preferences().prefsPanel(), "soundProblemText")->text(),
              QStringLiteral("Sounds cannot be played on this computer: no audio output was found. Start the sound "
                             "server or connect a sound device, then start Varnello again."));
     const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QImage>
@@ -5,24 +6,24 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "SettingsKeys.h"
+#include "Children.h"
 #include "ClockFixture.h"
-#include "FitLabel.h"
-#include "DisplayWindows.h"
-#include "TournamentClock.h"
 #include "ClockBoard.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
+#include "DisplayWindows.h"
+#include "FitLabel.h"
 #include "MainWindow.h"
 #include "PreferencesController.h"
 #include "Settings.h"
+#include "SettingsKeys.h"
 #include "SetupController.h"
 #include "Sound.h"
 #include "Speech.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Urgency.h"
 #include "Varnello.h"
-#include "ui_PreferencesPanel.h"
 
 using platform::SoundRecorder;
 using platform::SpeechRecorder;
@@ -162,8 +163,8 @@ void WarningsTest::announcementsFollowThePreferences()
     // Turned off in the preferences: silent from the moment the panel closes.
     PreferencesController& prefs = f.setup().preferences();
     prefs.editPrefs();
-    prefs.ui()->speakAnnouncementsButton->setChecked(false);
-    prefs.ui()->buttonBox->button(QDialogButtonBox::Close)->click();
+    child<QCheckBox>(prefs.prefsPanel(), "speakAnnouncementsButton")->setChecked(false);
+    child<QDialogButtonBox>(prefs.prefsPanel(), "buttonBox")->button(QDialogButtonBox::Close)->click();
     const int said = int(SpeechRecorder::spoken().size());
     f.steps(120);
     QCoreApplication::processEvents();

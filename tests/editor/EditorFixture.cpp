@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "Children.h"
 #include "LevelTableModel.h"
 #include "Paths.h"
 #include "PresetNamePanel.h"
@@ -14,8 +15,6 @@
 #include "PropertyList.h"
 #include "SegmentedControl.h"
 #include "WholeNumbers.h"
-#include "ui_PresetNamePanel.h"
-#include "ui_SetupPage.h"
 
 Editor::Editor()
     : m_settings(platform::settingsFilePath())
@@ -28,9 +27,9 @@ Editor::Editor()
 
 Editor::~Editor() = default;
 
-Ui::SetupPage* Editor::ui() const
+const SetupPage& Editor::page() const
 {
-    return m_page.ui();
+    return m_page;
 }
 
 LevelTableModel& Editor::model() const
@@ -47,14 +46,14 @@ void Editor::load(const LevelDataContainer& levels)
 
 void Editor::choosePreset(int index)
 {
-    QComboBox* selector = ui()->PresetLevelSelector;
+    QComboBox* selector = child<QComboBox>(m_page, "PresetLevelSelector");
     selector->setCurrentIndex(index);
     emit selector->activated(index);
 }
 
 void Editor::setCell(int row, int column, int value)
 {
-    QTableView* table = ui()->LevelTable;
+    QTableView* table = child<QTableView>(m_page, "LevelTable");
     const QModelIndex index = model().index(row, column);
     table->setCurrentIndex(index);
     table->edit(index);
@@ -79,24 +78,24 @@ QString Editor::elapsed(int row) const
 QStringList Editor::selectorItems() const
 {
     QStringList items;
-    for (int k = 0; k < ui()->PresetLevelSelector->count(); ++k)
-        items << ui()->PresetLevelSelector->itemText(k);
+    for (int k = 0; k < child<QComboBox>(m_page, "PresetLevelSelector")->count(); ++k)
+        items << child<QComboBox>(m_page, "PresetLevelSelector")->itemText(k);
     return items;
 }
 
 void Editor::clickLevelSegment(int segment)
 {
-    ui()->AddDeleteLevelButtons->segmentButton(segment)->click();
+    child<SegmentedControl>(m_page, "AddDeleteLevelButtons")->segmentButton(segment)->click();
 }
 
 void Editor::clickPresetSegment(int segment)
 {
-    ui()->levelsSave->segmentButton(segment)->click();
+    child<SegmentedControl>(m_page, "levelsSave")->segmentButton(segment)->click();
 }
 
 void Editor::selectRows(const QList<int>& rows)
 {
-    QTableView* table = ui()->LevelTable;
+    QTableView* table = child<QTableView>(m_page, "LevelTable");
     table->clearSelection();
     for (int row : rows)
         table->selectionModel()->select(model().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -111,12 +110,12 @@ void Editor::typePresetName(const QString& name)
 
 void Editor::clickPanelOk()
 {
-    m_controller->presetPanel().ui()->presetNameOkButton->click();
+    child<QPushButton>(m_controller->presetPanel(), "presetNameOkButton")->click();
 }
 
 void Editor::clickPanelCancel()
 {
-    m_controller->presetPanel().ui()->presetNameCancelButton->click();
+    child<QPushButton>(m_controller->presetPanel(), "presetNameCancelButton")->click();
 }
 
 bool Editor::panelVisible() const

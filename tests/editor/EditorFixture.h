@@ -11,9 +11,6 @@
 #include "SetupController.h"
 #include "SetupPage.h"
 
-namespace Ui {
-class SetupPage;
-}
 class LevelTableModel;
 
 // One editor (the real SetupPage from its .ui and its SetupController), started as the app starts it.
@@ -24,7 +21,7 @@ public:
     Editor();
     ~Editor();
 
-    Ui::SetupPage* ui() const;
+    const SetupPage& page() const;
     SetupController& controller() { return *m_controller; }
     SettingsStore& settings() { return m_settings; }
     LevelTableModel& model() const;

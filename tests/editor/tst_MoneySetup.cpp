@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "SettingsKeys.h"
+#include "Children.h"
 #include "EditorFixture.h"
 #include "MoneySetup.h"
 #include "PayoutStructure.h"
@@ -18,9 +18,7 @@
 #include "PreferencesController.h"
 #include "ScriptedSeams.h"
 #include "Settings.h"
-#include "ui_PayoutsPanel.h"
-#include "ui_PreferencesPanel.h"
-#include "ui_SetupPage.h"
+#include "SettingsKeys.h"
 
 using platform::PlistDict;
 using platform::PlistValue;
@@ -38,7 +36,7 @@ void type(QSpinBox* box, int value)
 void closePreferences(PreferencesController& prefs)
 {
     prefs.editPrefs();
-    prefs.ui()->buttonBox->button(QDialogButtonBox::Close)->click();
+    child<QDialogButtonBox>(prefs.prefsPanel(), "buttonBox")->button(QDialogButtonBox::Close)->click();
 }
 
 std::optional<PlistDict> settingsFile()
@@ -48,7 +46,7 @@ std::optional<PlistDict> settingsFile()
 
 void setShare(PayoutsPanel& panel, int row, const QString& text)
 {
-    panel.ui()->payoutTable->item(row, 0)->setText(text);
+    child<QTableWidget>(panel, "payoutTable")->item(row, 0)->setText(text);
 }
 } // namespace
 
@@ -95,39 +93,39 @@ void TestMoneySetup::firstStartWritesNothing()
     QCOMPARE(money.buyIn, 0);
     QVERIFY(!money.rebuysAllowed && !money.addOnAllowed);
     QCOMPARE(money.roundingUnit, 1);
-    QVERIFY(!editor.ui()->rebuyPrice->isEnabled());
-    QVERIFY(!editor.ui()->addOnChips->isEnabled());
+    QVERIFY(!child<QSpinBox>(editor.page(), "rebuyPrice")->isEnabled());
+    QVERIFY(!child<QSpinBox>(editor.page(), "addOnChips")->isEnabled());
     // A tournament for no money names no pool of 0 and no places paid nothing.
-    QVERIFY(editor.ui()->payoutsSummary->text().startsWith(QStringLiteral("Played for no money")));
+    QVERIFY(child<QLabel>(editor.page(), "payoutsSummary")->text().startsWith(QStringLiteral("Played for no money")));
     QVERIFY(!QFile::exists(platform::settingsFilePath()));
     // Closing the panel unchanged writes no money keys: each is at its default.
     closePreferences(editor.controller().preferences());
     for (const QString& key : {settings::Currency, settings::PayoutRounding, settings::TournamentMoney})
         QVERIFY2(!settingsFile()->contains(key), qPrintable(key));
     QCOMPARE(settingsFile()->find(settings::BreakLength)->toString(), QStringLiteral("5"));
-    type(editor.ui()->buyIn, 20);
-    QVERIFY(editor.ui()->payoutsSummary->text().contains(QStringLiteral("prize pool $200")));
+    type(child<QSpinBox>(editor.page(), "buyIn"), 20);
+    QVERIFY(child<QLabel>(editor.page(), "payoutsSummary")->text().contains(QStringLiteral("prize pool $200")));
 }
 
 void TestMoneySetup::editsAreKeptForTheNextStart()
 {
     {
         Editor editor;
-        Ui::SetupPage* ui = editor.ui();
-        ui->numberOfPlayers->setText(QStringLiteral("27"));
-        type(ui->buyIn, 20);
-        type(ui->entryFee, 2);
-        ui->rebuysAllowed->click();
-        QVERIFY(ui->rebuyPrice->isEnabled());
-        type(ui->rebuyPrice, 20);
-        type(ui->rebuyChips, 1000);
-        type(ui->rebuyLastLevel, 4);
-        ui->addOnAllowed->click();
-        type(ui->addOnPrice, 10);
-        type(ui->addOnChips, 1500);
-        type(ui->addOnBreakLevel, 4);
-        type(ui->guarantee, 1000);
-        QCOMPARE(ui->payoutsSummary->text(),
+        const QWidget* page = &editor.page();
+        child<QLineEdit>(page, "numberOfPlayers")->setText(QStringLiteral("27"));
+        type(child<QSpinBox>(page, "buyIn"), 20);
+        type(child<QSpinBox>(page, "entryFee"), 2);
+        child<QCheckBox>(page, "rebuysAllowed")->click();
+        QVERIFY(child<QSpinBox>(page, "rebuyPrice")->isEnabled());
+        type(child<QSpinBox>(page, "rebuyPrice"), 20);
+        type(child<QSpinBox>(page, "rebuyChips"), 1000);
+        type(child<QSpinBox>(page, "rebuyLastLevel"), 4);
+        child<QCheckBox>(page, "addOnAllowed")->click();
+        type(child<QSpinBox>(page, "addOnPrice"), 10);
+        type(child<QSpinBox>(page, "addOnChips"), 1500);
+        type(child<QSpinBox>(page, "addOnBreakLevel"), 4);
+        type(child<QSpinBox>(page, "guarantee"), 1000);
+        QCOMPARE(child<QLabel>(page, "payoutsSummary")->text(),
                  QStringLiteral("27 entries: prize pool $1,000, 3 places paid (standard payouts): $500, $300, $200"));
     }
     const std::optional<PlistDict> file = settingsFile();
@@ -147,23 +145,23 @@ void TestMoneySetup::editsAreKeptForTheNextStart()
     QCOMPARE(money.addOnChips, 1500);
     QCOMPARE(money.addOnBreakLevel, 4);
     QCOMPARE(money.guarantee, 1000);
-    QCOMPARE(next.ui()->addOnChips->value(), 1500);
-    QVERIFY(next.ui()->addOnChips->isEnabled());
+    QCOMPARE(child<QSpinBox>(next.page(), "addOnChips")->value(), 1500);
+    QVERIFY(child<QSpinBox>(next.page(), "addOnChips")->isEnabled());
 }
 
 void TestMoneySetup::preferencesKeepTheTournamentDefaults()
 {
     Editor editor;
     PreferencesController& prefs = editor.controller().preferences();
-    type(editor.ui()->buyIn, 50);
-    prefs.ui()->breakLength->setText(QStringLiteral("12"));
+    type(child<QSpinBox>(editor.page(), "buyIn"), 50);
+    child<QLineEdit>(prefs.prefsPanel(), "breakLength")->setText(QStringLiteral("12"));
     closePreferences(prefs);
     std::optional<PlistDict> file = settingsFile();
     QCOMPARE(file->find(settings::BreakLength)->toString(), QStringLiteral("12"));
     QCOMPARE(TournamentMoney::fromDictionary(file->find(settings::TournamentMoney)->toDict()).buyIn, 50);
 
     // And a later money edit keeps what the panel wrote.
-    type(editor.ui()->entryFee, 5);
+    type(child<QSpinBox>(editor.page(), "entryFee"), 5);
     file = settingsFile();
     QCOMPARE(file->find(settings::BreakLength)->toString(), QStringLiteral("12"));
     QCOMPARE(TournamentMoney::fromDictionary(file->find(settings::TournamentMoney)->toDict()).fee, 5);
@@ -173,18 +171,18 @@ void TestMoneySetup::currencyAndRoundingReachTheFigures()
 {
     Editor editor;
     PreferencesController& prefs = editor.controller().preferences();
-    Ui::SetupPage* ui = editor.ui();
-    ui->numberOfPlayers->setText(QStringLiteral("45"));
-    type(ui->buyIn, 33);
+    const QWidget* page = &editor.page();
+    child<QLineEdit>(page, "numberOfPlayers")->setText(QStringLiteral("45"));
+    type(child<QSpinBox>(page, "buyIn"), 33);
 
-    QComboBox* currency = prefs.ui()->currencySelector;
+    QComboBox* currency = child<QComboBox>(prefs.prefsPanel(), "currencySelector");
     QCOMPARE(currency->currentData().toString(), QString());
     QVERIFY(currency->currentText().contains(QStringLiteral("USD")));
     currency->setCurrentIndex(currency->findData(QStringLiteral("EUR")));
-    prefs.ui()->payoutRounding->setValue(10);
+    child<QSpinBox>(prefs.prefsPanel(), "payoutRounding")->setValue(10);
     closePreferences(prefs);
 
-    QCOMPARE(ui->payoutsSummary->text(),
+    QCOMPARE(child<QLabel>(page, "payoutsSummary")->text(),
              QStringLiteral("45 entries: prize pool €1,485, 5 places paid (standard payouts): €615, €370, €230, …"));
     QCOMPARE(editor.controller().getTournamentMoney().roundingUnit, 10);
     const std::optional<PlistDict> file = settingsFile();
@@ -192,62 +190,64 @@ void TestMoneySetup::currencyAndRoundingReachTheFigures()
     QCOMPARE(file->find(settings::PayoutRounding)->toInt(), 10);
 
     Editor next;
-    QCOMPARE(next.controller().preferences().ui()->currencySelector->currentData().toString(), QStringLiteral("EUR"));
+    QCOMPARE(
+        child<QComboBox>(next.controller().preferences().prefsPanel(), "currencySelector")->currentData().toString(),
+        QStringLiteral("EUR"));
     QCOMPARE(next.controller().settings().payoutRounding, 10);
 }
 
 void TestMoneySetup::payoutsByHand()
 {
     Editor editor;
-    Ui::SetupPage* ui = editor.ui();
-    ui->numberOfPlayers->setText(QStringLiteral("10"));
-    type(ui->buyIn, 25);
-    ui->editPayoutsButton->click();
+    const QWidget* page = &editor.page();
+    child<QLineEdit>(page, "numberOfPlayers")->setText(QStringLiteral("10"));
+    type(child<QSpinBox>(page, "buyIn"), 25);
+    child<QPushButton>(page, "editPayoutsButton")->click();
     PayoutsPanel& panel = *editor.controller().moneySetup().payoutsPanel();
     QVERIFY(panel.isVisible());
-    QVERIFY(panel.ui()->standardPayouts->isChecked());
-    QCOMPARE(panel.ui()->payoutTable->rowCount(), 2);
-    QCOMPARE(panel.ui()->payoutTable->item(0, 1)->text(), QStringLiteral("$163"));
-    QCOMPARE(panel.ui()->payoutTable->item(1, 1)->text(), QStringLiteral("$87"));
-    QVERIFY(!panel.ui()->addPlaceButton->isEnabled());
+    QVERIFY(child<QCheckBox>(panel, "standardPayouts")->isChecked());
+    QCOMPARE(child<QTableWidget>(panel, "payoutTable")->rowCount(), 2);
+    QCOMPARE(child<QTableWidget>(panel, "payoutTable")->item(0, 1)->text(), QStringLiteral("$163"));
+    QCOMPARE(child<QTableWidget>(panel, "payoutTable")->item(1, 1)->text(), QStringLiteral("$87"));
+    QVERIFY(!child<QPushButton>(panel, "addPlaceButton")->isEnabled());
 
-    panel.ui()->standardPayouts->click();
-    panel.ui()->addPlaceButton->click();
-    QCOMPARE(panel.ui()->payoutTable->rowCount(), 3);
-    QPushButton* ok = panel.ui()->buttonBox->button(QDialogButtonBox::Ok);
+    child<QCheckBox>(panel, "standardPayouts")->click();
+    child<QPushButton>(panel, "addPlaceButton")->click();
+    QCOMPARE(child<QTableWidget>(panel, "payoutTable")->rowCount(), 3);
+    QPushButton* ok = child<QDialogButtonBox>(panel, "buttonBox")->button(QDialogButtonBox::Ok);
     // 65 + 35 + 0 adds up, but a place that is paid nothing is no place paid.
     QVERIFY(!ok->isEnabled());
-    QVERIFY(panel.ui()->payoutsTotal->text().contains(QStringLiteral("above 0")));
+    QVERIFY(child<QLabel>(panel, "payoutsTotal")->text().contains(QStringLiteral("above 0")));
 
     setShare(panel, 0, QStringLiteral("50"));
     setShare(panel, 1, QStringLiteral("25"));
     setShare(panel, 2, QStringLiteral("20"));
     QVERIFY(!ok->isEnabled());
-    QCOMPARE(panel.ui()->payoutsTotal->text(),
+    QCOMPARE(child<QLabel>(panel, "payoutsTotal")->text(),
              QStringLiteral("The shares add up to 95 %; make them add up to 100 % to use them."));
-    QCOMPARE(panel.ui()->payoutTable->item(0, 1)->text(), QString());
+    QCOMPARE(child<QTableWidget>(panel, "payoutTable")->item(0, 1)->text(), QString());
     setShare(panel, 1, QStringLiteral("30"));
     QVERIFY(ok->isEnabled());
-    QCOMPARE(panel.ui()->payoutTable->item(0, 1)->text(), QStringLiteral("$125"));
-    QCOMPARE(panel.ui()->payoutTable->item(2, 1)->text(), QStringLiteral("$50"));
+    QCOMPARE(child<QTableWidget>(panel, "payoutTable")->item(0, 1)->text(), QStringLiteral("$125"));
+    QCOMPARE(child<QTableWidget>(panel, "payoutTable")->item(2, 1)->text(), QStringLiteral("$50"));
     ok->click();
     QVERIFY(!panel.isVisible());
     QCOMPARE(editor.controller().getTournamentMoney().payoutPercentages, (QList<int>{5000, 3000, 2000}));
-    QCOMPARE(ui->payoutsSummary->text(),
+    QCOMPARE(child<QLabel>(page, "payoutsSummary")->text(),
              QStringLiteral("10 entries: prize pool $250, 3 places paid (payouts set by hand): $125, $75, $50"));
     QCOMPARE(
         TournamentMoney::fromDictionary(settingsFile()->find(settings::TournamentMoney)->toDict()).payoutPercentages,
         (QList<int>{5000, 3000, 2000}));
 
     // Cancel keeps the table; the standard one can be chosen again.
-    ui->editPayoutsButton->click();
-    QVERIFY(!panel.ui()->standardPayouts->isChecked());
-    QCOMPARE(panel.ui()->payoutTable->rowCount(), 3);
-    panel.ui()->standardPayouts->click();
-    panel.ui()->buttonBox->button(QDialogButtonBox::Cancel)->click();
+    child<QPushButton>(page, "editPayoutsButton")->click();
+    QVERIFY(!child<QCheckBox>(panel, "standardPayouts")->isChecked());
+    QCOMPARE(child<QTableWidget>(panel, "payoutTable")->rowCount(), 3);
+    child<QCheckBox>(panel, "standardPayouts")->click();
+    child<QDialogButtonBox>(panel, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(editor.controller().getTournamentMoney().payoutPercentages.size(), 3);
-    ui->editPayoutsButton->click();
-    panel.ui()->standardPayouts->click();
+    child<QPushButton>(page, "editPayoutsButton")->click();
+    child<QCheckBox>(panel, "standardPayouts")->click();
     ok->click();
     QVERIFY(editor.controller().getTournamentMoney().payoutPercentages.isEmpty());
 }
@@ -275,7 +275,9 @@ void TestMoneySetup::unusableMoneySettings()
     dict.insert(settings::Currency, QStringLiteral("xts"));
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(dict)).ok);
     Editor next;
-    QCOMPARE(next.controller().preferences().ui()->currencySelector->currentData().toString(), QStringLiteral("XTS"));
+    QCOMPARE(
+        child<QComboBox>(next.controller().preferences().prefsPanel(), "currencySelector")->currentData().toString(),
+        QStringLiteral("XTS"));
 }
 
 void TestMoneySetup::typedShares_data()
@@ -329,30 +331,30 @@ void TestMoneySetup::summaryForTheField()
 {
     QFETCH(QString, players);
     Editor editor;
-    Ui::SetupPage* ui = editor.ui();
-    type(ui->buyIn, 10);
-    ui->numberOfPlayers->setText(players);
-    QTEST(ui->payoutsSummary->text(), "summary");
-    QVERIFY(ui->payoutsSummary->toolTip().contains(QStringLiteral("at most 1,000 places")));
+    const QWidget* page = &editor.page();
+    type(child<QSpinBox>(page, "buyIn"), 10);
+    child<QLineEdit>(page, "numberOfPlayers")->setText(players);
+    QTEST(child<QLabel>(page, "payoutsSummary")->text(), "summary");
+    QVERIFY(child<QLabel>(page, "payoutsSummary")->toolTip().contains(QStringLiteral("at most 1,000 places")));
 }
 
 void TestMoneySetup::handTableStopsAtTheMostPlaces()
 {
     Editor editor;
-    Ui::SetupPage* ui = editor.ui();
-    ui->numberOfPlayers->setText(QStringLiteral("20000"));
-    type(ui->buyIn, 10);
-    ui->editPayoutsButton->click();
+    const QWidget* page = &editor.page();
+    child<QLineEdit>(page, "numberOfPlayers")->setText(QStringLiteral("20000"));
+    type(child<QSpinBox>(page, "buyIn"), 10);
+    child<QPushButton>(page, "editPayoutsButton")->click();
     PayoutsPanel& panel = *editor.controller().moneySetup().payoutsPanel();
-    QCOMPARE(panel.ui()->payoutTable->rowCount(), PayoutStructure::MaxPlaces);
-    panel.ui()->standardPayouts->click();
-    QVERIFY(!panel.ui()->addPlaceButton->isEnabled());
-    QCOMPARE(panel.ui()->addPlaceButton->toolTip(), QStringLiteral("At most 1,000 places are paid."));
-    panel.ui()->removePlaceButton->click();
-    QVERIFY(panel.ui()->addPlaceButton->isEnabled());
-    panel.ui()->addPlaceButton->click();
-    QCOMPARE(panel.ui()->payoutTable->rowCount(), PayoutStructure::MaxPlaces);
-    QVERIFY(!panel.ui()->addPlaceButton->isEnabled());
+    QCOMPARE(child<QTableWidget>(panel, "payoutTable")->rowCount(), PayoutStructure::MaxPlaces);
+    child<QCheckBox>(panel, "standardPayouts")->click();
+    QVERIFY(!child<QPushButton>(panel, "addPlaceButton")->isEnabled());
+    QCOMPARE(child<QPushButton>(panel, "addPlaceButton")->toolTip(), QStringLiteral("At most 1,000 places are paid."));
+    child<QPushButton>(panel, "removePlaceButton")->click();
+    QVERIFY(child<QPushButton>(panel, "addPlaceButton")->isEnabled());
+    child<QPushButton>(panel, "addPlaceButton")->click();
+    QCOMPARE(child<QTableWidget>(panel, "payoutTable")->rowCount(), PayoutStructure::MaxPlaces);
+    QVERIFY(!child<QPushButton>(panel, "addPlaceButton")->isEnabled());
 }
 
 QTEST_MAIN(TestMoneySetup)

@@ -1,24 +1,30 @@
 #include <QAction>
 #include <QAudioOutput>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMediaPlayer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <vector>
 
-#include "SettingsKeys.h"
 #include "Alerts.h"
 #include "AudioActivity.h"
+#include "Children.h"
 #include "FailingWrites.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
@@ -28,14 +34,14 @@
 #include "PreferencesController.h"
 #include "ScriptedSeams.h"
 #include "Settings.h"
+#include "SettingsKeys.h"
 #include "SettingsStore.h"
-#include "WholeNumberField.h"
 #include "SetupController.h"
 #include "Sound.h"
 #include "Speech.h"
 #include "SpeechPreferences.h"
 #include "Varnello.h"
-#include "ui_PreferencesPanel.h"
+#include "WholeNumberField.h"
 
 using platform::AlertScript;
 using platform::FileDialogScript;
@@ -118,27 +124,34 @@ PlistDict without(PlistDict dict, const QString& key)
 }
 
 // What the panel shows, in one comparable line.
-QString panelState(const Ui::PreferencesPanel* ui)
+QString panelState(const QWidget* form)
 {
     return QStringLiteral("length=%1 play=%2 round=%3/%4 break=%5/%6 sounds=%7|%8")
-        .arg(ui->breakLength->text(), ui->playSoundsButton->isChecked() ? QStringLiteral("on") : QStringLiteral("off"),
-             QString::number(ui->roundVolumeSlider->value()), QString::number(ui->volumeAdjustRound->value()),
-             QString::number(ui->breakVolumeSlider->value()), QString::number(ui->volumeAdjustBreak->value()),
-             ui->roundSoundText->text(), ui->breakSoundText->text());
+        .arg(child<QLineEdit>(form, "breakLength")->text(),
+             child<QCheckBox>(form, "playSoundsButton")->isChecked() ? QStringLiteral("on") : QStringLiteral("off"),
+             QString::number(child<QSlider>(form, "roundVolumeSlider")->value()),
+             QString::number(child<QSpinBox>(form, "volumeAdjustRound")->value()),
+             QString::number(child<QSlider>(form, "breakVolumeSlider")->value()),
+             QString::number(child<QSpinBox>(form, "volumeAdjustBreak")->value()),
+             child<QLineEdit>(form, "roundSoundText")->text(), child<QLineEdit>(form, "breakSoundText")->text());
 }
 // The announcement controls, in one comparable line.
-QString speechState(const Ui::PreferencesPanel* ui)
+QString speechState(const QWidget* form)
 {
     return QStringLiteral("speak=%1 voice=%2 rate=%3 volume=%4 warning=%5")
-        .arg(ui->speakAnnouncementsButton->isChecked() ? QStringLiteral("on") : QStringLiteral("off"),
-             ui->speechVoiceMenu->currentText(), QString::number(ui->speechRateSlider->value()),
-             QString::number(ui->speechVolumeSlider->value()), ui->warningMenu->currentText());
+        .arg(child<QCheckBox>(form, "speakAnnouncementsButton")->isChecked() ? QStringLiteral("on")
+                                                                             : QStringLiteral("off"),
+             child<QComboBox>(form, "speechVoiceMenu")->currentText(),
+             QString::number(child<QSlider>(form, "speechRateSlider")->value()),
+             QString::number(child<QSlider>(form, "speechVolumeSlider")->value()),
+             child<QComboBox>(form, "warningMenu")->currentText());
 }
 
-QList<QWidget*> speechControls(const Ui::PreferencesPanel* ui)
+QList<QWidget*> speechControls(const QWidget* form)
 {
-    return {ui->speakAnnouncementsButton, ui->speechVoiceMenu,    ui->testVoiceButton,
-            ui->speechRateSlider,         ui->speechVolumeSlider, ui->warningMenu};
+    return {child<QCheckBox>(form, "speakAnnouncementsButton"), child<QComboBox>(form, "speechVoiceMenu"),
+            child<QPushButton>(form, "testVoiceButton"),        child<QSlider>(form, "speechRateSlider"),
+            child<QSlider>(form, "speechVolumeSlider"),         child<QComboBox>(form, "warningMenu")};
 }
 
 PlistDict speechFile(int speak, const QString& engine, const QString& voice, const PlistValue& rate,
@@ -232,14 +245,14 @@ std::unique_ptr<PreferencesController> TestPreferences::loaded()
 void TestPreferences::closePanel(PreferencesController& prefs)
 {
     prefs.editPrefs();
-    prefs.ui()->buttonBox->button(QDialogButtonBox::Close)->click();
+    child<QDialogButtonBox>(prefs.prefsPanel(), "buttonBox")->button(QDialogButtonBox::Close)->click();
 }
 
 void TestPreferences::firstStart()
 {
     auto prefs = loaded();
     QCOMPARE(lastStore().path(), platform::settingsFilePath());
-    QCOMPARE(panelState(prefs->ui()),
+    QCOMPARE(panelState(prefs->prefsPanel()),
              QStringLiteral("length=5 play=on round=100/100 break=100/100 sounds=Glass|Blow"));
     QCOMPARE(prefs->roundSound(), platform::defaultSoundPath(QStringLiteral("Glass")));
     QCOMPARE(prefs->breakSound(), platform::defaultSoundPath(QStringLiteral("Blow")));
@@ -335,7 +348,7 @@ void TestPreferences::loadFromFile()
         QVERIFY2(alert.message.contains(platform::settingsFilePath()), qPrintable(alert.message));
         QVERIFY2(alert.message.contains(reason), qPrintable(alert.message));
     }
-    QCOMPARE(panelState(prefs->ui()), panel);
+    QCOMPARE(panelState(prefs->prefsPanel()), panel);
     const PlistDict inForce = heldSettings(prefs->settings());
     for (const auto& [key, value] : settings.entries()) {
         const PlistValue* held = inForce.find(key);
@@ -359,24 +372,24 @@ void TestPreferences::closingWritesSevenKeys()
 {
     QFETCH(QString, how);
     auto prefs = loaded();
-    Ui::PreferencesPanel* ui = prefs->ui();
+    const QWidget* form = prefs->prefsPanel();
     prefs->editPrefs();
     QVERIFY(prefs->prefsPanel()->isVisible());
     QVERIFY(!prefs->prefsPanel()->isModal());
 
-    ui->breakLength->setText(QStringLiteral("12"));
-    ui->playSoundsButton->setChecked(true);
-    ui->roundVolumeSlider->setValue(30);
-    ui->volumeAdjustBreak->setValue(70);
-    ui->liveViewPort->setValue(9090);
+    child<QLineEdit>(form, "breakLength")->setText(QStringLiteral("12"));
+    child<QCheckBox>(form, "playSoundsButton")->setChecked(true);
+    child<QSlider>(form, "roundVolumeSlider")->setValue(30);
+    child<QSpinBox>(form, "volumeAdjustBreak")->setValue(70);
+    child<QSpinBox>(form, "liveViewPort")->setValue(9090);
     FileDialogScript::answer({QStringLiteral("/sounds/50% %1 Ping.aiff"), QStringLiteral("/sounds/Sub marine.aiff")});
-    ui->soundForRoundsButton->click();
-    ui->soundForBreaksButton->click();
+    child<QPushButton>(form, "soundForRoundsButton")->click();
+    child<QPushButton>(form, "soundForBreaksButton")->click();
     QVERIFY(!QFile::exists(platform::settingsFilePath()));
 
     QSignalSpy changed(&lastStore(), &SettingsStore::changed);
     if (how == QLatin1String("button"))
-        ui->buttonBox->button(QDialogButtonBox::Close)->click();
+        child<QDialogButtonBox>(form, "buttonBox")->button(QDialogButtonBox::Close)->click();
     else if (how == QLatin1String("escape"))
         QTest::keyClick(prefs->prefsPanel(), Qt::Key_Escape);
     else
@@ -393,8 +406,8 @@ void TestPreferences::closingWritesSevenKeys()
     QVERIFY(sameEntries(heldSettings(prefs->settings()), withSpeech(sevenKeys())));
 
     auto next = loaded();
-    QCOMPARE(panelState(next->ui()), panelState(ui));
-    QCOMPARE(panelState(next->ui()),
+    QCOMPARE(panelState(next->prefsPanel()), panelState(form));
+    QCOMPARE(panelState(next->prefsPanel()),
              QStringLiteral("length=12 play=on round=30/30 break=70/70 sounds=50% %1 Ping|Sub marine"));
     QVERIFY(AlertScript::shown().isEmpty());
 }
@@ -464,16 +477,17 @@ void TestPreferences::fileValuesAreKeptUntilThePanelCloses()
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
     LogCapture log;
     auto prefs = loaded();
-    Ui::PreferencesPanel* ui = prefs->ui();
-    QCOMPARE(panelState(ui), panel);
+    const QWidget* form = prefs->prefsPanel();
+    QCOMPARE(panelState(form), panel);
     QStringList found;
     for (const SettingsProblem& problem : lastStore().problems())
         found << problem.key;
     QCOMPARE(found, unusable);
     prefs->editPrefs();
-    QCOMPARE(ui->settingsProblemBox->isVisible(), !unusable.isEmpty());
+    QCOMPARE(child<QGroupBox>(form, "settingsProblemBox")->isVisible(), !unusable.isEmpty());
     for (const SettingsProblem& problem : lastStore().problems()) {
-        QVERIFY2(ui->settingsProblemText->text().contains(problem.sentence()), qPrintable(problem.sentence()));
+        QVERIFY2(child<QLabel>(form, "settingsProblemText")->text().contains(problem.sentence()),
+                 qPrintable(problem.sentence()));
         QCOMPARE(log.lines().count(problem.sentence()), 1);
     }
     const QList<QWidget*> marked = prefs->prefsPanel()->findChildren<QWidget*>();
@@ -503,7 +517,7 @@ void TestPreferences::fileValuesAreKeptUntilThePanelCloses()
     // Closing the preferences saves what the panel shows, in place of the unusable values.
     closePanel(*prefs);
     QVERIFY(lastStore().problems().isEmpty());
-    QVERIFY(ui->settingsProblemBox->isHidden());
+    QVERIFY(child<QGroupBox>(form, "settingsProblemBox")->isHidden());
     written = platform::readDictionary(platform::settingsFilePath());
     QVERIFY(written);
     const QStringList ours = settings::defaults().keys() +
@@ -515,7 +529,7 @@ void TestPreferences::fileValuesAreKeptUntilThePanelCloses()
         if (key != settings::TournamentMoney && written->contains(key))
             QVERIFY2(!(*written->find(key) == *file.find(key)), qPrintable(key));
     auto next = loaded();
-    QCOMPARE(panelState(next->ui()), panel);
+    QCOMPARE(panelState(next->prefsPanel()), panel);
     QVERIFY(lastStore().problems().isEmpty());
 }
 
@@ -541,13 +555,13 @@ void TestPreferences::liveViewSettings()
     QFETCH(int, port);
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
     auto prefs = loaded();
-    QCOMPARE(prefs->ui()->liveViewButton->isChecked(), on);
-    QCOMPARE(prefs->ui()->liveViewPort->value(), port);
+    QCOMPARE(child<QCheckBox>(prefs->prefsPanel(), "liveViewButton")->isChecked(), on);
+    QCOMPARE(child<QSpinBox>(prefs->prefsPanel(), "liveViewPort")->value(), port);
     QCOMPARE(heldSettings(prefs->settings()).find(QStringLiteral("LiveView"))->toInt(), on ? 1 : 0);
     QCOMPARE(heldSettings(prefs->settings()).find(QStringLiteral("LiveViewPort"))->toInt(), port);
 
     // Kept by every later write, as numbers.
-    prefs->ui()->liveViewButton->setChecked(!on);
+    child<QCheckBox>(prefs->prefsPanel(), "liveViewButton")->setChecked(!on);
     closePanel(*prefs);
     const auto written = platform::readDictionary(platform::settingsFilePath());
     QCOMPARE(written->find(QStringLiteral("LiveView"))->type(), PlistValue::Type::Integer);
@@ -589,7 +603,7 @@ void TestPreferences::breakLengthTakesWholeMinutes()
     QFETCH(bool, refused);
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(sevenKeys())).ok);
     auto prefs = loaded();
-    QLineEdit* field = prefs->ui()->breakLength;
+    QLineEdit* field = child<QLineEdit>(prefs->prefsPanel(), "breakLength");
     prefs->editPrefs();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
@@ -630,7 +644,7 @@ void TestPreferences::failedWriteIsReported()
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(sevenKeys())).ok);
     const QByteArray before = readAll(platform::settingsFilePath());
     auto prefs = loaded();
-    prefs->ui()->breakLength->setText(QStringLiteral("20"));
+    child<QLineEdit>(prefs->prefsPanel(), "breakLength")->setText(QStringLiteral("20"));
 
     AlertScript::answer({1});
     {
@@ -652,11 +666,11 @@ void TestPreferences::failedWriteIsReported()
 void TestPreferences::browseCancelledChangesNothing()
 {
     auto prefs = loaded();
-    const QString before = panelState(prefs->ui());
+    const QString before = panelState(prefs->prefsPanel());
     FileDialogScript::answer({QString(), QString()});
-    prefs->ui()->soundForRoundsButton->click();
-    prefs->ui()->soundForBreaksButton->click();
-    QCOMPARE(panelState(prefs->ui()), before);
+    child<QPushButton>(prefs->prefsPanel(), "soundForRoundsButton")->click();
+    child<QPushButton>(prefs->prefsPanel(), "soundForBreaksButton")->click();
+    QCOMPARE(panelState(prefs->prefsPanel()), before);
     QCOMPARE(prefs->roundSound(), platform::defaultSoundPath(QStringLiteral("Glass")));
     QCOMPARE(prefs->breakSound(), platform::defaultSoundPath(QStringLiteral("Blow")));
     QCOMPARE(FileDialogScript::startDirectories(),
@@ -671,13 +685,13 @@ void TestPreferences::previewPlaysNewChoiceAtOnce()
     const QString oldBreak = prefs->breakSound();
     const QString ping = QStringLiteral("/sounds/Ping.aiff");
     FileDialogScript::answer({ping});
-    prefs->ui()->soundForBreaksButton->click();
-    QCOMPARE(prefs->ui()->breakSoundText->text(), QStringLiteral("Ping"));
-    prefs->ui()->breakVolumeSlider->setValue(40);
-    prefs->ui()->roundVolumeSlider->setValue(25);
+    child<QPushButton>(prefs->prefsPanel(), "soundForBreaksButton")->click();
+    QCOMPARE(child<QLineEdit>(prefs->prefsPanel(), "breakSoundText")->text(), QStringLiteral("Ping"));
+    child<QSlider>(prefs->prefsPanel(), "breakVolumeSlider")->setValue(40);
+    child<QSlider>(prefs->prefsPanel(), "roundVolumeSlider")->setValue(25);
 
-    prefs->ui()->previewBreakButton->click();
-    prefs->ui()->previewRoundButton->click();
+    child<QPushButton>(prefs->prefsPanel(), "previewBreakButton")->click();
+    child<QPushButton>(prefs->prefsPanel(), "previewRoundButton")->click();
     QCOMPARE(SoundRecorder::played(),
              (QList<platform::PlayedSound>{{ping, 40}, {platform::defaultSoundPath(QStringLiteral("Glass")), 25}}));
     // The clock keeps the old choice until the panel closes.
@@ -690,16 +704,16 @@ void TestPreferences::previewPlaysNewChoiceAtOnce()
 void TestPreferences::volumeFieldsFollowSliders()
 {
     auto prefs = loaded();
-    Ui::PreferencesPanel* ui = prefs->ui();
-    ui->roundVolumeSlider->setValue(35);
-    QCOMPARE(ui->volumeAdjustRound->value(), 35);
-    QCOMPARE(ui->volumeAdjustBreak->value(), 100);
-    QCOMPARE(ui->breakVolumeSlider->value(), 100);
-    ui->volumeAdjustBreak->setValue(5);
-    QCOMPARE(ui->breakVolumeSlider->value(), 5);
-    QCOMPARE(ui->roundVolumeSlider->value(), 35);
-    QCOMPARE(ui->roundVolumeSlider->maximum(), 100);
-    QCOMPARE(ui->volumeAdjustRound->maximum(), 100);
+    const QWidget* form = prefs->prefsPanel();
+    child<QSlider>(form, "roundVolumeSlider")->setValue(35);
+    QCOMPARE(child<QSpinBox>(form, "volumeAdjustRound")->value(), 35);
+    QCOMPARE(child<QSpinBox>(form, "volumeAdjustBreak")->value(), 100);
+    QCOMPARE(child<QSlider>(form, "breakVolumeSlider")->value(), 100);
+    child<QSpinBox>(form, "volumeAdjustBreak")->setValue(5);
+    QCOMPARE(child<QSlider>(form, "breakVolumeSlider")->value(), 5);
+    QCOMPARE(child<QSlider>(form, "roundVolumeSlider")->value(), 35);
+    QCOMPARE(child<QSlider>(form, "roundVolumeSlider")->maximum(), 100);
+    QCOMPARE(child<QSpinBox>(form, "volumeAdjustRound")->maximum(), 100);
 }
 
 void TestPreferences::defaultSoundsPlayToTheEnd_data()
@@ -750,7 +764,7 @@ void TestPreferences::menuOpensPanelAndClockSeesSettings()
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->parentWidget(), &app.mainWindow());
 
-    setup.preferences().ui()->playSoundsButton->setChecked(false);
+    child<QCheckBox>(setup.preferences().prefsPanel(), "playSoundsButton")->setChecked(false);
     panel->close();
     QCOMPARE(heldSettings(setup.settings()).find(QStringLiteral("PlaySounds"))->toInt(), 0);
 }
@@ -793,9 +807,9 @@ void TestPreferences::speechSettingsAreShownAndKept()
         QVERIFY(platform::writePropertyList(platform::settingsFilePath(), PlistValue(file)).ok);
 
     auto prefs = loaded();
-    QCOMPARE(speechState(prefs->ui()), panel);
-    QVERIFY(prefs->ui()->speechStatus->isHidden());
-    for (QWidget* control : speechControls(prefs->ui()))
+    QCOMPARE(speechState(prefs->prefsPanel()), panel);
+    QVERIFY(child<QLabel>(prefs->prefsPanel(), "speechStatus")->isHidden());
+    for (QWidget* control : speechControls(prefs->prefsPanel()))
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
     QVERIFY(prefs->settings().speech == kept);
     const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
@@ -807,20 +821,20 @@ void TestPreferences::speechSettingsAreShownAndKept()
     // Closing writes them; the next start shows them again.
     closePanel(*prefs);
     QVERIFY(speechOf(*platform::readDictionary(platform::settingsFilePath())) == kept);
-    QCOMPARE(speechState(loaded()->ui()), panel);
+    QCOMPARE(speechState(loaded()->prefsPanel()), panel);
 }
 
 void TestPreferences::speechChoicesReachTheFile()
 {
     auto prefs = loaded();
-    Ui::PreferencesPanel* ui = prefs->ui();
+    const QWidget* form = prefs->prefsPanel();
     prefs->editPrefs();
-    QTRY_COMPARE(ui->speechVoiceMenu->count(), 3); // default, Alice, Bob
-    ui->speakAnnouncementsButton->setChecked(true);
-    ui->speechVoiceMenu->setCurrentText(QStringLiteral("Alice"));
-    ui->speechRateSlider->setValue(3);
-    ui->speechVolumeSlider->setValue(80);
-    ui->warningMenu->setCurrentIndex(2);
+    QTRY_COMPARE(child<QComboBox>(form, "speechVoiceMenu")->count(), 3); // default, Alice, Bob
+    child<QCheckBox>(form, "speakAnnouncementsButton")->setChecked(true);
+    child<QComboBox>(form, "speechVoiceMenu")->setCurrentText(QStringLiteral("Alice"));
+    child<QSlider>(form, "speechRateSlider")->setValue(3);
+    child<QSlider>(form, "speechVolumeSlider")->setValue(80);
+    child<QComboBox>(form, "warningMenu")->setCurrentIndex(2);
     QVERIFY(!prefs->settings().speech.speak); // the clock sees it only on closing
     closePanel(*prefs);
 
@@ -831,7 +845,7 @@ void TestPreferences::speechChoicesReachTheFile()
     QCOMPARE(written->find(QStringLiteral("SpeakAnnouncements"))->type(), PlistValue::Type::Integer);
     // A later write of the other settings keeps them.
     auto next = loaded();
-    next->ui()->breakLength->setText(QStringLiteral("7"));
+    child<QLineEdit>(next->prefsPanel(), "breakLength")->setText(QStringLiteral("7"));
     closePanel(*next);
     QVERIFY(speechOf(*platform::readDictionary(platform::settingsFilePath())) == expected);
 }
@@ -860,13 +874,13 @@ void TestPreferences::missingSpeechDisablesTheControls()
 
     auto prefs = loaded();
     prefs->editPrefs();
-    QTRY_VERIFY(prefs->ui()->speechStatus->isVisible());
-    QTRY_COMPARE(prefs->ui()->speechStatus->text(), message);
-    QVERIFY(prefs->ui()->speechEngineLine->isHidden());
+    QTRY_VERIFY(child<QLabel>(prefs->prefsPanel(), "speechStatus")->isVisible());
+    QTRY_COMPARE(child<QLabel>(prefs->prefsPanel(), "speechStatus")->text(), message);
+    QVERIFY(child<QLabel>(prefs->prefsPanel(), "speechEngineLine")->isHidden());
     const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
     if (!shots.isEmpty())
         QVERIFY(prefs->prefsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("preferences-no-speech.png"))));
-    for (QWidget* control : speechControls(prefs->ui()))
+    for (QWidget* control : speechControls(prefs->prefsPanel()))
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
     // Nothing stored is lost on a computer without speech.
     closePanel(*prefs);
@@ -878,24 +892,25 @@ void TestPreferences::missingVoiceIsToldAndKept()
     const PlistValue file(speechFile(1, "test", "Carol", 0, 100, 1));
     QVERIFY(platform::writePropertyList(platform::settingsFilePath(), file).ok);
     auto prefs = loaded();
-    Ui::PreferencesPanel* ui = prefs->ui();
+    const QWidget* form = prefs->prefsPanel();
     // Not known before the engine has started, which it does once the panel is shown.
-    QCOMPARE(ui->speechVoiceMenu->currentText(), QStringLiteral("Carol"));
+    QCOMPARE(child<QComboBox>(form, "speechVoiceMenu")->currentText(), QStringLiteral("Carol"));
     prefs->editPrefs();
-    QTRY_COMPARE(ui->speechVoiceMenu->currentText(), QStringLiteral("Carol (not installed)"));
-    QVERIFY(ui->speechStatus->isVisible());
-    QCOMPARE(ui->speechStatus->text(), QStringLiteral("The voice Carol is not installed on this computer; the default "
-                                                      "voice speaks instead. Choose another voice to replace it."));
-    for (QWidget* control : speechControls(ui))
+    QTRY_COMPARE(child<QComboBox>(form, "speechVoiceMenu")->currentText(), QStringLiteral("Carol (not installed)"));
+    QVERIFY(child<QLabel>(form, "speechStatus")->isVisible());
+    QCOMPARE(child<QLabel>(form, "speechStatus")->text(),
+             QStringLiteral("The voice Carol is not installed on this computer; the default "
+                            "voice speaks instead. Choose another voice to replace it."));
+    for (QWidget* control : speechControls(form))
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
     closePanel(*prefs);
     QCOMPARE(speechOf(*platform::readDictionary(platform::settingsFilePath())).voice, QStringLiteral("Carol"));
 
     auto next = loaded();
     next->editPrefs();
-    QTRY_COMPARE(next->ui()->speechVoiceMenu->count(), 4); // default, Alice, Bob, Carol
-    next->ui()->speechVoiceMenu->setCurrentText(QStringLiteral("Bob"));
-    QVERIFY(next->ui()->speechStatus->isHidden());
+    QTRY_COMPARE(child<QComboBox>(next->prefsPanel(), "speechVoiceMenu")->count(), 4); // default, Alice, Bob, Carol
+    child<QComboBox>(next->prefsPanel(), "speechVoiceMenu")->setCurrentText(QStringLiteral("Bob"));
+    QVERIFY(child<QLabel>(next->prefsPanel(), "speechStatus")->isHidden());
     closePanel(*next);
     QCOMPARE(speechOf(*platform::readDictionary(platform::settingsFilePath())).voice, QStringLiteral("Bob"));
 }
@@ -903,14 +918,14 @@ void TestPreferences::missingVoiceIsToldAndKept()
 void TestPreferences::testVoiceSpeaksWithThePanelsChoices()
 {
     auto prefs = loaded();
-    Ui::PreferencesPanel* ui = prefs->ui();
+    const QWidget* form = prefs->prefsPanel();
     prefs->editPrefs();
-    QTRY_COMPARE(ui->speechVoiceMenu->count(), 3);
+    QTRY_COMPARE(child<QComboBox>(form, "speechVoiceMenu")->count(), 3);
     // Announcements off: the test still speaks, so the voice can be chosen before turning them on.
-    ui->speechVoiceMenu->setCurrentText(QStringLiteral("Bob"));
-    ui->speechRateSlider->setValue(-5);
-    ui->speechVolumeSlider->setValue(30);
-    ui->testVoiceButton->click();
+    child<QComboBox>(form, "speechVoiceMenu")->setCurrentText(QStringLiteral("Bob"));
+    child<QSlider>(form, "speechRateSlider")->setValue(-5);
+    child<QSlider>(form, "speechVolumeSlider")->setValue(30);
+    child<QPushButton>(form, "testVoiceButton")->click();
     QTRY_COMPARE(SpeechRecorder::spoken(),
                  (QList<platform::SpokenSentence>{{SpeechPreferences::sampleSentence(), {"test", "Bob", -5, 30}}}));
     QCOMPARE(SpeechPreferences::sampleSentence(),
@@ -1004,23 +1019,23 @@ void TestPreferences::unheardSpeechIsTold()
     if (!brokenSentence.isEmpty())
         SpeechRecorder::breakOffOn(brokenSentence);
     auto prefs = loaded();
-    Ui::PreferencesPanel* ui = prefs->ui();
+    const QWidget* form = prefs->prefsPanel();
     prefs->editPrefs();
     if (cannotStart.isEmpty())
-        QTRY_VERIFY(ui->speechVoiceMenu->count() > 1);
+        QTRY_VERIFY(child<QComboBox>(form, "speechVoiceMenu")->count() > 1);
     if (!voice.isEmpty())
-        ui->speechVoiceMenu->setCurrentText(voice);
-    ui->testVoiceButton->click();
-    QTRY_VERIFY(!SpeechRecorder::spoken().isEmpty() || ui->speechStatus->isVisible());
+        child<QComboBox>(form, "speechVoiceMenu")->setCurrentText(voice);
+    child<QPushButton>(form, "testVoiceButton")->click();
+    QTRY_VERIFY(!SpeechRecorder::spoken().isEmpty() || child<QLabel>(form, "speechStatus")->isVisible());
     if (status.isEmpty()) {
         QTRY_COMPARE(SpeechRecorder::heardTexts(), QStringList{SpeechPreferences::sampleSentence()});
-        QVERIFY(ui->speechStatus->isHidden());
+        QVERIFY(child<QLabel>(form, "speechStatus")->isHidden());
     } else {
-        QTRY_COMPARE(ui->speechStatus->text(), status);
-        QVERIFY(ui->speechStatus->isVisible());
+        QTRY_COMPARE(child<QLabel>(form, "speechStatus")->text(), status);
+        QVERIFY(child<QLabel>(form, "speechStatus")->isVisible());
     }
-    QCOMPARE(ui->speechEngineLine->text(), engineLine);
-    for (QWidget* control : speechControls(ui))
+    QCOMPARE(child<QLabel>(form, "speechEngineLine")->text(), engineLine);
+    for (QWidget* control : speechControls(form))
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
     const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
     if (!shots.isEmpty())
@@ -1034,9 +1049,9 @@ void TestPreferences::unheardSpeechIsTold()
         SpeechRecorder::breakOffOn(SpeechPreferences::sampleSentence(), 0);
         SpeechRecorder::breakOffOn(brokenSentence, 0);
         SpeechRecorder::clear();
-        ui->testVoiceButton->click();
-        QVERIFY(ui->speechStatus->isHidden());
+        child<QPushButton>(form, "testVoiceButton")->click();
+        QVERIFY(child<QLabel>(form, "speechStatus")->isHidden());
         QTRY_COMPARE(SpeechRecorder::heardTexts(), QStringList{SpeechPreferences::sampleSentence()});
-        QVERIFY(ui->speechStatus->isHidden());
+        QVERIFY(child<QLabel>(form, "speechStatus")->isHidden());
     }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "Children.h"
 #include "FailingWrites.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
@@ -20,7 +21,6 @@
 #include "SettingsStore.h"
 #include "SetupController.h"
 #include "SetupPage.h"
-#include "ui_SetupPage.h"
 
 using platform::AlertScript;
 using platform::FileDialogScript;
@@ -221,7 +221,7 @@ void TestPresetStore::loadFile()
     if (!bytes.isEmpty())
         QVERIFY(writeBytes(file, bytes));
     PresetStore store;
-    store.levelPresetsFile = platform::presetsFilePath();
+    store.setLevelPresetsFile(platform::presetsFilePath());
     if (answer != -2)
         AlertScript::answer({answer});
     if (!logLine.isEmpty())
@@ -242,9 +242,9 @@ void TestPresetStore::loadFile()
         QVERIFY2(reason.isEmpty() || reason.startsWith(QStringLiteral("\n\nThe file ")), qPrintable(reason));
         QCOMPARE(alerts[0].buttons, (QStringList{"Yes", "No"}));
     }
-    QCOMPARE(namesOf(store.LevelPresetsArray()), loaded);
+    QCOMPARE(namesOf(store.presets()), loaded);
     if (loaded.size() == 2) {
-        const LevelDataContainer& second = store.LevelPresetsArray()[1];
+        const LevelDataContainer& second = store.presets()[1];
         QCOMPARE(second.numberOfLevels(), 4);
         QVERIFY(second.getTimeAt(0) == 12 || second.getTimeAt(0) == 5);
     }
@@ -259,10 +259,10 @@ void TestPresetStore::loadingAppendsAfterHeldPresets()
                 file, PlistValue(dictionaryOf({levels("Zeta", 5), levels("Alpha", 10), levels("Mid", 25)})))
                 .ok);
     PresetStore store;
-    store.LevelPresetsArray() = {levels("Held 1", 1), levels("Held 2", 2)};
+    store.presets() = {levels("Held 1", 1), levels("Held 2", 2)};
     QCOMPARE(store.addLevelsFromPresetsFile(file), PresetStore::LoadOutcome::Loaded);
-    QCOMPARE(namesOf(store.LevelPresetsArray()), (QStringList{"Held 1", "Held 2", "Zeta", "Alpha", "Mid"}));
-    QCOMPARE(store.LevelPresetsArray()[3].getSmallBlindAt(2), 30);
+    QCOMPARE(namesOf(store.presets()), (QStringList{"Held 1", "Held 2", "Zeta", "Alpha", "Mid"}));
+    QCOMPARE(store.presets()[3].getSmallBlindAt(2), 30);
     QVERIFY(AlertScript::shown().isEmpty());
 }
 
@@ -273,18 +273,18 @@ void TestPresetStore::writtenFileReadsBack()
     negative.addRowWithSmallBlind(2147483647, -2147483647 - 1, 0, 0, 0);
 
     PresetStore store;
-    store.LevelPresetsArray() = {levels(Awkward, 25), negative, LevelDataContainer(QStringLiteral("Empty"))};
+    store.presets() = {levels(Awkward, 25), negative, LevelDataContainer(QStringLiteral("Empty"))};
     const QString file = platform::presetsFilePath();
     QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
     QVERIFY(readAll(file).startsWith("<?xml"));
 
     PresetStore reader;
-    reader.levelPresetsFile = file;
+    reader.setLevelPresetsFile(file);
     QCOMPARE(reader.addLevelsFromPresetsFile(file), PresetStore::LoadOutcome::Loaded);
-    const QList<LevelDataContainer>& read = reader.LevelPresetsArray();
-    QCOMPARE(namesOf(read), namesOf(store.LevelPresetsArray()));
+    const QList<LevelDataContainer>& read = reader.presets();
+    QCOMPARE(namesOf(read), namesOf(store.presets()));
     for (int p = 0; p < read.size(); ++p) {
-        LevelDataContainer original = store.LevelPresetsArray()[p];
+        LevelDataContainer original = store.presets()[p];
         LevelDataContainer copy = read[p];
         QVERIFY2(original.packagedDict() == copy.packagedDict(), qPrintable(original.getName()));
     }
@@ -306,11 +306,11 @@ void TestPresetStore::failedWriteIsReported()
         QSKIP("a read-only directory does not stop this user from writing");
     const QString file = platform::presetsFilePath();
     PresetStore store;
-    store.LevelPresetsArray() = {levels("Old", 5)};
+    store.presets() = {levels("Old", 5)};
     QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
     const QByteArray before = readAll(file);
 
-    store.LevelPresetsArray().append(levels("New", 100, 30));
+    store.presets().append(levels("New", 100, 30));
     AlertScript::answer({1});
     PresetStore::WriteOutcome written = PresetStore::WriteOutcome::Written;
     {
@@ -376,7 +376,7 @@ void TestPresetStore::importKeepsSelectionAndFile()
     SettingsStore settings(platform::settingsFilePath());
     SetupController controller(settings, page, nullptr);
     controller.setup();
-    QComboBox* selector = page.ui()->PresetLevelSelector;
+    QComboBox* selector = child<QComboBox>(page, "PresetLevelSelector");
 
     // Bring the list to five presets, then choose the third.
     const QList<LevelDataContainer> start = controller.presets();
@@ -451,19 +451,19 @@ void TestPresetStore::importOfUnusableFileAddsNothing()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, problem);
     PresetStore store;
-    store.levelPresetsFile = platform::presetsFilePath();
-    store.LevelPresetsArray() = {levels("One", 1), levels("Two", 2)};
-    QCOMPARE(store.writeLevelsToPresetsFile(store.levelPresetsFile), PresetStore::WriteOutcome::Written);
-    const QString damaged = isPresetsFile ? store.levelPresetsFile : path(QStringLiteral("damaged.plist"));
+    store.setLevelPresetsFile(platform::presetsFilePath());
+    store.presets() = {levels("One", 1), levels("Two", 2)};
+    QCOMPARE(store.writeLevelsToPresetsFile(store.levelPresetsFile()), PresetStore::WriteOutcome::Written);
+    const QString damaged = isPresetsFile ? store.levelPresetsFile() : path(QStringLiteral("damaged.plist"));
     QVERIFY(writeBytes(damaged, bytes));
-    const QByteArray presetsBefore = readAll(store.levelPresetsFile);
+    const QByteArray presetsBefore = readAll(store.levelPresetsFile());
 
     FileDialogScript::answer({damaged});
     int refills = 0;
     LogCapture log;
     store.importPreset(nullptr, [&refills] { ++refills; });
 
-    QCOMPARE(namesOf(store.LevelPresetsArray()), (QStringList{"One", "Two"}));
+    QCOMPARE(namesOf(store.presets()), (QStringList{"One", "Two"}));
     QCOMPARE(refills, 1);
     // No question: nothing is offered that the answer would not do.
     QCOMPARE(AlertScript::shown().size(), 1);
@@ -475,19 +475,19 @@ void TestPresetStore::importOfUnusableFileAddsNothing()
     QVERIFY2(alert.message.contains(problem), qPrintable(alert.message));
     QVERIFY(alert.message.endsWith(QStringLiteral("Nothing was imported and no file was changed.")));
     QCOMPARE(readAll(damaged), bytes);
-    QCOMPARE(readAll(store.levelPresetsFile), presetsBefore);
+    QCOMPARE(readAll(store.levelPresetsFile()), presetsBefore);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), isPresetsFile ? 1 : 2);
 }
 
 void TestPresetStore::importCancelledDoesNothing()
 {
     PresetStore store;
-    store.LevelPresetsArray() = {levels("One", 1)};
+    store.presets() = {levels("One", 1)};
     FileDialogScript::answer({QString()});
     int refills = 0;
     store.importPreset(nullptr, [&refills] { ++refills; });
     QCOMPARE(refills, 0);
-    QCOMPARE(store.LevelPresetsArray().size(), 1);
+    QCOMPARE(store.presets().size(), 1);
     QCOMPARE(FileDialogScript::titles().size(), 1);
 }
 
@@ -540,7 +540,7 @@ void TestPresetStore::importSaysWhichWereRenamed()
     QFETCH(QStringList, said);
     PresetStore store;
     for (const QString& name : held)
-        store.LevelPresetsArray().append(levels(name, 1));
+        store.presets().append(levels(name, 1));
     QList<LevelDataContainer> file;
     for (const QString& name : imported)
         file.append(levels(name, 2));
@@ -549,7 +549,7 @@ void TestPresetStore::importSaysWhichWereRenamed()
     FileDialogScript::answer({importFile});
     store.importPreset(nullptr, {});
 
-    QCOMPARE(namesOf(store.LevelPresetsArray()), after);
+    QCOMPARE(namesOf(store.presets()), after);
     const QList<platform::AlertRecord> alerts = AlertScript::shown();
     QCOMPARE(alerts.size(), said.isEmpty() ? 0 : 1);
     if (said.isEmpty())
@@ -565,14 +565,14 @@ void TestPresetStore::manyRenamesAreListedInTheDetails()
     PresetStore store;
     QList<LevelDataContainer> file;
     for (int i = 0; i < 25; ++i) {
-        store.LevelPresetsArray().append(levels(QStringLiteral("P%1").arg(i), 1));
+        store.presets().append(levels(QStringLiteral("P%1").arg(i), 1));
         file.append(levels(QStringLiteral("P%1").arg(i), 2));
     }
     const QString importFile = path(QStringLiteral("import.plist"));
     QVERIFY(platform::writePropertyList(importFile, PlistValue(dictionaryOf(file))).ok);
     FileDialogScript::answer({importFile});
     store.importPreset(nullptr, {});
-    QCOMPARE(store.LevelPresetsArray().size(), 50);
+    QCOMPARE(store.presets().size(), 50);
     QCOMPARE(AlertScript::shown().size(), 1);
     const platform::AlertRecord alert = AlertScript::shown()[0];
     QVERIFY(alert.message.contains(QStringLiteral("and 15 more")));
@@ -594,15 +594,15 @@ void TestPresetStore::largeListIsWrittenInTheBackground()
 {
     const QString file = platform::presetsFilePath();
     PresetStore store;
-    store.levelPresetsFile = file;
-    store.LevelPresetsArray() = manyLevels(QStringLiteral("A"), PresetStore::BackgroundWriteFrom);
+    store.setLevelPresetsFile(file);
+    store.presets() = manyLevels(QStringLiteral("A"), PresetStore::BackgroundWriteFrom);
     QSignalSpy finished(&store, &PresetStore::writeFinished);
     QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
     QVERIFY(store.writing());
 
     // Saved again meanwhile: the list as it then is follows, after the first write.
-    store.LevelPresetsArray().first().setName(QStringLiteral("Renamed"));
-    store.LevelPresetsArray().first().setSmallBlindAt(0, 777);
+    store.presets().first().setName(QStringLiteral("Renamed"));
+    store.presets().first().setSmallBlindAt(0, 777);
     QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 30000);
     QVERIFY(finished[0][0].toBool() && finished[1][0].toBool());
@@ -627,18 +627,18 @@ void TestPresetStore::failedBackgroundWriteIsReportedAndHoldsTheQuit()
     SetupController controller(settings, page, nullptr);
     controller.setup();
     PresetStore& store = controller.presetStore();
-    const QByteArray before = readAll(store.levelPresetsFile);
-    store.LevelPresetsArray().append(manyLevels(QStringLiteral("B"), PresetStore::BackgroundWriteFrom));
+    const QByteArray before = readAll(store.levelPresetsFile());
+    store.presets().append(manyLevels(QStringLiteral("B"), PresetStore::BackgroundWriteFrom));
     {
         FailingWrites failing(FailingWrites::Kind::FileSizeLimit, m_dir->path());
-        QCOMPARE(store.writeLevelsToPresetsFile(store.levelPresetsFile), PresetStore::WriteOutcome::Written);
+        QCOMPARE(store.writeLevelsToPresetsFile(store.levelPresetsFile()), PresetStore::WriteOutcome::Written);
         // Told when the write ends; the file keeps what it held.
         QVERIFY(!store.finishWrites());
     }
-    QCOMPARE(readAll(store.levelPresetsFile), before);
+    QCOMPARE(readAll(store.levelPresetsFile()), before);
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown()[0].title, QStringLiteral("Presets not saved"));
-    QVERIFY(AlertScript::shown()[0].message.contains(store.levelPresetsFile));
+    QVERIFY(AlertScript::shown()[0].message.contains(store.levelPresetsFile()));
 
     // Quitting asks, and staying keeps the app open.
     AlertScript::clear();

@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "Children.h"
 #include "EditorFixture.h"
 #include "LevelAssistant.h"
 #include "LevelTableModel.h"
 #include "ScriptedSeams.h"
-#include "WholeNumberField.h"
 #include "SuggestTableModel.h"
-#include "ui_SetupPage.h"
+#include "WholeNumberField.h"
 
 using platform::AlertScript;
 
@@ -51,7 +51,7 @@ private:
         return widget;
     }
     QLineEdit* line(const char* name) const { return field<QLineEdit>(name); }
-    void open() const { m_editor->ui()->suggestLevelsButton->click(); }
+    void open() const { child<QPushButton>(m_editor->page(), "suggestLevelsButton")->click(); }
     void chooseMode(int mode) const;
     // Enters text as the user does, key by key, replacing what the field held.
     static void type(QLineEdit* edit, const QString& text);
@@ -251,13 +251,13 @@ void TestAssistant::acceptReplacesLevelsWithFieldDurationNow_data()
 void TestAssistant::acceptReplacesLevelsWithFieldDurationNow()
 {
     QFETCH(bool, editedBefore);
-    Ui::SetupPage* ui = m_editor->ui();
+    const QWidget* page = &m_editor->page();
     if (editedBefore)
         m_editor->setCell(0, LevelTableModel::AnteTableColumn, 5);
     QCOMPARE(controller().presetsAltered(), editedBefore ? 1 : 0);
-    ui->numberOfPlayers->setText(QStringLiteral("42"));
-    ui->PresetLevelSelector->setCurrentIndex(1);
-    const QString presetName = ui->PresetLevelSelector->currentText();
+    child<QLineEdit>(page, "numberOfPlayers")->setText(QStringLiteral("42"));
+    child<QComboBox>(page, "PresetLevelSelector")->setCurrentIndex(1);
+    const QString presetName = child<QComboBox>(page, "PresetLevelSelector")->currentText();
     QVERIFY(!presetName.isEmpty());
 
     open();
@@ -281,16 +281,16 @@ void TestAssistant::acceptReplacesLevelsWithFieldDurationNow()
         QCOMPARE(levels.getTimeAt(k), 30);
     }
     QCOMPARE(levels.getName(), presetName);
-    QCOMPARE(ui->numberOfPlayers->text(), QStringLiteral("27"));
+    QCOMPARE(child<QLineEdit>(page, "numberOfPlayers")->text(), QStringLiteral("27"));
     // The stack the levels were suggested for goes with them, as the players do.
     QVERIFY(line("suggestStack")->text().toInt() > 0);
-    QCOMPARE(ui->initialStack->text(), line("suggestStack")->text());
+    QCOMPARE(child<QLineEdit>(page, "initialStack")->text(), line("suggestStack")->text());
     // The suggestion is not stored anywhere yet: it is guarded like any other change.
     QCOMPARE(controller().presetsAltered(), 1);
     QVERIFY(!panel()->isVisible());
 
     // The level table shows the new levels with their elapsed times.
-    QCOMPARE(ui->LevelTable->model()->rowCount(), 14);
+    QCOMPARE(child<QTableView>(page, "LevelTable")->model()->rowCount(), 14);
     QCOMPARE(m_editor->cell(13, LevelTableModel::SmallBlindTableColumn), 3625);
     QCOMPARE(m_editor->elapsed(0), QStringLiteral("0:30"));
     QCOMPARE(m_editor->elapsed(13), QStringLiteral("7:00"));
@@ -315,7 +315,7 @@ void TestAssistant::acceptingEmptySuggestionKeepsTheLevels()
     QFETCH(QString, reason);
     const QString before = describe(controller().getMyLevels());
     QVERIFY(controller().getMyLevels().numberOfLevels() > 0);
-    const QString stack = m_editor->ui()->initialStack->text();
+    const QString stack = child<QLineEdit>(m_editor->page(), "initialStack")->text();
     open();
     type(line("suggestTourneyLength"), hours);
     type(line("suggestLevelDuration"), minutes);
@@ -331,7 +331,7 @@ void TestAssistant::acceptingEmptySuggestionKeepsTheLevels()
     QVERIFY(AlertScript::shown().last().message.contains(reason));
     QCOMPARE(describe(controller().getMyLevels()), before);
     QCOMPARE(controller().presetsAltered(), 0);
-    QCOMPARE(m_editor->ui()->initialStack->text(), stack);
+    QCOMPARE(child<QLineEdit>(m_editor->page(), "initialStack")->text(), stack);
 
     // A suggestion that fits again hides the problem.
     type(line("suggestLevelDuration"), "20");
@@ -352,7 +352,7 @@ void TestAssistant::closingKeepsStructureAndReopeningKeepsInputs()
     QCOMPARE(controller().getMyLevels().packagedDict(), LevelDataContainer(before).packagedDict());
     QCOMPARE(controller().getMyLevels().getName(), before.getName());
 
-    m_editor->ui()->numberOfPlayers->setText(QStringLiteral("63"));
+    child<QLineEdit>(m_editor->page(), "numberOfPlayers")->setText(QStringLiteral("63"));
     open();
     QVERIFY(panel()->isVisible());
     QVERIFY(field<QRadioButton>("levelsAssistantFromStack")->isChecked());

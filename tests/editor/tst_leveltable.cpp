@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "Children.h"
 #include "EditorFixture.h"
 #include "LevelTableModel.h"
 #include "ScriptedSeams.h"
-#include "ui_SetupPage.h"
 
 using platform::AlertScript;
 using Column = LevelTableModel::Column;
@@ -129,7 +129,7 @@ void TestLevelTable::smallBlindEdit()
     QFETCH(int, value);
     QFETCH(QString, expected);
     m_editor->load(structure("Blinds", {10, 20, 30, 40, 60}));
-    m_editor->ui()->cascadingBlindUpdates->setChecked(cascade);
+    child<QCheckBox>(m_editor->page(), "cascadingBlindUpdates")->setChecked(cascade);
     m_editor->setCell(row, Column::SmallBlindTableColumn, value);
     QCOMPARE(describe(m_editor->controller().getMyLevels()), expected);
     QCOMPARE(m_editor->cell(row, Column::BigBlindTableColumn), 2 * value);
@@ -149,7 +149,7 @@ void TestLevelTable::anteEdit()
     QFETCH(bool, cascade);
     QFETCH(QList<int>, expected);
     m_editor->load(structure("Antes", {5, 10, 15, 20, 25, 30, 35, 40, 45, 50}));
-    m_editor->ui()->cascadingAnteUpdates->setChecked(cascade);
+    child<QCheckBox>(m_editor->page(), "cascadingAnteUpdates")->setChecked(cascade);
     m_editor->setCell(3, Column::AnteTableColumn, 25);
     QList<int> antes;
     for (int row = 0; row < 10; ++row)
@@ -173,7 +173,7 @@ void TestLevelTable::timeEdit()
     QFETCH(QList<int>, times);
     QFETCH(QStringList, elapsed);
     m_editor->load(structure("Times", {10, 20, 30, 40}));
-    m_editor->ui()->cascadingTimeUpdates->setChecked(cascade);
+    child<QCheckBox>(m_editor->page(), "cascadingTimeUpdates")->setChecked(cascade);
     m_editor->setCell(3, Column::LevelTimeTableColumn, 20);
     QList<int> shownTimes;
     QStringList shownElapsed;
@@ -204,9 +204,9 @@ void TestLevelTable::equalValueMarksNothing()
     QFETCH(QVariant, value);
     m_editor->load(structure("Same", {10, 20, 30}));
     // Every box on: an unchanged value must not cascade either.
-    m_editor->ui()->cascadingBlindUpdates->setChecked(true);
-    m_editor->ui()->cascadingAnteUpdates->setChecked(true);
-    m_editor->ui()->cascadingTimeUpdates->setChecked(true);
+    child<QCheckBox>(m_editor->page(), "cascadingBlindUpdates")->setChecked(true);
+    child<QCheckBox>(m_editor->page(), "cascadingAnteUpdates")->setChecked(true);
+    child<QCheckBox>(m_editor->page(), "cascadingTimeUpdates")->setChecked(true);
     const QString before = describe(m_editor->controller().getMyLevels());
     QVERIFY(!m_editor->model().setData(m_editor->model().index(1, column), value, role));
     if (role == Qt::EditRole)
@@ -218,7 +218,7 @@ void TestLevelTable::equalValueMarksNothing()
 void TestLevelTable::breakCheckBoxClick()
 {
     m_editor->load(structure("Breaks", {10, 20, 30}));
-    QTableView* table = m_editor->ui()->LevelTable;
+    QTableView* table = child<QTableView>(m_editor->page(), "LevelTable");
     const QRect cell = table->visualRect(m_editor->model().index(1, Column::BreakTableColumn));
     QVERIFY(cell.isValid());
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -263,7 +263,7 @@ void TestLevelTable::deletingLevels()
     m_editor->selectRows(selected);
     AlertScript::answer(answers);
     if (byKey) {
-        QTableView* table = m_editor->ui()->LevelTable;
+        QTableView* table = child<QTableView>(m_editor->page(), "LevelTable");
         table->activateWindow();
         table->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(table->window()));
@@ -308,7 +308,7 @@ void TestLevelTable::tabLeavesTheTable_data()
 void TestLevelTable::tabLeavesTheTable()
 {
     QFETCH(int, key);
-    auto* table = m_editor->ui()->LevelTable;
+    auto* table = child<QTableView>(m_editor->page(), "LevelTable");
     QWidget* window = table->window();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));

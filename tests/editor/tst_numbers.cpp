@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
@@ -9,11 +10,11 @@
 #include <memory>
 
 #include "Alerts.h"
+#include "Children.h"
 #include "EditorFixture.h"
 #include "LevelTableModel.h"
 #include "ScriptedSeams.h"
 #include "WholeNumberField.h"
-#include "ui_SetupPage.h"
 
 using platform::AlertScript;
 using Column = LevelTableModel::Column;
@@ -66,7 +67,7 @@ void TestNumbers::cleanup()
 
 QLineEdit* TestNumbers::openCell(int row, int column)
 {
-    QTableView* table = m_editor->ui()->LevelTable;
+    QTableView* table = child<QTableView>(m_editor->page(), "LevelTable");
     const QModelIndex index = m_editor->model().index(row, column);
     table->setCurrentIndex(index);
     table->edit(index);
@@ -113,9 +114,9 @@ void TestNumbers::typedCell()
     QFETCH(QString, shown);
     QFETCH(QString, said);
 
-    Ui::SetupPage* ui = m_editor->ui();
-    ui->cascadingBlindUpdates->setChecked(cascade);
-    ui->cascadingAnteUpdates->setChecked(cascade);
+    const QWidget* page = &m_editor->page();
+    child<QCheckBox>(page, "cascadingBlindUpdates")->setChecked(cascade);
+    child<QCheckBox>(page, "cascadingAnteUpdates")->setChecked(cascade);
     const QString before = describe(m_editor->controller().getMyLevels());
 
     QLineEdit* editor = openCell(1, column);
@@ -123,7 +124,7 @@ void TestNumbers::typedCell()
     editor->selectAll();
     QTest::keyClicks(editor, typed);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTableView* table = ui->LevelTable;
+    QTableView* table = child<QTableView>(page, "LevelTable");
     const QModelIndex index = m_editor->model().index(1, column);
     if (shown.isEmpty()) {
         // The editor stays open and marked, saying what it wants; Escape leaves the level as it was.
@@ -132,9 +133,9 @@ void TestNumbers::typedCell()
         QVERIFY(!numberField::value(editor).has_value());
         QVERIFY(editor->styleSheet().contains(QStringLiteral("background-color")));
         // And in words under the table, naming what was typed.
-        const QString status = ui->levelTableStatus->text();
+        const QString status = child<QLabel>(page, "levelTableStatus")->text();
         QVERIFY2(status.startsWith(QStringLiteral("\"%1\" ").arg(typed)) && status.contains(said), qPrintable(status));
-        QVERIFY(!ui->levelTableStatus->isHidden());
+        QVERIFY(!child<QLabel>(page, "levelTableStatus")->isHidden());
         QCOMPARE(editor->toolTip(), QStringLiteral("Type a whole number, 0 or more, such as 1500."));
         QTest::keyClick(editor, Qt::Key_Escape);
         QTRY_VERIFY(!table->indexWidget(index));
@@ -144,8 +145,9 @@ void TestNumbers::typedCell()
     }
     QTRY_VERIFY(!table->indexWidget(index));
     QCOMPARE(describe(m_editor->controller().getMyLevels()), shown);
-    QVERIFY2(said.isEmpty() ? ui->levelTableStatus->text().isEmpty() : ui->levelTableStatus->text().startsWith(said),
-             qPrintable(ui->levelTableStatus->text()));
+    QVERIFY2(said.isEmpty() ? child<QLabel>(page, "levelTableStatus")->text().isEmpty()
+                            : child<QLabel>(page, "levelTableStatus")->text().startsWith(said),
+             qPrintable(child<QLabel>(page, "levelTableStatus")->text()));
     // A value held at the end of the range says so where it stands, too.
     const QVariant tip = index.data(Qt::ToolTipRole);
     QCOMPARE(tip.toString(), said.isEmpty() ? QString()
@@ -165,15 +167,16 @@ void TestNumbers::typedCell()
 
 void TestNumbers::refusedCellLeftByFocusSaysWhatItKept()
 {
-    Ui::SetupPage* ui = m_editor->ui();
+    const QWidget* page = &m_editor->page();
     QLineEdit* editor = openCell(1, Column::AnteTableColumn);
     QVERIFY(editor);
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("12.7"));
     // Another cell chosen: the view hands the text over and closes the editor.
-    ui->LevelTable->setCurrentIndex(m_editor->model().index(2, Column::SmallBlindTableColumn));
-    QTRY_VERIFY(!ui->LevelTable->indexWidget(m_editor->model().index(1, Column::AnteTableColumn)));
-    QCOMPARE(ui->levelTableStatus->text(),
+    child<QTableView>(page, "LevelTable")->setCurrentIndex(m_editor->model().index(2, Column::SmallBlindTableColumn));
+    QTRY_VERIFY(
+        !child<QTableView>(page, "LevelTable")->indexWidget(m_editor->model().index(1, Column::AnteTableColumn)));
+    QCOMPARE(child<QLabel>(page, "levelTableStatus")->text(),
              QStringLiteral("Level 2, Ante: \"12.7\" is not a whole number of 0 or more, so the cell keeps 0. Type "
                             "digits only, such as 1500."));
     QCOMPARE(m_editor->controller().presetsAltered(), false);
@@ -256,9 +259,10 @@ void TestNumbers::playersAndStackFields()
     QFETCH(QString, typed);
     QFETCH(QString, afterLeaving);
     QFETCH(QString, playersAfterLeaving);
-    Ui::SetupPage* ui = m_editor->ui();
-    for (QLineEdit* field : {ui->numberOfPlayers, ui->initialStack}) {
-        const QString expected = field == ui->numberOfPlayers ? playersAfterLeaving : afterLeaving;
+    const QWidget* page = &m_editor->page();
+    for (QLineEdit* field : {child<QLineEdit>(page, "numberOfPlayers"), child<QLineEdit>(page, "initialStack")}) {
+        const QString expected =
+            field == child<QLineEdit>(page, "numberOfPlayers") ? playersAfterLeaving : afterLeaving;
         const QString toolTip = field->toolTip();
         field->setFocus();
         field->selectAll();
@@ -267,7 +271,7 @@ void TestNumbers::playersAndStackFields()
         QCOMPARE(numberField::value(field).has_value(), !expected.isEmpty());
         QCOMPARE(field->styleSheet().contains(QStringLiteral("background-color")), expected.isEmpty());
         QCOMPARE(field->toolTip() != toolTip, expected.isEmpty());
-        if (expected.isEmpty() && field == ui->numberOfPlayers)
+        if (expected.isEmpty() && field == child<QLineEdit>(page, "numberOfPlayers"))
             QCOMPARE(field->toolTip(),
                      QStringLiteral("Type the number of players as a whole number from 1 to 1000000."));
         QTest::keyClick(field, Qt::Key_Return);
@@ -275,8 +279,10 @@ void TestNumbers::playersAndStackFields()
     }
     // The marked fields, to look at.
     if (const QString dir = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR"); !dir.isEmpty() && afterLeaving.isEmpty())
-        ui->numberOfPlayers->window()->grab().save(
-            QDir(dir).filePath(QStringLiteral("marked-fields-%1.png").arg(QTest::currentDataTag())));
+        child<QLineEdit>(page, "numberOfPlayers")
+            ->window()
+            ->grab()
+            .save(QDir(dir).filePath(QStringLiteral("marked-fields-%1.png").arg(QTest::currentDataTag())));
 }
 
 void TestNumbers::deletingManyLevelsIsOneOperation()
@@ -289,7 +295,9 @@ void TestNumbers::deletingManyLevelsIsOneOperation()
     QItemSelection everyOther;
     for (int row = 0; row < 10000; row += 2)
         everyOther.select(m_editor->model().index(row, 0), m_editor->model().index(row, Column::ColumnCount - 1));
-    m_editor->ui()->LevelTable->selectionModel()->select(everyOther, QItemSelectionModel::ClearAndSelect);
+    child<QTableView>(m_editor->page(), "LevelTable")
+        ->selectionModel()
+        ->select(everyOther, QItemSelectionModel::ClearAndSelect);
 
     QSignalSpy resets(&m_editor->model(), &QAbstractItemModel::modelReset);
     QSignalSpy removals(&m_editor->model(), &QAbstractItemModel::rowsRemoved);

@@ -1,12 +1,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
 #include <QTest>
 
 #include "Alerts.h"
+#include "Children.h"
 #include "EditorFixture.h"
 #include "FileBytes.h"
 #include "LevelTableModel.h"
@@ -15,7 +17,6 @@
 #include "PresetNamePanel.h"
 #include "PropertyList.h"
 #include "ScriptedSeams.h"
-#include "ui_SetupPage.h"
 
 using platform::AlertScript;
 using platform::PlistArray;
@@ -104,8 +105,8 @@ void TestPresets::firstStart()
     auto editor = start();
     QCOMPARE(AlertScript::shown().size(), 0);
     QCOMPARE(editor->selectorItems(), (QStringList{B2550, T1000}));
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 0);
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentText(), B2550);
+    QCOMPARE(child<QComboBox>(editor->page(), "PresetLevelSelector")->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(editor->page(), "PresetLevelSelector")->currentText(), B2550);
     QCOMPARE(editor->model().rowCount(), 18);
     QCOMPARE(editor->cell(17, Column::SmallBlindTableColumn), 4000);
     QCOMPARE(editor->elapsed(17), QString("4:30"));
@@ -156,7 +157,7 @@ void TestPresets::unusableFileAnsweredNo()
     QVERIFY(AlertScript::shown().last().message.contains(m_dir->filePath(kept.first())));
     QVERIFY(!editor->panelVisible());
     QCOMPARE(editor->selectorItems(), QStringList{FormatName});
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(editor->page(), "PresetLevelSelector")->currentIndex(), 0);
     QCOMPARE(editor->controller().previousSelectedItemIndex(), 0);
     QCOMPARE(presetNamesInFile(presetsFile()), QStringList{FormatName});
 
@@ -250,7 +251,7 @@ void TestPresets::newWithUnsavedChanges()
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown().first().title, QString("Save Altered Levels?"));
     QCOMPARE(AlertScript::shown().first().buttons, (QStringList{"Yes", "No", "Cancel"}));
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentText(), B2550);
+    QCOMPARE(child<QComboBox>(editor->page(), "PresetLevelSelector")->currentText(), B2550);
     QCOMPARE(editor->controller().previousSelectedItemIndex(), 0);
     if (answer == -1) {
         QVERIFY(!editor->panelVisible());
@@ -273,7 +274,7 @@ void TestPresets::newWithUnsavedChanges()
     editor->typePresetName("Evening");
     editor->clickPanelOk();
     QCOMPARE(editor->selectorItems(), (QStringList{B2550, T1000, "Evening"}));
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 2);
+    QCOMPARE(child<QComboBox>(editor->page(), "PresetLevelSelector")->currentIndex(), 2);
     QCOMPARE(editor->controller().previousSelectedItemIndex(), 2);
     QCOMPARE(editor->controller().getMyLevels().getName(), QString("Evening"));
     QCOMPARE(editor->controller().presets()[2].numberOfLevels(), 0);
@@ -303,7 +304,7 @@ void TestPresets::newThenCancelOnTheNamePanel()
     editor->clickPanelCancel();
     QVERIFY(!editor->panelVisible());
     // Cancel makes nothing: the shown preset's levels come back, less the changes New's question dropped.
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentText(), B2550);
+    QCOMPARE(child<QComboBox>(editor->page(), "PresetLevelSelector")->currentText(), B2550);
     QCOMPARE(editor->model().rowCount(), 18);
     QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 25);
     QCOMPARE(editor->controller().presetsAltered(), 0);
@@ -348,7 +349,7 @@ void TestPresets::saveAsAfterAChange()
 
     QVERIFY(!editor->panelVisible());
     QCOMPARE(editor->selectorItems(), (QStringList{B2550, T1000, "Friday Night"}));
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 2);
+    QCOMPARE(child<QComboBox>(editor->page(), "PresetLevelSelector")->currentIndex(), 2);
     QCOMPARE(editor->controller().previousSelectedItemIndex(), 2);
     QCOMPARE(editor->controller().presetsAltered(), 0);
     QCOMPARE(editor->controller().getMyLevels().getName(), QString("Friday Night"));
@@ -400,7 +401,7 @@ void TestPresets::rename()
     QCOMPARE(AlertScript::shown().size(), 0);
     QVERIFY(!editor->panelVisible());
     QCOMPARE(editor->selectorItems(), (QStringList{name, T1000}));
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(editor->page(), "PresetLevelSelector")->currentIndex(), 0);
     QCOMPARE(editor->controller().getMyLevels().getName(), name);
     // Rename stores the name only: the changed level stays unsaved and still guarded.
     QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 30);
@@ -447,7 +448,7 @@ void TestPresets::deleteCurrentPreset()
     QCOMPARE(AlertScript::shown().first().message, QString("Are you sure you want to delete the selected preset?"));
     QCOMPARE(editor->selectorItems(), left);
     QCOMPARE(presetNamesInFile(presetsFile()).size(), left.size());
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentText(), loaded);
+    QCOMPARE(child<QComboBox>(editor->page(), "PresetLevelSelector")->currentText(), loaded);
     QCOMPARE(editor->controller().getMyLevels().getName(), loaded);
     if (answer == 0) {
         QCOMPARE(editor->cell(0, Column::SmallBlindTableColumn), 7);
@@ -455,8 +456,10 @@ void TestPresets::deleteCurrentPreset()
         return;
     }
     // The unsaved change goes with the deleted preset.
-    QCOMPARE(describe(editor->controller().getMyLevels()),
-             describe(editor->controller().presets()[editor->ui()->PresetLevelSelector->currentIndex()]));
+    QCOMPARE(
+        describe(editor->controller().getMyLevels()),
+        describe(
+            editor->controller().presets()[child<QComboBox>(editor->page(), "PresetLevelSelector")->currentIndex()]));
     QCOMPARE(editor->controller().presetsAltered(), 0);
 }
 
@@ -468,7 +471,7 @@ void TestPresets::deleteTheOnlyPreset()
     AlertScript::answer({1});
     editor->clickPresetSegment(4);
     QCOMPARE(editor->selectorItems(), QStringList());
-    QCOMPARE(editor->ui()->PresetLevelSelector->currentIndex(), -1);
+    QCOMPARE(child<QComboBox>(editor->page(), "PresetLevelSelector")->currentIndex(), -1);
     QCOMPARE(editor->model().rowCount(), 0);
     QCOMPARE(log.lines(), QStringList{"Preset Level Selector Problem!!"});
     QVERIFY(QFile::exists(presetsFile()));
@@ -523,7 +526,7 @@ void TestPresets::selectorMismatchIsLogged()
 {
     auto editor = start();
     editFirstSmallBlind(*editor, 30);
-    editor->ui()->PresetLevelSelector->setItemText(1, FormatName);
+    child<QComboBox>(editor->page(), "PresetLevelSelector")->setItemText(1, FormatName);
     LogCapture log;
     editor->choosePreset(1);
     QCOMPARE(log.lines(), (QStringList{
@@ -621,9 +624,11 @@ void TestPresets::valuesChangedOnReadingAreSaid()
     QVERIFY(cell.data(Qt::BackgroundRole).isValid());
     QVERIFY(!editor->model().index(0, column).data(Qt::ToolTipRole).isValid());
     QVERIFY(!editor->model().index(0, column).data(Qt::BackgroundRole).isValid());
-    QVERIFY(editor->ui()->levelTableStatus->isVisibleTo(editor->ui()->LevelTable->parentWidget()));
-    QVERIFY2(editor->ui()->levelTableStatus->text().contains(QStringLiteral("One value of this preset")),
-             qPrintable(editor->ui()->levelTableStatus->text()));
+    QVERIFY(child<QLabel>(editor->page(), "levelTableStatus")
+                ->isVisibleTo(child<QTableView>(editor->page(), "LevelTable")->parentWidget()));
+    QVERIFY2(
+        child<QLabel>(editor->page(), "levelTableStatus")->text().contains(QStringLiteral("One value of this preset")),
+        qPrintable(child<QLabel>(editor->page(), "levelTableStatus")->text()));
 
     // A restart without a save says it again: the file still holds the value.
     AlertScript::clear();
@@ -651,7 +656,7 @@ void TestPresets::marksGoOnceTheFileHoldsWhatIsShown()
     QCOMPARE(presetInFile(presetsFile(), QStringLiteral("Odd")).getTimeAt(1), 15);
     QVERIFY(!minutes.data(Qt::ToolTipRole).isValid());
     QVERIFY(!minutes.data(Qt::BackgroundRole).isValid());
-    QVERIFY(editor->ui()->levelTableStatus->text().isEmpty());
+    QVERIFY(child<QLabel>(editor->page(), "levelTableStatus")->text().isEmpty());
     editor.reset();
     editor = start();
     QVERIFY(AlertScript::shown().isEmpty());

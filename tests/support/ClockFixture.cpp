@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "Alerts.h"
+#include "Children.h"
 #include "ClockFullScreen.h"
 #include "ClockPage.h"
 #include "DisplayWindows.h"
@@ -17,16 +18,15 @@
 #include "MainWindow.h"
 #include "Network.h"
 #include "Paths.h"
+#include "ScreenInhibitor.h"
 #include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
-#include "TournamentClock.h"
 #include "Sound.h"
 #include "Speech.h"
-#include "ScreenInhibitor.h"
+#include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_SetupPage.h"
 
 ClockFixture::ClockFixture(const SettingsOverrides& settings)
 {
@@ -115,9 +115,9 @@ void ClockFixture::setLevels(const QList<TestLevel>& levels)
 
 void ClockFixture::setPlayers(int players, int stack)
 {
-    Ui::SetupPage* ui = setup().page().ui();
-    ui->numberOfPlayers->setText(QString::number(players));
-    ui->initialStack->setText(QString::number(stack));
+    const QWidget* page = &setup().page();
+    child<QLineEdit>(page, "numberOfPlayers")->setText(QString::number(players));
+    child<QLineEdit>(page, "initialStack")->setText(QString::number(stack));
 }
 
 void ClockFixture::begin()

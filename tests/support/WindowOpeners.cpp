@@ -1,4 +1,5 @@
 #include "WindowOpeners.h"
+#include "Children.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include "PresetNamePanel.h"
 #include "SetupController.h"
 #include "Varnello.h"
-#include "ui_PayoutsPanel.h"
 
 QWidget* openPreferences(ClockFixture& f)
 {
@@ -39,7 +39,7 @@ QWidget* openPayouts(ClockFixture& f)
 {
     f.setup().moneySetup().editPayouts();
     PayoutsPanel* panel = f.setup().moneySetup().payoutsPanel();
-    panel->ui()->standardPayouts->setChecked(false);
+    child<QCheckBox>(panel, "standardPayouts")->setChecked(false);
     return panel;
 }
 

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <map>
 #include <memory>
 
+#include "Children.h"
 #include "SettingsKeys.h"
 #include "ClockFixture.h"
 #include "RoomTexts.h"
@@ -44,7 +46,6 @@
 #include "TournamentSeats.h"
 #include "ui_KnockoutPanel.h"
 #include "ui_PlayersPage.h"
-#include "ui_PreferencesPanel.h"
 #include "ui_SeatMovesPanel.h"
 
 using namespace std::chrono_literals;
@@ -858,7 +859,7 @@ private slots:
         // Names switched off in the preferences: only the number finds the seat.
         PreferencesController& prefs = f.setup().preferences();
         prefs.editPrefs();
-        prefs.ui()->roomViewNamesButton->setChecked(false);
+        child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->setChecked(false);
         prefs.prefsPanel()->close();
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("prompt"), QStringLiteral("Your entry number"), 5000);
         QCOMPARE(browser.text("result"), QStringLiteral("Table %1, seat %2").arg(move.to.table).arg(move.to.seat));

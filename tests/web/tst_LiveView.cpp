@@ -14,8 +14,8 @@
 
 #include <memory>
 
-#include "SettingsKeys.h"
 #include "Alerts.h"
+#include "Children.h"
 #include "ClockFixture.h"
 #include "LiveViewController.h"
 #include "MainWindow.h"
@@ -26,12 +26,12 @@
 #include "Seating.h"
 #include "TournamentSeats.h"
 #include "Settings.h"
+#include "SettingsKeys.h"
 #include "SettingsStore.h"
 #include "SetupController.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
 #include "Varnello.h"
-#include "ui_PreferencesPanel.h"
 
 using namespace std::chrono_literals;
 using platform::AlertScript;
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(window->height() >= 600);
         // The preference says so too, in the panel and in the settings file.
         PreferencesController& prefs = f.setup().preferences();
-        QVERIFY(prefs.ui()->liveViewButton->isChecked());
+        QVERIFY(child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->isChecked());
         QVERIFY(f.app().settings().settings().liveView);
         SettingsStore reread(f.app().settings().path());
         QCOMPARE(reread.load(), QString());
@@ -242,7 +242,7 @@ private slots:
         liveViewSwitch->click();
         QVERIFY(!live.isServing());
         QVERIFY(!f.app().settings().settings().liveView);
-        QVERIFY(!prefs.ui()->liveViewButton->isChecked());
+        QVERIFY(!child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->isChecked());
         QVERIFY(!qrCode->isVisible());
         platform::NetworkScript::setAddresses({});
     }
@@ -267,14 +267,14 @@ private slots:
         ClockFixture f;
         PreferencesController& prefs = f.setup().preferences();
         prefs.editPrefs();
-        prefs.ui()->liveViewButton->setChecked(true);
+        child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->setChecked(true);
         const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
         if (!shots.isEmpty())
             QVERIFY(prefs.prefsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("preferences.png"))));
         prefs.prefsPanel()->close();
         QVERIFY(f.app().liveView().isServing());
         prefs.editPrefs();
-        prefs.ui()->liveViewButton->setChecked(false);
+        child<QCheckBox>(prefs.prefsPanel(), "liveViewButton")->setChecked(false);
         prefs.prefsPanel()->close();
         QVERIFY(!f.app().liveView().isServing());
     }
@@ -306,8 +306,8 @@ private slots:
 
         PreferencesController& prefs = f.setup().preferences();
         prefs.editPrefs();
-        QVERIFY(!prefs.ui()->roomViewNamesButton->isChecked());
-        prefs.ui()->roomViewNamesButton->setChecked(true);
+        QVERIFY(!child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->isChecked());
+        child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->setChecked(true);
         prefs.prefsPanel()->close();
         QStringList all{QStringLiteral("Anna Berg"), QString::fromUtf8("Jørgen Ødegård"), QString::fromUtf8("李娜")};
         all.sort();
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(f.app().settings().settings().roomViewNames);
 
         prefs.editPrefs();
-        prefs.ui()->roomViewNamesButton->setChecked(false);
+        child<QCheckBox>(prefs.prefsPanel(), "roomViewNamesButton")->setChecked(false);
         prefs.prefsPanel()->close();
         QTRY_COMPARE(names(), QStringList());
     }

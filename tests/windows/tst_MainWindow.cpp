@@ -1,27 +1,29 @@
 #include <QAction>
-#include <QMenuBar>
-#include <QToolButton>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
+#include "Children.h"
 #include "ChromeHider.h"
 #include "ClockBoard.h"
 #include "ClockFixture.h"
 #include "ClockFullScreen.h"
-#include "DisplayWindows.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
+#include "DisplayWindows.h"
 #include "FileDialogs.h"
 #include "FitLabel.h"
 #include "MainWindow.h"
@@ -33,7 +35,6 @@
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "WindowOpeners.h"
-#include "ui_SetupPage.h"
 
 using platform::FileDialogScript;
 
@@ -296,7 +297,7 @@ void TestMainWindow::escapeInFullScreenRestoresWindowAndFonts()
     QTRY_COMPARE(window.geometry(), frame);
     QVERIFY(window.centralWidget());
     QVERIFY(window.centralWidget()->isAncestorOf(f->clockPage().findChild<FitLabel*>("tabTimeTextField")));
-    QVERIFY(window.centralWidget()->isAncestorOf(f->setup().page().ui()->numberOfPlayers));
+    QVERIFY(window.centralWidget()->isAncestorOf(child<QLineEdit>(f->setup().page(), "numberOfPlayers")));
     QTRY_COMPARE(boardHeight(), windowedBoard);
     compareFontsToTheBoard();
 }
@@ -577,7 +578,7 @@ void TestMainWindow::spaceInATextFieldTypesASpace()
     showMainWindow();
     f->begin();
     f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
-    QLineEdit* players = f->setup().page().ui()->numberOfPlayers;
+    QLineEdit* players = child<QLineEdit>(f->setup().page(), "numberOfPlayers");
     players->setFocus();
     players->end(false);
     QTest::keyClick(players, Qt::Key_Space);
