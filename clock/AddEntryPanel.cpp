@@ -11,7 +11,7 @@ AddEntryPanel::AddEntryPanel(const Seating& seating, QWidget* parent)
     , m_seating(seating)
 {
     m_ui->setupUi(this);
-    QPushButton* add = m_ui->buttons->addButton(QStringLiteral("&Add Entry"), QDialogButtonBox::AcceptRole);
+    QPushButton* add = m_ui->buttons->addButton(tr("&Add Entry"), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("addEntryButton"));
     add->setDefault(true);
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, [this] { choose(); });
@@ -41,7 +41,7 @@ void AddEntryPanel::fill()
         for (const Knockout& knockout : m_seating.knockouts())
             if (knockout.entry == entry)
                 place = QString::number(knockout.place);
-        m_ui->outEntries->addItem(QStringLiteral("%1 · %2 · out in place %3")
+        m_ui->outEntries->addItem(tr("%1 · %2 · out in place %3")
                                       .arg(QString::number(entry), m_seating.displayName(entry), place),
                                   entry);
     }
@@ -49,7 +49,7 @@ void AddEntryPanel::fill()
     m_ui->reEntryChoice->setEnabled(any);
     m_ui->outEntries->setEnabled(any);
     m_ui->reEntryHint->setText(any ? QString()
-                                   : QStringLiteral("Nobody is knocked out yet, so nobody can re-enter."));
+                                   : tr("Nobody is knocked out yet, so nobody can re-enter."));
     m_ui->reEntryHint->setVisible(!any);
 }
 

@@ -44,7 +44,7 @@ ClockCommands::ClockCommands(MainWindow& window, TourneyController& director, To
         {m_beginOrEnd, {}, tr("Begin the tournament, or end the one that is running")},
         {m_previousLevel, {}, tr("Go back one level")},
         {m_nextLevel, {}, tr("End the current level or break now")},
-        {m_takeMinute, QStringLiteral("\u22121 Min"), tr("One minute less on the current level or break")},
+        {m_takeMinute, tr("\u22121 Min"), tr("One minute less on the current level or break")},
         {m_addMinute, tr("+1 Min"), tr("One minute more on the current level or break")},
         {m_fullScreen, {}, tr("Fill the main screen with the clock (Esc leaves)")},
         {m_knockOut, tr("Knock Out"), tr("One player fewer")},

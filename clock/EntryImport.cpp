@@ -1,5 +1,6 @@
 #include "EntryImport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -94,19 +95,19 @@ Result readFile(const QString& path)
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!info.isFile())
-        return refusal(QStringLiteral("“%1” is not a file that can be read as a list of names.").arg(path));
+        return refusal(QCoreApplication::translate("EntryImport", "“%1” is not a file that can be read as a list of names.").arg(path));
     if (info.size() > MaxFileSize)
-        return refusal(QStringLiteral("“%1” is far too large for a list of names (%2 MB at most).")
+        return refusal(QCoreApplication::translate("EntryImport", "“%1” is far too large for a list of names (%2 MB at most).")
                            .arg(name, QString::number(MaxFileSize / (1024 * 1024))));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refusal(QStringLiteral("“%1” could not be read: %2").arg(path, file.errorString()));
+        return refusal(QCoreApplication::translate("EntryImport", "“%1” could not be read: %2").arg(path, file.errorString()));
     return parse(file.read(MaxFileSize + 1), name);
 }
 
 Result parse(const QByteArray& bytes, const QString& fileName)
 {
-    const QString notText = QStringLiteral("“%1” is not a list of names: it is not plain text. Import a text file with "
+    const QString notText = QCoreApplication::translate("EntryImport", "“%1” is not a list of names: it is not plain text. Import a text file with "
                                            "one name per line, or a CSV file with a “Name” column, saved as UTF-8.")
                                 .arg(fileName);
     if (bytes.contains('\0'))
@@ -138,7 +139,7 @@ Result parse(const QByteArray& bytes, const QString& fileName)
                     break;
                 }
         if (column < 0 && csvFile)
-            return refusal(QStringLiteral("“%1” has no column headed “Name”: add a header row with a Name column, "
+            return refusal(QCoreApplication::translate("EntryImport", "“%1” has no column headed “Name”: add a header row with a Name column, "
                                           "or save the names one per line.")
                                .arg(fileName));
     }
@@ -153,13 +154,13 @@ Result parse(const QByteArray& bytes, const QString& fileName)
     }
     for (qsizetype i = 0; i < result.names.size(); ++i)
         if (result.names[i].size() > MaxNameLength)
-            return refusal(QStringLiteral("“%1” is not a list of names: name %2 is longer than %3 characters.")
+            return refusal(QCoreApplication::translate("EntryImport", "“%1” is not a list of names: name %2 is longer than %3 characters.")
                                .arg(fileName, QString::number(i + 1), QString::number(MaxNameLength)));
     if (result.names.size() > Seating::MaxEntries)
         return refusal(
-            QStringLiteral("“%1” holds more than %2 names.").arg(fileName, QString::number(Seating::MaxEntries)));
+            QCoreApplication::translate("EntryImport", "“%1” holds more than %2 names.").arg(fileName, QString::number(Seating::MaxEntries)));
     if (result.names.isEmpty())
-        return refusal(QStringLiteral("“%1” holds no names.").arg(fileName));
+        return refusal(QCoreApplication::translate("EntryImport", "“%1” holds no names.").arg(fileName));
     result.ok = true;
     return result;
 }

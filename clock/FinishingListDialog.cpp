@@ -1,5 +1,6 @@
 #include "FinishingListDialog.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTextDocument>
 
@@ -7,7 +8,10 @@
 #include "ui_FinishingListDialog.h"
 
 namespace {
-const QString Title = QStringLiteral("Finishing List");
+QString Title()
+{
+    return QCoreApplication::translate("FinishingListDialog", "Finishing List");
+}
 }
 
 FinishingListDialog::FinishingListDialog(QWidget* parent)
@@ -45,19 +49,19 @@ void FinishingListDialog::setPlaces(const Seating& seating, const QList<qint64>&
 
 void FinishingListDialog::print()
 {
-    const auto document = seatingdocuments::finishingList(m_rows, m_money, Title);
-    seatingdocuments::print(this, *document, Title);
+    const auto document = seatingdocuments::finishingList(m_rows, m_money, Title());
+    seatingdocuments::print(this, *document, Title());
 }
 
 void FinishingListDialog::savePdf()
 {
-    const auto document = seatingdocuments::finishingList(m_rows, m_money, Title);
-    seatingdocuments::savePdf(this, *document, QStringLiteral("Save Finishing List"),
+    const auto document = seatingdocuments::finishingList(m_rows, m_money, Title());
+    seatingdocuments::savePdf(this, *document, tr("Save Finishing List"),
                               QStringLiteral("Finishing List.pdf"));
 }
 
 void FinishingListDialog::exportCsv()
 {
-    seatingdocuments::exportCsv(this, seatingreports::finishingCsv(m_rows), QStringLiteral("Export Finishing List"),
+    seatingdocuments::exportCsv(this, seatingreports::finishingCsv(m_rows), tr("Export Finishing List"),
                                 QStringLiteral("Finishing List.csv"));
 }

@@ -13,7 +13,7 @@ KnockoutPanel::KnockoutPanel(const Seating& seating, QWidget* parent)
     , m_seating(seating)
 {
     m_ui->setupUi(this);
-    m_ui->buttons->addButton(QStringLiteral("&Knock Out"), QDialogButtonBox::AcceptRole)
+    m_ui->buttons->addButton(tr("&Knock Out"), QDialogButtonBox::AcceptRole)
         ->setObjectName("knockOutButton");
     connect(m_ui->searchField, &QLineEdit::textChanged, this, [this] { filter(); });
     connect(m_ui->searchField, &QLineEdit::returnPressed, this, [this] { chooseCurrent(); });
@@ -66,8 +66,8 @@ void KnockoutPanel::filter()
     m_ui->candidates->clear();
     for (const auto& [rank, entry] : ranked) {
         const Seat seat = m_seating.seatOf(entry);
-        const QString where = seat.isValid() ? QStringLiteral("table %1, seat %2").arg(seat.table).arg(seat.seat)
-                                             : QStringLiteral("no seat");
+        const QString where = seat.isValid() ? tr("table %1, seat %2").arg(seat.table).arg(seat.seat)
+                                             : tr("no seat");
         auto* row = new QListWidgetItem(
             QStringLiteral("%1 · %2 · %3").arg(QString::number(entry), m_seating.displayName(entry), where),
             m_ui->candidates);

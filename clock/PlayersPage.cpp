@@ -121,7 +121,7 @@ void PlayersPage::refresh()
     m_filling = false;
     const Seating& seating = m_seats.seating();
     m_ui->entriesSummary->setText(
-        QStringLiteral("%1 entries, %2 in").arg(seating.entries().size()).arg(seating.activeCount()));
+        tr("%n entries, %1 in", nullptr, int(seating.entries().size())).arg(seating.activeCount()));
     const bool drawn = seating.drawn();
     m_ui->printChartButton->setEnabled(drawn);
     m_ui->saveChartPdfButton->setEnabled(drawn);
@@ -160,10 +160,10 @@ void PlayersPage::fillEntries()
         if (entry.out) {
             for (const Knockout& knockout : seating.knockouts())
                 if (knockout.entry == entry.number)
-                    status = knockout.reEnteredAs ? QStringLiteral("re-entered as %1").arg(knockout.reEnteredAs)
-                                                  : QStringLiteral("out, place %1").arg(knockout.place);
+                    status = knockout.reEnteredAs ? tr("re-entered as %1").arg(knockout.reEnteredAs)
+                                                  : tr("out, place %1").arg(knockout.place);
         } else if (entry.reEntryOf) {
-            status = QStringLiteral("re-entry of %1").arg(entry.reEntryOf);
+            status = tr("re-entry of %1").arg(entry.reEntryOf);
         }
         table->setItem(row, EntryStatus, item(status));
         ++row;
@@ -183,7 +183,7 @@ void PlayersPage::fillTables()
         table->setItem(row, TableSeats, item(QString::number(specs[row].seats), editable));
         QString closed = seatText(specs[row].closedSeats);
         if (seating.isBroken(specs[row].number))
-            closed = QStringLiteral("broken");
+            closed = tr("broken");
         table->setItem(row, TableClosed, item(closed, !seating.isBroken(specs[row].number)));
     }
 }
@@ -194,7 +194,7 @@ void PlayersPage::fillChart()
     QTreeWidget* tree = m_ui->seatingChart;
     tree->clear();
     if (!seating.drawn()) {
-        m_ui->drawStatus->setText(QStringLiteral("No seats drawn yet."));
+        m_ui->drawStatus->setText(tr("No seats drawn yet."));
         return;
     }
     for (const seatingreports::ChartTable& table : seatingreports::chart(seating)) {
@@ -202,19 +202,19 @@ void PlayersPage::fillChart()
         for (const seatingreports::ChartSeat& seat : table.seats)
             players += seat.entry ? 1 : 0;
         auto* top = new QTreeWidgetItem(
-            tree, {QStringLiteral("Table %1").arg(table.table), QStringLiteral("%1 players").arg(players)});
+            tree, {tr("Table %1").arg(table.table), tr("%n player(s)", nullptr, players)});
         for (const seatingreports::ChartSeat& seat : table.seats)
-            new QTreeWidgetItem(top, {QStringLiteral("Seat %1").arg(seat.seat),
-                                      seat.closed ? QStringLiteral("closed")
+            new QTreeWidgetItem(top, {tr("Seat %1").arg(seat.seat),
+                                      seat.closed ? tr("closed")
                                       : seat.entry && !seating.entry(seat.entry)->name.isEmpty()
                                           ? QStringLiteral("%1 · %2").arg(QString::number(seat.entry), seat.name)
                                           : seat.name});
     }
     tree->expandAll();
-    QString status = QStringLiteral("Seats drawn (draw %1).").arg(seating.drawSeed());
+    QString status = tr("Seats drawn (draw %1).").arg(seating.drawSeed());
     const QStringList instructions = seating.instructions();
     if (!instructions.isEmpty())
-        status += QStringLiteral(" To do: ") + instructions.join(QStringLiteral("; ")) + u'.';
+        status += tr(" To do: ") + instructions.join(QStringLiteral("; ")) + u'.';
     m_ui->drawStatus->setText(status);
 }
 
@@ -240,11 +240,11 @@ void PlayersPage::applyRules()
     rules.idealPerTable = m_ui->idealPerTable->value();
     QList<int> order;
     if (!seatList(m_ui->breakingOrder->text(), order)) {
-        platform::runAlertPanel(QStringLiteral("Breaking Order Not Changed"),
-                                QStringLiteral("“%1” is not a list of table numbers. Type the tables in the order "
+        platform::runAlertPanel(tr("Breaking Order Not Changed"),
+                                tr("“%1” is not a list of table numbers. Type the tables in the order "
                                                "they break, for example 15, 12.")
                                     .arg(m_ui->breakingOrder->text()),
-                                QStringLiteral("OK"));
+                                tr("OK"));
         order = m_seats.seating().rules().breakingOrder;
     }
     rules.breakingOrder = order;
@@ -274,9 +274,9 @@ void PlayersPage::setEntryCount(int count)
     if (seating.entries().size() > count) {
         const int drop = int(seating.entries().size()) - count;
         if (platform::runAlertPanel(
-                QStringLiteral("Fewer Entries"),
-                QStringLiteral("This removes the last %1 entries, with their names and seats.").arg(drop),
-                QStringLiteral("Remove"), QStringLiteral("Cancel")) != 1)
+                tr("Fewer Entries"),
+                tr("This removes the last %n entries, with their names and seats.", nullptr, drop),
+                tr("Remove"), tr("Cancel")) != 1)
             return;
         while (seating.entries().size() > count)
             seating.removeEntry(seating.entries().last().number);
@@ -291,13 +291,13 @@ void PlayersPage::importNames()
     if (m_running)
         return;
     const QString path = platform::chooseOpenFile(
-        this, QStringLiteral("Import Names"), QDir::homePath(),
-        {QStringLiteral("Lists of names (*.txt *.csv *.tsv)"), QStringLiteral("All files (*)")});
+        this, tr("Import Names"), QDir::homePath(),
+        {tr("Lists of names (*.txt *.csv *.tsv)"), tr("All files (*)")});
     if (path.isEmpty())
         return;
     const entryimport::Result result = entryimport::readFile(path);
     if (!result.ok) {
-        platform::runAlertPanel(QStringLiteral("Names Not Imported"), result.message, QStringLiteral("OK"));
+        platform::runAlertPanel(tr("Names Not Imported"), result.message, tr("OK"));
         return;
     }
     Seating& seating = m_seats.seating();
@@ -323,12 +323,12 @@ void PlayersPage::removeSelectedEntries()
         return;
     const bool seated =
         std::any_of(numbers.begin(), numbers.end(), [this](int n) { return m_seats.seating().seatOf(n).isValid(); });
-    if (seated && platform::runAlertPanel(QStringLiteral("Remove Entries"),
-                                          QStringLiteral("%1 of the entries chosen have a seat. Removing them frees "
+    if (seated && platform::runAlertPanel(tr("Remove Entries"),
+                                          tr("%1 of the entries chosen have a seat. Removing them frees "
                                                          "their seats; moves that even the tables are proposed for "
                                                          "you to confirm.")
                                               .arg(numbers.size()),
-                                          QStringLiteral("Remove"), QStringLiteral("Cancel")) != 1)
+                                          tr("Remove"), tr("Cancel")) != 1)
         return;
     for (int number : numbers)
         m_seats.seating().removeEntry(number);
@@ -343,9 +343,9 @@ void PlayersPage::onEntryEdited(int row, int column)
     const QString name = m_ui->entriesTable->item(row, EntryName)->text();
     if (!m_seats.seating().renameEntry(number, name))
         platform::runAlertPanel(
-            QStringLiteral("Name Not Changed"),
-            QStringLiteral("An entry's name cannot be empty. Type a name for entry %1.").arg(number),
-            QStringLiteral("OK"));
+            tr("Name Not Changed"),
+            tr("An entry's name cannot be empty. Type a name for entry %1.").arg(number),
+            tr("OK"));
     m_seats.notifyChanged();
 }
 
@@ -353,16 +353,16 @@ bool PlayersPage::applyTables(const QList<TableSpec>& specs)
 {
     Seating& seating = m_seats.seating();
     if (seating.drawn() &&
-        platform::runAlertPanel(QStringLiteral("Change Tables"),
-                                QStringLiteral("Changing the tables takes back the seat draw: everybody will need "
+        platform::runAlertPanel(tr("Change Tables"),
+                                tr("Changing the tables takes back the seat draw: everybody will need "
                                                "a seat again. Draw the seats again afterwards."),
-                                QStringLiteral("Change Tables"), QStringLiteral("Cancel")) != 1) {
+                                tr("Change Tables"), tr("Cancel")) != 1) {
         refresh();
         return false;
     }
     const QString refusal = seating.setTables(specs);
     if (!refusal.isEmpty())
-        platform::runAlertPanel(QStringLiteral("Tables Not Changed"), refusal, QStringLiteral("OK"));
+        platform::runAlertPanel(tr("Tables Not Changed"), refusal, tr("OK"));
     m_seats.notifyChanged();
     return refusal.isEmpty();
 }
@@ -385,19 +385,19 @@ void PlayersPage::onTableEdited()
             tableSpec.closedSeats = current[row].closedSeats;
         else if (!seatList(closed, tableSpec.closedSeats) || std::any_of(tableSpec.closedSeats.begin(), tableSpec.closedSeats.end(),
                                                                     [&tableSpec](int seat) { return seat > tableSpec.seats; })) {
-            platform::runAlertPanel(QStringLiteral("Tables Not Changed"),
-                                    QStringLiteral("“%1” are not seats of table %2: type seat numbers from 1 to %3, "
+            platform::runAlertPanel(tr("Tables Not Changed"),
+                                    tr("“%1” are not seats of table %2: type seat numbers from 1 to %3, "
                                                    "for example 3, 7.")
                                         .arg(closed, QString::number(tableSpec.number), QString::number(tableSpec.seats)),
-                                    QStringLiteral("OK"));
+                                    tr("OK"));
             refresh();
             return;
         }
         if (!numberOk || !seatsOk) {
-            platform::runAlertPanel(QStringLiteral("Tables Not Changed"),
-                                    QStringLiteral("A table's number and its seats are whole numbers, "
+            platform::runAlertPanel(tr("Tables Not Changed"),
+                                    tr("A table's number and its seats are whole numbers, "
                                                    "for example table 12 with 10 seats."),
-                                    QStringLiteral("OK"));
+                                    tr("OK"));
             refresh();
             return;
         }
@@ -411,7 +411,7 @@ void PlayersPage::onTableEdited()
                 continue;
             const QString refusal = seating.changeEmptyTable(current[i].number, specs[i]);
             if (!refusal.isEmpty()) {
-                platform::runAlertPanel(QStringLiteral("Tables Not Changed"), refusal, QStringLiteral("OK"));
+                platform::runAlertPanel(tr("Tables Not Changed"), refusal, tr("OK"));
                 refresh();
                 return;
             }
@@ -435,11 +435,11 @@ void PlayersPage::onTableEdited()
             if (seating.setSeatClosed(where, closed) == Seating::CloseResult::Taken) {
                 const int sitting = seating.occupant(where);
                 if (platform::runAlertPanel(
-                        QStringLiteral("Close a Taken Seat"),
-                        QStringLiteral("Seat %1 at table %2 is taken by %3. Close it and give %3 "
+                        tr("Close a Taken Seat"),
+                        tr("Seat %1 at table %2 is taken by %3. Close it and give %3 "
                                        "another seat?")
                             .arg(QString::number(seat), QString::number(specs[i].number), seating.displayName(sitting)),
-                        QStringLiteral("Close Seat"), QStringLiteral("Cancel")) == 1)
+                        tr("Close Seat"), tr("Cancel")) == 1)
                     seating.setSeatClosed(where, true, true);
             }
         }
@@ -463,7 +463,7 @@ void PlayersPage::addTable()
     // Everybody keeps his seat; the table is used once the others are full, and balanced from then on.
     const QString refusal = seating.addTable(added);
     if (!refusal.isEmpty())
-        platform::runAlertPanel(QStringLiteral("Table Not Added"), refusal, QStringLiteral("OK"));
+        platform::runAlertPanel(tr("Table Not Added"), refusal, tr("OK"));
     m_seats.notifyChanged();
 }
 
@@ -482,11 +482,11 @@ void PlayersPage::removeTable()
         return;
     }
     if (m_running) {
-        platform::runAlertPanel(QStringLiteral("Table Not Removed"),
-                                QStringLiteral("Table %1 has players or has broken. A table breaks when the others "
+        platform::runAlertPanel(tr("Table Not Removed"),
+                                tr("Table %1 has players or has broken. A table breaks when the others "
                                                "can take its players: confirm the break on the clock page.")
                                     .arg(number),
-                                QStringLiteral("OK"));
+                                tr("OK"));
         return;
     }
     specs.removeAt(index);
@@ -502,30 +502,30 @@ void PlayersPage::drawSeats()
 {
     Seating& seating = m_seats.seating();
     if (seating.drawn() &&
-        platform::runAlertPanel(QStringLiteral("Draw Seats Again"),
-                                QStringLiteral("The seats are drawn already. A new draw gives everybody a new seat."),
-                                QStringLiteral("Draw Again"), QStringLiteral("Cancel")) != 1)
+        platform::runAlertPanel(tr("Draw Seats Again"),
+                                tr("The seats are drawn already. A new draw gives everybody a new seat."),
+                                tr("Draw Again"), tr("Cancel")) != 1)
         return;
     const Seating::DrawResult result = m_seats.draw();
     if (!result.ok)
-        platform::runAlertPanel(QStringLiteral("Seats Not Drawn"), result.message, QStringLiteral("OK"));
+        platform::runAlertPanel(tr("Seats Not Drawn"), result.message, tr("OK"));
 }
 
 void PlayersPage::printChart()
 {
-    const auto document = seatingdocuments::chart(m_seats.seating(), QStringLiteral("Seating Chart"));
-    seatingdocuments::print(this, *document, QStringLiteral("Seating Chart"));
+    const auto document = seatingdocuments::chart(m_seats.seating(), tr("Seating Chart"));
+    seatingdocuments::print(this, *document, tr("Seating Chart"));
 }
 
 void PlayersPage::saveChartPdf()
 {
-    const auto document = seatingdocuments::chart(m_seats.seating(), QStringLiteral("Seating Chart"));
-    seatingdocuments::savePdf(this, *document, QStringLiteral("Save Seating Chart"),
+    const auto document = seatingdocuments::chart(m_seats.seating(), tr("Seating Chart"));
+    seatingdocuments::savePdf(this, *document, tr("Save Seating Chart"),
                               QStringLiteral("Seating Chart.pdf"));
 }
 
 void PlayersPage::exportChartCsv()
 {
     seatingdocuments::exportCsv(this, seatingreports::chartCsv(m_seats.seating()),
-                                QStringLiteral("Export Seating Chart"), QStringLiteral("Seating Chart.csv"));
+                                tr("Export Seating Chart"), QStringLiteral("Seating Chart.csv"));
 }

@@ -40,43 +40,43 @@ void ResumeOffer::offer(const QString& stateFilePath)
         qCWarning(lcVarnello).noquote() << QStringLiteral("unreadable tournament state %1 (%2), set aside as %3")
                                                .arg(stateFilePath, found.reason, aside);
         platform::runAlertPanel(
-            QStringLiteral("Saved Tournament Unreadable"),
+            tr("Saved Tournament Unreadable"),
             aside.isEmpty()
-                ? QStringLiteral("The tournament saved in “%1” cannot be resumed: %2. The file could not be moved "
+                ? tr("The tournament saved in “%1” cannot be resumed: %2. The file could not be moved "
                                  "aside and stays as it is; Varnello starts without it.")
                       .arg(stateFilePath, found.reason)
-                : QStringLiteral("The tournament saved in “%1” cannot be resumed: %2. The file was kept as “%3”; "
+                : tr("The tournament saved in “%1” cannot be resumed: %2. The file was kept as “%3”; "
                                  "Varnello starts without it.")
                       .arg(stateFilePath, found.reason, aside),
-            QStringLiteral("OK"));
+            tr("OK"));
         return;
     }
     const SavedTournament& saved = found.tournament;
     const qint64 secondsAway = std::chrono::duration_cast<std::chrono::seconds>(saved.timeAway(now)).count();
     const QString away = secondsAway < 60 ? QStringLiteral("%1 s").arg(QString::number(secondsAway))
-                                          : QStringLiteral("%1 min").arg(QString::number(secondsAway / 60));
-    const QString place = saved.onBreak ? QStringLiteral("the break after round %1").arg(saved.level + 1)
-                                        : QStringLiteral("round %1").arg(saved.level + 1);
+                                          : tr("%1 min").arg(QString::number(secondsAway / 60));
+    const QString place = saved.onBreak ? tr("the break after round %1").arg(saved.level + 1)
+                                        : tr("round %1").arg(saved.level + 1);
     const QString where =
-        QStringLiteral("%1 with %2 left, %3 of %4 players")
+        tr("%1 with %2 left, %3 of %4 players")
             .arg(place, roomtexts::minutesAndSeconds(std::chrono::ceil<std::chrono::seconds>(saved.timeLeft)),
                  QString::number(saved.playersRemaining), QString::number(saved.playersTotal));
     int answer = 0;
     if (saved.running) {
         answer = platform::runAlertPanel(
-            QStringLiteral("Resume Tournament"),
-            QStringLiteral("A tournament was running when Varnello stopped. It was last saved at %1, %2 ago: %3. "
+            tr("Resume Tournament"),
+            tr("A tournament was running when Varnello stopped. It was last saved at %1, %2 ago: %3. "
                            "Resume it where it is now (the clock ran on meanwhile), resume it paused where it stood "
                            "when saved, or discard it?")
                 .arg(savedAt(saved), away, where),
-            QStringLiteral("Resume"), QStringLiteral("Discard"), QStringLiteral("Resume Paused"));
+            tr("Resume"), tr("Discard"), tr("Resume Paused"));
     } else {
         answer = platform::runAlertPanel(
-            QStringLiteral("Resume Tournament"),
-            QStringLiteral("A paused tournament was open when Varnello stopped: %1. Resume it, paused as it was, or "
+            tr("Resume Tournament"),
+            tr("A paused tournament was open when Varnello stopped: %1. Resume it, paused as it was, or "
                            "discard it?")
                 .arg(where),
-            QStringLiteral("Resume"), QStringLiteral("Discard"));
+            tr("Resume"), tr("Discard"));
     }
     if (answer == 0) {
         tournamentstate::remove(stateFilePath);
@@ -98,9 +98,9 @@ void ResumeOffer::resume(const SavedTournament& saved, bool countTimeAway)
     emit resuming(saved);
     m_director.openTournament(saved.resumeStart(m_engine.timeSource().wallNowUtc(), countTimeAway));
     if (!m_engine.tourneyInSession())
-        platform::runAlertPanel(QStringLiteral("Tournament Over"),
-                                QStringLiteral("While Varnello was stopped, the clock of the saved tournament ran "
+        platform::runAlertPanel(tr("Tournament Over"),
+                                tr("While Varnello was stopped, the clock of the saved tournament ran "
                                                "past its last level, so the tournament is over. Its last figures "
                                                "stay on the clock page."),
-                                QStringLiteral("OK"));
+                                tr("OK"));
 }

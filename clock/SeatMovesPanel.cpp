@@ -28,7 +28,7 @@ void SeatMovesPanel::refresh()
     if (const auto& pending = seating.pendingBreak()) {
         m_ui->instruction->setText(
             Seating::breakText(pending->table) +
-            (pending->finalTable ? QStringLiteral(": the final table forms.") : QStringLiteral(".")));
+            (pending->finalTable ? tr(": the final table forms.") : tr(".")));
         QStringList lines;
         for (const SeatChange& change : pending->seats)
             lines.append(QStringLiteral("%1: %2").arg(seating.displayName(change.entry),
@@ -37,13 +37,13 @@ void SeatMovesPanel::refresh()
         m_ui->mover->setVisible(false);
         m_ui->moverLabel->setVisible(false);
         m_ui->confirmButton->setEnabled(true);
-        m_ui->confirmButton->setText(QStringLiteral("&Confirm Break"));
+        m_ui->confirmButton->setText(tr("&Confirm Break"));
         return;
     }
-    m_ui->confirmButton->setText(QStringLiteral("&Confirm Move"));
+    m_ui->confirmButton->setText(tr("&Confirm Move"));
     if (seating.pendingMoves().isEmpty()) {
-        m_ui->instruction->setText(seating.finalTable() ? QStringLiteral("The final table plays.")
-                                                        : QStringLiteral("The tables are even."));
+        m_ui->instruction->setText(seating.finalTable() ? tr("The final table plays.")
+                                                        : tr("The tables are even."));
         m_ui->mover->setVisible(false);
         m_ui->moverLabel->setVisible(false);
         m_ui->confirmButton->setEnabled(false);
@@ -52,7 +52,7 @@ void SeatMovesPanel::refresh()
     const PendingMove& move = seating.pendingMoves().first();
     QString text = Seating::moveText(move.fromTable, move.to);
     if (seating.pendingMoves().size() > 1)
-        text += QStringLiteral(" (then %1 more)").arg(seating.pendingMoves().size() - 1);
+        text += tr(" (then %1 more)").arg(seating.pendingMoves().size() - 1);
     m_ui->instruction->setText(text);
     m_ui->mover->setVisible(true);
     m_ui->moverLabel->setVisible(true);
@@ -61,7 +61,7 @@ void SeatMovesPanel::refresh()
             for (int s = 1; s <= table.seats; ++s)
                 if (const int entry = seating.occupant({table.number, s}))
                     m_ui->mover->addItem(
-                        QStringLiteral("Seat %1 · %2").arg(QString::number(s), seating.displayName(entry)), entry);
+                        tr("Seat %1 · %2").arg(QString::number(s), seating.displayName(entry)), entry);
     m_ui->confirmButton->setEnabled(m_ui->mover->count() > 0);
 }
 
@@ -77,7 +77,7 @@ bool SeatMovesPanel::confirm()
     else
         return false;
     if (!done)
-        platform::runAlertPanel(QStringLiteral("Move Not Made"), refusal, QStringLiteral("OK"));
+        platform::runAlertPanel(tr("Move Not Made"), refusal, tr("OK"));
     return done;
 }
 
@@ -86,6 +86,6 @@ bool SeatMovesPanel::undoMove()
     QString refusal;
     if (m_seats.undoLastMove(&refusal))
         return true;
-    platform::runAlertPanel(QStringLiteral("Move Not Undone"), refusal, QStringLiteral("OK"));
+    platform::runAlertPanel(tr("Move Not Undone"), refusal, tr("OK"));
     return false;
 }

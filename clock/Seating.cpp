@@ -1,5 +1,6 @@
 #include "Seating.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -181,7 +182,7 @@ QString Seating::displayName(int number) const
 {
     const SeatEntry* e = entry(number);
     if (!e || e->name.isEmpty())
-        return QStringLiteral("Entry %1").arg(number);
+        return QCoreApplication::translate("Seating", "Entry %1").arg(number);
     if (m_nameCounts.value(e->name.toCaseFolded()) > 1)
         return QStringLiteral("%1 (#%2)").arg(e->name, QString::number(number));
     return e->name;
@@ -208,10 +209,10 @@ namespace {
 QString tableProblem(const TableSpec& tableSpec)
 {
     if (tableSpec.number < 1 || tableSpec.number > Seating::MaxTableNumber)
-        return QStringLiteral("Table number %1 is not a number from 1 to %2.")
+        return QCoreApplication::translate("Seating", "Table number %1 is not a number from 1 to %2.")
             .arg(QString::number(tableSpec.number), QString::number(Seating::MaxTableNumber));
     if (tableSpec.seats < 1 || tableSpec.seats > Seating::MaxSeatsPerTable)
-        return QStringLiteral("Table %1 has %2 seats; a table has from 1 to %3 seats.")
+        return QCoreApplication::translate("Seating", "Table %1 has %2 seats; a table has from 1 to %3 seats.")
             .arg(QString::number(tableSpec.number), QString::number(tableSpec.seats),
                  QString::number(Seating::MaxSeatsPerTable));
     return {};
@@ -219,7 +220,7 @@ QString tableProblem(const TableSpec& tableSpec)
 
 QString listedTwice(int number)
 {
-    return QStringLiteral("Table %1 is listed twice: give each table a number of its own.").arg(number);
+    return QCoreApplication::translate("Seating", "Table %1 is listed twice: give each table a number of its own.").arg(number);
 }
 } // namespace
 
@@ -238,9 +239,9 @@ Seating::Table Seating::emptyTable(const TableSpec& tableSpec)
 QString Seating::setTables(const QList<TableSpec>& specs)
 {
     if (specs.isEmpty())
-        return QStringLiteral("There must be at least one table.");
+        return QCoreApplication::translate("Seating", "There must be at least one table.");
     if (specs.size() > MaxTables)
-        return QStringLiteral("There can be at most %1 tables.").arg(MaxTables);
+        return QCoreApplication::translate("Seating", "There can be at most %1 tables.").arg(MaxTables);
     QSet<int> numbers;
     for (const TableSpec& tableSpec : specs) {
         if (const QString problem = tableProblem(tableSpec); !problem.isEmpty())
@@ -264,7 +265,7 @@ QString Seating::setTables(const QList<TableSpec>& specs)
 QString Seating::addTable(const TableSpec& tableSpec)
 {
     if (m_tables.size() >= MaxTables)
-        return QStringLiteral("There can be at most %1 tables.").arg(MaxTables);
+        return QCoreApplication::translate("Seating", "There can be at most %1 tables.").arg(MaxTables);
     if (const QString problem = tableProblem(tableSpec); !problem.isEmpty())
         return problem;
     if (table(tableSpec.number))
@@ -279,10 +280,10 @@ QString Seating::changeEmptyTable(int number, const TableSpec& tableSpec)
 {
     const Table* old = table(number);
     if (!old)
-        return QStringLiteral("There is no table %1.").arg(number);
+        return QCoreApplication::translate("Seating", "There is no table %1.").arg(number);
     // Moves and breaks only ever go to tables with players, so an empty one has no seat promised.
     if (old->broken || old->players > 0)
-        return QStringLiteral("Table %1 has players or has broken: only a table nobody sits at can change while the "
+        return QCoreApplication::translate("Seating", "Table %1 has players or has broken: only a table nobody sits at can change while the "
                               "seats are drawn. Add a table instead.")
             .arg(number);
     if (const QString problem = tableProblem(tableSpec); !problem.isEmpty())
@@ -299,13 +300,13 @@ QString Seating::removeEmptyTable(int number)
 {
     const Table* old = table(number);
     if (!old)
-        return QStringLiteral("There is no table %1.").arg(number);
+        return QCoreApplication::translate("Seating", "There is no table %1.").arg(number);
     if (old->broken || old->players > 0)
-        return QStringLiteral("Table %1 has players or has broken: only a table nobody sits at can go while the seats "
+        return QCoreApplication::translate("Seating", "Table %1 has players or has broken: only a table nobody sits at can go while the seats "
                               "are drawn.")
             .arg(number);
     if (m_tables.size() <= 1)
-        return QStringLiteral("There must be at least one table.");
+        return QCoreApplication::translate("Seating", "There must be at least one table.");
     m_tables.removeAt(m_tableIndex.value(number));
     indexTables();
     review();
@@ -440,7 +441,7 @@ Seating::DrawResult Seating::draw(quint32 seed)
 {
     DrawResult result;
     if (m_tables.isEmpty()) {
-        result.message = QStringLiteral("There is no table to seat the players at: set up the tables first.");
+        result.message = QCoreApplication::translate("Seating", "There is no table to seat the players at: set up the tables first.");
         return result;
     }
     QList<int> players;
@@ -448,7 +449,7 @@ Seating::DrawResult Seating::draw(quint32 seed)
         if (!e.out)
             players.append(e.number);
     if (players.isEmpty()) {
-        result.message = QStringLiteral("There is nobody to seat: add the entries first.");
+        result.message = QCoreApplication::translate("Seating", "There is nobody to seat: add the entries first.");
         return result;
     }
     int open = 0;
@@ -457,7 +458,7 @@ Seating::DrawResult Seating::draw(quint32 seed)
     if (players.size() > open) {
         result.missingSeats = int(players.size()) - open;
         result.message =
-            QStringLiteral("%1 entries but only %2 open seats: %3 more seats are needed. "
+            QCoreApplication::translate("Seating", "%1 entries but only %2 open seats: %3 more seats are needed. "
                            "Nobody was seated; add a table or open seats, then draw again.")
                 .arg(QString::number(players.size()), QString::number(open), QString::number(result.missingSeats));
         return result;
@@ -527,7 +528,7 @@ Seating::DrawResult Seating::draw(quint32 seed)
     m_tablesAtDraw = int(std::count_if(counts.begin(), counts.end(), [](int c) { return c > 0; }));
     review();
     result.ok = true;
-    result.message = QStringLiteral("%1 entries seated at %2 tables.")
+    result.message = QCoreApplication::translate("Seating", "%1 entries seated at %2 tables.")
                          .arg(QString::number(players.size()), QString::number(m_tablesAtDraw));
     return result;
 }
@@ -638,24 +639,24 @@ int Seating::undoKnockOut(QString* refusal)
     if (!refusal)
         refusal = &ignored;
     if (m_knockouts.isEmpty()) {
-        *refusal = QStringLiteral("Nobody has been knocked out.");
+        *refusal = QCoreApplication::translate("Seating", "Nobody has been knocked out.");
         return 0;
     }
     const Knockout last = m_knockouts.last();
     if (last.reEnteredAs) {
-        *refusal = QStringLiteral("%1 has re-entered as entry %2: remove that entry first.")
+        *refusal = QCoreApplication::translate("Seating", "%1 has re-entered as entry %2: remove that entry first.")
                        .arg(displayName(last.entry), QString::number(last.reEnteredAs));
         return 0;
     }
     const int index = indexOfEntry(last.entry);
     if (index < 0) {
-        *refusal = QStringLiteral("Entry %1 is no longer in the list.").arg(last.entry);
+        *refusal = QCoreApplication::translate("Seating", "Entry %1 is no longer in the list.").arg(last.entry);
         m_knockouts.removeLast();
         return 0;
     }
     const bool ownSeat = last.seat.isValid() && isFree(last.seat) && !reservedSeats().contains(last.seat);
     if (m_drawn && !ownSeat && openSeats() - int(reservedSeats().size()) <= int(m_seatOf.size())) {
-        *refusal = QStringLiteral("There is no free seat for %1: undo the last table move or open a seat first.")
+        *refusal = QCoreApplication::translate("Seating", "There is no free seat for %1: undo the last table move or open a seat first.")
                        .arg(displayName(last.entry));
         return 0;
     }
@@ -791,12 +792,12 @@ bool Seating::confirmMove(int moveId, int number, QString* refusal)
     const auto move =
         std::find_if(m_moves.begin(), m_moves.end(), [moveId](const PendingMove& m) { return m.id == moveId; });
     if (move == m_moves.end()) {
-        *refusal = QStringLiteral("That move is no longer needed.");
+        *refusal = QCoreApplication::translate("Seating", "That move is no longer needed.");
         return false;
     }
     const Seat from = seatOf(number);
     if (from.table != move->fromTable) {
-        *refusal = QStringLiteral("%1 does not sit at table %2: choose a player of that table.")
+        *refusal = QCoreApplication::translate("Seating", "%1 does not sit at table %2: choose a player of that table.")
                        .arg(displayName(number), QString::number(move->fromTable));
         return false;
     }
@@ -815,7 +816,7 @@ bool Seating::confirmBreak(QString* refusal)
     if (!refusal)
         refusal = &ignored;
     if (!m_break) {
-        *refusal = QStringLiteral("No table is breaking.");
+        *refusal = QCoreApplication::translate("Seating", "No table is breaking.");
         return false;
     }
     const PendingBreak pending = *m_break;
@@ -842,7 +843,7 @@ bool Seating::undoLastMove(QString* refusal)
     if (!refusal)
         refusal = &ignored;
     if (m_history.isEmpty()) {
-        *refusal = QStringLiteral("No move has been made.");
+        *refusal = QCoreApplication::translate("Seating", "No move has been made.");
         return false;
     }
     const Batch batch = m_history.last();
@@ -854,7 +855,7 @@ bool Seating::undoLastMove(QString* refusal)
         if (!e || e->out || seatOf(change.entry) != change.to || !isFree(change.from)) {
             if (batch.brokenTable)
                 table(batch.brokenTable)->broken = true;
-            *refusal = QStringLiteral("%1 is no longer where the move put him, or his old seat is taken: "
+            *refusal = QCoreApplication::translate("Seating", "%1 is no longer where the move put him, or his old seat is taken: "
                                       "move the players by hand.")
                            .arg(displayName(change.entry));
             return false;
@@ -871,13 +872,13 @@ bool Seating::undoLastMove(QString* refusal)
 
 QString Seating::moveText(int fromTable, Seat to)
 {
-    return QStringLiteral("Table %1 → Table %2, seat %3")
+    return QCoreApplication::translate("Seating", "Table %1 → Table %2, seat %3")
         .arg(QString::number(fromTable), QString::number(to.table), QString::number(to.seat));
 }
 
 QString Seating::breakText(int table)
 {
-    return QStringLiteral("Table %1 is breaking").arg(table);
+    return QCoreApplication::translate("Seating", "Table %1 is breaking").arg(table);
 }
 
 QStringList Seating::instructions() const
@@ -983,17 +984,17 @@ bool Seating::restore(const PlistDict& dict, QString* reason)
     const PlistArray* entries = arrayAt(dict, EntriesKey);
     const PlistArray* tables = arrayAt(dict, TablesKey);
     if (!entries || !tables) {
-        *reason = QStringLiteral("its entries or tables are missing");
+        *reason = QCoreApplication::translate("Seating", "its entries or tables are missing");
         return false;
     }
     if (entries->size() > MaxEntries || tables->size() > MaxTables) {
-        *reason = QStringLiteral("it has more entries or tables than a tournament can have");
+        *reason = QCoreApplication::translate("Seating", "it has more entries or tables than a tournament can have");
         return false;
     }
     QList<SeatEntry> readEntries;
     for (const PlistValue& value : *entries) {
         if (!value.isDict()) {
-            *reason = QStringLiteral("an entry is damaged");
+            *reason = QCoreApplication::translate("Seating", "an entry is damaged");
             return false;
         }
         const PlistDict& d = value.toDict();
@@ -1004,7 +1005,7 @@ bool Seating::restore(const PlistDict& dict, QString* reason)
         e.out = intAt(d, OutKey) != 0;
         e.reEntryOf = std::max(0, intAt(d, ReEntryOfKey));
         if (e.number < 1 || (!readEntries.isEmpty() && e.number <= readEntries.last().number)) {
-            *reason = QStringLiteral("its entry numbers are not in order");
+            *reason = QCoreApplication::translate("Seating", "its entry numbers are not in order");
             return false;
         }
         readEntries.append(e);
@@ -1025,7 +1026,7 @@ bool Seating::restore(const PlistDict& dict, QString* reason)
         t.number = d ? intAt(*d, NumberKey) : 0;
         if (!seats || t.number < 1 || t.number > MaxTableNumber || numbers.contains(t.number) || seats->isEmpty() ||
             seats->size() > MaxSeatsPerTable) {
-            *reason = QStringLiteral("a table is damaged");
+            *reason = QCoreApplication::translate("Seating", "a table is damaged");
             return false;
         }
         numbers.insert(t.number);
@@ -1039,7 +1040,7 @@ bool Seating::restore(const PlistDict& dict, QString* reason)
             const int number = (*seats)[s].toInt();
             const SeatEntry* e = number ? find(number) : nullptr;
             if (number && (!e || e->out || seatOf.contains(number) || t.closed[s] || t.broken)) {
-                *reason = QStringLiteral("table %1 seats an entry that cannot sit there").arg(t.number);
+                *reason = QCoreApplication::translate("Seating", "table %1 seats an entry that cannot sit there").arg(t.number);
                 return false;
             }
             t.occupants.append(number);
@@ -1063,7 +1064,7 @@ bool Seating::restore(const PlistDict& dict, QString* reason)
                        intAt(d, ReEnteredAsKey)};
             const SeatEntry* e = find(k.entry);
             if (!e || !e->out || k.place < 1) {
-                *reason = QStringLiteral("a knock-out names an entry that is not out");
+                *reason = QCoreApplication::translate("Seating", "a knock-out names an entry that is not out");
                 return false;
             }
             readKnockouts.append(k);

@@ -1,5 +1,6 @@
 #include "SeatingDocuments.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextDocument>
 
@@ -22,15 +23,15 @@ bool toFile(QWidget* parent, const QString& title, const QString& fileName, cons
             const std::function<platform::WriteResult(const QString&)>& write)
 {
     const QString path = platform::chooseSaveFile(
-        parent, {title, QStringLiteral("Save As:"), QDir(QDir::homePath()).filePath(fileName)});
+        parent, {title, QCoreApplication::translate("SeatingDocuments", "Save As:"), QDir(QDir::homePath()).filePath(fileName)});
     if (path.isEmpty())
         return false;
     const platform::WriteResult result = write(path);
     if (!result.ok) {
-        platform::runAlertPanel(QStringLiteral("%1 Not Saved").arg(what),
-                                QStringLiteral("The %1 could not be saved to “%2”: %3. Choose another place.")
+        platform::runAlertPanel(QCoreApplication::translate("SeatingDocuments", "%1 Not Saved").arg(what),
+                                QCoreApplication::translate("SeatingDocuments", "The %1 could not be saved to “%2”: %3. Choose another place.")
                                     .arg(what.toLower(), path, result.error),
-                                QStringLiteral("OK"));
+                                QCoreApplication::translate("SeatingDocuments", "OK"));
         return false;
     }
     return true;
@@ -45,13 +46,13 @@ std::unique_ptr<QTextDocument> chart(const Seating& seating, const QString& titl
     QString html = header(title);
     for (const seatingreports::ChartTable& table : seatingreports::chart(seating)) {
         html +=
-            QStringLiteral("<h2>Table %1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
-                           "<tr><th align=\"left\" width=\"15%\">Seat</th><th align=\"left\" width=\"15%\">Entry</th>"
-                           "<th align=\"left\">Name</th></tr>")
-                .arg(table.table);
+            QStringLiteral("<h2>%1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
+                           "<tr><th align=\"left\" width=\"15%\">%2</th><th align=\"left\" width=\"15%\">%3</th>"
+                           "<th align=\"left\">%4</th></tr>")
+                .arg(QCoreApplication::translate("SeatingDocuments", "Table %1").arg(table.table), QCoreApplication::translate("SeatingDocuments", "Seat"), QCoreApplication::translate("SeatingDocuments", "Entry"), QCoreApplication::translate("SeatingDocuments", "Name"));
         for (const seatingreports::ChartSeat& seat : table.seats) {
             const SeatEntry* entry = seat.entry ? seating.entry(seat.entry) : nullptr;
-            const QString name = seat.closed  ? QStringLiteral("(closed)")
+            const QString name = seat.closed  ? QCoreApplication::translate("SeatingDocuments", "(closed)")
                                  : entry      ? entry->name.toHtmlEscaped()
                                  : seat.entry ? QString()
                                               : QStringLiteral("—");
@@ -60,7 +61,7 @@ std::unique_ptr<QTextDocument> chart(const Seating& seating, const QString& titl
         }
         html += QStringLiteral("</table>");
     }
-    html += QStringLiteral("<p>Draw %1</p></body></html>").arg(seating.drawSeed());
+    html += QStringLiteral("<p>%1</p></body></html>").arg(QCoreApplication::translate("SeatingDocuments", "Draw %1").arg(seating.drawSeed()));
     auto document = std::make_unique<QTextDocument>();
     document->setHtml(html);
     return document;
@@ -71,8 +72,9 @@ std::unique_ptr<QTextDocument> finishingList(const QList<seatingreports::Finishi
 {
     QString html = header(title);
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>"
-                           "<th align=\"left\">Place</th><th align=\"left\">Entry</th><th align=\"left\">Name</th>"
-                           "<th align=\"right\">Prize</th></tr>");
+                           "<th align=\"left\">%1</th><th align=\"left\">%2</th><th align=\"left\">%3</th>"
+                           "<th align=\"right\">%4</th></tr>")
+                .arg(QCoreApplication::translate("SeatingDocuments", "Place"), QCoreApplication::translate("SeatingDocuments", "Entry"), QCoreApplication::translate("SeatingDocuments", "Name"), QCoreApplication::translate("SeatingDocuments", "Prize"));
     for (const seatingreports::FinishingRow& row : rows)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td align=\"right\">%4</td></tr>")
                     .arg(QString::number(row.place), QString::number(row.entry), row.name.toHtmlEscaped(),
@@ -90,13 +92,13 @@ bool print(QWidget* parent, QTextDocument& document, const QString& title)
 
 bool savePdf(QWidget* parent, QTextDocument& document, const QString& title, const QString& fileName)
 {
-    return toFile(parent, title, fileName, QStringLiteral("PDF"),
+    return toFile(parent, title, fileName, QCoreApplication::translate("SeatingDocuments", "PDF"),
                   [&](const QString& path) { return platform::writePdf(path, document, title); });
 }
 
 bool exportCsv(QWidget* parent, const QString& text, const QString& title, const QString& fileName)
 {
-    return toFile(parent, title, fileName, QStringLiteral("CSV File"),
+    return toFile(parent, title, fileName, QCoreApplication::translate("SeatingDocuments", "CSV File"),
                   [&](const QString& path) { return platform::writeFileAtomically(path, text.toUtf8()); });
 }
 

@@ -1,5 +1,6 @@
 #include "TournamentState.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -40,7 +41,7 @@ const PlistValue* number(const PlistDict& dict, const QString& key, QString* rea
 {
     const PlistValue* value = dict.find(key);
     if (!value || !value->isNumber()) {
-        *reason = QStringLiteral("“%1” is missing or not a number").arg(key);
+        *reason = QCoreApplication::translate("TournamentState", "“%1” is missing or not a number").arg(key);
         return nullptr;
     }
     return value;
@@ -100,25 +101,25 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     if (!version)
         return std::nullopt;
     if (version->toInt() != Version) {
-        *reason = QStringLiteral("it was written in format %1, not %2")
+        *reason = QCoreApplication::translate("TournamentState", "it was written in format %1, not %2")
                       .arg(QString::number(version->toInt()), QString::number(Version));
         return std::nullopt;
     }
     SavedTournament saved;
     const PlistValue* savedAt = dict.find(SavedAtKey);
     if (!savedAt) {
-        *reason = QStringLiteral("the time it was saved is missing");
+        *reason = QCoreApplication::translate("TournamentState", "the time it was saved is missing");
         return std::nullopt;
     }
     if (!savedAt->isString()) {
-        *reason = QStringLiteral("the time it was saved is of the type %1 where a text such as "
+        *reason = QCoreApplication::translate("TournamentState", "the time it was saved is of the type %1 where a text such as "
                                  "2026-03-14T18:00:00.000Z was expected")
                       .arg(savedAt->typeName());
         return std::nullopt;
     }
     saved.savedAtUtc = QDateTime::fromString(savedAt->toString(), Qt::ISODateWithMs);
     if (!saved.savedAtUtc.isValid()) {
-        *reason = QStringLiteral("the time it was saved, \"%1\", is not a date and time").arg(savedAt->toString());
+        *reason = QCoreApplication::translate("TournamentState", "the time it was saved, \"%1\", is not a date and time").arg(savedAt->toString());
         return std::nullopt;
     }
     saved.savedAtUtc = saved.savedAtUtc.toUTC();
@@ -130,12 +131,12 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     if (structure)
         check.insert(structureName.isEmpty() ? QStringLiteral("Levels") : structureName, *structure);
     if (!structure || !structure->isDict() || !presets::isValidPresets(&check)) {
-        *reason = QStringLiteral("its blind structure is missing or damaged");
+        *reason = QCoreApplication::translate("TournamentState", "its blind structure is missing or damaged");
         return std::nullopt;
     }
     saved.structure = LevelDataContainer(structure->toDict(), structureName);
     if (saved.structure.numberOfLevels() == 0) {
-        *reason = QStringLiteral("its blind structure has no level");
+        *reason = QCoreApplication::translate("TournamentState", "its blind structure has no level");
         return std::nullopt;
     }
 
@@ -158,11 +159,11 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     if (saved.level < 0 || saved.level >= saved.structure.numberOfLevels()) {
         // Shown 1-based; the level read may be the largest int there is.
         *reason =
-            QStringLiteral("level %1 is not in its blind structure").arg(QString::number(qint64(saved.level) + 1));
+            QCoreApplication::translate("TournamentState", "level %1 is not in its blind structure").arg(QString::number(qint64(saved.level) + 1));
         return std::nullopt;
     }
     if (saved.timeLeft < milliseconds::zero() || saved.timeLeft > TournamentClock::MaxTimeLeft) {
-        *reason = QStringLiteral("its time left is out of range");
+        *reason = QCoreApplication::translate("TournamentState", "its time left is out of range");
         return std::nullopt;
     }
     // Money is optional, and read value by value: a damaged amount counts as none rather than losing the clock.
@@ -182,13 +183,13 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     }
     // A count no tournament has would only cost time and memory to resume.
     if (saved.playersTotal > TournamentLimits::MaxPlayers) {
-        *reason = QStringLiteral("its %1 players are more than the %2 a tournament can have")
+        *reason = QCoreApplication::translate("TournamentState", "its %1 players are more than the %2 a tournament can have")
                       .arg(QLocale().toString(saved.playersTotal), QLocale().toString(TournamentLimits::MaxPlayers));
         return std::nullopt;
     }
     if (saved.playersTotal < 0 || saved.playersRemaining < 0 || saved.playersRemaining > saved.playersTotal ||
         saved.startingStack < 0) {
-        *reason = QStringLiteral("its players or starting stack are out of range");
+        *reason = QCoreApplication::translate("TournamentState", "its players or starting stack are out of range");
         return std::nullopt;
     }
     return saved;
@@ -228,16 +229,16 @@ ReadResult read(const QString& path)
         return result;
     result.status = ReadResult::Status::Unreadable;
     if (!info.isFile()) {
-        result.reason = QStringLiteral("it is not a regular file");
+        result.reason = QCoreApplication::translate("TournamentState", "it is not a regular file");
         return result;
     }
     if (info.size() > MaxStateFileSize) {
-        result.reason = QStringLiteral("it is far too large");
+        result.reason = QCoreApplication::translate("TournamentState", "it is far too large");
         return result;
     }
     const std::optional<PlistDict> dict = platform::readDictionary(path);
     if (!dict) {
-        result.reason = QStringLiteral("it is not a property list");
+        result.reason = QCoreApplication::translate("TournamentState", "it is not a property list");
         return result;
     }
     std::optional<SavedTournament> saved = SavedTournament::fromDictionary(*dict, &result.reason);

@@ -1,5 +1,6 @@
 #include "TourneyController.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "Alerts.h"
@@ -16,9 +17,9 @@
 namespace {
 void tellNotEnoughLevels()
 {
-    platform::runAlertPanel(QStringLiteral("Not Enough Levels"),
-                            QStringLiteral("You must have at least one level to begin the tournament"),
-                            QStringLiteral("OK"));
+    platform::runAlertPanel(QCoreApplication::translate("TourneyController", "Not Enough Levels"),
+                            QCoreApplication::translate("TourneyController", "You must have at least one level to begin the tournament"),
+                            QCoreApplication::translate("TourneyController", "OK"));
 }
 } // namespace
 
@@ -111,11 +112,11 @@ void TourneyController::playOrPause()
     // from every screen, nor begin one by a stray key: beginning is confirmed, Cancel the keyboard's answer.
     const bool ended = m_engine.snapshot().phase == RoundData::Phase::Over;
     const QString message =
-        ended ? QStringLiteral("The final figures of the tournament that ended give way, on the clock and on every "
+        ended ? tr("The final figures of the tournament that ended give way, on the clock and on every "
                                "display window, to the first level of a new tournament.")
-              : QStringLiteral("The clock begins the first level for the players and the stack on the Setup tab.");
-    if (platform::runConfirmPanel(QStringLiteral("Begin a New Tournament?"), message, QStringLiteral("Begin"),
-                                  QStringLiteral("Cancel")) != 1 ||
+              : tr("The clock begins the first level for the players and the stack on the Setup tab.");
+    if (platform::runConfirmPanel(tr("Begin a New Tournament?"), message, tr("Begin"),
+                                  tr("Cancel")) != 1 ||
         m_engine.tourneyInSession())
         return;
     beginTournament(EndMode::Confirm);
@@ -218,9 +219,9 @@ bool TourneyController::confirmEnd()
 {
     const int serial = m_tournamentSerial;
     // Space keeps pausing the clock, so the keyboard's answer here is Cancel.
-    const int answer = platform::runConfirmPanel(QStringLiteral("End Tournament"),
-                                                 QStringLiteral("Are you sure you want to end the current tournament?"),
-                                                 QStringLiteral("Yes"), QStringLiteral("Cancel"));
+    const int answer = platform::runConfirmPanel(tr("End Tournament"),
+                                                 tr("Are you sure you want to end the current tournament?"),
+                                                 tr("Yes"), tr("Cancel"));
     if (!m_engine.tourneyInSession() || serial != m_tournamentSerial)
         return false;
     m_lastEndAnswer = answer;
@@ -232,19 +233,19 @@ bool TourneyController::mayReplaceLevels() const
     if (!m_engine.tourneyInSession())
         return true;
     return platform::runConfirmPanel(
-               QStringLiteral("Replace the levels of the running tournament?"),
-               QStringLiteral("The clock goes on at the same level and time, with the blinds of the new levels."),
-               QStringLiteral("Replace"), QStringLiteral("Cancel")) == 1;
+               tr("Replace the levels of the running tournament?"),
+               tr("The clock goes on at the same level and time, with the blinds of the new levels."),
+               tr("Replace"), tr("Cancel")) == 1;
 }
 
 bool TourneyController::mayQuit() const
 {
     if (!m_engine.tourneyInSession())
         return true;
-    return platform::runConfirmPanel(QStringLiteral("A Tournament Is Running"),
-                                     QStringLiteral("Quitting now stops the clock. The tournament is kept, and Varnello offers "
+    return platform::runConfirmPanel(tr("A Tournament Is Running"),
+                                     tr("Quitting now stops the clock. The tournament is kept, and Varnello offers "
                                                     "to resume it at the next start. Quit anyway?"),
-                                     QStringLiteral("Quit"), QStringLiteral("Cancel")) == 1;
+                                     tr("Quit"), tr("Cancel")) == 1;
 }
 
 // The end of a tournament, confirmed or run out: the controls come back, the fields keep the last values.

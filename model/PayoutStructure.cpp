@@ -1,5 +1,6 @@
 #include "PayoutStructure.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -78,12 +79,15 @@ QList<qint64> PayoutStructure::amounts(qint64 pool, const QList<int>& percentage
 
 QString PayoutStructure::ordinal(int place)
 {
+    // Each language has its own rule: the English one picks among four endings, French writes 1er but 21e.
+    if (place == 1)
+        return QCoreApplication::translate("PayoutStructure", "1st");
     const int lastTwo = place % 100;
     const int last = place % 10;
-    const char* suffix = (lastTwo >= 11 && lastTwo <= 13) ? "th"
-                         : last == 1                      ? "st"
-                         : last == 2                      ? "nd"
-                         : last == 3                      ? "rd"
-                                                          : "th";
-    return QString::number(place) + QLatin1String(suffix);
+    const char* pattern = (lastTwo >= 11 && lastTwo <= 13) ? QT_TRANSLATE_NOOP("PayoutStructure", "%1th")
+                          : last == 1                      ? QT_TRANSLATE_NOOP("PayoutStructure", "%1st")
+                          : last == 2                      ? QT_TRANSLATE_NOOP("PayoutStructure", "%1nd")
+                          : last == 3                      ? QT_TRANSLATE_NOOP("PayoutStructure", "%1rd")
+                                                           : QT_TRANSLATE_NOOP("PayoutStructure", "%1th");
+    return QCoreApplication::translate("PayoutStructure", pattern).arg(place);
 }

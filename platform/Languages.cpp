@@ -124,16 +124,11 @@ QString useLanguage(const QString& code)
     return language.code;
 }
 
-namespace {
-// English is the source language, but its counted texts ("%n player(s)") take their two forms from a
-// translation of their own, in every run and every test, below any other language.
-void installEnglishPlurals()
+void useEnglishPlurals()
 {
     auto plurals = std::make_unique<QTranslator>();
     if (plurals->load(QStringLiteral("varnello_en"), translationsDirectory()))
         replaceTranslator(EnglishPlurals, std::move(plurals));
 }
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(installEnglishPlurals)
 
 } // namespace platform

@@ -29,4 +29,8 @@ QString translationsDirectory();
 // Returns the code of the language now spoken ("en" when there is no translation for it).
 QString useLanguage(const QString& code);
 
+// English is the source language, but its counted texts ("%n player(s)") take their two forms from a
+// translation of their own, below any other language. Every program does this at its start (EnglishPlurals.cpp).
+void useEnglishPlurals();
+
 } // namespace platform

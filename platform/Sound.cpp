@@ -298,8 +298,8 @@ bool isSoundPrepared(const QString& path)
 
 QStringList playableSoundFilters()
 {
-    return {QStringLiteral("Sounds (*.wav *.aif *.aiff *.aifc *.flac *.ogg *.oga *.mp3 *.m4a *.caf)"),
-            QStringLiteral("All files (*)")};
+    return {QCoreApplication::translate("Sound", "Sounds (*.wav *.aif *.aiff *.aifc *.flac *.ogg *.oga *.mp3 *.m4a *.caf)"),
+            QCoreApplication::translate("Sound", "All files (*)")};
 }
 
 void SoundRecorder::enable()

@@ -41,6 +41,45 @@
     </message>
 </context>
 <context>
+    <name>AddEntryPanel</name>
+    <message>
+        <source>Add Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;new entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the new entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;re-entry: a player knocked out buys back in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player re-entering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 · out in place %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody is knocked out yet, so nobody can re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClockCommands</name>
     <message>
         <source>Begin the tournament, or end the one that is running</source>
@@ -136,6 +175,10 @@
     </message>
     <message>
         <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>℡ Min</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -396,6 +439,41 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
 </context>
 <context>
+    <name>EntryImport</name>
+    <message>
+        <source>“%1” is not a file that can be read as a list of names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is far too large for a list of names (%2 MB at most).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a list of names: it is not plain text. Import a text file with one name per line, or a CSV file with a “Name” column, saved as UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has no column headed “Name”: add a header row with a Name column, or save the names one per line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a list of names: name %2 is longer than %3 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” holds more than %2 names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” holds no names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FinishingListDialog</name>
     <message>
         <source>Finishing List</source>
@@ -437,6 +515,14 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save Finishing List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Finishing List</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FullScreenWindow</name>
@@ -461,6 +547,18 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>Players still in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Knock Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no seat</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -595,6 +693,55 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>%1 values of this preset in the presets file were not whole numbers a level can hold: the marked cells hold what Varnello uses; point at one to see what the file held.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveServer</name>
+    <message>
+        <source>port %1 is already in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this account may not use port %1 (ports below 1024 need administrator rights)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port %1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveViewController</name>
+    <message>
+        <source>Room view not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock cannot be shown on other devices: %1. The clock itself runs on as usual. Choose another port under File &gt; Preferences… and close the preferences to try again, or close the program that uses the port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room view not running: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n viewer(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Room view on port %1, no network address yet · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room view: %1 · %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1008,6 +1155,29 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
 </context>
 <context>
+    <name>PayoutStructure</name>
+    <message>
+        <source>1st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PayoutsPanel</name>
     <message>
         <source>Payouts</source>
@@ -1266,6 +1436,195 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>&amp;Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;e-Enter…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player chosen was knocked out and buys back in: a new entry, seated at one of the shortest tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries, %1 in</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>re-entered as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out, place %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>re-entry of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seats drawn (draw %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> To do: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaking Order Not Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a list of table numbers. Type the tables in the order they break, for example 15, 12.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewer Entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>This removes the last %n entries, with their names and seats.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists of names (*.txt *.csv *.tsv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names Not Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the entries chosen have a seat. Removing them frees their seats; moves that even the tables are proposed for you to confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Not Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An entry&apos;s name cannot be empty. Type a name for entry %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the tables takes back the seat draw: everybody will need a seat again. Draw the seats again afterwards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables Not Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” are not seats of table %2: type seat numbers from 1 to %3, for example 3, 7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A table&apos;s number and its seats are whole numbers, for example table 12 with 10 seats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close a Taken Seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat %1 at table %2 is taken by %3. Close it and give %3 another seat?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Not Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Not Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 has players or has broken. A table breaks when the others can take its players: confirm the break on the clock page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Seats Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seats are drawn already. A new draw gives everybody a new seat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seats Not Drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Seating Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Seating Chart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1831,6 +2190,73 @@ The presets you had keep their names and levels.</source>
     </message>
 </context>
 <context>
+    <name>ResumeOffer</name>
+    <message>
+        <source>Saved Tournament Unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tournament saved in “%1” cannot be resumed: %2. The file could not be moved aside and stays as it is; Varnello starts without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tournament saved in “%1” cannot be resumed: %2. The file was kept as “%3”; Varnello starts without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the break after round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 with %2 left, %3 of %4 players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tournament was running when Varnello stopped. It was last saved at %1, %2 ago: %3. Resume it where it is now (the clock ran on meanwhile), resume it paused where it stood when saved, or discard it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A paused tournament was open when Varnello stopped: %1. Resume it, paused as it was, or discard it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tournament Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While Varnello was stopped, the clock of the saved tournament ran past its last level, so the tournament is over. Its last figures stay on the clock page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RoomTexts</name>
     <message>
         <source>Tournament Over</source>
@@ -1932,6 +2358,25 @@ The presets you had keep their names and levels.</source>
         <source>The same switch as in File &gt; Preferences: kept for the next start</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The room view could not start: %1. Choose another port in the preferences (File &gt; Preferences…) and close them to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room view is off. Turn it on below to show the clock in a browser on any phone, tablet or TV on this network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no network address that other devices can reach. Connect it to the room&apos;s network; the addresses appear here when this window is opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) watching now.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScreenSaverGuard</name>
@@ -1964,6 +2409,173 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>&amp;Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the final table forms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The final table plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (then %1 more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Not Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Not Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Seating</name>
+    <message>
+        <source>Entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table number %1 is not a number from 1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 has %2 seats; a table has from 1 to %3 seats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 is listed twice: give each table a number of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There must be at least one table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There can be at most %1 tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no table %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 has players or has broken: only a table nobody sits at can change while the seats are drawn. Add a table instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 has players or has broken: only a table nobody sits at can go while the seats are drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no table to seat the players at: set up the tables first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nobody to seat: add the entries first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries but only %2 open seats: %3 more seats are needed. Nobody was seated; add a table or open seats, then draw again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries seated at %2 tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody has been knocked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has re-entered as entry %2: remove that entry first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1 is no longer in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no free seat for %1: undo the last table move or open a seat first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That move is no longer needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not sit at table %2: choose a player of that table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No table is breaking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No move has been made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer where the move put him, or his old seat is taken: move the players by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 → Table %2, seat %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 is breaking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its entries or tables are missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has more entries or tables than a tournament can have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an entry is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its entry numbers are not in order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table %1 seats an entry that cannot sit there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a knock-out names an entry that is not out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2018,15 +2630,86 @@ The presets you had keep their names and levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Every open seat is taken. Add a table or open a closed seat on the Players tab, then add the entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Entry %1 Seated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Entry %1 sits at table %2, seat %3. Type a name for it on the Players tab.</source>
+        <source>Every open seat is taken or held for a table move. Add a table or open a closed seat on the Players tab, then add the entry again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 re-enters as entry %2 and sits at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1 sits at %2. Type a name for it on the Players tab if you have one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (entry %2) sits at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeatingDocuments</name>
+    <message>
+        <source>Save As:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Not Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to “%2”: %3. Choose another place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(closed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2517,6 +3200,17 @@ The presets you had keep their names and levels.</source>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>Sounds (*.wav *.aif *.aiff *.aifc *.flac *.ogg *.oga *.mp3 *.m4a *.caf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpeechPreferences</name>
     <message>
         <source>The speech engine %1 cannot start: %2. %3</source>
@@ -2761,6 +3455,65 @@ The presets you had keep their names and levels.</source>
     </message>
 </context>
 <context>
+    <name>TournamentState</name>
+    <message>
+        <source>“%1” is missing or not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was written in format %1, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time it was saved is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time it was saved is of the type %1 where a text such as 2026-03-14T18:00:00.000Z was expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time it was saved, &quot;%1&quot;, is not a date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its blind structure is missing or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its blind structure has no level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 is not in its blind structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its time left is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1 players are more than the %2 a tournament can have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its players or starting stack are out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a property list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TourneyController</name>
     <message>
         <source>the break</source>
@@ -2768,6 +3521,74 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>round %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Enough Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must have at least one level to begin the tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The final figures of the tournament that ended give way, on the clock and on every display window, to the first level of a new tournament.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock begins the first level for the players and the stack on the Setup tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin a New Tournament?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Tournament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end the current tournament?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the levels of the running tournament?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock goes on at the same level and time, with the blinds of the new levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Tournament Is Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitting now stops the clock. The tournament is kept, and Varnello offers to resume it at the next start. Quit anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -66,11 +66,11 @@ QString LiveServer::start(const QHostAddress& address, quint16 port)
     if (!tcp->listen(address, port)) {
         const QAbstractSocket::SocketError error = tcp->serverError();
         if (error == QAbstractSocket::AddressInUseError)
-            return QStringLiteral("port %1 is already in use by another program").arg(port);
+            return tr("port %1 is already in use by another program").arg(port);
         if (error == QAbstractSocket::SocketAccessError)
-            return QStringLiteral("this account may not use port %1 (ports below 1024 need administrator rights)")
+            return tr("this account may not use port %1 (ports below 1024 need administrator rights)")
                 .arg(port);
-        return QStringLiteral("port %1 could not be opened: %2").arg(QString::number(port), tcp->errorString());
+        return tr("port %1 could not be opened: %2").arg(QString::number(port), tcp->errorString());
     }
     m_http = std::move(http);
     m_tcp = tcp;

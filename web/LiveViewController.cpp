@@ -51,12 +51,12 @@ bool LiveViewController::setServing(bool on, quint16 port)
         readAddresses();
         refresh();
         platform::runAlertPanel(
-            QStringLiteral("Room view not started"),
-            QStringLiteral("The clock cannot be shown on other devices: %1. The clock itself runs on as usual. "
+            tr("Room view not started"),
+            tr("The clock cannot be shown on other devices: %1. The clock itself runs on as usual. "
                            "Choose another port under File > Preferences\u2026 and close the preferences to try "
                            "again, or close the program that uses the port.")
                 .arg(error),
-            QStringLiteral("OK"));
+            tr("OK"));
         return false;
     }
     platform::logLine(QStringLiteral("Room view serving on port %1").arg(m_server.port()));
@@ -84,14 +84,14 @@ void LiveViewController::readAddresses()
 QString LiveViewController::statusLine() const
 {
     if (!m_server.isServing())
-        return m_problem.isEmpty() ? QString() : QStringLiteral("Room view not running: %1").arg(m_problem);
+        return m_problem.isEmpty() ? QString() : tr("Room view not running: %1").arg(m_problem);
     const int viewers = m_server.viewerCount();
-    const QString count = viewers == 1 ? QStringLiteral("1 viewer") : QStringLiteral("%1 viewers").arg(viewers);
+    const QString count = tr("%n viewer(s)", nullptr, viewers);
     const QStringList& urls = m_addresses;
     if (urls.isEmpty())
-        return QStringLiteral("Room view on port %1, no network address yet \u00b7 %2")
+        return tr("Room view on port %1, no network address yet \u00b7 %2")
             .arg(QString::number(m_server.port()), count);
-    return QStringLiteral("Room view: %1 \u00b7 %2").arg(urls.first(), count);
+    return tr("Room view: %1 \u00b7 %2").arg(urls.first(), count);
 }
 
 void LiveViewController::showRoomView()

@@ -41,20 +41,19 @@ void RoomViewWindow::showState(bool serving, const QStringList& addresses, int v
 
     if (!serving && !problem.isEmpty())
         m_ui->stateLabel->setText(
-            QStringLiteral("The room view could not start: %1. Choose another port in the preferences (File > "
+            tr("The room view could not start: %1. Choose another port in the preferences (File > "
                            "Preferences\u2026) and close them to try again.")
                 .arg(problem));
     else if (!serving)
         m_ui->stateLabel->setText(
-            QStringLiteral("The room view is off. Turn it on below to show the clock in a browser on any phone, "
+            tr("The room view is off. Turn it on below to show the clock in a browser on any phone, "
                            "tablet or TV on this network."));
     else if (addresses.isEmpty())
-        m_ui->stateLabel->setText(QStringLiteral("This computer has no network address that other devices can "
+        m_ui->stateLabel->setText(tr("This computer has no network address that other devices can "
                                                  "reach. Connect it to the room's network; the addresses appear "
                                                  "here when this window is opened again."));
     else
-        m_ui->stateLabel->setText(viewers == 1 ? QStringLiteral("1 device is watching now.")
-                                               : QStringLiteral("%1 devices are watching now.").arg(viewers));
+        m_ui->stateLabel->setText(tr("%n device(s) watching now.", nullptr, viewers));
     // Off, the window holds a sentence and the switch: no room kept for a code it does not show.
     if (!serving || addresses.isEmpty())
         adjustSize();
