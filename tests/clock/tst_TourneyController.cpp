@@ -120,7 +120,7 @@ private slots:
     void roundDataAtTheBeginning();
     void playersAndAverageStack_data();
     void playersAndAverageStack();
-    void nextBlindsEmptyAtTheLastLevel();
+    void nextBlindsSayLastLevelAtTheLastLevel();
     void fieldsUntouchedBeforeTheFirstTournament();
 
 private:
@@ -1039,7 +1039,7 @@ void TestTourneyController::playersAndAverageStack()
     QCOMPARE(f->field("tabPlayersRemaining"), QStringLiteral("%1/%1").arg(players));
 }
 
-void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
+void TestTourneyController::nextBlindsSayLastLevelAtTheLastLevel()
 {
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->setPlayers(10, 1000);
@@ -1047,8 +1047,9 @@ void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
     f->clock().skipLevel();
     f->steps(1);
     QCOMPARE(f->field("tabCurBlindsLevel"), "20/40");
-    QCOMPARE(f->roundData("NextLevels"), "");
-    QCOMPARE(f->field("tabNextBlinds"), "");
+    // The room is told there is no next level rather than shown an empty field.
+    QCOMPARE(f->roundData("NextLevels"), "Last level");
+    QCOMPARE(f->field("tabNextBlinds"), "Last level");
 }
 
 void TestTourneyController::fieldsUntouchedBeforeTheFirstTournament()
