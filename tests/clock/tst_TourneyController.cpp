@@ -734,9 +734,9 @@ void TestTourneyController::editedStructure_data()
     QTest::addColumn<QString>("nextBlinds");
 
     QTest::newRow("current level removed") << QList<int>{2, 1} << false << 1 << "10/20"
-                                           << "";
+                                           << "Last level";
     QTest::newRow("next level removed") << QList<int>{2, 1} << false << 0 << "10/20"
-                                        << "";
+                                        << "Last level";
     QTest::newRow("all levels removed") << QList<int>{} << true << 1 << ""
                                         << "";
     QTest::newRow("later level removed") << QList<int>{2} << false << 0 << "10/20"
