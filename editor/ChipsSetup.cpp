@@ -60,8 +60,7 @@ void ChipsSetup::updateStatus()
     const ChipSet& chips = m_levels.chipSet();
     QStringList lines;
     if (chips.isEmpty()) {
-        lines << tr("No chips: the levels are not checked. Add the case's chips to check them and have "
-                    "colour-ups proposed.");
+        lines << tr("No chips: the levels are not checked and no colour-up is proposed.");
     } else {
         lines << chipSetProblems(chips, stack);
         const QString supply = ChipSupply(chips, m_money()).summary(players);
@@ -88,8 +87,7 @@ void ChipsSetup::updateStatus()
         request.breakLength = minutes(m_breakMinutes());
         const minutes length = StructurePlan::expectedLength(request, m_levels);
         if (length.count() > 0)
-            lines << tr("Expected length for %1 players: about %2:%3 (from the blinds and antes against the average "
-                        "stack; the clock page shows the expected end as players go out).")
+            lines << tr("Expected length for %1 players: about %2:%3 (point here to see how it is estimated).")
                          .arg(locale.toString(players), QString::number(length.count() / 60),
                               QStringLiteral("%1").arg(length.count() % 60, 2, 10, QLatin1Char('0')));
     }

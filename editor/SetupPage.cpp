@@ -10,6 +10,8 @@ SetupPage::SetupPage(QWidget* parent)
     , m_ui(std::make_unique<Ui::SetupPage>())
 {
     m_ui->setupUi(this);
+    // At the narrowest window the prize summary runs to four lines; the chips above would otherwise squeeze it.
+    m_ui->payoutsSummary->setMinimumHeight(4 * m_ui->payoutsSummary->fontMetrics().lineSpacing());
     placeSegmentsInTabOrder();
     connect(m_ui->PresetLevelSelector, &QComboBox::activated, this, [this] { emit presetChosen(); });
     connect(m_ui->levelsSave, &SegmentedControl::segmentClicked, this,
@@ -117,6 +119,14 @@ QString SetupPage::levelTableStatus() const
 void SetupPage::addChipsGroup(QWidget* group)
 {
     m_ui->pageLayout->insertWidget(m_ui->pageLayout->indexOf(m_ui->moneyGroup), group);
+    // Tab goes through the chips where they stand, between the level table's row and the money.
+    QWidget* previous = m_ui->suggestLevelsButton;
+    for (QWidget* child : group->findChildren<QWidget*>())
+        if (child->focusPolicy() & Qt::TabFocus) {
+            setTabOrder(previous, child);
+            previous = child;
+        }
+    setTabOrder(previous, m_ui->buyIn);
 }
 
 void SetupPage::setTournamentRunning(bool running)

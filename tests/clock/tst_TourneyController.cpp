@@ -29,6 +29,7 @@
 #include "SegmentedControl.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "SettingsStore.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
@@ -103,6 +104,8 @@ private slots:
     void breakLength();
     void sounds_data();
     void sounds();
+    void soundsFollowTheSettingsInPlay_data();
+    void soundsFollowTheSettingsInPlay();
     void nothingLoadedAtStart();
     void noAudioOutputIsTold_data();
     void noAudioOutputIsTold();
@@ -120,7 +123,7 @@ private slots:
     void roundDataAtTheBeginning();
     void playersAndAverageStack_data();
     void playersAndAverageStack();
-    void nextBlindsEmptyAtTheLastLevel();
+    void nextBlindsSayLastLevelAtTheLastLevel();
     void fieldsUntouchedBeforeTheFirstTournament();
 
 private:
@@ -673,6 +676,39 @@ void TestTourneyController::sounds()
     QTEST(SoundRecorder::played(), "expected");
 }
 
+// The sound of each start is chosen when it starts: what the preferences changed during play sounds at the next.
+void TestTourneyController::soundsFollowTheSettingsInPlay_data()
+{
+    QTest::addColumn<bool>("playSounds");
+    QTest::addColumn<QList<platform::PlayedSound>>("expected");
+    QTest::newRow("other sounds and volumes")
+        << true
+        << QList<platform::PlayedSound>{{"/sounds/round.wav", 40}, {"/sounds/gong.wav", 15}, {"/sounds/bell.wav", 90}};
+    QTest::newRow("sounds turned off") << false << QList<platform::PlayedSound>{{"/sounds/round.wav", 40}};
+}
+
+void TestTourneyController::soundsFollowTheSettingsInPlay()
+{
+    QFETCH(bool, playSounds);
+    restartWith({{settings::PlaySounds, 1},
+                 {settings::RoundSound, "/sounds/round.wav"},
+                 {settings::BreakSound, "/sounds/break.wav"},
+                 {settings::RoundVolume, 40},
+                 {settings::BreakVolume, 70}});
+    f->setLevels({{10, 20, 0, 1, 1}, {20, 40, 0, 0, 1}});
+    f->begin();
+    SettingsStore& store = f->app().settings();
+    Settings chosen = store.settings();
+    chosen.playSounds = playSounds;
+    chosen.breakSound = QStringLiteral("/sounds/gong.wav");
+    chosen.breakVolume = 15;
+    chosen.roundSound = QStringLiteral("/sounds/bell.wav");
+    chosen.roundVolume = 90;
+    store.replaceAll(chosen);
+    f->steps(60 + 5 * 60 + 1); // the level, the break, into the next level
+    QTEST(SoundRecorder::played(), "expected");
+}
+
 // No audio output at all: the first sound asked for tells it, once, on the clock page and in the preferences; with
 // sounds off nothing is asked for and nothing is said.
 void TestTourneyController::noAudioOutputIsTold_data()
@@ -734,9 +770,9 @@ void TestTourneyController::editedStructure_data()
     QTest::addColumn<QString>("nextBlinds");
 
     QTest::newRow("current level removed") << QList<int>{2, 1} << false << 1 << "10/20"
-                                           << "";
+                                           << "Last level";
     QTest::newRow("next level removed") << QList<int>{2, 1} << false << 0 << "10/20"
-                                        << "";
+                                        << "Last level";
     QTest::newRow("all levels removed") << QList<int>{} << true << 1 << ""
                                         << "";
     QTest::newRow("later level removed") << QList<int>{2} << false << 0 << "10/20"
@@ -1039,7 +1075,7 @@ void TestTourneyController::playersAndAverageStack()
     QCOMPARE(f->field("tabPlayersRemaining"), QStringLiteral("%1/%1").arg(players));
 }
 
-void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
+void TestTourneyController::nextBlindsSayLastLevelAtTheLastLevel()
 {
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->setPlayers(10, 1000);
@@ -1047,8 +1083,9 @@ void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
     f->clock().skipLevel();
     f->steps(1);
     QCOMPARE(f->field("tabCurBlindsLevel"), "20/40");
-    QCOMPARE(f->roundData("NextLevels"), "");
-    QCOMPARE(f->field("tabNextBlinds"), "");
+    // The room is told there is no next level rather than shown an empty field.
+    QCOMPARE(f->roundData("NextLevels"), "Last level");
+    QCOMPARE(f->field("tabNextBlinds"), "Last level");
 }
 
 void TestTourneyController::fieldsUntouchedBeforeTheFirstTournament()

@@ -141,7 +141,7 @@ void TestChipsSetup::badChipsSayWhatToDo()
 void TestChipsSetup::noChipsAsToday()
 {
     QVERIFY(m_editor->controller().getMyLevels().chipSet().isEmpty());
-    QVERIFY2(status().startsWith(QStringLiteral("No chips: the levels are not checked.")), qPrintable(status()));
+    QVERIFY2(status().startsWith(QStringLiteral("No chips: the levels are not checked")), qPrintable(status()));
     QVERIFY(status().contains(QStringLiteral("Expected length for 40 players: about")));
     const LevelTableModel& model = m_editor->model();
     for (int row = 0; row < model.rowCount(); ++row)
