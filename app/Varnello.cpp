@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
+#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,12 +19,15 @@
 #include "DisplayWindows.h"
 #include "LevelAssistant.h"
 #include "LiveViewController.h"
+#include "Log.h"
 #include "MainWindow.h"
 #include "MenuShortcuts.h"
 #include "MoneySetup.h"
 #include "Paths.h"
 #include "PreferencesController.h"
 #include "RandomSource.h"
+#include "RemoteCommands.h"
+#include "RemoteController.h"
 #include "ResumeOffer.h"
 #include "RoundJson.h"
 #include "ScreenSaverGuard.h"
@@ -191,6 +196,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     });
     m_announcer->setOptions(announcerOptions(m_settings->settings()));
     connectLiveView(time);
+    connectRemote(time);
     connectSoundStatus();
     // The form's minimum keeps the clock readable; with wider fonts the window may not become narrower
     // than the controls' labels need, or their text is cut off.
@@ -261,6 +267,68 @@ void Varnello::connectLiveView(platform::TimeSource& time)
             m_liveView->setServing(on, quint16(std::clamp(settings.liveViewPort, 1, 65535)));
     });
     applyLiveViewSettings();
+}
+
+// Paired phones run the clock through the same commands as the menus; the clock page says what each did.
+void Varnello::connectRemote(platform::TimeSource& time)
+{
+    m_remoteCommands = std::make_unique<RemoteCommands>(*m_clockCommands, *m_tourneyController, *m_tournamentClock,
+                                                        *m_seats);
+    m_remote = std::make_unique<RemoteController>(*m_liveView, platform::systemSecrets(), time, m_mainWindow.get());
+    RemoteHub& hub = m_remote->hub();
+    hub.setHandler([this](int device, const QJsonObject& command) {
+        return m_remoteCommands->apply(m_remote->deviceName(device), command);
+    });
+    hub.publish(m_remoteCommands->state());
+    connect(m_remoteCommands.get(), &RemoteCommands::stateChanged, &hub,
+            [this] { m_remote->hub().publish(m_remoteCommands->state()); });
+    connect(&hub, &RemoteHub::refused, this, [this](int device, const QString& reason) {
+        platform::logLine(QStringLiteral("Remote: refused for %1: %2")
+                              .arg(device ? m_remote->deviceName(device) : QStringLiteral("an unpaired device"), reason));
+    });
+
+    m_remoteStatus = new QLabel(m_clockPage);
+    m_remoteStatus->setObjectName(QStringLiteral("remoteStatus"));
+    m_remoteStatus->setAccessibleName(QStringLiteral("Remote"));
+    m_remoteStatus->setAlignment(Qt::AlignCenter);
+    m_remoteStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_remoteStatus->setStyleSheet(QStringLiteral("color: #8ec5ff; font-size: 11pt; padding: 2px;"));
+    m_remoteStatus->hide();
+    m_clockPage->addStatusLine(m_remoteStatus);
+    connect(m_remoteCommands.get(), &RemoteCommands::applied, m_remoteStatus, [this](const QString& line) {
+        m_remoteStatus->setText(QStringLiteral("%1 (%2)").arg(
+            line, QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)));
+        m_remoteStatus->show();
+    });
+
+    // The paired phones live in the settings, by the hash of their tokens only.
+    RemoteDevices& devices = m_remote->devices();
+    devices.setDevices(m_settings->settings().remoteDevices);
+    connect(&devices, &RemoteDevices::devicesChanged, m_settings.get(), [this] {
+        Settings settings = m_settings->settings();
+        settings.remoteDevices = m_remote->devices().devices();
+        m_settings->change(settings);
+    });
+    connect(m_settings.get(), &SettingsStore::changed, m_remote.get(), [this](SettingSet which) {
+        if (which & Setting::RemoteControl)
+            m_remote->setEnabled(m_settings->settings().remoteControl);
+    });
+    // Turned on from the pairing window, the room view it needs comes on with it.
+    connect(m_remote.get(), &RemoteController::enableRequested, m_settings.get(), [this](bool on) {
+        Settings settings = m_settings->settings();
+        settings.remoteControl = on;
+        if (on)
+            settings.liveView = true;
+        m_settings->change(settings);
+        if (on && !m_liveView->isServing())
+            m_liveView->setServing(true, quint16(std::clamp(settings.liveViewPort, 1, 65535)));
+    });
+    connect(m_mainWindow->findChild<QAction*>(QStringLiteral("actionPairRemote")), &QAction::triggered,
+            m_remote.get(), [this] { m_remote->showPairing(); });
+    connect(m_liveView.get(), &LiveViewController::statusChanged, m_remote.get(), [this] {
+        m_remote->refresh();
+    });
+    m_remote->setEnabled(m_settings->settings().remoteControl);
 }
 
 // Sounds that cannot be heard at all are said once on the clock page, where the director looks during play.

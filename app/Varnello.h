@@ -16,6 +16,8 @@ class ResumeOffer;
 class ScreenSaverGuard;
 class SoundCues;
 class LiveViewController;
+class RemoteCommands;
+class RemoteController;
 class MainWindow;
 class QLabel;
 class SeatingCommands;
@@ -55,6 +57,8 @@ public:
     TournamentSeats& seats() const { return *m_seats; }
     SeatingCommands& seatingCommands() const { return *m_seatingCommands; }
     LiveViewController& liveView() const { return *m_liveView; }
+    RemoteController& remote() const { return *m_remote; }
+    RemoteCommands& remoteCommands() const { return *m_remoteCommands; }
 
     // --serve[=PORT]: the room view on for this run, whatever the settings say, until the
     // preferences change it.
@@ -85,8 +89,12 @@ private:
     std::unique_ptr<SeatingCommands> m_seatingCommands;
     std::unique_ptr<LiveViewController> m_liveView;
     QLabel* m_liveViewStatus = nullptr; // owned by the clock page
+    std::unique_ptr<RemoteCommands> m_remoteCommands;
+    std::unique_ptr<RemoteController> m_remote; // its hub goes before the server and the commands it feeds
+    QLabel* m_remoteStatus = nullptr; // owned by the clock page
 
     void connectLiveView(platform::TimeSource& time);
+    void connectRemote(platform::TimeSource& time);
     void connectSoundStatus();
     void applyLiveViewSettings();
 };

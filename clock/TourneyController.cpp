@@ -122,14 +122,17 @@ void TourneyController::playOrPause()
     beginTournament(EndMode::Confirm);
 }
 
-void TourneyController::skipLevel()
+bool TourneyController::skippingEnds() const
 {
     const RoundData now = m_engine.snapshot();
     const LevelDataContainer* played = m_engine.levels();
-    const bool lastLevel =
-        now.phase == RoundData::Phase::Level && played && now.currentRound + 1 >= played->numberOfLevels();
+    return now.phase == RoundData::Phase::Level && played && now.currentRound + 1 >= played->numberOfLevels();
+}
+
+void TourneyController::skipLevel()
+{
     // Past the last level there is only the end: one stray key must not get there.
-    if (lastLevel && !confirmEnd())
+    if (skippingEnds() && !confirmEnd())
         return;
     m_engine.skipRoundClick();
 }

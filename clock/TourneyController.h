@@ -37,6 +37,8 @@ public:
     void playOrPause();
     // At the last level it asks first, as ending the tournament does.
     void skipLevel();
+    // Whether skipping now would end the tournament (the last level is being played).
+    bool skippingEnds() const;
     // Start at Level…: begins at any level with any time left, or moves the running tournament there.
     void startAtLevel();
     // Set Time Left…: the time left of the current level or break.

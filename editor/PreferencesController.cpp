@@ -69,6 +69,8 @@ PreferencesController::PreferencesController(SettingsStore& store, QWidget* pare
     connect(&m_store, &SettingsStore::changed, this, [this](SettingSet which) {
         if (which & Setting::LiveView)
             m_ui->liveViewButton->setChecked(m_store.settings().liveView);
+        if (which & Setting::RemoteControl)
+            m_ui->remoteControlButton->setChecked(m_store.settings().remoteControl);
     });
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, m_prefsPanel.data(), &QDialog::reject);
     connect(m_prefsPanel.data(), &QDialog::finished, this, [this] { windowShouldClose(); });
@@ -128,6 +130,7 @@ void PreferencesController::show(const Settings& settings)
     m_ui->liveViewButton->setChecked(settings.liveView);
     m_ui->liveViewPort->setValue(settings.liveViewPort);
     m_ui->roomViewNamesButton->setChecked(settings.roomViewNames);
+    m_ui->remoteControlButton->setChecked(settings.remoteControl);
     m_speech->show(settings.speech);
 
     fillCurrencies();
@@ -173,6 +176,7 @@ Settings PreferencesController::chosen() const
     settings.liveView = m_ui->liveViewButton->isChecked();
     settings.liveViewPort = m_ui->liveViewPort->value();
     settings.roomViewNames = m_ui->roomViewNamesButton->isChecked();
+    settings.remoteControl = m_ui->remoteControlButton->isChecked();
     settings.speech = m_speech->chosen();
     settings.currency = m_ui->currencySelector->currentData().toString();
     settings.payoutRounding = m_ui->payoutRounding->value();
@@ -254,6 +258,8 @@ QWidget* PreferencesController::control(Setting setting) const
         return m_ui->liveViewPort;
     case Setting::RoomViewNames:
         return m_ui->roomViewNamesButton;
+    case Setting::RemoteControl:
+        return m_ui->remoteControlButton;
     case Setting::SpeakAnnouncements:
         return m_ui->speakAnnouncementsButton;
     case Setting::SpeechEngine:
@@ -273,6 +279,7 @@ QWidget* PreferencesController::control(Setting setting) const
         return m_ui->languageMenu;
     case Setting::TimerVersion:
     case Setting::TournamentMoney:
+    case Setting::RemoteDevices:
         break;
     }
     return nullptr;

@@ -13,6 +13,7 @@
 #include "Paths.h"
 #include "WholeNumbers.h"
 
+using platform::PlistArray;
 using platform::PlistDict;
 using platform::PlistValue;
 
@@ -310,6 +311,69 @@ QList<Row> table()
         return QStringLiteral("is not a language Varnello is translated into");
     };
     rows << language;
+    // The remote stays out of the file while it is off, as it is for every file before it.
+    Row remoteControl =
+        flagRow(Setting::RemoteControl, "RemoteControl", [](S& s) -> bool& { return s.remoteControl; }, false, false);
+    remoteControl.write = [](const Settings& settings) -> std::optional<PlistValue> {
+        return settings.remoteControl ? std::optional<PlistValue>(PlistValue(1)) : std::nullopt;
+    };
+    rows << remoteControl;
+    Row remotes;
+    remotes.setting = Setting::RemoteDevices;
+    remotes.key = QStringLiteral("RemoteDevices");
+    remotes.fresh = PlistArray();
+    remotes.missing = remotes.fresh;
+    remotes.read = [](const PlistValue& value, Settings& settings, const Context&) -> Problem {
+        settings.remoteDevices.clear();
+        if (!value.isArray())
+            return QStringLiteral("is not a list of paired phones");
+        bool unusable = false;
+        for (const PlistValue& entry : value.toArray()) {
+            const PlistDict& fields = entry.toDict();
+            const PlistValue* number = fields.find(QStringLiteral("Number"));
+            const PlistValue* name = fields.find(QStringLiteral("Name"));
+            const PlistValue* hash = fields.find(QStringLiteral("TokenSHA256"));
+            const PlistValue* paired = fields.find(QStringLiteral("Paired"));
+            const PlistValue* used = fields.find(QStringLiteral("LastUsed"));
+            // A phone whose hash is not a SHA-256 can never match a token: it is left out, not guessed at.
+            if (!entry.isDict() || !number || !number->isNumber() || number->toInt64() < 1 ||
+                number->toInt64() > std::numeric_limits<int>::max() || !hash ||
+                hash->type() != PlistValue::Type::Data || hash->toData().size() != 32) {
+                unusable = true;
+                continue;
+            }
+            RemoteDevice device;
+            device.number = int(number->toInt64());
+            device.name = name && name->isString() && !name->toString().trimmed().isEmpty()
+                              ? name->toString()
+                              : QStringLiteral("Phone %1").arg(device.number);
+            device.tokenHash = hash->toData();
+            device.paired = paired ? paired->toDateTime() : QDateTime();
+            device.lastUsed = used ? used->toDateTime() : QDateTime();
+            settings.remoteDevices.append(device);
+        }
+        if (unusable)
+            return QStringLiteral("holds phones that cannot be used (they are left out and must be paired again)");
+        return std::nullopt;
+    };
+    remotes.write = [](const Settings& settings) -> std::optional<PlistValue> {
+        if (settings.remoteDevices.isEmpty())
+            return std::nullopt;
+        PlistArray devices;
+        for (const RemoteDevice& device : settings.remoteDevices) {
+            PlistDict fields;
+            fields.insert(QStringLiteral("Number"), qint64(device.number));
+            fields.insert(QStringLiteral("Name"), device.name);
+            fields.insert(QStringLiteral("TokenSHA256"), PlistValue::data(device.tokenHash));
+            if (device.paired.isValid())
+                fields.insert(QStringLiteral("Paired"), PlistValue::date(device.paired));
+            if (device.lastUsed.isValid())
+                fields.insert(QStringLiteral("LastUsed"), PlistValue::date(device.lastUsed));
+            devices.append(PlistValue(std::move(fields)));
+        }
+        return PlistValue(std::move(devices));
+    };
+    rows << remotes;
     return rows;
 }
 
@@ -357,6 +421,10 @@ QString label(Setting setting)
         return QStringLiteral("buy-in and prizes of the last tournament");
     case Setting::Language:
         return QStringLiteral("language");
+    case Setting::RemoteControl:
+        return QStringLiteral("remote control from paired phones");
+    case Setting::RemoteDevices:
+        return QStringLiteral("paired phones");
     }
     return {};
 }
@@ -373,6 +441,12 @@ QString shown(Setting setting, const Settings& settings, const std::optional<Pli
         return settings.roomViewNames ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::SpeakAnnouncements:
         return settings.speech.speak ? QStringLiteral("on") : QStringLiteral("off");
+    case Setting::RemoteControl:
+        return settings.remoteControl ? QStringLiteral("on") : QStringLiteral("off");
+    case Setting::RemoteDevices:
+        return settings.remoteDevices.isEmpty()
+                   ? QStringLiteral("no paired phones")
+                   : QStringLiteral("the %1 phones that can be used").arg(settings.remoteDevices.size());
     case Setting::RoundSound:
         return soundName(settings.roundSound);
     case Setting::BreakSound:

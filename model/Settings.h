@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QFlags>
 #include <QList>
 #include <QString>
@@ -35,9 +37,22 @@ enum class Setting : quint32 {
     TournamentMoney = 1u << 17,
     RoomViewNames = 1u << 18,
     Language = 1u << 19,
+    RemoteControl = 1u << 20,
+    RemoteDevices = 1u << 21,
 };
 Q_DECLARE_FLAGS(SettingSet, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SettingSet)
+
+// A phone paired as the director's remote. Only a hash of its token is kept: whoever reads the settings
+// file cannot use it to control the clock.
+struct RemoteDevice {
+    int number = 0;       // given once, never reused: the first is "Phone 1"
+    QString name;         // as the director named it
+    QByteArray tokenHash; // SHA-256 of the token, 32 bytes
+    QDateTime paired;     // UTC
+    QDateTime lastUsed;   // UTC; invalid before its first command
+    bool operator==(const RemoteDevice&) const = default;
+};
 
 // The user's settings, typed. Read from and written to the settings file through the table of keys in
 // Settings.cpp (name, type, default, validation); nothing else knows the keys.
@@ -80,6 +95,9 @@ struct Settings {
     // The language of the windows and the voice, from the next start: a code of platform::languages(), or
     // empty for the system's.
     QString language;
+    // Paired phones may control the clock over the room view.
+    bool remoteControl = false;
+    QList<RemoteDevice> remoteDevices;
 
     // The settings of a new settings file.
     static Settings defaults();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRandomGenerator>
 
 namespace platform {
@@ -31,5 +32,28 @@ private:
 
 // The app's: seeds from the system's entropy.
 RandomSource& systemRandom();
+
+// Where secrets come from (pairing codes, device tokens): bytes no one can predict or replay.
+class SecretSource {
+public:
+    virtual ~SecretSource() = default;
+    virtual QByteArray bytes(int count) = 0;
+};
+
+// Predictable bytes for tests: the same seed gives the same secrets.
+class SeededSecrets final : public SecretSource {
+public:
+    explicit SeededSecrets(quint32 seed)
+        : m_generator(seed)
+    {
+    }
+    QByteArray bytes(int count) override;
+
+private:
+    QRandomGenerator m_generator;
+};
+
+// The app's: the operating system's secure random source.
+SecretSource& systemSecrets();
 
 } // namespace platform

@@ -51,7 +51,6 @@ private:
     void drop(ViewerSocket* socket);
     void remove(ViewerSocket* socket);
     void pingAll();
-    bool originAllowed(const HttpHead& head) const;
 
     LiveLimits m_limits;
     QList<Viewer> m_viewers;

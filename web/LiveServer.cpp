@@ -13,6 +13,7 @@
 #include "HttpHead.h"
 #include "LimitedTcpServer.h"
 #include "LiveHub.h"
+#include "RemoteHub.h"
 #include "OpenFiles.h"
 
 namespace {
@@ -47,6 +48,9 @@ LiveServer::LiveServer(const LiveLimits& limits, QObject* parent)
     m_files.insert(QStringLiteral("/live.js"), {"text/javascript; charset=utf-8", resource(QStringLiteral("live.js"))});
     m_files.insert(QStringLiteral("/seat"), {"text/html; charset=utf-8", resource(QStringLiteral("seat.html"))});
     m_files.insert(QStringLiteral("/seat.js"), {"text/javascript; charset=utf-8", resource(QStringLiteral("seat.js"))});
+    m_files.insert(QStringLiteral("/remote"), {"text/html; charset=utf-8", resource(QStringLiteral("remote.html"))});
+    m_files.insert(QStringLiteral("/remote.js"), {"text/javascript; charset=utf-8", resource(QStringLiteral("remote.js"))});
+    m_files.insert(QStringLiteral("/remote.css"), {"text/css; charset=utf-8", resource(QStringLiteral("remote.css"))});
     m_files.insert(QStringLiteral("/favicon.svg"), {"image/svg+xml", resource(QStringLiteral("favicon.svg"))});
 }
 
@@ -78,7 +82,12 @@ QString LiveServer::start(const QHostAddress& address, quint16 port)
     addRoutes();
     m_http->bind(tcp);
     connect(tcp, &LimitedTcpServer::upgradeRequested, this,
-            [this](QTcpSocket* socket, const HttpHead& head) { m_hub->addViewer(socket, head, stateMessage()); });
+            [this](QTcpSocket* socket, const HttpHead& head) {
+                if (m_remote && head.path == RemoteHub::Path.toLatin1())
+                    m_remote->addRemote(socket, head);
+                else
+                    m_hub->addViewer(socket, head, stateMessage());
+            });
     m_heartbeat.start(m_limits.heartbeatInterval);
     m_sincePublished.start();
     return {};
@@ -94,6 +103,8 @@ void LiveServer::stop()
 {
     m_heartbeat.stop();
     m_hub->closeAll();
+    if (m_remote)
+        m_remote->closeAll(QStringLiteral("The room view was turned off."));
     m_tcp = nullptr;
     m_http.reset();
     m_port = 0;
@@ -143,6 +154,7 @@ void LiveServer::addRoutes()
         m_http->route(it.key(), handler);
     m_http->route(StatePath, handler);
     m_http->route(LiveHub::Path, handler);
+    m_http->route(RemoteHub::Path, handler);
     m_http->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
         send(std::move(responder), textResponse("Not found.\n", QHttpServerResponder::StatusCode::NotFound),
              request);
@@ -166,14 +178,15 @@ void LiveServer::serve(const QHttpServerRequest& request, QHttpServerResponder&&
     const QString path = request.url().path();
     // The routes' patterns are regular expressions; only the exact names are served.
     const auto file = m_files.constFind(path);
-    if (file == m_files.cend() && path != StatePath && path != LiveHub::Path) {
+    const bool livePath = path == LiveHub::Path || (m_remote && path == RemoteHub::Path);
+    if (file == m_files.cend() && path != StatePath && !livePath) {
         send(std::move(responder), textResponse("Not found.\n", QHttpServerResponder::StatusCode::NotFound),
              request);
         return;
     }
     if (!acceptable(request, responder))
         return;
-    if (path == LiveHub::Path) {
+    if (livePath) {
         // An upgrade never gets here: the listening socket hands those to the viewers' hub.
         QHttpServerResponse response = textResponse("This address is for the page's live connection.\n",
                                                     QHttpServerResponder::StatusCode::UpgradeRequired);

@@ -16,6 +16,7 @@
 
 class LimitedTcpServer;
 class LiveHub;
+class RemoteHub;
 class QHttpServer;
 class QHttpServerRequest;
 class QHttpServerResponder;
@@ -23,7 +24,8 @@ class QHttpServerResponse;
 
 // The room view's web server: the page, its files, the state as JSON and the live WebSocket, on
 // Qt's HTTP server over our own limited listening socket. Read-only: nothing a request says can
-// change the tournament or reach a file.
+// change the tournament or reach a file. Commands come only over the remote's own connection,
+// from paired phones, when a remote hub is set.
 class LiveServer final : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +50,8 @@ public:
 
     int viewerCount() const;
     LiveHub& hub() const { return *m_hub; }
+    // The phones' command connections go there (not owned); without one they are not found.
+    void setRemoteHub(RemoteHub* remote) { m_remote = remote; }
     int connectionCount() const;
 
 signals:
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<QHttpServer> m_http;
     LimitedTcpServer* m_tcp = nullptr; // owned by m_http
     LiveHub* m_hub;
+    RemoteHub* m_remote = nullptr;
     quint16 m_port = 0;
     std::function<QJsonObject()> m_source;
     QHash<QString, File> m_files; // the allow-list: nothing else is ever served

@@ -109,6 +109,12 @@ void LiveViewController::showRoomView()
     m_window->activateWindow();
 }
 
+void LiveViewController::refreshAddresses()
+{
+    readAddresses();
+    refresh();
+}
+
 void LiveViewController::refresh()
 {
     m_countChanged.stop();

@@ -33,6 +33,8 @@ public:
     QString statusLine() const;
 
     void showRoomView();
+    // Reads this machine's addresses again (it may have joined another network since the view started).
+    void refreshAddresses();
     RoomViewWindow* roomViewWindow() const { return m_window; }
 
 signals:

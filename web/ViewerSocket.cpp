@@ -42,6 +42,7 @@ ViewerSocket::ViewerSocket(QTcpSocket* socket, qint64 maxIncomingBytes, QObject*
     : QObject(parent)
     , m_socket(socket)
     , m_maxIncomingBytes(maxIncomingBytes)
+    , m_tooBigReason(QStringLiteral("The room view takes no messages."))
 {
     m_socket->setParent(this);
     connect(m_socket, &QIODevice::readyRead, this, &ViewerSocket::readFrames);
@@ -162,7 +163,7 @@ void ViewerSocket::readFrames()
         }
         if (!control && (length > quint64(m_maxIncomingBytes) ||
                          m_messageBytes + qint64(length) > m_maxIncomingBytes))
-            return protocolError(CloseTooBig, QStringLiteral("The room view takes no messages."));
+            return protocolError(CloseTooBig, m_tooBigReason);
         if (quint64(available - offset) < 4 + length)
             return;
         const uchar* key = data + offset;
@@ -194,10 +195,23 @@ void ViewerSocket::readFrames()
             m_socket->disconnectFromHost();
             return;
         }
-        default:
-            // Text and binary are ignored; only their size counts.
+        default: {
+            // Binary is ignored; text is handed on whole, once its last fragment is in.
+            if (opcode == Text || (opcode == Continuation && m_textMessage))
+                m_text += payload;
+            if (opcode == Text || opcode == Binary)
+                m_textMessage = opcode == Text;
             m_messageBytes = final ? 0 : m_messageBytes + qint64(length);
+            if (final) {
+                const bool wasText = m_textMessage;
+                m_textMessage = false;
+                QByteArray message;
+                message.swap(m_text);
+                if (wasText)
+                    emit textReceived(message);
+            }
             break;
+        }
         }
     }
 }

@@ -8,7 +8,7 @@
 class QTcpSocket;
 
 // One viewer's WebSocket, the server's side of it, on a connection whose handshake was answered
-// with 101. The viewer only listens: its text is read and thrown away, its pings are answered, and
+// with 101. Its text messages are handed on whole (a viewer's are ignored), its pings answered, and
 // a frame the protocol forbids (unmasked, reserved bits, a control frame too long) closes the
 // connection with the code the protocol names. What is sent is a frame made once for every viewer.
 class ViewerSocket final : public QObject {
@@ -29,6 +29,9 @@ public:
     // Gone at once, nothing more said: for a viewer that stopped reading.
     void abort();
 
+    // What a message over the size limit is told as the connection closes.
+    void setTooBigReason(const QString& reason) { m_tooBigReason = reason; }
+
     qint64 queuedBytes() const;
     bool isOpen() const { return m_open; }
 
@@ -40,6 +43,8 @@ public:
 
 signals:
     void ponged();
+    // One whole text message, as its bytes arrived (UTF-8 is not checked here).
+    void textReceived(const QByteArray& message);
     // Emitted once, when the connection is gone for whatever reason.
     void closed();
 
@@ -52,6 +57,9 @@ private:
     qint64 m_maxIncomingBytes;
     QByteArray m_received;
     qint64 m_messageBytes = 0; // of the message being received, over its fragments
+    QByteArray m_text;         // the text message being received
+    bool m_textMessage = false;
+    QString m_tooBigReason;
     bool m_open = true;        // false once a Close went out
     bool m_gone = false;
     QTimer m_closeDeadline;

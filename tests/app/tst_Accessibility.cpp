@@ -319,6 +319,7 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("liveViewButton"),
                                                 QStringLiteral("liveViewPort"),
                                                 QStringLiteral("roomViewNamesButton"),
+                                                QStringLiteral("remoteControlButton"),
                                                 QStringLiteral("currencySelector"),
                                                 QStringLiteral("payoutRounding"),
                                                 QStringLiteral("Close")};

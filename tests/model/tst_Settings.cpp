@@ -57,6 +57,7 @@ private slots:
     void unreadableFileIsKeptBeforeTheFirstWrite();
     void failedChangeIsWrittenWithTheNext();
     void changesAreTold();
+    void pairedPhonesAreKeptByTheirHash();
     void roomViewNamesAreInTheFileOnlyWhenOn_data();
     void roomViewNamesAreInTheFileOnlyWhenOn();
 
@@ -243,6 +244,48 @@ void TestSettings::changesAreTold()
     QVERIFY(store.replaceAll(settings).ok);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).value<SettingSet>(), SettingSet(Setting::LiveViewPort | Setting::SpeechVoice));
+}
+
+
+// A paired phone is kept by the SHA-256 of its token; one the file cannot give a whole hash for is
+// dropped (and must pair again), never guessed at.
+void TestSettings::pairedPhonesAreKeptByTheirHash()
+{
+    SettingsStore& store = load();
+    QVERIFY(!store.settings().remoteControl);
+    QVERIFY(store.settings().remoteDevices.isEmpty());
+    Settings settings = store.settings();
+    settings.remoteControl = true;
+    const QDateTime when(QDate(2026, 3, 14), QTime(18, 5, 9), Qt::UTC);
+    settings.remoteDevices = {{1, QStringLiteral("Phone 1"), QByteArray(32, '\x01'), when, {}},
+                              {3, QStringLiteral("Table 9 \u2665 %1"), QByteArray(32, '\xfe'), when, when.addSecs(90)}};
+    QVERIFY(store.change(settings).ok);
+    SettingsStore& again = load();
+    QVERIFY(again.problems().isEmpty());
+    QVERIFY(again.settings().remoteControl);
+    QCOMPARE(again.settings().remoteDevices, settings.remoteDevices);
+    const auto file = platform::readPropertyList(platform::settingsFilePath());
+    QVERIFY(file);
+    const PlistArray devices = file->toDict().find(QStringLiteral("RemoteDevices"))->toArray();
+    QCOMPARE(devices.size(), 2);
+    QCOMPARE(devices.first().toDict().find(QStringLiteral("TokenSHA256"))->type(), PlistValue::Type::Data);
+
+    PlistDict shortHash;
+    shortHash.insert(QStringLiteral("Number"), 2);
+    shortHash.insert(QStringLiteral("TokenSHA256"), PlistValue::data(QByteArray(16, 'a')));
+    PlistDict good;
+    good.insert(QStringLiteral("Number"), 4);
+    good.insert(QStringLiteral("TokenSHA256"), PlistValue::data(QByteArray(32, 'b')));
+    QVERIFY(platform::writePropertyList(platform::settingsFilePath(),
+                                        PlistValue(with(PlistDict(), QStringLiteral("RemoteDevices"),
+                                                        PlistArray{shortHash, "Phone", good})))
+                .ok);
+    SettingsStore& mixed = load();
+    QCOMPARE(mixed.settings().remoteDevices.size(), 1);
+    QCOMPARE(mixed.settings().remoteDevices.first().number, 4);
+    QCOMPARE(mixed.settings().remoteDevices.first().name, QStringLiteral("Phone 4"));
+    QCOMPARE(mixed.problems().size(), 1);
+    QCOMPARE(mixed.problems().first().key, QStringLiteral("RemoteDevices"));
 }
 
 void TestSettings::roomViewNamesAreInTheFileOnlyWhenOn_data()
