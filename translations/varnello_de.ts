@@ -1053,6 +1053,14 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>Ctrl+Alt+A</source>
         <translation>Ctrl+Alt+A</translation>
     </message>
+    <message>
+        <source>Pair a Remote…</source>
+        <translation>Fernbedienung koppeln…</translation>
+    </message>
+    <message>
+        <source>Let a phone control this clock: scan the code, and the phone&apos;s commands show here</source>
+        <translation>Ein Handy diese Uhr steuern lassen: Code scannen, und die Befehle des Handys erscheinen hier</translation>
+    </message>
 </context>
 <context>
     <name>MoneyPanel</name>
@@ -1980,6 +1988,18 @@ Wählen Sie oben einen anderen Klang oder legen Sie die Datei zurück.</translat
         <source>Off: the room view&apos;s seats and Find my seat know the players by their entry numbers only</source>
         <translation>Aus: Die Plätze der Raumansicht und „Meinen Platz finden“ kennen die Spieler nur an ihren Eintragsnummern</translation>
     </message>
+    <message>
+        <source>Let paired phones control the clock</source>
+        <translation>Gekoppelte Handys die Uhr steuern lassen</translation>
+    </message>
+    <message>
+        <source>Let paired phones control the clock (Tournament &gt; Pair a Remote…)</source>
+        <translation>Gekoppelte Handys die Uhr steuern lassen (Turnier &gt; Fernbedienung koppeln…)</translation>
+    </message>
+    <message>
+        <source>A phone paired by its code can pause, knock out, add time and change levels; every other device only watches</source>
+        <translation>Ein über seinen Code gekoppeltes Handy kann anhalten, ausscheiden lassen, Zeit hinzufügen und Stufen wechseln; jedes andere Gerät sieht nur zu</translation>
+    </message>
 </context>
 <context>
     <name>PresetNamePanel</name>
@@ -2224,6 +2244,77 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     </message>
 </context>
 <context>
+    <name>RemotePairingWindow</name>
+    <message>
+        <source>Pair a Remote</source>
+        <translation>Fernbedienung koppeln</translation>
+    </message>
+    <message>
+        <source>The remote is off.</source>
+        <translation>Die Fernbedienung ist aus.</translation>
+    </message>
+    <message>
+        <source>&amp;Let paired phones control this clock</source>
+        <translation>Gekoppelte Handys diese Uhr &amp;steuern lassen</translation>
+    </message>
+    <message>
+        <source>The same switch as in File &gt; Preferences: kept for the next start. Turning it on also turns on the room view.</source>
+        <translation>Derselbe Schalter wie unter Datei &gt; Einstellungen: gilt auch beim nächsten Start. Einschalten schaltet auch die Raumansicht ein.</translation>
+    </message>
+    <message>
+        <source>QR code that pairs a phone</source>
+        <translation>QR-Code, der ein Handy koppelt</translation>
+    </message>
+    <message>
+        <source>Address the phone opens</source>
+        <translation>Adresse, die das Handy öffnet</translation>
+    </message>
+    <message>
+        <source>The address of this computer on the network the phone is on</source>
+        <translation>Die Adresse dieses Computers in dem Netzwerk, in dem das Handy ist</translation>
+    </message>
+    <message>
+        <source>&amp;New Code</source>
+        <translation>&amp;Neuer Code</translation>
+    </message>
+    <message>
+        <source>Show a new pairing code, good once for two minutes</source>
+        <translation>Einen neuen Kopplungscode zeigen, einmal gültig für zwei Minuten</translation>
+    </message>
+    <message>
+        <source>Paired phones (double-click a name to rename it):</source>
+        <translation>Gekoppelte Handys (Doppelklick auf einen Namen benennt ihn um):</translation>
+    </message>
+    <message>
+        <source>Paired phones</source>
+        <translation>Gekoppelte Handys</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Zuletzt benutzt</translation>
+    </message>
+    <message>
+        <source>&amp;Unpair</source>
+        <translation>&amp;Entkoppeln</translation>
+    </message>
+    <message>
+        <source>The chosen phone can no longer give commands, from now on</source>
+        <translation>Das gewählte Handy kann ab sofort keine Befehle mehr geben</translation>
+    </message>
+    <message>
+        <source>Unpair &amp;All</source>
+        <translation>&amp;Alle entkoppeln</translation>
+    </message>
+    <message>
+        <source>No phone can give commands any more, from now on: do this after the event</source>
+        <translation>Ab sofort kann kein Handy mehr Befehle geben: Tun Sie das nach der Veranstaltung</translation>
+    </message>
+</context>
+<context>
     <name>ResumeOffer</name>
     <message>
         <source>Saved Tournament Unreadable</source>
@@ -2288,6 +2379,129 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>While Varnello was stopped, the clock of the saved tournament ran past its last level, so the tournament is over. Its last figures stay on the clock page.</source>
         <translation>Während Varnello beendet war, lief die Uhr des gespeicherten Turniers über seine letzte Stufe hinaus, daher ist das Turnier vorbei. Seine letzten Werte bleiben auf der Uhrseite.</translation>
+    </message>
+</context>
+<context>
+    <name>RoomPage</name>
+    <message>
+        <source>Varnello Clock</source>
+        <translation>Varnello-Uhr</translation>
+    </message>
+    <message>
+        <source>No Tournament Running</source>
+        <translation>Kein Turnier läuft</translation>
+    </message>
+    <message>
+        <source>Tournament Over</source>
+        <translation>Turnier beendet</translation>
+    </message>
+    <message>
+        <source>Break Time Remaining</source>
+        <translation>Restzeit der Pause</translation>
+    </message>
+    <message>
+        <source>Round %1 Time Remaining</source>
+        <translation>Restzeit Runde %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Blinds and ante</source>
+        <translation>Blinds und Ante</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Prize pool and payouts</source>
+        <translation>Preispool und Auszahlungen</translation>
+    </message>
+    <message>
+        <source>Table moves</source>
+        <translation>Tischwechsel</translation>
+    </message>
+    <message>
+        <source>BLINDS</source>
+        <translation>BLINDS</translation>
+    </message>
+    <message>
+        <source>ANTE</source>
+        <translation>ANTE</translation>
+    </message>
+    <message>
+        <source>NEXT BLINDS</source>
+        <translation>NÄCHSTE BLINDS</translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>AVERAGE STACK</source>
+        <translation>DURCHSCHNITTSSTACK</translation>
+    </message>
+    <message>
+        <source>NEXT BREAK</source>
+        <translation>NÄCHSTE PAUSE</translation>
+    </message>
+    <message>
+        <source>PRIZE POOL</source>
+        <translation>PREISPOOL</translation>
+    </message>
+    <message>
+        <source>CHIPS IN PLAY</source>
+        <translation>CHIPS IM SPIEL</translation>
+    </message>
+    <message>
+        <source>REBUYS</source>
+        <translation>REBUYS</translation>
+    </message>
+    <message>
+        <source>ADD-ONS</source>
+        <translation>ADD-ONS</translation>
+    </message>
+    <message>
+        <source>PAYOUTS</source>
+        <translation>AUSZAHLUNGEN</translation>
+    </message>
+    <message>
+        <source>BREAK</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>ANGEHALTEN</translation>
+    </message>
+    <message>
+        <source>Find my seat</source>
+        <translation>Meinen Platz finden</translation>
+    </message>
+    <message>
+        <source>Connecting to the clock…</source>
+        <translation>Verbindung zur Uhr wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>The clock refused the connection.</source>
+        <translation>Die Uhr hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Trying again in 30 seconds.</source>
+        <translation>Neuer Versuch in 30 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Connection to the clock lost. Reconnecting…</source>
+        <translation>Verbindung zur Uhr verloren. Neue Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>No word from the clock: connection lost. Reconnecting…</source>
+        <translation>Keine Nachricht von der Uhr: Verbindung verloren. Neue Verbindung wird hergestellt…</translation>
     </message>
 </context>
 <context>
