@@ -187,12 +187,12 @@
     <message>
         <source>#ClockPage { background-color: #0a0d12; }
 QLabel { color: #f2f4f7; }
-QLabel[role=&quot;caption&quot;] { color: #7f8b99; }
+QLabel[role="caption"] { color: #7f8b99; }
 #tabRoundInfo { color: #8ccfff; }
 #tabTimeTextField { color: #ffffff; }
 #tabCurBlindsLevel { color: #ffc53d; }
 #tabAnteLevel { color: #ffd98a; }
-#tabRoundInfo[onBreak=&quot;true&quot;] { color: #5ee39b; }
+#tabRoundInfo[onBreak="true"] { color: #5ee39b; }
 #controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
 QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
               padding: 6px 10px; font-size: 10pt; min-height: 24px; }
@@ -206,12 +206,12 @@ QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #
 QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</source>
         <translation>#ClockPage { background-color: #0a0d12; }
 QLabel { color: #f2f4f7; }
-QLabel[role=&quot;caption&quot;] { color: #7f8b99; }
+QLabel[role="caption"] { color: #7f8b99; }
 #tabRoundInfo { color: #8ccfff; }
 #tabTimeTextField { color: #ffffff; }
 #tabCurBlindsLevel { color: #ffc53d; }
 #tabAnteLevel { color: #ffd98a; }
-#tabRoundInfo[onBreak=&quot;true&quot;] { color: #5ee39b; }
+#tabRoundInfo[onBreak="true"] { color: #5ee39b; }
 #controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
 QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
               padding: 6px 10px; font-size: 10pt; min-height: 24px; }
@@ -662,7 +662,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Stufe %1, %2</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a whole number of 0 or more, so the cell keeps %3. Type digits only, such as 1500.</source>
+        <source>%1: "%2" is not a whole number of 0 or more, so the cell keeps %3. Type digits only, such as 1500.</source>
         <translation>%1: „%2“ ist keine ganze Zahl von 0 oder mehr, daher behält die Zelle %3. Geben Sie nur Ziffern ein, etwa 1500.</translation>
     </message>
     <message>
@@ -749,10 +749,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
     <message numerus="yes">
         <source>%n viewer(s)</source>
-        <translation>
-            <numerusform>%n Zuschauer</numerusform>
-            <numerusform>%n Zuschauer</numerusform>
-        </translation>
+        <translation><numerusform>%n Zuschauer</numerusform><numerusform>%n Zuschauer</numerusform></translation>
     </message>
     <message>
         <source>Room view on port %1, no network address yet · %2</source>
@@ -1058,7 +1055,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Fernbedienung koppeln…</translation>
     </message>
     <message>
-        <source>Let a phone control this clock: scan the code, and the phone&apos;s commands show here</source>
+        <source>Let a phone control this clock: scan the code, and the phone's commands show here</source>
         <translation>Ein Handy diese Uhr steuern lassen: Code scannen, und die Befehle des Handys erscheinen hier</translation>
     </message>
 </context>
@@ -1341,7 +1338,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Tische</translation>
     </message>
     <message>
-        <source>The room&apos;s table numbers, the seats at each table, and the seats nobody may take (for example 3, 7).</source>
+        <source>The room's table numbers, the seats at each table, and the seats nobody may take (for example 3, 7).</source>
         <translation>Die Tischnummern des Raums, die Plätze an jedem Tisch und die Plätze, die niemand einnehmen darf (zum Beispiel 3, 7).</translation>
     </message>
     <message>
@@ -1474,10 +1471,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
     <message numerus="yes">
         <source>%n entries, %1 in</source>
-        <translation>
-            <numerusform>%n Eintrag, %1 dabei</numerusform>
-            <numerusform>%n Einträge, %1 dabei</numerusform>
-        </translation>
+        <translation><numerusform>%n Eintrag, %1 dabei</numerusform><numerusform>%n Einträge, %1 dabei</numerusform></translation>
     </message>
     <message>
         <source>re-entered as %1</source>
@@ -1501,10 +1495,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
     <message numerus="yes">
         <source>%n player(s)</source>
-        <translation>
-            <numerusform>%n Spieler</numerusform>
-            <numerusform>%n Spieler</numerusform>
-        </translation>
+        <translation><numerusform>%n Spieler</numerusform><numerusform>%n Spieler</numerusform></translation>
     </message>
     <message>
         <source>Seat %1</source>
@@ -1540,10 +1531,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
     <message numerus="yes">
         <source>This removes the last %n entries, with their names and seats.</source>
-        <translation>
-            <numerusform>Dies entfernt den letzten Eintrag mit seinem Namen und Platz.</numerusform>
-            <numerusform>Dies entfernt die letzten %n Einträge mit ihren Namen und Plätzen.</numerusform>
-        </translation>
+        <translation><numerusform>Dies entfernt den letzten Eintrag mit seinem Namen und Platz.</numerusform><numerusform>Dies entfernt die letzten %n Einträge mit ihren Namen und Plätzen.</numerusform></translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1582,7 +1570,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Name nicht geändert</translation>
     </message>
     <message>
-        <source>An entry&apos;s name cannot be empty. Type a name for entry %1.</source>
+        <source>An entry's name cannot be empty. Type a name for entry %1.</source>
         <translation>Der Name eines Eintrags darf nicht leer sein. Geben Sie einen Namen für Eintrag %1 ein.</translation>
     </message>
     <message>
@@ -1602,7 +1590,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>„%1“ sind keine Plätze von Tisch %2: Geben Sie Platznummern von 1 bis %3 ein, zum Beispiel 3, 7.</translation>
     </message>
     <message>
-        <source>A table&apos;s number and its seats are whole numbers, for example table 12 with 10 seats.</source>
+        <source>A table's number and its seats are whole numbers, for example table 12 with 10 seats.</source>
         <translation>Die Nummer eines Tisches und seine Plätze sind ganze Zahlen, zum Beispiel Tisch 12 mit 10 Plätzen.</translation>
     </message>
     <message>
@@ -1662,15 +1650,15 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
     <message>
         <source>System (%1)</source>
-        <extracomment>The language choice that follows the system&apos;s; %1 is the language that gives, in its own name.</extracomment>
+        <extracomment>The language choice that follows the system's; %1 is the language that gives, in its own name.</extracomment>
         <translation>System (%1)</translation>
     </message>
     <message>
-        <source>The system&apos;s (none)</source>
+        <source>The system's (none)</source>
         <translation>Die des Systems (keine)</translation>
     </message>
     <message>
-        <source>The system&apos;s (%1 — %2)</source>
+        <source>The system's (%1 — %2)</source>
         <translation>Die des Systems (%1 — %2)</translation>
     </message>
     <message>
@@ -1690,7 +1678,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Pausenlänge nicht geändert</translation>
     </message>
     <message>
-        <source>The break length &quot;%1&quot; is not a whole number of minutes, so breaks stay %2 minutes long. Type a whole number such as 10 in the preferences to change it.</source>
+        <source>The break length "%1" is not a whole number of minutes, so breaks stay %2 minutes long. Type a whole number such as 10 in the preferences to change it.</source>
         <translation>Die Pausenlänge „%1“ ist keine ganze Zahl von Minuten, daher dauern Pausen weiter %2 Minuten. Geben Sie in den Einstellungen eine ganze Zahl wie 10 ein, um sie zu ändern.</translation>
     </message>
     <message>
@@ -1889,7 +1877,7 @@ Wählen Sie oben einen anderen Klang oder legen Sie die Datei zurück.</translat
         <translation>Sprechtempo</translation>
     </message>
     <message>
-        <source>Slower to the left, faster to the right; the middle is the voice&apos;s own pace</source>
+        <source>Slower to the left, faster to the right; the middle is the voice's own pace</source>
         <translation>Links langsamer, rechts schneller; die Mitte ist das eigene Tempo der Stimme</translation>
     </message>
     <message>
@@ -1985,7 +1973,7 @@ Wählen Sie oben einen anderen Klang oder legen Sie die Datei zurück.</translat
         <translation>Spielernamen in der Raumansicht zeigen</translation>
     </message>
     <message>
-        <source>Off: the room view&apos;s seats and Find my seat know the players by their entry numbers only</source>
+        <source>Off: the room view's seats and Find my seat know the players by their entry numbers only</source>
         <translation>Aus: Die Plätze der Raumansicht und „Meinen Platz finden“ kennen die Spieler nur an ihren Eintragsnummern</translation>
     </message>
     <message>
@@ -2117,7 +2105,7 @@ Problem: %2</translation>
         <translation>Meine behalten</translation>
     </message>
     <message>
-        <source>the other program&apos;s version could not be kept as %1 (%2)</source>
+        <source>the other program's version could not be kept as %1 (%2)</source>
         <translation>die Fassung des anderen Programms konnte nicht als %1 behalten werden (%2)</translation>
     </message>
     <message>
@@ -2165,7 +2153,7 @@ Problem: %2</translation>
         <translation>Sie ist eine Property-Liste, enthält aber keine Presets.</translation>
     </message>
     <message>
-        <source>It is a property list, but its entry &quot;%1&quot; is not a blind structure of five arrays of numbers (Show Details says what is wrong with it).</source>
+        <source>It is a property list, but its entry "%1" is not a blind structure of five arrays of numbers (Show Details says what is wrong with it).</source>
         <translation>Sie ist eine Property-Liste, aber ihr Eintrag „%1“ ist keine Blindstruktur aus fünf Zahlenlisten („Details anzeigen“ sagt, was daran falsch ist).</translation>
     </message>
     <message>
@@ -2177,11 +2165,11 @@ Problem: %2</translation>
         <translation>%1 ist keine Presets-Datei, die Varnello importieren kann.  %2  Nichts wurde importiert und keine Datei geändert.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is now &quot;%2&quot;</source>
+        <source>"%1" is now "%2"</source>
         <translation>„%1“ heißt jetzt „%2“</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, level %2, %3: %4 is read as %5</source>
+        <source>"%1", level %2, %3: %4 is read as %5</source>
         <translation>„%1“, Stufe %2, %3: %4 wird als %5 gelesen</translation>
     </message>
     <message>
@@ -2579,11 +2567,11 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Raumansicht</translation>
     </message>
     <message>
-        <source>Open this address in a browser on any phone, tablet or TV on the same network, or scan the code with a phone&apos;s camera. The page only shows the clock; nobody can change anything from it.</source>
+        <source>Open this address in a browser on any phone, tablet or TV on the same network, or scan the code with a phone's camera. The page only shows the clock; nobody can change anything from it.</source>
         <translation>Öffnen Sie diese Adresse in einem Browser auf einem Handy, Tablet oder Fernseher im selben Netzwerk, oder scannen Sie den Code mit der Kamera eines Handys. Die Seite zeigt nur die Uhr; niemand kann darüber etwas ändern.</translation>
     </message>
     <message>
-        <source>QR code of the room view&apos;s address</source>
+        <source>QR code of the room view's address</source>
         <translation>QR-Code der Adresse der Raumansicht</translation>
     </message>
     <message>
@@ -2615,15 +2603,12 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Die Raumansicht ist aus. Schalten Sie sie unten ein, um die Uhr im Browser auf jedem Handy, Tablet oder Fernseher in diesem Netzwerk zu zeigen.</translation>
     </message>
     <message>
-        <source>This computer has no network address that other devices can reach. Connect it to the room&apos;s network; the addresses appear here when this window is opened again.</source>
+        <source>This computer has no network address that other devices can reach. Connect it to the room's network; the addresses appear here when this window is opened again.</source>
         <translation>Dieser Computer hat keine Netzwerkadresse, die andere Geräte erreichen können. Verbinden Sie ihn mit dem Netzwerk des Raums; die Adressen erscheinen hier, wenn dieses Fenster erneut geöffnet wird.</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) watching now.</source>
-        <translation>
-            <numerusform>%n Gerät sieht gerade zu.</numerusform>
-            <numerusform>%n Geräte sehen gerade zu.</numerusform>
-        </translation>
+        <translation><numerusform>%n Gerät sieht gerade zu.</numerusform><numerusform>%n Geräte sehen gerade zu.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -3000,11 +2985,11 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Preset exportieren</translation>
     </message>
     <message>
-        <source>The number of players &quot;%1&quot; is not a whole number from 1 to %2.</source>
+        <source>The number of players "%1" is not a whole number from 1 to %2.</source>
         <translation>Die Spielerzahl „%1“ ist keine ganze Zahl von 1 bis %2.</translation>
     </message>
     <message>
-        <source>The starting stack &quot;%1&quot; is not a whole number of chips, 1 or more.</source>
+        <source>The starting stack "%1" is not a whole number of chips, 1 or more.</source>
         <translation>Der Startstack „%1“ ist keine ganze Zahl von Chips, 1 oder mehr.</translation>
     </message>
     <message>
@@ -3721,7 +3706,7 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>die Zeit der Speicherung hat den Typ %1, wo ein Text wie 2026-03-14T18:00:00.000Z erwartet wurde</translation>
     </message>
     <message>
-        <source>the time it was saved, &quot;%1&quot;, is not a date and time</source>
+        <source>the time it was saved, "%1", is not a date and time</source>
         <translation>die Zeit der Speicherung, „%1“, ist kein Datum mit Uhrzeit</translation>
     </message>
     <message>
@@ -3858,7 +3843,7 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Turnier nicht gespeichert</translation>
     </message>
     <message>
-        <source>The running tournament could not be saved to “%1”: %2. The clock keeps running, but if Varnello stops now the tournament cannot be resumed. Free some disk space or check the folder&apos;s permissions.</source>
+        <source>The running tournament could not be saved to “%1”: %2. The clock keeps running, but if Varnello stops now the tournament cannot be resumed. Free some disk space or check the folder's permissions.</source>
         <translation>Das laufende Turnier konnte nicht unter „%1“ gespeichert werden: %2. Die Uhr läuft weiter, aber wenn Varnello jetzt beendet wird, kann das Turnier nicht fortgesetzt werden. Geben Sie Speicherplatz frei oder prüfen Sie die Rechte des Ordners.</translation>
     </message>
     <message>
@@ -3889,7 +3874,7 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Geben Sie eine ganze Zahl ein, 0 oder mehr, etwa 1500.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a whole number of 0 or more: type digits only, such as 1500. Escape keeps the cell as it was.</source>
+        <source>"%1" is not a whole number of 0 or more: type digits only, such as 1500. Escape keeps the cell as it was.</source>
         <translation>„%1“ ist keine ganze Zahl von 0 oder mehr: Geben Sie nur Ziffern ein, etwa 1500. Escape lässt die Zelle, wie sie war.</translation>
     </message>
 </context>
