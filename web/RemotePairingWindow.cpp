@@ -76,8 +76,8 @@ QString RemotePairingWindow::chosenAddress() const
 void RemotePairingWindow::showDevices(const QList<RemoteDevice>& devices)
 {
     m_filling = true;
-    const int current = m_ui->deviceList->currentItem() ? m_ui->deviceList->currentItem()->data(0, Qt::UserRole).toInt()
-                                                        : 0;
+    const int current =
+        m_ui->deviceList->currentItem() ? m_ui->deviceList->currentItem()->data(0, Qt::UserRole).toInt() : 0;
     m_ui->deviceList->clear();
     const QLocale locale;
     for (const RemoteDevice& device : devices) {
@@ -91,8 +91,8 @@ void RemotePairingWindow::showDevices(const QList<RemoteDevice>& devices)
         if (device.number == current)
             m_ui->deviceList->setCurrentItem(item);
     }
-    m_ui->devicesLabel->setText(devices.isEmpty() ? QStringLiteral("No phone is paired.")
-                                                  : QStringLiteral("Paired phones (double-click a name to rename it):"));
+    m_ui->devicesLabel->setText(devices.isEmpty() ? tr("No phone is paired.")
+                                                  : tr("Paired phones (double-click a name to rename it):"));
     m_ui->deviceList->setVisible(!devices.isEmpty());
     m_ui->unpairAllButton->setEnabled(!devices.isEmpty());
     m_ui->unpairButton->setEnabled(m_ui->deviceList->currentItem() != nullptr);
