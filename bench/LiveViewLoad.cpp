@@ -223,20 +223,26 @@ private:
                 if (++m_connected == m_viewerCount)
                     startMeasuring();
             });
-            connect(raw, &QWebSocket::textMessageReceived, this, [this](const QString& text) { received(text); });
+            connect(raw, &QWebSocket::textMessageReceived, this,
+                    [this, raw](const QString& text) { received(raw, text); });
             connect(raw, &QWebSocket::disconnected, this, [this] { ++m_disconnected; });
             raw->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(m_port)));
             m_viewers.push_back(std::move(socket));
         }
     }
 
-    void received(const QString& text)
+    void received(QWebSocket* viewer, const QString& text)
     {
         const qint64 now = steadyNs();
         const qsizetype at = text.indexOf(QLatin1String("\"revision\":"));
         if (at < 0)
             return;
         const quint64 revision = QStringView(text).mid(at + 11).split(u',').first().toULongLong();
+        // A heartbeat sends the last state again: only the first receipt of a revision is its delivery.
+        quint64& last = m_lastRevision[viewer];
+        if (revision <= last)
+            return;
+        last = revision;
         if (m_phase == Phase::Remote)
             m_remoteReceipts.push_back({revision, now});
         // The app may report its update a little after a viewer has it.
@@ -254,8 +260,10 @@ private:
                 continue;
             }
             ++update->received;
-            if (m_phase != Phase::Connecting)
+            if (m_phase == Phase::Steady || m_phase == Phase::Burst)
                 (update->burst ? m_burstLatency : m_latency).push_back(double(at - update->at) / 1e6);
+            else if (m_phase == Phase::Remote)
+                m_remoteTickLatency.push_back(double(at - update->at) / 1e6);
             m_pending.removeAt(i);
         }
     }
@@ -368,6 +376,8 @@ private:
         std::printf("command->every viewer        p50 %.2f ms, p99 %.2f ms, max %.2f ms (%zu receipts)\n",
                     percentile(remoteLatency, 50), percentile(remoteLatency, 99), percentile(remoteLatency, 100),
                     remoteLatency.size());
+        std::printf("  every update meanwhile     p99 %.2f ms, max %.2f ms\n", percentile(m_remoteTickLatency, 99),
+                    percentile(m_remoteTickLatency, 100));
         std::printf("burst with a stalled viewer  %d updates in 5 s, %d received by every other viewer\n",
                     countUpdates(true), burstComplete);
         std::printf("burst latency                p50 %.2f ms, p99 %.2f ms\n", percentile(m_burstLatency, 50),
@@ -410,6 +420,8 @@ private:
     int m_commandsDone = 0;
     QHash<quint64, int> m_commandRevision; // the update each command made -> the command
     std::vector<std::pair<quint64, qint64>> m_remoteReceipts;
+    std::vector<double> m_remoteTickLatency;
+    QHash<QWebSocket*, quint64> m_lastRevision;
     qint64 m_started = 0, m_steadyEnded = 0;
 };
 } // namespace
