@@ -33,9 +33,15 @@ RemoteController::~RemoteController()
 void RemoteController::setEnabled(bool on)
 {
     m_hub.setEnabled(on);
-    if (!on)
+    if (!on) {
         m_devices.cancelPairing();
-    refresh();
+        m_secret.clear();
+    }
+    // Turned on with the window open: the code to scan comes at once.
+    if (on && m_window && m_window->isVisible() && !m_devices.pairingOpen())
+        newCode();
+    else
+        refresh();
 }
 
 QString RemoteController::deviceName(int number) const

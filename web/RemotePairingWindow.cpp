@@ -46,6 +46,11 @@ void RemotePairingWindow::showCode(const QString& address, const QString& captio
     m_ui->qrCode->setVisible(!address.isEmpty());
     m_ui->codeLabel->setText(caption);
     m_ui->codeLabel->setVisible(!caption.isEmpty());
+    // Without a code the window holds a few lines: no room kept for one.
+    if (address.isEmpty())
+        adjustSize();
+    else if (height() < 700)
+        resize(width(), 760);
 }
 
 QString RemotePairingWindow::codeText() const
