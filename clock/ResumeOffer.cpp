@@ -88,10 +88,7 @@ void ResumeOffer::offer(const QString& stateFilePath)
 
 void ResumeOffer::resume(const SavedTournament& saved, bool countTimeAway)
 {
-    LevelDataContainer& levels = m_setup.getMyLevels();
-    levels.setEqualTo(saved.structure);
-    m_setup.reloadLevelTable();
-    m_setup.updateElapsedTimes();
+    m_setup.showResumedLevels(saved.structure);
     m_setup.showPlayersAndStack(saved.playersTotal, saved.startingStack);
     // The setup tab shows the money being played, so an edit there starts from it.
     m_setup.moneySetup().setMoney(saved.money.money());

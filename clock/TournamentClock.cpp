@@ -444,8 +444,9 @@ void TournamentClock::endTournament()
 
 void TournamentClock::levelsEdited()
 {
+    // A change of state like any other: the saved tournament takes the edit at once, so a crash keeps it.
     if (tourneyInSession())
-        publish(false);
+        publish(true);
 }
 
 RoundData TournamentClock::preview(const LevelDataContainer& levels, int players, qint64 startingStack) const

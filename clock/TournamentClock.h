@@ -92,7 +92,7 @@ public:
     const MoneyLedger& money() const { return m_money; }
     const QString& currency() const { return m_currency; }
 
-    // The structure being played was edited: the views show the edit at once, paused or not.
+    // The structure being played was edited: the views show the edit at once, paused or not, and it is saved.
     void levelsEdited();
     // What the first level of a tournament about to begin would show, by the same rules as a
     // tournament begun paused: before the first tournament the display windows show it.

@@ -167,6 +167,26 @@ void SetupController::showPlayersAndStack(int players, qint64 startingStack)
     m_page.stackField()->setText(QString::number(startingStack));
 }
 
+void SetupController::showResumedLevels(const LevelDataContainer& levels)
+{
+    m_levels.setEqualTo(levels);
+    LevelDataContainer resumed(levels);
+    int own = -1;
+    for (int k = 0; k < m_presets.size() && own < 0; ++k)
+        if (m_presets[k].getName() == resumed.getName() &&
+            LevelDataContainer(m_presets[k]).packagedDict() == resumed.packagedDict())
+            own = k;
+    m_currentHasPreset = own >= 0;
+    if (m_currentHasPreset)
+        m_previousSelectedItemIndex = own;
+    // Levels that are in no preset are unsaved, whatever the preset they came from.
+    setPresetsAltered(!m_currentHasPreset);
+    refillPresetSelector();
+    updateElapsedTimes();
+    m_page.levelTable()->clearSelection();
+    reloadLevelTable();
+}
+
 void SetupController::showPlayersInTournament(int playersTotal)
 {
     QLineEdit* players = m_page.playersField();
@@ -436,7 +456,9 @@ void SetupController::refillPresetSelector()
     for (const LevelDataContainer& preset : m_presets)
         names.append(preset.getName());
     selector->addItems(names);
-    selector->setCurrentIndex(m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
+    // Levels of no preset show under none: the selector never names a preset that does not hold them.
+    selector->setCurrentIndex(
+        m_currentHasPreset && m_previousSelectedItemIndex < selector->count() ? m_previousSelectedItemIndex : -1);
 }
 
 // The level table

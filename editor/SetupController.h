@@ -100,6 +100,9 @@ public:
     void showPlayers(int players);
     // The players and stack of a tournament taken up again.
     void showPlayersAndStack(int players, qint64 startingStack);
+    // The levels of a tournament taken up again: under their preset while it holds them as they are, else as
+    // levels of no preset, which Save stores under a new name.
+    void showResumedLevels(const LevelDataContainer& levels);
     // During a tournament the players field shows who is in it; a value being typed stays.
     void showPlayersInTournament(int playersTotal);
     // While a tournament runs the structure it plays and its starting stack stay as they are.

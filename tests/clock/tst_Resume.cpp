@@ -1,8 +1,10 @@
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -10,13 +12,17 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "Alerts.h"
 #include "Children.h"
 #include "ClockFixture.h"
 #include "FileBytes.h"
 #include "LevelDataContainer.h"
+#include "LevelTableModel.h"
 #include "Paths.h"
+#include "PresetNamePanel.h"
+#include "PropertyList.h"
 #include "RoomTexts.h"
 #include "SetupController.h"
 #include "SetupPage.h"
@@ -58,14 +64,17 @@ private slots:
     void failedSaveIsReportedOnce();
     void savedCenturiesAway_data();
     void savedCenturiesAway();
+    void resumedLevelsKeepTheirPreset_data();
+    void resumedLevelsKeepTheirPreset();
 
 private:
     QString statePath() const { return platform::tournamentStateFilePath(); }
     RoundData shown() const { return f->app().tournamentClock().snapshot(); }
     // Begins the structure with 20 players of 5000 chips, runs 3:20 into level 1, knocks out two.
     void beginAndPlay();
-    // The app dies without a word: the state file stays as it was last written.
-    void crashAndRestartAfter(nanoseconds away);
+    // The app dies without a word: the state file stays as it was last written. Meanwhile runs in a start
+    // of the app between the crash and the start that finds the state file.
+    void crashAndRestartAfter(nanoseconds away, const std::function<void()>& meanwhile = {});
 
     std::unique_ptr<ClockFixture> f;
 };
@@ -90,12 +99,14 @@ void TestResume::beginAndPlay()
     f->engine().knockoutPlayer();
 }
 
-void TestResume::crashAndRestartAfter(nanoseconds away)
+void TestResume::crashAndRestartAfter(nanoseconds away, const std::function<void()>& meanwhile)
 {
     const QByteArray lastWritten = readAll(statePath());
     QVERIFY(!lastWritten.isEmpty());
     f->app().tournamentClock().endTournament(); // only to stop the recorder from saving on the way out
     f->restart();
+    if (meanwhile)
+        meanwhile();
     QVERIFY(writeBytes(statePath(), lastWritten));
     f->time().advance(away);
     f->restart();
@@ -381,6 +392,128 @@ void TestResume::savedCenturiesAway()
     if (over)
         QCOMPARE(AlertScript::shown()[1].title, "Tournament Over");
     QTEST(f->field("tabTimeTextField"), "levelTime");
+}
+
+namespace {
+const QString FridayShort = QStringLiteral("Friday Short");
+const QString Builtin2550 = QStringLiteral("Builtin 25/50 Blinds");
+
+enum class Meanwhile { Nothing, LevelEditedInPlay, PresetChanged, PresetDeleted };
+
+QComboBox* presetSelector(ClockFixture& f)
+{
+    return child<QComboBox>(f.setup().page(), "PresetLevelSelector");
+}
+
+void choosePreset(ClockFixture& f, const QString& name)
+{
+    QComboBox* selector = presetSelector(f);
+    const int index = selector->findText(name);
+    QVERIFY(index >= 0);
+    selector->setCurrentIndex(index);
+    emit selector->activated(index);
+}
+
+void answerNamePanel(ClockFixture& f, const QString& name)
+{
+    PresetNamePanel& panel = f.setup().presetPanel();
+    QVERIFY(panel.isVisible());
+    panel.PresetNameTitle()->setText(name);
+    child<QPushButton>(panel, "presetNameOkButton")->click();
+}
+
+void editFirstSmallBlind(ClockFixture& f, int value)
+{
+    LevelTableModel& table = f.setup().levelTableModel();
+    QVERIFY(table.setData(table.index(0, LevelTableModel::SmallBlindTableColumn), value));
+}
+
+std::optional<platform::PlistValue> presetInFile(const QString& name)
+{
+    const std::optional<platform::PlistDict> file = platform::readDictionary(platform::presetsFilePath());
+    if (!file || !file->contains(name))
+        return std::nullopt;
+    return *file->find(name);
+}
+} // namespace
+
+// After a resume the setup tab says which preset the levels are: their own while it holds them as they are,
+// else none, so that Save asks for a name instead of writing them into the preset the selector last showed.
+void TestResume::resumedLevelsKeepTheirPreset_data()
+{
+    QTest::addColumn<Meanwhile>("meanwhile");
+    QTest::addColumn<QString>("shown"); // the selector's preset after the resume; empty: none
+    QTest::newRow("preset as it was") << Meanwhile::Nothing << FridayShort;
+    QTest::newRow("a level edited during play") << Meanwhile::LevelEditedInPlay << QString();
+    QTest::newRow("preset changed before the restart") << Meanwhile::PresetChanged << QString();
+    QTest::newRow("preset deleted before the restart") << Meanwhile::PresetDeleted << QString();
+}
+
+void TestResume::resumedLevelsKeepTheirPreset()
+{
+    QFETCH(Meanwhile, meanwhile);
+    QFETCH(QString, shown);
+    f->setLevels(structure());
+    f->setup().savePresetAs();
+    answerNamePanel(*f, FridayShort);
+    QCOMPARE(presetSelector(*f)->currentText(), FridayShort);
+    f->setPlayers(20, 5000);
+    f->begin();
+    f->stall(minutes(2));
+    if (meanwhile == Meanwhile::LevelEditedInPlay)
+        editFirstSmallBlind(*f, 30);
+    f->stall(seconds(40));
+    const LevelDataContainer played = f->setup().getMyLevels();
+
+    crashAndRestartAfter(minutes(1), [this, meanwhile] {
+        if (meanwhile == Meanwhile::PresetChanged) {
+            choosePreset(*f, FridayShort);
+            editFirstSmallBlind(*f, 35);
+            f->setup().savePreset();
+        } else if (meanwhile == Meanwhile::PresetDeleted) {
+            choosePreset(*f, FridayShort);
+            AlertScript::answer({1});
+            f->setup().deletePreset();
+            QVERIFY(!presetInFile(FridayShort));
+        }
+        // The next start shows the first preset, as any start does.
+        choosePreset(*f, Builtin2550);
+    });
+    const std::optional<platform::PlistValue> builtinBefore = presetInFile(Builtin2550);
+    const std::optional<platform::PlistValue> fridayBefore = presetInFile(FridayShort);
+    QVERIFY(builtinBefore);
+    AlertScript::answer({1});
+    f->app().offerToResumeTournament();
+    QVERIFY(f->engine().tourneyInSession());
+    LevelDataContainer resumed = f->setup().getMyLevels();
+    QCOMPARE(resumed.packagedDict(), LevelDataContainer(played).packagedDict());
+
+    QCOMPARE(presetSelector(*f)->currentText(), shown);
+    QCOMPARE(f->setup().currentHasPreset(), !shown.isEmpty());
+    // Levels of no preset are unsaved: quitting would ask.
+    QCOMPARE(f->setup().presetsAltered(), shown.isEmpty());
+
+    AlertScript::answer({1});
+    f->clock().beginTournament(EndMode::Confirm); // ends it: Save is there again
+    QVERIFY(!f->engine().tourneyInSession());
+    f->setup().savePreset();
+    QCOMPARE(f->setup().presetPanel().isVisible(), shown.isEmpty());
+    QString savedAs = shown;
+    if (shown.isEmpty()) {
+        // The name offered is the levels' own unless another preset has it.
+        QCOMPARE(f->setup().presetPanel().PresetNameTitle()->text(), fridayBefore ? QString() : FridayShort);
+        savedAs = QStringLiteral("Friday Short, as played");
+        answerNamePanel(*f, savedAs);
+    }
+    QVERIFY(AlertScript::shown().size() <= 2); // the offer and the end; no overwrite question
+    QCOMPARE(presetSelector(*f)->currentText(), savedAs);
+    QVERIFY(!f->setup().presetsAltered());
+    QCOMPARE(presetInFile(Builtin2550), builtinBefore);
+    if (savedAs != FridayShort)
+        QCOMPARE(presetInFile(FridayShort), fridayBefore);
+    const std::optional<platform::PlistValue> saved = presetInFile(savedAs);
+    QVERIFY(saved && saved->isDict());
+    QCOMPARE(LevelDataContainer(saved->toDict(), savedAs).packagedDict(), resumed.packagedDict());
 }
 
 QTEST_MAIN(TestResume)
