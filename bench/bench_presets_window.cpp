@@ -1,6 +1,6 @@
 // The app's whole assembly on a presets file of many presets: how long until its window is up, how long a
 // save holds the window, and how long an import of as many presets of the same names takes.
-// Run on demand: QT_QPA_PLATFORM=offscreen build/bin/bench_presets_window [presets=100000]
+// Run on demand: QT_QPA_PLATFORM=offscreen build/bin/bench_presets_window [presets=100000] [--window]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -76,7 +76,9 @@ struct StallWatch {
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int count = argc > 1 && argv[1][0] != '-' ? std::atoi(argv[1]) : 100000;
+    // --window: only the time to the window (for profiling it).
+    const bool windowOnly = QCoreApplication::arguments().contains(QStringLiteral("--window"));
     QTextStream out(stdout);
     platform::AlertScript::enable();
     bool pass = true;
@@ -100,6 +102,8 @@ int main(int argc, char* argv[])
     pass = pass && windowFast;
     out << "to the window: " << count << " presets (" << bytes / 1024 << " KiB) in " << large << " ms, 2 presets in "
         << small << " ms (target under 500 ms): " << (windowFast ? "PASS" : "FAIL") << "\n";
+    if (windowOnly)
+        return pass ? 0 : 1;
 
     // Save: the current preset stored and the whole list written.
     SetupController& setup = app->setupController();

@@ -70,45 +70,98 @@ PresetStore::PresetStore(QObject* parent)
 PresetStore::~PresetStore()
 {
     finishWrites();
+    if (m_prefetchThread) {
+        m_prefetchThread->wait();
+        delete m_prefetchThread;
+    }
+}
+
+void PresetStore::readPresets(const QString& path, bool withFingerprint,
+                              const std::function<void(PresetsRead&&)>& deliver)
+{
+    PresetsRead outcome;
+    if (withFingerprint)
+        outcome.seen = platform::fingerprint(path);
+    outcome.exists = QFileInfo::exists(path);
+    if (!outcome.exists) {
+        deliver(std::move(outcome));
+        return;
+    }
+    platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path);
+    outcome.read = read.value.has_value();
+    outcome.error = read.error;
+    outcome.notes = read.notes;
+    outcome.empty = outcome.read && read.value->isEmpty();
+    outcome.valid = !outcome.empty && presets::isValidPresets(outcome.read ? &*read.value : nullptr, &outcome.rejection);
+    if (outcome.valid)
+        outcome.presets = presets::presetsFromDictionary(*read.value);
+    deliver(std::move(outcome));
+}
+
+void PresetStore::prefetchPresetsFile()
+{
+    if (m_prefetchThread || QFileInfo(m_levelPresetsFile).size() < PrefetchFrom)
+        return;
+    auto promise = std::make_shared<std::promise<PresetsRead>>();
+    m_prefetched = promise->get_future();
+    m_prefetchPath = m_levelPresetsFile;
+    m_prefetchThread = QThread::create([path = m_levelPresetsFile, promise] {
+        readPresets(path, true, [&promise](PresetsRead&& read) { promise->set_value(std::move(read)); });
+    });
+    m_prefetchThread->start();
+}
+
+std::optional<PresetStore::PresetsRead> PresetStore::takePrefetched(const QString& path)
+{
+    if (!m_prefetched.valid() || path != m_prefetchPath)
+        return std::nullopt;
+    PresetsRead read = m_prefetched.get();
+    // Changed since: read again, as if nothing had been read before.
+    if (platform::fingerprint(path) != read.seen)
+        return std::nullopt;
+    return read;
 }
 
 PresetStore::LoadOutcome PresetStore::addLevelsFromPresetsFile(const QString& path)
 {
     const bool isPresetsFile = path == m_levelPresetsFile;
+    std::optional<PresetsRead> prefetched = isPresetsFile ? takePrefetched(path) : std::nullopt;
+    PresetsRead outcome;
+    if (prefetched)
+        outcome = std::move(*prefetched);
+    else
+        readPresets(path, isPresetsFile, [&outcome](PresetsRead&& read) { outcome = std::move(read); });
     if (isPresetsFile) {
-        m_seenPresetsFile = platform::fingerprint(path);
+        m_seenPresetsFile = outcome.seen;
         m_seenUnusable = false;
     }
-    if (!QFileInfo::exists(path))
+    if (!outcome.exists)
         return LoadOutcome::StartAfresh;
 
-    const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path);
-    const std::optional<PlistDict>& inputDict = read.value;
     QString title = LoadAlertTitle();
     QString message;
     QString details;
-    presets::Rejection rejection;
-    if (!inputDict && isPresetsFile) {
+    if (!outcome.read && isPresetsFile) {
         message = MessageA().arg(path);
         details = NotReadDetails();
-    } else if (inputDict && inputDict->isEmpty()) {
+    } else if (outcome.empty) {
         // Read without fault: the file is there and readable, it merely lists no preset.
         title = EmptyTitle();
         message = EmptyMessage().arg(path);
-    } else if (!presets::isValidPresets(inputDict ? &*inputDict : nullptr, &rejection)) {
-        if (inputDict)
+    } else if (!outcome.valid) {
+        if (outcome.read)
             title = InvalidTitle();
         message = MessageB().arg(path);
-        details = inputDict ? rejectionDetails(rejection) : NotReadDetails();
+        details = outcome.read ? rejectionDetails(outcome.rejection) : NotReadDetails();
     } else {
         const qsizetype first = m_levelPresetsArray.size();
-        m_levelPresetsArray.append(presets::presetsFromDictionary(*inputDict));
-        reportReadChanges(path, first, read.notes);
+        m_levelPresetsArray.append(std::move(outcome.presets));
+        reportReadChanges(path, first, outcome.notes);
         return LoadOutcome::Loaded;
     }
     // What made the file unreadable, in the reader's words.
-    if (!inputDict)
-        message += QStringLiteral("\n\n") + read.error;
+    if (!outcome.read)
+        message += QStringLiteral("\n\n") + outcome.error;
 
     if (isPresetsFile) {
         m_seenUnusable = true;

@@ -8,11 +8,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
 #include "FileKeeping.h"
 #include "LevelDataContainer.h"
+#include "PresetsFile.h"
 #include "PropertyList.h"
 
 class QThread;
@@ -39,6 +41,11 @@ public:
     };
     // Never writes a file.
     LoadOutcome addLevelsFromPresetsFile(const QString& path);
+    // Starts reading a large presets file (levelPresetsFile) on a thread of its own, so the window is built
+    // meanwhile; the next addLevelsFromPresetsFile of that path takes what it read, unless the file has changed.
+    // Files smaller than PrefetchFrom are read when asked for.
+    void prefetchPresetsFile();
+    static constexpr qint64 PrefetchFrom = 1024 * 1024;
 
     enum class WriteOutcome {
         Written,
@@ -83,6 +90,23 @@ signals:
     void reloadWanted();
 
 private:
+    // A presets file as read, validated and turned into structures, away from the GUI thread if need be.
+    struct PresetsRead {
+        platform::FileFingerprint seen; // taken before reading
+        bool exists = false;
+        bool read = false; // a dictionary was read
+        bool empty = false;
+        bool valid = false;
+        presets::Rejection rejection;
+        QString error;
+        QStringList notes;
+        QList<LevelDataContainer> presets;
+    };
+    // The file's tree of values goes only after deliver has the outcome, so freeing it can follow a handover.
+    static void readPresets(const QString& path, bool withFingerprint,
+                            const std::function<void(PresetsRead&&)>& deliver);
+    std::optional<PresetsRead> takePrefetched(const QString& path);
+
     struct BackgroundWrite {
         QString path;
         QString keptUnreadable;
@@ -109,6 +133,9 @@ private:
     std::optional<platform::FileFingerprint> m_seenPresetsFile;
     bool m_seenUnusable = false;
     QString m_unusableDetails;
+    QThread* m_prefetchThread = nullptr;
+    QString m_prefetchPath;
+    std::future<PresetsRead> m_prefetched;
     QThread* m_thread = nullptr;
     std::shared_ptr<BackgroundWrite> m_background;
     bool m_writeAgain = false;

@@ -47,6 +47,15 @@ QString No()
 {
     return QCoreApplication::translate("SetupController", "No");
 }
+
+// A large presets file is read while the windows are built, before anything else here.
+std::unique_ptr<PresetStore> presetStoreReadingAhead()
+{
+    auto store = std::make_unique<PresetStore>();
+    store->setLevelPresetsFile(platform::presetsFilePath());
+    store->prefetchPresetsFile();
+    return store;
+}
 } // namespace
 
 SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget* window, QObject* parent)
@@ -54,13 +63,12 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
     , m_settings(store)
     , m_page(page)
     , m_window(window)
-    , m_presetStore(std::make_unique<PresetStore>())
+    , m_presetStore(presetStoreReadingAhead())
     , m_presets(m_presetStore->presets())
     , m_preferences(std::make_unique<PreferencesController>(store, window))
     , m_levelTableModel(new LevelTableModel(m_levels, this))
     , m_presetPanel(new PresetNamePanel(window))
 {
-    m_presetStore->setLevelPresetsFile(platform::presetsFilePath());
     connect(m_presetStore.get(), &PresetStore::reloadWanted, this, [this] { reloadPresets(); });
     // Measuring every name for the selector's size, and for its list's rows, took seconds with many presets.
     QComboBox* selector = m_page.presetSelector();

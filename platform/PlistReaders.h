@@ -21,6 +21,8 @@ public:
     QString safe(const QString& text);
     void clampedInteger(QByteArrayView written);
     QStringList sentences() const;
+    // What a later part of the same file noted, after this part's.
+    void append(const ReadNotes& later);
 
 private:
     int m_replacedTexts = 0;

@@ -3,8 +3,11 @@
 #include <QDateTime>
 #include <QStringDecoder>
 
+#include <QThread>
+
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <vector>
 
 // The XML form, read by a small scanner of its own: a property list uses a handful of elements and
@@ -76,13 +79,21 @@ std::optional<QByteArray> asUtf8(const QByteArray& bytes, QString& error)
 class XmlScanner {
 public:
     explicit XmlScanner(const QByteArray& utf8)
-        : m_begin(utf8.constData())
-        , m_p(utf8.constData())
-        , m_end(utf8.constData() + utf8.size())
+        : XmlScanner(utf8.constData(), utf8.constData() + utf8.size())
+    {
+    }
+    XmlScanner(const char* begin, const char* end)
+        : m_begin(begin)
+        , m_p(begin)
+        , m_end(end)
     {
     }
 
     PlistValue parse();
+    // For one piece of a document cut between the entries of its outermost dictionary: the piece begins within
+    // that dictionary, or ends within it (parse then gives the entries of the piece as a dictionary).
+    void beginInsideOutermostDictionary();
+    bool endsInsideOutermostDictionary = false;
     // Line and column of a place in the document, counted from 1.
     QString where(const char* at) const;
 
@@ -104,6 +115,7 @@ private:
     void text();
     void appendDecoded(const char* from, const char* to);
     void finishScalar();
+    QString keyText();
     void deliver(PlistValue value);
 
     const char* m_begin;
@@ -114,8 +126,13 @@ private:
     bool m_plistOpen = false;
     bool m_plistSeen = false;
     Scalar m_scalar = Scalar::None;
-    const char* m_scalarName = "";
+    QByteArrayView m_scalarName;
     QByteArray m_text; // the text of the open scalar, entities decoded
+    // Keys read lately: dictionaries inside others mostly repeat the same few keys, which then share one string.
+    static constexpr int RecentKeys = 8;
+    QByteArray m_recentKeyBytes[RecentKeys];
+    QString m_recentKeys[RecentKeys];
+    int m_nextRecentKey = 0;
 
 public:
     ReadNotes notes;
@@ -399,7 +416,7 @@ void XmlScanner::startElement()
         m_stack.push_back(std::move(container));
         return;
     }
-    static const std::pair<const char*, Scalar> scalars[] = {
+    static const std::pair<QByteArrayView, Scalar> scalars[] = {
         {"key", Scalar::Key},   {"string", Scalar::String}, {"integer", Scalar::Integer}, {"real", Scalar::Real},
         {"true", Scalar::True}, {"false", Scalar::False},   {"date", Scalar::Date},       {"data", Scalar::Data}};
     for (const auto& [scalarName, kind] : scalars) {
@@ -421,7 +438,7 @@ void XmlScanner::finishScalar()
     const char* at = m_p;
     switch (kind) {
     case Scalar::Key:
-        m_stack.back().key = notes.safe(utf8Text(m_text));
+        m_stack.back().key = keyText();
         return;
     case Scalar::String:
         deliver(PlistValue(notes.safe(utf8Text(m_text))));
@@ -470,6 +487,21 @@ void XmlScanner::finishScalar()
     case Scalar::None:
         return;
     }
+}
+
+QString XmlScanner::keyText()
+{
+    for (int i = 0; i < RecentKeys; ++i)
+        if (m_recentKeyBytes[i] == m_text && !m_recentKeys[i].isNull())
+            return m_recentKeys[i];
+    const QString key = notes.safe(utf8Text(m_text));
+    // The outermost dictionary names each of its entries once (a preset's name); the ones inside repeat.
+    if (m_stack.size() > 1 && m_text.size() <= 32) {
+        m_recentKeyBytes[m_nextRecentKey] = m_text;
+        m_recentKeys[m_nextRecentKey] = key;
+        m_nextRecentKey = (m_nextRecentKey + 1) % RecentKeys;
+    }
+    return key;
 }
 
 void XmlScanner::endElement()
@@ -539,7 +571,15 @@ PlistValue XmlScanner::parse()
             text();
             continue;
         }
-        if (startsWith("<?")) {
+        // Nearly every tag opens or closes an element: those are told by their second character alone.
+        const char second = m_p + 1 < m_end ? m_p[1] : '\0';
+        if (second == '/') {
+            m_p += 2;
+            endElement();
+        } else if (second != '?' && second != '!') {
+            ++m_p;
+            startElement();
+        } else if (startsWith("<?")) {
             skipPast("?>", QStringLiteral("a processing instruction"));
         } else if (startsWith("<!--")) {
             skipPast("-->", QStringLiteral("a comment"));
@@ -555,19 +595,31 @@ PlistValue XmlScanner::parse()
             if (m_plistSeen || m_root)
                 fail(QStringLiteral("the document type stands after the first element"), m_p);
             skipDoctype();
-        } else if (startsWith("</")) {
-            m_p += 2;
-            endElement();
         } else {
             ++m_p;
             startElement();
         }
+    }
+    if (endsInsideOutermostDictionary) {
+        if (m_scalar != Scalar::None || m_stack.size() != 1 || !m_stack.back().isDict || m_stack.back().key ||
+            !m_plistOpen || m_root)
+            fail(QStringLiteral("the piece does not end between two entries"), m_end);
+        return PlistValue(std::move(m_stack.back().dict));
     }
     if (m_scalar != Scalar::None || !m_stack.empty() || m_plistOpen)
         fail(QStringLiteral("the file ends inside a value"), m_end);
     if (!m_root)
         fail(QStringLiteral("it holds no value"), m_end);
     return std::move(*m_root);
+}
+
+void XmlScanner::beginInsideOutermostDictionary()
+{
+    m_plistSeen = true;
+    m_plistOpen = true;
+    Container dict;
+    dict.isDict = true;
+    m_stack.push_back(std::move(dict));
 }
 
 QString XmlScanner::where(const char* at) const
@@ -583,6 +635,74 @@ QString XmlScanner::where(const char* at) const
     return QStringLiteral("line %1, column %2").arg(QString::number(line), QString::number(at - lineStart + 1));
 }
 
+// A large document whose outermost dictionary holds many entries (a presets file of 100,000 presets is 37 MB) is
+// read in pieces at once, one thread each, cut where the usual layout starts an entry of that dictionary (a line of
+// one tab and <key>). Each piece must then hold whole entries only; when any does not (another layout, a cut inside
+// a comment), or anything else is amiss, nothing is taken from the pieces and the document is read as one.
+std::optional<ReadOutcome<PlistValue>> parseInPieces(const QByteArray& utf8)
+{
+    constexpr qsizetype PiecesFrom = 4 * 1024 * 1024;
+    const int pieces = std::min(4, QThread::idealThreadCount());
+    if (utf8.size() < PiecesFrom || pieces < 2)
+        return std::nullopt;
+    const QByteArrayView document(utf8);
+    constexpr QByteArrayView EntryStart("\n\t<key>");
+    std::vector<qsizetype> cuts{0};
+    for (int k = 1; k < pieces; ++k) {
+        const qsizetype from = std::max(utf8.size() / pieces * k, cuts.back() + 1);
+        const qsizetype found = document.indexOf(EntryStart, from);
+        if (found < 0)
+            break;
+        cuts.push_back(found + 1);
+    }
+    cuts.push_back(utf8.size());
+    const size_t count = cuts.size() - 1;
+    if (count < 2)
+        return std::nullopt;
+
+    std::vector<std::optional<PlistValue>> values(count);
+    std::vector<ReadNotes> notes(count);
+    const auto readPiece = [&](size_t k) {
+        XmlScanner scanner(utf8.constData() + cuts[k], utf8.constData() + cuts[k + 1]);
+        if (k > 0)
+            scanner.beginInsideOutermostDictionary();
+        scanner.endsInsideOutermostDictionary = k + 1 < count;
+        try {
+            values[k] = scanner.parse();
+            notes[k] = scanner.notes;
+        } catch (const Failure&) {
+            values[k].reset();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t k = 1; k < count; ++k)
+        threads.emplace_back(readPiece, k);
+    readPiece(0);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    qsizetype entries = 0;
+    for (const std::optional<PlistValue>& value : values) {
+        if (!value || !value->isDict())
+            return std::nullopt;
+        entries += value->toDict().size();
+    }
+    PlistDict whole = std::move(values[0]->toDict());
+    whole.reserve(entries);
+    for (size_t k = 1; k < count; ++k) {
+        for (const auto& [key, value] : values[k]->toDict().entries())
+            whole.insert(key, value);
+        values[k].reset();
+        notes[0].append(notes[k]);
+    }
+    // One entry left of several of the same key: read as one, it might have been a UID.
+    if (uidOf(whole))
+        return std::nullopt;
+    ReadOutcome<PlistValue> outcome{PlistValue(std::move(whole)), {}};
+    outcome.notes = notes[0].sentences();
+    return outcome;
+}
+
 } // namespace
 
 ReadOutcome<PlistValue> parseXmlPropertyList(const QByteArray& bytes)
@@ -591,6 +711,8 @@ ReadOutcome<PlistValue> parseXmlPropertyList(const QByteArray& bytes)
     const std::optional<QByteArray> utf8 = asUtf8(bytes, error);
     if (!utf8)
         return {std::nullopt, QStringLiteral("The file is not a valid property list: %1.").arg(error)};
+    if (std::optional<ReadOutcome<PlistValue>> read = parseInPieces(*utf8))
+        return std::move(*read);
     XmlScanner scanner(*utf8);
     try {
         ReadOutcome<PlistValue> outcome{scanner.parse(), {}};
@@ -627,6 +749,16 @@ void ReadNotes::clampedInteger(QByteArrayView written)
 {
     if (m_clampedIntegers++ == 0)
         m_firstClamped = QString::fromLatin1(written.trimmed().first(std::min<qsizetype>(written.trimmed().size(), 40)));
+}
+
+void ReadNotes::append(const ReadNotes& later)
+{
+    if (m_replacedTexts == 0)
+        m_firstReplaced = later.m_firstReplaced;
+    m_replacedTexts += later.m_replacedTexts;
+    if (m_clampedIntegers == 0)
+        m_firstClamped = later.m_firstClamped;
+    m_clampedIntegers += later.m_clampedIntegers;
 }
 
 QStringList ReadNotes::sentences() const

@@ -208,6 +208,8 @@ private slots:
     void carriageReturnIsWrittenEscaped();
     void readingSaysWhatItChanged_data();
     void readingSaysWhatItChanged();
+    void largeDictionaryReadsAsOne_data();
+    void largeDictionaryReadsAsOne();
 
 private:
     QString path(const QString& name = QStringLiteral("test.plist")) const { return m_dir->filePath(name); }
@@ -840,6 +842,93 @@ void TestPropertyList::readingSaysWhatItChanged()
     QCOMPARE(log.lines().size(), said.isEmpty() ? 0 : 1);
     if (!said.isEmpty())
         QCOMPARE(log.lines()[0], QStringLiteral("Reading %1 changed what it holds: %2").arg(path(), read.notes.join(' ')));
+}
+
+namespace {
+// A dictionary of many entries, each a dictionary of arrays as a presets file holds: a file of several MiB.
+PlistDict manyEntries(int count)
+{
+    PlistDict whole;
+    for (int i = 0; i < count; ++i) {
+        PlistDict entry;
+        entry.insert(QStringLiteral("Times"), PlistArray{PlistValue(i), PlistValue(15)});
+        entry.insert(QStringLiteral("Names"), PlistArray{PlistValue(QStringLiteral("entry %1").arg(i))});
+        entry.insert(QStringLiteral("Nested"), PlistDict());
+        whole.insert(QStringLiteral("Entry %1").arg(i), PlistValue(entry));
+    }
+    return whole;
+}
+} // namespace
+
+// A large file is read in pieces at once; whatever its layout, it must read as if read whole.
+void TestPropertyList::largeDictionaryReadsAsOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected"); // describe() of the value, or the start of the error
+    QTest::addColumn<int>("notes");
+
+    const int count = 40000;
+    const PlistDict whole = manyEntries(count);
+    const QByteArray written = platform::toXmlPropertyList(PlistValue(whole));
+    QVERIFY(written.size() > 5 * 1024 * 1024);
+    const QString same = describe(PlistValue(whole));
+    QTest::newRow("as written") << written << same << 0;
+    // Every line of one tab: cuts land inside the entries too, so the pieces cannot be used.
+    QByteArray flat = written;
+    flat.replace("\n\t\t\t", "\n\t").replace("\n\t\t", "\n\t");
+    QTest::newRow("nested keys at one tab") << flat << same << 0;
+    // A cut inside a comment.
+    QByteArray comment = written;
+    const qsizetype middle = comment.indexOf("\n\t<key>", comment.size() / 2);
+    comment.insert(middle, "\n<!-- \n\t<key>not read</key>\n\t<dict/> -->");
+    QTest::newRow("entry in a comment") << comment << same << 0;
+
+    // The same key early and late: the later value, at the first place, as any dictionary read takes it.
+    PlistDict twice = whole;
+    twice.insert(QStringLiteral("Entry 0"), PlistValue(QStringLiteral("last")));
+    QByteArray duplicate = written;
+    duplicate.replace("</dict>\n</plist>", "\t<key>Entry 0</key>\n\t<string>last</string>\n</dict>\n</plist>");
+    QTest::newRow("key early and late") << duplicate << describe(PlistValue(twice)) << 0;
+
+    // What was changed is told once for the file, counting every piece, naming the first.
+    QByteArray control = written;
+    control.replace("entry 1<", "entry 1\x01<").replace(QByteArray("entry %1<").replace("%1", QByteArray::number(count - 1)),
+                                                       QByteArray("entry %1\x02<").replace("%1", QByteArray::number(count - 1)));
+    PlistDict replaced = whole;
+    const auto withName = [&replaced](int i, const QString& name) {
+        PlistDict entry = replaced.find(QStringLiteral("Entry %1").arg(i))->toDict();
+        entry.insert(QStringLiteral("Names"), PlistArray{PlistValue(name)});
+        replaced.insert(QStringLiteral("Entry %1").arg(i), PlistValue(entry));
+    };
+    withName(1, QStringLiteral("entry 1\uFFFD"));
+    withName(count - 1, QStringLiteral("entry %1\uFFFD").arg(count - 1));
+    QTest::newRow("control characters in two pieces") << control << describe(PlistValue(replaced)) << 1;
+
+    // A fault in a late piece is told where it stands in the whole file.
+    QByteArray broken = written;
+    const qsizetype late = broken.indexOf("<integer>", broken.size() * 7 / 8);
+    broken.insert(late + 9, "x");
+    const int line = int(broken.left(late).count('\n')) + 1;
+    QTest::newRow("fault late in the file") << broken << QStringLiteral("ERROR line %1,").arg(line) << 0;
+}
+
+void TestPropertyList::largeDictionaryReadsAsOne()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QFETCH(int, notes);
+    const platform::ReadOutcome<PlistValue> read = platform::parsePropertyList(bytes);
+    if (expected.startsWith(QLatin1String("ERROR "))) {
+        QVERIFY(!read);
+        QVERIFY2(read.error.contains(expected.mid(6)), qPrintable(read.error));
+        return;
+    }
+    QVERIFY2(read, qPrintable(read.error));
+    QVERIFY(describe(*read.value) == expected);
+    QCOMPARE(read.notes.size(), notes);
+    if (notes > 0)
+        QVERIFY2(read.notes[0].startsWith(QLatin1String("2 texts")) && read.notes[0].contains(QLatin1String("entry 1")),
+                 qPrintable(read.notes[0]));
 }
 
 QTEST_GUILESS_MAIN(TestPropertyList)
