@@ -262,6 +262,7 @@ void PlayersPage::addEntry()
         return;
     m_seats.seating().addEntry(m_ui->entryName->text());
     m_ui->entryName->clear();
+    followEntries();
     m_seats.notifyChanged();
     m_ui->entriesTable->scrollToBottom();
 }
@@ -283,6 +284,7 @@ void PlayersPage::setEntryCount(int count)
     }
     while (seating.entries().size() < count)
         seating.addEntry();
+    followEntries();
     m_seats.notifyChanged();
 }
 
@@ -309,6 +311,7 @@ void PlayersPage::importNames()
     for (; next < result.names.size(); ++next)
         if (!seating.addEntry(result.names[next]))
             break;
+    followEntries();
     m_seats.notifyChanged();
 }
 
@@ -332,6 +335,7 @@ void PlayersPage::removeSelectedEntries()
         return;
     for (int number : numbers)
         m_seats.seating().removeEntry(number);
+    followEntries();
     m_seats.notifyChanged();
 }
 
@@ -367,10 +371,21 @@ bool PlayersPage::applyTables(const QList<TableSpec>& specs)
     return refusal.isEmpty();
 }
 
+void PlayersPage::followEntries()
+{
+    Seating& seating = m_seats.seating();
+    if (m_tablesChosen || m_running || seating.drawn())
+        return;
+    const QList<TableSpec> fewest = Seating::defaultTables(seating.activeCount());
+    if (seating.tables() != fewest)
+        seating.setTables(fewest);
+}
+
 void PlayersPage::onTableEdited()
 {
     if (m_filling)
         return;
+    m_tablesChosen = true;
     Seating& seating = m_seats.seating();
     QList<TableSpec> current = seating.tables();
     QList<TableSpec> specs;
@@ -449,6 +464,7 @@ void PlayersPage::onTableEdited()
 
 void PlayersPage::addTable()
 {
+    m_tablesChosen = true;
     Seating& seating = m_seats.seating();
     QList<TableSpec> specs = seating.tables();
     int number = 1;
@@ -474,6 +490,7 @@ void PlayersPage::removeTable()
     const int row = m_ui->tablesTable->currentRow();
     if (specs.size() <= 1)
         return;
+    m_tablesChosen = true;
     const int index = row >= 0 && row < specs.size() ? row : int(specs.size()) - 1;
     const int number = specs[index].number;
     if (seating.drawn() && !seating.isBroken(number) && seating.playersAt(number) == 0) {
@@ -495,6 +512,7 @@ void PlayersPage::removeTable()
 
 void PlayersPage::defaultTables()
 {
+    m_tablesChosen = false;
     applyTables(Seating::defaultTables(m_seats.seating().activeCount()));
 }
 

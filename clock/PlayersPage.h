@@ -53,9 +53,12 @@ private:
     void defaultTables();
     // Asks first when seats are drawn; tells why when the tables are refused.
     bool applyTables(const QList<TableSpec>& specs);
+    // Until the director sets tables of his own, the tables are the fewest of 10 seats for the entries.
+    void followEntries();
 
     std::unique_ptr<Ui::PlayersPage> m_ui;
     TournamentSeats& m_seats;
     bool m_running = false;
     bool m_filling = false;
+    bool m_tablesChosen = false;
 };

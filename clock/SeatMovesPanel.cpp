@@ -1,5 +1,7 @@
 #include "SeatMovesPanel.h"
 
+#include <algorithm>
+
 #include "Alerts.h"
 #include "Seating.h"
 #include "TournamentSeats.h"
@@ -24,16 +26,23 @@ void SeatMovesPanel::refresh()
     const Seating& seating = m_seats.seating();
     m_ui->mover->clear();
     m_ui->breakSeats->clear();
+    m_ui->breakSeats->setVisible(false);
     m_ui->undoMoveButton->setEnabled(seating.canUndoMove());
     if (const auto& pending = seating.pendingBreak()) {
         m_ui->instruction->setText(
             Seating::breakText(pending->table) +
             (pending->finalTable ? tr(": the final table forms.") : tr(".")));
+        // In seat order at the breaking table, as the director calls them up.
+        QList<SeatChange> changes = pending->seats;
+        std::sort(changes.begin(), changes.end(),
+                  [](const SeatChange& a, const SeatChange& b) { return a.from.seat < b.from.seat; });
         QStringList lines;
-        for (const SeatChange& change : pending->seats)
-            lines.append(QStringLiteral("%1: %2").arg(seating.displayName(change.entry),
-                                                      Seating::moveText(change.from.table, change.to)));
+        for (const SeatChange& change : changes)
+            lines.append(tr("Seat %1 · %2 → Table %3, seat %4")
+                             .arg(QString::number(change.from.seat), seating.displayName(change.entry),
+                                  QString::number(change.to.table), QString::number(change.to.seat)));
         m_ui->breakSeats->setText(lines.join(u'\n'));
+        m_ui->breakSeats->setVisible(true);
         m_ui->mover->setVisible(false);
         m_ui->moverLabel->setVisible(false);
         m_ui->confirmButton->setEnabled(true);

@@ -178,6 +178,35 @@ void Seating::clearEntries()
     }
 }
 
+void Seating::startOver()
+{
+    QList<SeatEntry> kept;
+    for (SeatEntry e : std::as_const(m_entries)) {
+        if (e.reEntryOf)
+            continue;
+        e.out = false;
+        kept.append(e);
+    }
+    m_entries = kept;
+    m_nameCounts.clear();
+    for (const SeatEntry& e : std::as_const(m_entries))
+        countName(e.name, 1);
+    m_active = int(m_entries.size());
+    m_seatOf.clear();
+    m_knockouts.clear();
+    m_moves.clear();
+    m_break.reset();
+    m_history.clear();
+    m_drawn = false;
+    m_seed = 0;
+    m_tablesAtDraw = 0;
+    for (Table& t : m_tables) {
+        t.occupants.fill(0);
+        t.players = 0;
+        t.broken = false;
+    }
+}
+
 QString Seating::displayName(int number) const
 {
     const SeatEntry* e = entry(number);

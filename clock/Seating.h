@@ -93,6 +93,9 @@ public:
     // Frees the entry's seat; the rules may then propose a move. False for an unknown or knocked-out entry.
     bool removeEntry(int number);
     void clearEntries();
+    // The next tournament with the same players: every first entry in again with its name, re-entries gone,
+    // no knock-outs, nobody seated, every table back; the tables and rules stay.
+    void startOver();
     // "Anna"; "Anna (#7)" when another entry has the same name; "Entry 7" without a name.
     QString displayName(int number) const;
     int activeCount() const { return m_active; }

@@ -103,7 +103,15 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
     });
     connect(m_confirmMove, &QAction::triggered, this, [this] { m_movesPanel->confirm(); });
     connect(m_undoMove, &QAction::triggered, this, [this] { m_movesPanel->undoMove(); });
-    connect(m_showFinishingList, &QAction::triggered, this, [this] { openFinishingList(); });
+    connect(m_showFinishingList, &QAction::triggered, this, [this] {
+        // After the end the list shows the tournament just played.
+        if (m_seats.seating().knockouts().isEmpty() && !m_finishingList->rows().isEmpty()) {
+            m_finishingList->show();
+            m_finishingList->raise();
+            return;
+        }
+        openFinishingList();
+    });
     connect(m_showPlayers, &QAction::triggered, this, [this] { m_window.tabView()->setCurrentWidget(m_playersTab); });
     connect(m_knockoutPanel.get(), &KnockoutPanel::knockOutChosen, this, [this](int entry) { knockOutChosen(entry); });
     connect(m_addEntryPanel.get(), &AddEntryPanel::newEntryChosen, this,
@@ -137,8 +145,13 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
     connect(&m_seats, &TournamentSeats::changed, this, [this] { refresh(); });
     connect(&m_engine, &TournamentClock::stateChanged, this, [this](const RoundData& data) { showState(data); });
     connect(&m_engine, &TournamentClock::tournamentEnded, this, [this] {
-        if (m_seats.byEntry())
-            openFinishingList();
+        if (!m_seats.byEntry())
+            return;
+        openFinishingList();
+        // The result stays in the finishing list; the players are ready for the next tournament. Without a
+        // knock-out nothing was decided, and the draw stands for a fresh start.
+        if (!m_seats.seating().knockouts().isEmpty())
+            m_seats.startOver();
     });
     showState(m_engine.snapshot());
     refresh();
@@ -164,7 +177,7 @@ void SeatingCommands::refresh()
     m_movesPanel->setVisible(seating.hasProposal());
     m_confirmMove->setEnabled(seating.hasProposal());
     m_undoMove->setEnabled(seating.canUndoMove());
-    m_showFinishingList->setEnabled(!seating.knockouts().isEmpty());
+    m_showFinishingList->setEnabled(!seating.knockouts().isEmpty() || !m_finishingList->rows().isEmpty());
     m_drawSeats->setEnabled(!m_inSession && !seating.entries().isEmpty());
     // Before the start the entries are the players of the tournament about to begin.
     if (!m_inSession && !seating.entries().isEmpty())

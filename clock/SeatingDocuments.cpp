@@ -44,12 +44,22 @@ namespace seatingdocuments {
 std::unique_ptr<QTextDocument> chart(const Seating& seating, const QString& title)
 {
     QString html = header(title);
-    for (const seatingreports::ChartTable& table : seatingreports::chart(seating)) {
+    const QList<seatingreports::ChartTable> tables = seatingreports::chart(seating);
+    // Under the title, so that a page is never spent on it alone.
+    html += QStringLiteral("<p>%1</p>")
+                .arg(QCoreApplication::translate("SeatingDocuments", "%1 players at %2 tables · draw %3")
+                         .arg(QString::number(seating.activeCount()), QString::number(tables.size()),
+                              QString::number(seating.drawSeed())));
+    for (const seatingreports::ChartTable& table : tables) {
         html +=
-            QStringLiteral("<h2>%1</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
+            QStringLiteral("<h2 style=\"margin-top: 10px; margin-bottom: 4px\">%1</h2>"
+                           "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
                            "<tr><th align=\"left\" width=\"15%\">%2</th><th align=\"left\" width=\"15%\">%3</th>"
                            "<th align=\"left\">%4</th></tr>")
-                .arg(QCoreApplication::translate("SeatingDocuments", "Table %1").arg(table.table), QCoreApplication::translate("SeatingDocuments", "Seat"), QCoreApplication::translate("SeatingDocuments", "Entry"), QCoreApplication::translate("SeatingDocuments", "Name"));
+                .arg(QCoreApplication::translate("SeatingDocuments", "Table %1").arg(table.table),
+                     QCoreApplication::translate("SeatingDocuments", "Seat"),
+                     QCoreApplication::translate("SeatingDocuments", "Entry"),
+                     QCoreApplication::translate("SeatingDocuments", "Name"));
         for (const seatingreports::ChartSeat& seat : table.seats) {
             const SeatEntry* entry = seat.entry ? seating.entry(seat.entry) : nullptr;
             const QString name = seat.closed  ? QCoreApplication::translate("SeatingDocuments", "(closed)")
@@ -61,7 +71,7 @@ std::unique_ptr<QTextDocument> chart(const Seating& seating, const QString& titl
         }
         html += QStringLiteral("</table>");
     }
-    html += QStringLiteral("<p>%1</p></body></html>").arg(QCoreApplication::translate("SeatingDocuments", "Draw %1").arg(seating.drawSeed()));
+    html += QStringLiteral("</body></html>");
     auto document = std::make_unique<QTextDocument>();
     document->setHtml(html);
     return document;

@@ -27,6 +27,14 @@ void TournamentSeats::afterChange()
         emit finalTableFormed(m_seating.tablesInPlay().first().table);
 }
 
+void TournamentSeats::startOver()
+{
+    m_seating.startOver();
+    m_told.clear();
+    m_finalTable = false;
+    emit changed();
+}
+
 void TournamentSeats::notifyChanged()
 {
     afterChange();

@@ -5,7 +5,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
+#include <QTextFrame>
+
+#include <memory>
 
 namespace platform {
 
@@ -20,6 +24,19 @@ Script& script()
 {
     static Script s;
     return s;
+}
+// The document laid out on the device's own page, inside the margins the page already has: left to itself,
+// QTextDocument::print adds two centimetres more on every side and a chart spills onto another sheet.
+void printOnPages(QTextDocument& document, QPagedPaintDevice& device)
+{
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->documentLayout()->setPaintDevice(&device);
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    copy->setPageSize(page.size());
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setMargin(0);
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->print(&device);
 }
 } // namespace
 
@@ -36,7 +53,7 @@ bool printDocument(QWidget* parent, QTextDocument& document, const QString& titl
     dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    document.print(&printer);
+    printOnPages(document, printer);
     return true;
 }
 
@@ -53,7 +70,7 @@ WriteResult writePdf(const QString& path, QTextDocument& document, const QString
         writer.setCreator(QStringLiteral("Varnello"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        document.print(&writer);
+        printOnPages(document, writer);
     }
     if (file.error() != QFileDevice::NoError) {
         const QString error = file.errorString();

@@ -50,6 +50,8 @@ private slots:
     void entriesWithAndWithoutNames();
     void importNames_data();
     void importNames();
+    void tablesFollowTheEntriesUntilChosen_data();
+    void tablesFollowTheEntriesUntilChosen();
     void tablesAsTheRoomNumbersThem_data();
     void tablesAsTheRoomNumbersThem();
     void closingATakenSeatAsksFirst();
@@ -176,6 +178,66 @@ void TestSeatingWidgets::importNames()
         QVERIFY2(lastAlert().contains(alert) && lastAlert().contains(fileName), qPrintable(lastAlert()));
 }
 
+void TestSeatingWidgets::tablesFollowTheEntriesUntilChosen_data()
+{
+    QTest::addColumn<QString>("steps"); // count:N, import:N names, type:Name, remove:N (the first N rows), add (a table),
+                                        // number:R:N (row R gets table number N), fewest
+    QTest::addColumn<QString>("tables");
+    QTest::newRow("a count") << "count:27" << "1:10 2:10 3:10";
+    QTest::newRow("names imported") << "import:27" << "1:10 2:10 3:10";
+    QTest::newRow("one more typed") << "count:10 type:Zoë" << "1:10 2:10";
+    QTest::newRow("entries removed") << "count:27 remove:12" << "1:10 2:10";
+    QTest::newRow("a table added by the director stays") << "add count:27" << "1:10 2:10";
+    QTest::newRow("room numbers stay") << "count:14 number:1:14 count:30" << "1:10 14:10";
+    QTest::newRow("fewest tables follows again") << "add count:27 fewest count:31" << "1:10 2:10 3:10 4:10";
+}
+
+// Until the director sets tables of his own, the tables are the fewest of 10 seats that take the entries,
+// however the entries come; his own tables are never changed behind his back.
+void TestSeatingWidgets::tablesFollowTheEntriesUntilChosen()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, tables);
+    Ui::PlayersPage* ui = m_page->ui();
+    for (const QString& step : steps.split(u' ')) {
+        const QStringList parts = step.split(u':');
+        if (parts[0] == QLatin1String("count")) {
+            addEntries(parts[1].toInt());
+        } else if (parts[0] == QLatin1String("import")) {
+            QStringList names;
+            for (int i = 0; i < parts[1].toInt(); ++i)
+                names << QStringLiteral("Player %1").arg(i + 1);
+            const QString path = m_seams->filePath(QStringLiteral("names.txt"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(names.join(u'\n').toUtf8());
+            file.close();
+            platform::FileDialogScript::answer({path});
+            ui->importNamesButton->click();
+        } else if (parts[0] == QLatin1String("type")) {
+            ui->entryName->setText(parts[1]);
+            QTest::keyClick(ui->entryName, Qt::Key_Return);
+        } else if (parts[0] == QLatin1String("remove")) {
+            ui->entriesTable->clearSelection();
+            ui->entriesTable->setSelectionMode(QAbstractItemView::MultiSelection);
+            for (int row = 0; row < parts[1].toInt(); ++row)
+                ui->entriesTable->selectRow(row);
+            ui->removeEntryButton->click();
+        } else if (parts[0] == QLatin1String("add")) {
+            ui->addTableButton->click();
+        } else if (parts[0] == QLatin1String("number")) {
+            ui->tablesTable->item(parts[1].toInt(), 0)->setText(parts[2]);
+        } else {
+            ui->defaultTablesButton->click();
+        }
+    }
+    QStringList got;
+    for (const TableSpec& table : m_seats->seating().tables())
+        got << QStringLiteral("%1:%2").arg(table.number).arg(table.seats);
+    QCOMPARE(got.join(u' '), tables);
+    QVERIFY2(platform::AlertScript::shown().isEmpty(), qPrintable(lastAlert()));
+}
+
 void TestSeatingWidgets::tablesAsTheRoomNumbersThem_data()
 {
     QTest::addColumn<int>("row");
@@ -259,6 +321,9 @@ void TestSeatingWidgets::drawPrintAndExportTheChart()
     platform::FileDialogScript::answer({pdf});
     ui->saveChartPdfButton->click();
     QVERIFY(contents(pdf).startsWith("%PDF-"));
+    // Three tables of ten on one A4 page, to pin on the wall.
+    QVERIFY2(contents(pdf).contains("/Count 1\n"), contents(pdf).mid(contents(pdf).indexOf("/Count"), 12).constData());
+    QVERIFY(printed.contains(QStringLiteral("27 players at 3 tables · draw %1").arg(m_seats->seating().drawSeed())));
 
     const QString csvPath = m_seams->filePath(QStringLiteral("chart.csv"));
     platform::FileDialogScript::answer({csvPath});
@@ -285,6 +350,7 @@ void TestSeatingWidgets::drawWithTooFewSeats()
 {
     Ui::PlayersPage* ui = m_page->ui();
     addEntries(12);
+    ui->removeTableButton->click(); // the director wants one table of 10
     ui->drawSeatsButton->click();
     QVERIFY2(lastAlert().contains(QStringLiteral("2 more seats are needed")), qPrintable(lastAlert()));
     QVERIFY(!m_seats->seating().drawn());
@@ -374,6 +440,24 @@ void TestSeatingWidgets::movesConfirmedDownToTheFinalTable()
                 ++moves;
             } else {
                 QVERIFY(panel.ui()->instruction->text().startsWith(Seating::breakText(seating.pendingBreak()->table)));
+                // Every player of the breaking table, in seat order, with the seat he goes to.
+                const QStringList lines = panel.ui()->breakSeats->text().split(u'\n');
+                QCOMPARE(lines.size(), seating.pendingBreak()->seats.size());
+                int lastSeat = 0;
+                for (const QString& line : lines) {
+                    const int seat = line.section(u' ', 1, 1).toInt();
+                    QVERIFY2(line.startsWith(QStringLiteral("Seat ")) && seat > lastSeat, qPrintable(line));
+                    lastSeat = seat;
+                    const int entry = seating.occupant({seating.pendingBreak()->table, seat});
+                    const auto change = std::find_if(seating.pendingBreak()->seats.begin(),
+                                                     seating.pendingBreak()->seats.end(),
+                                                     [entry](const SeatChange& c) { return c.entry == entry; });
+                    QCOMPARE(line, QStringLiteral("Seat %1 · %2 → Table %3, seat %4")
+                                       .arg(seat)
+                                       .arg(seating.displayName(entry))
+                                       .arg(change->to.table)
+                                       .arg(change->to.seat));
+                }
                 panel.ui()->confirmButton->click();
             }
         }

@@ -14,6 +14,10 @@
 #include "Alerts.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
+#include "FinishingListDialog.h"
+#include "SetupController.h"
+#include "SetupPage.h"
+#include "TourneyController.h"
 #include "KnockoutPanel.h"
 #include "MainWindow.h"
 #include "PlayersPage.h"
@@ -46,6 +50,7 @@ private slots:
     void addEntryByEntry_data();
     void addEntryByEntry();
     void aTableAddedDuringPlay();
+    void theNextTournamentStartsWithTheSamePlayers();
 
 private:
     // Entries on the Players tab, seats drawn, the tournament begun.
@@ -357,6 +362,55 @@ void TestSeatsInTheApp::aTableAddedDuringPlay()
     for (const TableCount& table : seating.tablesInPlay())
         counts << table.players;
     QCOMPARE(counts, (QList<int>{7, 7, 7}));
+}
+
+// The evening's second tournament: the finishing list keeps the first one's result, and the same players,
+// re-entries aside, are all in again for the next draw and the next knock-outs.
+void TestSeatsInTheApp::theNextTournamentStartsWithTheSamePlayers()
+{
+    drawAndBegin(12);
+    Seating& seating = f->app().seats().seating();
+    seating.renameEntry(5, QStringLiteral("Anna"));
+    const int first = knockOutAt(1);
+    f->app().seats().reEnter(first);
+    QCOMPARE(seating.entries().size(), 13);
+    while (f->engine().snapshot().playersRemaining > 1) {
+        knockOutAt(seating.tablesInPlay().first().table);
+        while (seating.hasProposal())
+            f->action(QStringLiteral("actionConfirmMove"))->trigger();
+    }
+    const QList<FinishingPlace> result = seating.finishingOrder();
+    QCOMPARE(result.size(), 13 - 1); // the knock-out bought back leaves no place
+    f->app().tournamentClock().endTournament();
+
+    FinishingListDialog& list = f->app().seatingCommands().finishingList();
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.rows().size(), result.size());
+    QCOMPARE(list.rows().first().place, 1);
+    QCOMPARE(list.rows().first().entry, result.first().entry);
+
+    // Ready for the next one: twelve entries in, names kept, nobody out or seated, tables whole.
+    QCOMPARE(seating.entries().size(), 12);
+    QCOMPARE(seating.activeCount(), 12);
+    QVERIFY(seating.knockouts().isEmpty());
+    QVERIFY(!seating.drawn());
+    QCOMPARE(seating.entry(5)->name, QStringLiteral("Anna"));
+    QCOMPARE(seating.tablesInPlay().size(), 2);
+    QCOMPARE(f->setup().page().findChild<QLineEdit*>(QStringLiteral("numberOfPlayers"))->text(), QStringLiteral("12"));
+    list.hide();
+    QAction* showList = f->action(QStringLiteral("actionFinishingList"));
+    QVERIFY(showList->isEnabled());
+    showList->trigger();
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.rows().size(), result.size());
+
+    f->action(QStringLiteral("actionDrawSeats"))->trigger();
+    QVERIFY(seating.drawn());
+    f->begin();
+    QCOMPARE(f->engine().snapshot().playersTotal, 12);
+    knockOutAt(seating.tablesInPlay().first().table);
+    QCOMPARE(f->engine().snapshot().playersRemaining, 11);
+    QCOMPARE(seating.activeCount(), 11);
 }
 
 QTEST_MAIN(TestSeatsInTheApp)
