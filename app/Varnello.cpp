@@ -64,6 +64,7 @@ ClockSettings clockSettings(const Settings& settings)
     result.breakSound = settings.breakSound;
     result.roundVolume = settings.roundVolume;
     result.breakVolume = settings.breakVolume;
+    result.expectedEndInRoom = settings.expectedEndInRoom;
     return result;
 }
 } // namespace
@@ -138,6 +139,11 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
             m_seats->restore(*saved.seating);
     });
     m_mainWindow->setDelegate(m_clockFullScreen.get());
+    // The expected end shown or hidden on the room's displays: at once, paused or not.
+    connect(m_settings.get(), &SettingsStore::changed, m_tournamentClock.get(), [this](SettingSet which) {
+        if (which & Setting::ExpectedEndInRoom)
+            m_tournamentClock->levelsEdited();
+    });
     // Speech is one more subscriber to the engine; it hears of new settings when the preferences close.
     m_announcer = std::make_unique<Announcer>(*m_tournamentClock);
     connect(m_settings.get(), &SettingsStore::changed, m_announcer.get(), [this](SettingSet which) {

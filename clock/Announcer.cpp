@@ -26,13 +26,15 @@ void Announcer::setOptions(const Options& options)
 
 QString Announcer::elementSentence(const RoundData& data, bool afterBreak)
 {
+    const QString colourUp = data.colourUps.isEmpty() ? QString() : QLatin1Char(' ') + spoken::colourUp(data.colourUps);
     if (data.phase == RoundData::Phase::Break)
-        return spoken::breakStarted(data.elementLength);
+        return spoken::breakStarted(data.elementLength) + colourUp;
     if (data.phase != RoundData::Phase::Level || !data.hasLevel)
         return QString();
     const int level = data.currentRound + 1;
-    return afterBreak ? spoken::breakOver(level, data.smallBlind, data.bigBlind, data.ante)
-                      : spoken::levelStarted(level, data.smallBlind, data.bigBlind, data.ante);
+    return (afterBreak ? spoken::breakOver(level, data.smallBlind, data.bigBlind, data.ante)
+                       : spoken::levelStarted(level, data.smallBlind, data.bigBlind, data.ante)) +
+           colourUp;
 }
 
 // The time said is the time shown, in whole minutes: after a stall past the warning it is still true.

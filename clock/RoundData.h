@@ -5,8 +5,17 @@
 #include <chrono>
 #include <optional>
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
+
+// A chip as the room is told of it.
+struct RoundChip {
+    int value = 0;
+    QString name;   // "green"
+    QString colour; // "#2e7d32"
+    bool operator==(const RoundChip&) const = default;
+};
 
 // What the tournament is at one instant: everything a view needs to show it. A value, cheap to copy;
 // views that draw more often than it changes extrapolate timeLeft from `at` while `running`.
@@ -41,6 +50,15 @@ struct RoundData {
     bool rebuyOpen = false; // a rebuy may be taken now
     bool addOnOpen = false; // the add-on may be taken now
     QString currency;
+    // The chips coloured up now: at the break after which they leave, or as the level begins when the
+    // director placed them after a level without a break. raceInto: the chip they go up into.
+    QList<RoundChip> colourUps;
+    int raceInto = 0;
+    // When the tournament is expected to end (UTC); invalid when nothing can be said. beyondLastLevel: the
+    // structure's last level runs out first.
+    QDateTime expectedEnd;
+    bool expectedEndBeyondLastLevel = false;
+    bool expectedEndInRoom = false; // the room's displays show it too (a setting)
     quint64 revision = 0; // one more with every change the clock announces
 
     bool inSession() const { return phase == Phase::Level || phase == Phase::Break; }

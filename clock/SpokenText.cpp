@@ -110,4 +110,21 @@ QString tournamentOver()
     return QStringLiteral("The tournament is over.");
 }
 
+QString colourUp(const QList<RoundChip>& chips)
+{
+    QStringList parts;
+    for (const RoundChip& chip : chips) {
+        QString part = QStringLiteral("the %1 chips").arg(numberInWords(chip.value));
+        if (!chip.name.isEmpty())
+            part += QStringLiteral(", %1").arg(chip.name);
+        parts << part;
+    }
+    if (parts.isEmpty())
+        return {};
+    const QString last = parts.takeLast();
+    return QStringLiteral("Colour up ") +
+           (parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(", and ") + last) +
+           QLatin1Char('.');
+}
+
 } // namespace spoken

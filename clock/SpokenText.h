@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "RoundData.h"
+
 // What the clock says aloud. Numbers are written out in words, so no engine reads 1500 digit by digit.
 namespace spoken {
 
@@ -16,5 +18,7 @@ QString breakStarted(std::chrono::seconds length);
 QString breakOver(int levelNumber, int smallBlind, int bigBlind, int ante);
 QString timeLeftInLevel(std::chrono::seconds timeLeft);
 QString tournamentOver();
+// "Colour up the twenty-five chips, green." Empty for none.
+QString colourUp(const QList<RoundChip>& chips);
 
 } // namespace spoken

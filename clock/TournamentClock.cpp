@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ChipSchedule.h"
+#include "EndEstimate.h"
 #include "LevelDataContainer.h"
 #include "TimeSource.h"
 #include "TournamentLimits.h"
@@ -516,6 +518,7 @@ RoundData TournamentClock::snapshot() const
     }
     if (m_phase == Phase::Over)
         return data;
+    addChipsAndEnd(data, level);
     if (level >= 0 && level + 1 < n) {
         data.hasNextLevel = true;
         data.nextSmallBlind = m_levels->getSmallBlindAt(level + 1);
@@ -537,4 +540,41 @@ RoundData TournamentClock::snapshot() const
         }
     }
     return data;
+}
+
+void TournamentClock::addChipsAndEnd(RoundData& data, int level) const
+{
+    if (level < 0 || !m_levels)
+        return;
+    const ChipSchedule schedule(*m_levels);
+    const auto told = [this, &data](const ColourUp& up) {
+        const Chip* chip = m_levels->chipSet().chipOf(up.chipValue);
+        data.colourUps.append({up.chipValue, chip ? chip->name : QString(), chip ? chip->colour : QString()});
+    };
+    if (m_phase == Phase::Break) {
+        for (const ColourUp& up : schedule.colourUpsAfter(level))
+            if (up.atBreak)
+                told(up);
+        data.raceInto = schedule.raceInto(level);
+    } else if (level > 0) {
+        for (const ColourUp& up : schedule.colourUpsAfter(level - 1))
+            if (!up.atBreak)
+                told(up);
+        data.raceInto = schedule.raceInto(level - 1);
+    }
+    if (data.colourUps.isEmpty())
+        data.raceInto = 0;
+
+    const ClockSettings settings = m_settings ? m_settings() : ClockSettings{};
+    data.expectedEndInRoom = settings.expectedEndInRoom;
+    EndPosition position;
+    position.level = level;
+    position.onBreak = m_phase == Phase::Break;
+    position.timeLeft = duration_cast<seconds>(data.timeLeft);
+    position.playersLeft = data.playersRemaining;
+    position.chipsInPlay = data.chipsInPlay;
+    if (const std::optional<EndForecast> forecast = EndEstimate::forecast(*m_levels, position, breakLength())) {
+        data.expectedEnd = m_time.wallNowUtc().addSecs(forecast->remaining.count());
+        data.expectedEndBeyondLastLevel = forecast->beyondLastLevel;
+    }
 }

@@ -25,6 +25,7 @@ struct ClockSettings {
     QString breakSound;
     int roundVolume = 100;
     int breakVolume = 100;
+    bool expectedEndInRoom = false;
 };
 
 // Where a tournament begins: the players, the stack, and optionally a place in the structure
@@ -149,6 +150,8 @@ private:
     void publish(bool discrete);
     void schedule();
     void setRemaining(std::chrono::nanoseconds left, std::chrono::nanoseconds instant);
+    // The chips coloured up now and the expected end, for a tournament in session.
+    void addChipsAndEnd(RoundData& data, int level) const;
     // The level a rebuy or add-on is taken in: the one played, or the one a break follows.
     int moneyLevel() const;
 

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "ChipSet.h"
 #include "MoneyFormat.h"
 #include "PayoutStructure.h"
 
@@ -48,7 +49,7 @@ QString nextBreak(const RoundData& data)
     return breakIn ? roomtexts::minutesAndSeconds(*breakIn) : roomtexts::NoBreakLeft;
 }
 
-const std::array<RoomFieldRow, 14> Fields = {{
+const std::array<RoomFieldRow, 17> Fields = {{
     {RoomField::Players, "Players", QT_TRANSLATE_NOOP("RoomTexts", "PLAYERS"),
      [](const RoundData& d) { return pair(d.playersRemaining, d.playersTotal); }, false},
     {RoomField::NextBreak, "Break", QT_TRANSLATE_NOOP("RoomTexts", "NEXT BREAK"), nextBreak, false},
@@ -72,10 +73,13 @@ const std::array<RoomFieldRow, 14> Fields = {{
      [](const RoundData& d) { return QLocale().toString(d.chipsInPlay); }, true},
     {RoomField::Rebuys, "Rebuys", QT_TRANSLATE_NOOP("RoomTexts", "REBUYS"), [](const RoundData& d) { return QLocale().toString(d.rebuys); }, true},
     {RoomField::AddOns, "AddOns", QT_TRANSLATE_NOOP("RoomTexts", "ADD-ONS"), [](const RoundData& d) { return QLocale().toString(d.addOns); }, true},
+    {RoomField::ColourUp, "ColourUp", QT_TRANSLATE_NOOP("RoomTexts", "COLOUR UP"), roomtexts::colourUp, false, true},
+    {RoomField::ChipRace, "ChipRace", QT_TRANSLATE_NOOP("RoomTexts", "CHIP RACE"), roomtexts::chipRace, false, true},
+    {RoomField::ExpectedEnd, "ExpectedEnd", "", roomtexts::expectedEnd, false, true},
 }};
 } // namespace
 
-const std::array<RoomFieldRow, 14>& roomFields()
+const std::array<RoomFieldRow, 17>& roomFields()
 {
     return Fields;
 }
@@ -88,14 +92,26 @@ const RoomFieldRow& roomField(RoomField field)
     Q_UNREACHABLE();
 }
 
-RoomTexts::RoomTexts(const RoundData& data)
+RoomTexts::RoomTexts(const RoundData& data, Reader reader)
     : m_data(data)
+    , m_reader(reader)
 {
 }
 
 bool RoomTexts::has(RoomField field) const
 {
-    return !isEmpty() && (!roomField(field).money || m_data.hasMoney);
+    if (isEmpty() || (roomField(field).money && !m_data.hasMoney))
+        return false;
+    switch (field) {
+    case RoomField::ColourUp:
+    case RoomField::ChipRace:
+        return !m_data.colourUps.isEmpty();
+    case RoomField::ExpectedEnd:
+        return m_data.inSession() && m_data.expectedEnd.isValid() &&
+               (m_reader == Reader::Director || m_data.expectedEndInRoom);
+    default:
+        return true;
+    }
 }
 
 QString RoomTexts::text(RoomField field) const
@@ -145,4 +161,55 @@ QString roomtexts::payouts(const RoundData& data, int places)
         //: After the first places of the payouts: how many places are paid in all.
         parts << QCoreApplication::translate("RoomTexts", "%1 paid").arg(QLocale().toString(data.payouts.size()));
     return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+QString roomtexts::colourUp(const RoundData& data)
+{
+    QStringList chips;
+    for (const RoundChip& chip : data.colourUps) {
+        //: One chip of a colour-up: its value and, in brackets, its colour's name.
+        chips << (chip.name.isEmpty() ? QCoreApplication::translate("RoomTexts", "the %1").arg(ChipSet::plural(chip.value))
+                                      : QCoreApplication::translate("RoomTexts", "the %1 (%2)")
+                                            .arg(ChipSet::plural(chip.value), chip.name));
+    }
+    if (chips.isEmpty())
+        return {};
+    const QString last = chips.takeLast();
+    const QString all = chips.isEmpty()
+                            ? last
+                            : QCoreApplication::translate("RoomTexts", "%1 and %2").arg(chips.join(QStringLiteral(", ")), last);
+    return QCoreApplication::translate("RoomTexts", "Colour up %1").arg(all);
+}
+
+QString roomtexts::chipRace(const RoundData& data)
+{
+    if (data.colourUps.isEmpty() || data.raceInto <= 0)
+        return {};
+    const QLocale locale;
+    const int into = data.raceInto;
+    QStringList parts;
+    for (const RoundChip& chip : data.colourUps)
+        if (chip.value > 0 && into % chip.value == 0)
+            parts << QCoreApplication::translate("RoomTexts", "%1 × %2 make a %3")
+                         .arg(locale.toString(into / chip.value), locale.toString(chip.value), locale.toString(into));
+    parts << QCoreApplication::translate("RoomTexts", "a table's leftovers worth %1 or more make one more %2, no "
+                                                      "player gets two, nobody is raced out")
+                 .arg(locale.toString((into + 1) / 2), locale.toString(into));
+    QString text = parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+QString roomtexts::expectedEnd(const RoundData& data)
+{
+    if (!data.expectedEnd.isValid())
+        return {};
+    // To the nearest five minutes: an estimate, not a promise, and it does not flicker every second.
+    constexpr qint64 Step = 5 * 60;
+    const qint64 secs = data.expectedEnd.toSecsSinceEpoch();
+    const QDateTime rounded = QDateTime::fromSecsSinceEpoch((secs + Step / 2) / Step * Step, Qt::UTC).toLocalTime();
+    const QString time = rounded.toString(QStringLiteral("HH:mm"));
+    return data.expectedEndBeyondLastLevel
+               ? QCoreApplication::translate("RoomTexts", "Expected end about %1, after the last level").arg(time)
+               : QCoreApplication::translate("RoomTexts", "Expected end about %1").arg(time);
 }

@@ -24,6 +24,9 @@ enum class RoomField {
     ChipsInPlay,
     Rebuys,
     AddOns,
+    ColourUp,
+    ChipRace,
+    ExpectedEnd,
 };
 
 // One figure: its name in the round data's dictionary and the page's JSON, the caption the room reads
@@ -34,16 +37,19 @@ struct RoomFieldRow {
     const char* caption;
     QString (*text)(const RoundData& data);
     bool money;
+    bool occasional = false; // shown only while there is something to say (a colour-up, an estimate)
 };
 
 // The table of figures, in the order of the round data's dictionary. A new figure is one row here.
-const std::array<RoomFieldRow, 14>& roomFields();
+const std::array<RoomFieldRow, 17>& roomFields();
 const RoomFieldRow& roomField(RoomField field);
 
 // The room's texts of one round data. Before the first tournament there are none.
 class RoomTexts final {
 public:
-    explicit RoomTexts(const RoundData& data);
+    // Who reads the texts: the director (the clock page) sees figures the room may not.
+    enum class Reader { Room, Director };
+    explicit RoomTexts(const RoundData& data, Reader reader = Reader::Room);
 
     bool isEmpty() const { return m_data.phase == RoundData::Phase::NotBegun; }
     // Whether the figure is shown at all: the money's only for a tournament with money.
@@ -55,6 +61,7 @@ public:
 
 private:
     RoundData m_data;
+    Reader m_reader;
 };
 
 namespace roomtexts {
@@ -67,4 +74,11 @@ extern const QString NoBreakLeft; // "—"
 QString caption(RoomField field);
 QString overTitle();    // what "Level" says once the tournament is over
 QString notBegunTitle(); // what "Level" says before the first tournament
+// "Colour up the 25s (green)", "Colour up the 25s (green) and the 100s (black)"; empty for none.
+QString colourUp(const RoundData& data);
+// How the leaving chips go up into the next: "4 × 25 make a 100; a table's leftovers worth 50 or more make
+// one more 100, no player gets two, nobody is raced out."
+QString chipRace(const RoundData& data);
+// "Expected end about 23:40", local time, to the nearest five minutes; empty when nothing can be said.
+QString expectedEnd(const RoundData& data);
 } // namespace roomtexts

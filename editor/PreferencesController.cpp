@@ -130,6 +130,7 @@ void PreferencesController::show(const Settings& settings)
     m_ui->liveViewButton->setChecked(settings.liveView);
     m_ui->liveViewPort->setValue(settings.liveViewPort);
     m_ui->roomViewNamesButton->setChecked(settings.roomViewNames);
+    m_ui->expectedEndInRoomButton->setChecked(settings.expectedEndInRoom);
     m_ui->remoteControlButton->setChecked(settings.remoteControl);
     m_speech->show(settings.speech);
 
@@ -176,6 +177,7 @@ Settings PreferencesController::chosen() const
     settings.liveView = m_ui->liveViewButton->isChecked();
     settings.liveViewPort = m_ui->liveViewPort->value();
     settings.roomViewNames = m_ui->roomViewNamesButton->isChecked();
+    settings.expectedEndInRoom = m_ui->expectedEndInRoomButton->isChecked();
     settings.remoteControl = m_ui->remoteControlButton->isChecked();
     settings.speech = m_speech->chosen();
     settings.currency = m_ui->currencySelector->currentData().toString();
@@ -258,6 +260,8 @@ QWidget* PreferencesController::control(Setting setting) const
         return m_ui->liveViewPort;
     case Setting::RoomViewNames:
         return m_ui->roomViewNamesButton;
+    case Setting::ExpectedEndInRoom:
+        return m_ui->expectedEndInRoomButton;
     case Setting::RemoteControl:
         return m_ui->remoteControlButton;
     case Setting::SpeakAnnouncements:

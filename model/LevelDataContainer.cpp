@@ -13,6 +13,13 @@ const QString LevelDataContainer::BigBlindsKey = QStringLiteral("Big Blinds");
 const QString LevelDataContainer::AntesKey = QStringLiteral("Antes");
 const QString LevelDataContainer::BreaksKey = QStringLiteral("Breaks");
 const QString LevelDataContainer::TimesKey = QStringLiteral("Times");
+const QString LevelDataContainer::ChipsKey = QStringLiteral("Chips");
+const QString LevelDataContainer::BigBlindAnteKey = QStringLiteral("Big Blind Ante");
+
+bool LevelDataContainer::isOptionalKey(const QString& key)
+{
+    return key == ChipsKey || key == BigBlindAnteKey;
+}
 
 namespace {
 constexpr int BuiltinLevels = 18;
@@ -117,6 +124,8 @@ void LevelDataContainer::clearData()
     Times.clear();
     Name.clear();
     m_readChanges.clear();
+    m_chips = {};
+    m_bigBlindAnte = false;
 }
 
 void LevelDataContainer::setToBuiltin(const QString& name, const int* smallBlinds, const int* bigBlinds)
@@ -149,6 +158,8 @@ void LevelDataContainer::setEqualTo(const LevelDataContainer& other)
     Breaks = other.Breaks;
     Times = other.Times;
     m_readChanges = other.m_readChanges;
+    m_chips = other.m_chips;
+    m_bigBlindAnte = other.m_bigBlindAnte;
 }
 
 void LevelDataContainer::setDataFromDictionary(const PlistDict& presetDictionary)
@@ -159,6 +170,10 @@ void LevelDataContainer::setDataFromDictionary(const PlistDict& presetDictionary
     Antes = wholeNumbers(presetDictionary, AntesKey, m_readChanges);
     Breaks = wholeNumbers(presetDictionary, BreaksKey, m_readChanges);
     Times = wholeNumbers(presetDictionary, TimesKey, m_readChanges);
+    const PlistValue* chips = presetDictionary.find(ChipsKey);
+    m_chips = chips ? ChipSet::fromPlist(*chips) : ChipSet();
+    const PlistValue* bigBlindAnte = presetDictionary.find(BigBlindAnteKey);
+    m_bigBlindAnte = bigBlindAnte && bigBlindAnte->isNumber() && bigBlindAnte->toInt() != 0;
 }
 
 const PlistDict& LevelDataContainer::packagedDict()
@@ -175,6 +190,10 @@ PlistDict LevelDataContainer::dictionary() const
     result.insert(AntesKey, asArray(Antes));
     result.insert(BreaksKey, asArray(Breaks));
     result.insert(TimesKey, asArray(Times));
+    if (!m_chips.isEmpty())
+        result.insert(ChipsKey, m_chips.toPlist());
+    if (m_bigBlindAnte)
+        result.insert(BigBlindAnteKey, true);
     return result;
 }
 

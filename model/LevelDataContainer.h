@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "ChipSet.h"
 #include "PropertyList.h"
 
 // A value of a file that a level holds otherwise: a fraction cut toward zero, a number beyond the 32-bit
@@ -77,6 +78,18 @@ public:
     static const QString AntesKey;
     static const QString BreaksKey;
     static const QString TimesKey;
+    // Keys beyond the five, written only when they hold something, so a structure without chips keeps
+    // its file as it was.
+    static const QString ChipsKey;
+    static const QString BigBlindAnteKey;
+    static bool isOptionalKey(const QString& key);
+
+    // The chips the structure is played with; empty for none.
+    const ChipSet& chipSet() const { return m_chips; }
+    void setChipSet(ChipSet chips) { m_chips = std::move(chips); }
+    // The ante is the big blind's alone (a big-blind ante) rather than every player's.
+    bool bigBlindAnte() const { return m_bigBlindAnte; }
+    void setBigBlindAnte(bool bigBlindAnte) { m_bigBlindAnte = bigBlindAnte; }
 
 private:
     static bool setAt(QList<int>& array, int index, int value);
@@ -90,4 +103,6 @@ private:
     QString Name;
     platform::PlistDict outputDict;
     QList<ReadChange> m_readChanges;
+    ChipSet m_chips;
+    bool m_bigBlindAnte = false;
 };

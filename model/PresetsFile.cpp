@@ -36,12 +36,18 @@ bool isValidPreset(const QString& name, const PlistValue& value, QString& reason
     if (!value.isDict())
         return fail(QStringLiteral("Invalid presets file, the object in %1 was not a valid dictionary").arg(name));
     const PlistDict& preset = value.toDict();
-    if (preset.size() != 5)
+    // The keys beyond the five are the readers' to judge: an unusable chip set is read as none.
+    qsizetype optional = 0;
+    for (const auto& [key, entry] : preset.entries())
+        optional += LevelDataContainer::isOptionalKey(key) ? 1 : 0;
+    if (preset.size() - optional != 5)
         return fail(QStringLiteral("Invalid presets file, insufficient information for %1").arg(name));
     qsizetype firstLength = -1;
     // The keys decide at the first entry; they are looked at once.
     bool keysChecked = false;
     for (const auto& [key, entry] : preset.entries()) {
+        if (LevelDataContainer::isOptionalKey(key))
+            continue;
         if (!entry.isArray())
             return fail(QStringLiteral("Invalid presets file, the object in %1 was not a valid array").arg(key));
         const auto& array = entry.toArray();

@@ -241,6 +241,13 @@ QList<Row> table()
         return settings.roomViewNames ? std::optional<PlistValue>(PlistValue(1)) : std::nullopt;
     };
     rows << names;
+    // Left out while off too.
+    Row end = flagRow(Setting::ExpectedEndInRoom, "ExpectedEndInRoom",
+                      [](S& s) -> bool& { return s.expectedEndInRoom; }, false, false);
+    end.write = [](const Settings& settings) -> std::optional<PlistValue> {
+        return settings.expectedEndInRoom ? std::optional<PlistValue>(PlistValue(1)) : std::nullopt;
+    };
+    rows << end;
     rows << flagRow(Setting::SpeakAnnouncements, "SpeakAnnouncements",
                     [](S& s) -> bool& { return s.speech.speak; }, false, false);
     rows << textRow(Setting::SpeechEngine, "SpeechEngine", [](S& s) -> QString& { return s.speech.engine; }, false);
@@ -401,6 +408,8 @@ QString label(Setting setting)
         return QStringLiteral("room view port");
     case Setting::RoomViewNames:
         return QStringLiteral("show player names in the room view");
+    case Setting::ExpectedEndInRoom:
+        return QStringLiteral("show the expected end on the room's displays");
     case Setting::SpeakAnnouncements:
         return QStringLiteral("speak announcements");
     case Setting::SpeechEngine:
@@ -439,6 +448,8 @@ QString shown(Setting setting, const Settings& settings, const std::optional<Pli
         return settings.liveView ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::RoomViewNames:
         return settings.roomViewNames ? QStringLiteral("on") : QStringLiteral("off");
+    case Setting::ExpectedEndInRoom:
+        return settings.expectedEndInRoom ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::SpeakAnnouncements:
         return settings.speech.speak ? QStringLiteral("on") : QStringLiteral("off");
     case Setting::RemoteControl:

@@ -39,6 +39,7 @@ enum class Setting : quint32 {
     Language = 1u << 19,
     RemoteControl = 1u << 20,
     RemoteDevices = 1u << 21,
+    ExpectedEndInRoom = 1u << 22,
 };
 Q_DECLARE_FLAGS(SettingSet, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SettingSet)
@@ -86,6 +87,7 @@ struct Settings {
     int liveViewPort = DefaultLiveViewPort;
     // The players' names on the room view's seats and in Find my seat; off: entry numbers only.
     bool roomViewNames = false;
+    bool expectedEndInRoom = false; // the room's displays show the expected end, not only the clock page
     Speech speech;
     QString currency; // an ISO 4217 code; empty for the system locale's own
     qint64 payoutRounding = 1;

@@ -61,7 +61,7 @@ QJsonObject roundJson(const RoundData& data, nanoseconds now)
     for (const RoomFieldRow& row : roomFields()) {
         // Before a tournament (and after a saved one was discarded) every field as a fresh clock
         // shows it, so nothing of an earlier tournament stays on a screen.
-        if (room.isEmpty() && !row.money)
+        if (room.isEmpty() && !row.money && !row.occasional)
             texts.insert(QString::fromLatin1(row.name), freshText(row.field));
         else if (room.has(row.field))
             texts.insert(QString::fromLatin1(row.name), room.text(row.field));

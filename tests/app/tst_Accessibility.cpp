@@ -320,6 +320,7 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                                 QStringLiteral("liveViewPort"),
                                                 QStringLiteral("roomViewNamesButton"),
                                                 QStringLiteral("remoteControlButton"),
+                                                QStringLiteral("expectedEndInRoomButton"),
                                                 QStringLiteral("currencySelector"),
                                                 QStringLiteral("payoutRounding"),
                                                 QStringLiteral("Close")};
