@@ -59,11 +59,6 @@ ClockSettings clockSettings(const Settings& settings)
 {
     ClockSettings result;
     result.breakLength = std::chrono::minutes(settings.breakLength);
-    result.playSounds = settings.playSounds;
-    result.roundSound = settings.roundSound;
-    result.breakSound = settings.breakSound;
-    result.roundVolume = settings.roundVolume;
-    result.breakVolume = settings.breakVolume;
     result.expectedEndInRoom = settings.expectedEndInRoom;
     return result;
 }
@@ -99,8 +94,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_clockCommands = std::make_unique<ClockCommands>(*m_mainWindow, *m_tourneyController, *m_tournamentClock,
                                                       *m_displayWindows, *m_clockFullScreen);
     m_resumeOffer = std::make_unique<ResumeOffer>(*m_tourneyController, *m_setupController, *m_tournamentClock);
-    m_soundCues =
-        std::make_unique<SoundCues>(*m_tournamentClock, [this] { return clockSettings(m_settings->settings()); });
+    m_soundCues = std::make_unique<SoundCues>(*m_tournamentClock, *m_settings);
     m_screenSaverGuard = std::make_unique<ScreenSaverGuard>(*m_tournamentClock);
     m_clockPage->bindCommands(*m_clockCommands);
     m_clockPage->showRoundData(m_tournamentClock->snapshot());
@@ -194,12 +188,6 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     // In full screen the menu bar hides with the rest of the chrome; its shortcuts must keep working.
     new MenuShortcuts(*m_mainWindow, *m_mainWindow->menuBar(), m_mainWindow.get());
     m_clockPage->setBaseHeight(m_mainWindow->height());
-    // The media framework loads on the sound thread when sounds are first needed (the first sound, or sounds
-    // chosen in the preferences), not at start: a start with sounds on costs no more than one with them off.
-    connect(m_settings.get(), &SettingsStore::changed, m_soundCues.get(), [this](SettingSet which) {
-        if (which & (Setting::PlaySounds | Setting::RoundSound | Setting::BreakSound))
-            m_soundCues->prepare();
-    });
     m_announcer->setOptions(announcerOptions(m_settings->settings()));
     connectLiveView(time);
     connectRemote(time);

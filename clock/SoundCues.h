@@ -1,21 +1,30 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
-#include <functional>
-
-struct ClockSettings;
+class SettingsStore;
 class TournamentClock;
+struct RoundData;
+struct Settings;
 
-// Plays the sound the clock asks for at the start of a level or a break, and readies the players of
-// those sounds beforehand so the first one does not stall the window.
+// The sounds of the clock: the round sound when a level starts, the break sound when a break starts, each at its
+// own volume, as the settings say. It readies the players of those sounds when they are chosen, so the first one
+// does not stall the window.
 class SoundCues final : public QObject {
     Q_OBJECT
 public:
-    SoundCues(TournamentClock& engine, std::function<ClockSettings()> settings, QObject* parent = nullptr);
+    SoundCues(TournamentClock& engine, const SettingsStore& settings, QObject* parent = nullptr);
 
     void prepare() const;
 
+    // The sound file a started level or break calls for, and its volume; an empty path when none is to sound.
+    struct Cue {
+        QString path;
+        int volume = 100;
+    };
+    static Cue cueFor(const RoundData& started, const Settings& settings);
+
 private:
-    std::function<ClockSettings()> m_settings;
+    const SettingsStore& m_settings;
 };

@@ -140,13 +140,6 @@ void TournamentClock::finish(nanoseconds left)
 
 void TournamentClock::announce(bool afterBreak)
 {
-    const ClockSettings settings = m_settings ? m_settings() : ClockSettings{};
-    if (settings.playSounds) {
-        const bool onBreak = m_phase == Phase::Break;
-        const QString& path = onBreak ? settings.breakSound : settings.roundSound;
-        if (!path.isEmpty())
-            emit soundRequested(path, onBreak ? settings.breakVolume : settings.roundVolume);
-    }
     emit elementStarted(snapshot(), afterBreak);
 }
 
@@ -221,7 +214,7 @@ void TournamentClock::beginTournament(const LevelDataContainer& levels, const To
         return;
     publish(true);
     // A resumed tournament that has moved on meanwhile announces the element it reached.
-    if (start.withSound || moved)
+    if (start.announced || moved)
         announce(afterBreak);
     checkWarning();
     schedule();
@@ -459,7 +452,7 @@ RoundData TournamentClock::preview(const LevelDataContainer& levels, int players
     start.players = players;
     start.startingStack = startingStack;
     start.running = false;
-    start.withSound = false;
+    start.announced = false;
     trial.beginTournament(levels, start);
     RoundData data = trial.snapshot();
     // Without a level there is nothing to begin; the players and stack still show.

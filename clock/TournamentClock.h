@@ -20,11 +20,6 @@ class TimeSource;
 // What the clock takes from the settings, read afresh at every transition.
 struct ClockSettings {
     std::chrono::minutes breakLength{0};
-    bool playSounds = false;
-    QString roundSound;
-    QString breakSound;
-    int roundVolume = 100;
-    int breakVolume = 100;
     bool expectedEndInRoom = false;
 };
 
@@ -38,7 +33,7 @@ struct TournamentStart {
     bool onBreak = false;                              // in the break after `level`
     std::optional<std::chrono::milliseconds> timeLeft; // none: the element's full length
     bool running = true;
-    bool withSound = true;
+    bool announced = true; // the start is told to the subscribers (its sound, its announcement)
     // Time that has passed since the place above was true (a saved tournament resumed): counted on
     // a running clock, passing the levels and breaks that ran out meanwhile.
     std::chrono::milliseconds timeAway{0};
@@ -47,9 +42,9 @@ struct TournamentStart {
     QString currency; // ISO 4217; empty for the locale's own
 };
 
-// The tournament: its state, its time, its transitions and the sounds to play. Time comes from the
+// The tournament: its state, its time and its transitions, told to its subscribers. Time comes from the
 // time source as deadlines, never from counted ticks, so after any stall the next update shows the
-// truth; the levels and breaks passed meanwhile are gone through with one sound for the one reached.
+// truth; the levels and breaks passed meanwhile are gone through with one start told, for the one reached.
 class TournamentClock final : public QObject {
     Q_OBJECT
 public:
@@ -121,12 +116,11 @@ signals:
     // A discrete change worth keeping (not the passing of a second): begin, level or break change,
     // pause, resume, players, time edits, end.
     void stateChanged(const RoundData& data);
-    // A level or break began; once per batch of transitions, for the element reached.
+    // A level or break began (data.phase says which); once per batch of transitions, for the element reached.
     void elementStarted(const RoundData& data, bool afterBreak);
+    // The level's time left has come down to the warning lead.
     void warningReached(const RoundData& data);
     void tournamentEnded(const RoundData& last);
-    // The sound the element reached asks for (settings permitting).
-    void soundRequested(const QString& path, int volume);
 
 private:
     enum class Element { Level, Break };

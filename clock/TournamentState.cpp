@@ -213,7 +213,7 @@ TournamentStart SavedTournament::resumeStart(const QDateTime& wallNowUtc, bool c
     start.onBreak = onBreak;
     start.timeLeft = timeLeft;
     start.running = running && countTimeAway;
-    start.withSound = false;
+    start.announced = false;
     if (start.running)
         start.timeAway = timeAway(wallNowUtc);
     return start;

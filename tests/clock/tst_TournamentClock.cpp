@@ -82,7 +82,7 @@ private slots:
 
 private:
     void start(const QList<int>& breakFlags, int players = 10, qint64 stack = 1000);
-    // "R" for a round sound, "B" for a break sound, in the order requested.
+    // The starts told, in order: "R" for a level, "B" for a break (each one sound, one announcement).
     QString sounds() const;
     void pass(nanoseconds time)
     {
@@ -93,7 +93,6 @@ private:
     FakeTimeSource m_time;
     LevelDataContainer m_levels;
     std::unique_ptr<TournamentClock> m_clock;
-    std::unique_ptr<QSignalSpy> m_sounds;
     std::unique_ptr<QSignalSpy> m_started;
     std::unique_ptr<QSignalSpy> m_ended;
 };
@@ -105,12 +104,8 @@ void TestTournamentClock::init()
     m_clock->setSettingsProvider([] {
         ClockSettings settings;
         settings.breakLength = minutes(10);
-        settings.playSounds = true;
-        settings.roundSound = QStringLiteral("R");
-        settings.breakSound = QStringLiteral("B");
         return settings;
     });
-    m_sounds = std::make_unique<QSignalSpy>(m_clock.get(), &TournamentClock::soundRequested);
     m_started = std::make_unique<QSignalSpy>(m_clock.get(), &TournamentClock::elementStarted);
     m_ended = std::make_unique<QSignalSpy>(m_clock.get(), &TournamentClock::tournamentEnded);
 }
@@ -151,7 +146,6 @@ void TestTournamentClock::previewOfTheFirstLevel()
         pass(minutes(20));
         m_clock->endTournament();
     }
-    m_sounds->clear();
     m_started->clear();
     const LevelDataContainer levels = fifteenMinuteLevels(breakFlags);
     const RoundData preview = m_clock->preview(levels, players, 1000);
@@ -166,13 +160,11 @@ void TestTournamentClock::previewOfTheFirstLevel()
     QCOMPARE(texts.text(RoomField::Players), QStringLiteral("%1/%1").arg(players));
     // A preview is no tournament: the clock stays as it was, nothing sounds and nothing starts.
     QCOMPARE(m_clock->tourneyInSession(), false);
-    QCOMPARE(m_sounds->size(), 0);
     QCOMPARE(m_started->size(), 0);
 }
 
 void TestTournamentClock::cleanup()
 {
-    m_sounds.reset();
     m_started.reset();
     m_ended.reset();
     m_clock.reset();
@@ -187,8 +179,8 @@ void TestTournamentClock::start(const QList<int>& breakFlags, int players, qint6
 QString TestTournamentClock::sounds() const
 {
     QString kinds;
-    for (const QList<QVariant>& call : *m_sounds)
-        kinds += call.first().toString();
+    for (const QList<QVariant>& call : *m_started)
+        kinds += call.first().value<RoundData>().phase == Phase::Break ? QLatin1Char('B') : QLatin1Char('R');
     return kinds;
 }
 
@@ -314,7 +306,6 @@ void TestTournamentClock::stall()
     QFETCH(qint64, stallMs);
     QFETCH(Phase, phase);
     start(TwelveLevels);
-    m_sounds->clear();
     m_started->clear();
     pass(milliseconds(stallMs));
     const RoundData data = m_clock->snapshot();
@@ -403,7 +394,7 @@ void TestTournamentClock::skip()
     pass(milliseconds(4300));
     if (paused)
         m_clock->pauseResumeTournament();
-    m_sounds->clear();
+    m_started->clear();
     m_clock->skipRoundClick();
     RoundData data = m_clock->snapshot();
     QTEST(data.phase, "phase");
@@ -456,7 +447,6 @@ void TestTournamentClock::previous()
     for (int i = 0; i < skips; ++i)
         m_clock->skipRoundClick();
     pass(minutes(4) + milliseconds(250));
-    m_sounds->clear();
     m_started->clear();
     m_clock->previousRoundClick();
     const RoundData data = m_clock->snapshot();
@@ -653,7 +643,7 @@ void TestTournamentClock::addTime()
     pass(seconds(elapsedSeconds));
     if (paused)
         m_clock->pauseResumeTournament();
-    m_sounds->clear();
+    m_started->clear();
     m_clock->addTime(seconds(deltaSeconds));
     RoundData data = m_clock->snapshot();
     QTEST(data.phase, "phase");

@@ -29,6 +29,7 @@
 #include "SegmentedControl.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "SettingsStore.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "Sound.h"
@@ -103,6 +104,8 @@ private slots:
     void breakLength();
     void sounds_data();
     void sounds();
+    void soundsFollowTheSettingsInPlay_data();
+    void soundsFollowTheSettingsInPlay();
     void nothingLoadedAtStart();
     void noAudioOutputIsTold_data();
     void noAudioOutputIsTold();
@@ -670,6 +673,39 @@ void TestTourneyController::sounds()
     f->steps(59);
     QCOMPARE(SoundRecorder::played().size(), playSounds ? 1 : 0);
     f->steps(303);
+    QTEST(SoundRecorder::played(), "expected");
+}
+
+// The sound of each start is chosen when it starts: what the preferences changed during play sounds at the next.
+void TestTourneyController::soundsFollowTheSettingsInPlay_data()
+{
+    QTest::addColumn<bool>("playSounds");
+    QTest::addColumn<QList<platform::PlayedSound>>("expected");
+    QTest::newRow("other sounds and volumes")
+        << true
+        << QList<platform::PlayedSound>{{"/sounds/round.wav", 40}, {"/sounds/gong.wav", 15}, {"/sounds/bell.wav", 90}};
+    QTest::newRow("sounds turned off") << false << QList<platform::PlayedSound>{{"/sounds/round.wav", 40}};
+}
+
+void TestTourneyController::soundsFollowTheSettingsInPlay()
+{
+    QFETCH(bool, playSounds);
+    restartWith({{settings::PlaySounds, 1},
+                 {settings::RoundSound, "/sounds/round.wav"},
+                 {settings::BreakSound, "/sounds/break.wav"},
+                 {settings::RoundVolume, 40},
+                 {settings::BreakVolume, 70}});
+    f->setLevels({{10, 20, 0, 1, 1}, {20, 40, 0, 0, 1}});
+    f->begin();
+    SettingsStore& store = f->app().settings();
+    Settings chosen = store.settings();
+    chosen.playSounds = playSounds;
+    chosen.breakSound = QStringLiteral("/sounds/gong.wav");
+    chosen.breakVolume = 15;
+    chosen.roundSound = QStringLiteral("/sounds/bell.wav");
+    chosen.roundVolume = 90;
+    store.replaceAll(chosen);
+    f->steps(60 + 5 * 60 + 1); // the level, the break, into the next level
     QTEST(SoundRecorder::played(), "expected");
 }
 

@@ -109,6 +109,8 @@ private slots:
     void manyRenamesAreListedInTheDetails();
     void largeListIsWrittenInTheBackground();
     void failedBackgroundWriteIsReportedAndHoldsTheQuit();
+    void largeFileIsReadAhead_data();
+    void largeFileIsReadAhead();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -651,4 +653,32 @@ void TestPresetStore::failedBackgroundWriteIsReportedAndHoldsTheQuit()
 }
 
 QTEST_MAIN(TestPresetStore)
+// A large presets file is read while the window is built; a file changed meanwhile is read as it is then.
+void TestPresetStore::largeFileIsReadAhead_data()
+{
+    QTest::addColumn<bool>("changedMeanwhile");
+    QTest::newRow("unchanged") << false;
+    QTest::newRow("changed after the read began") << true;
+}
+
+void TestPresetStore::largeFileIsReadAhead()
+{
+    QFETCH(bool, changedMeanwhile);
+    const QString file = platform::presetsFilePath();
+    const qsizetype count = 4000;
+    QVERIFY(platform::writePropertyList(file, PlistValue(presets::dictionaryFromPresets(manyLevels("A", count)))).ok);
+    QVERIFY(QFileInfo(file).size() >= PresetStore::PrefetchFrom);
+    PresetStore store;
+    store.setLevelPresetsFile(file);
+    store.prefetchPresetsFile();
+    if (changedMeanwhile)
+        QVERIFY(platform::writePropertyList(file, PlistValue(presets::dictionaryFromPresets(manyLevels("B", count + 1)))).ok);
+    QCOMPARE(store.addLevelsFromPresetsFile(file), PresetStore::LoadOutcome::Loaded);
+    QCOMPARE(store.presets().size(), changedMeanwhile ? count + 1 : count);
+    QCOMPARE(store.presets().last().getName(), QStringLiteral("%1 %2").arg(changedMeanwhile ? "B" : "A").arg(count - (changedMeanwhile ? 0 : 1)));
+    // The file as read is the file as seen: saving now replaces it without asking.
+    QCOMPARE(store.writeLevelsToPresetsFile(file), PresetStore::WriteOutcome::Written);
+    QVERIFY(store.finishWrites());
+}
+
 #include "tst_PresetStore.moc"
