@@ -187,7 +187,6 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_setupController->fillPresetsMenu(*m_mainWindow->presetsMenu());
     // In full screen the menu bar hides with the rest of the chrome; its shortcuts must keep working.
     new MenuShortcuts(*m_mainWindow, *m_mainWindow->menuBar(), m_mainWindow.get());
-    m_clockPage->setBaseHeight(m_mainWindow->height());
     m_announcer->setOptions(announcerOptions(m_settings->settings()));
     connectLiveView(time);
     connectRemote(time);

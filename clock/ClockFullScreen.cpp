@@ -57,16 +57,13 @@ void ClockFullScreen::pauseResumeTournament()
     m_engine.pauseResumeTournament();
 }
 
-void ClockFullScreen::windowResized(QWidget* window, const QSize& size)
+// The clock's board follows its own size, full screen included.
+void ClockFullScreen::windowResized(QWidget* /*window*/, const QSize& /*size*/)
 {
-    // Full screen included: the clock's fonts follow the screen's height.
-    if (window == &m_window)
-        m_page.scaleToHeight(size.height());
 }
 
 void ClockFullScreen::enter()
 {
-    m_frameBefore = m_window.geometry();
     m_on = true;
     // Full screen is for the room: it shows the clock, and leaving goes back to the page the user was on.
     m_clockShownBefore = m_window.clockShown();
@@ -81,7 +78,6 @@ void ClockFullScreen::leave()
     m_on = false;
     m_chromeHider->stop();
     m_fullScreen.leave();
-    m_page.scaleToHeight(m_frameBefore.height());
     if (m_window.clockShown() && !m_clockShownBefore)
         m_window.showSetup();
     emit changed(false);

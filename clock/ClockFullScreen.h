@@ -12,7 +12,7 @@ class MainWindow;
 class TournamentClock;
 
 // The main window's full screen and its keys: Escape leaves full screen, Space pauses a running
-// tournament, and the clock's fonts follow the window's height, full screen included.
+// tournament. Full screen only says which screen; the clock's board sizes itself.
 class ClockFullScreen final : public QObject, public MyWindowDelegate {
     Q_OBJECT
 public:
@@ -43,7 +43,6 @@ private:
     TournamentClock& m_engine;
     WindowFullScreen m_fullScreen;
     ChromeHider* m_chromeHider; // child of this
-    QRect m_frameBefore;
     bool m_on = false;
     bool m_clockShownBefore = true;
 };

@@ -1,34 +1,15 @@
 #include "DisplayController.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QTimer>
 
 #include "ChromeHider.h"
+#include "ClockBoard.h"
 #include "DisplayCreator.h"
 #include "FullScreenWindow.h"
 #include "RepeatingTimer.h"
-#include "MoneyPanel.h"
 #include "RoomTexts.h"
-#include "UrgencyLook.h"
 #include "ui_DisplayWindow.h"
-
-namespace {
-// The field's name stays fixed for a screen reader; the changing text is its description.
-void showValue(QLabel* field, const QString& text)
-{
-    field->setText(text);
-    field->setAccessibleDescription(text);
-}
-
-void setPointSize(QLabel* field, float size)
-{
-    QFont font = field->font();
-    font.setPointSizeF(size);
-    field->setFont(font);
-}
-
-} // namespace
 
 DisplayController::DisplayController(DisplayCreator* creator, QObject* parent)
     : QObject(parent)
@@ -37,10 +18,8 @@ DisplayController::DisplayController(DisplayCreator* creator, QObject* parent)
     , myCreator(creator)
 {
     m_ui->setupUi(m_displayWindow.get());
-    m_ui->moneyPanel->setCountsShown(false);
+    m_ui->clockBoard->setMoneyCountsShown(false);
     m_displayWindow->setDelegate(this);
-    m_urgency = Urgency::Paused; // anything else, so the first call paints
-    showUrgency(Urgency::Calm);
 }
 
 DisplayController::~DisplayController()
@@ -56,84 +35,40 @@ DisplayController::~DisplayController()
 
 void DisplayController::showRoundData(const RoundData& data)
 {
-    showTexts(data);
-    showUrgency(urgency(data));
+    m_ui->clockBoard->showRoundData(data);
 }
 
 void DisplayController::showPreview(const RoundData& data)
 {
-    showTexts(data);
-    showUrgency(Urgency::Calm);
+    m_ui->clockBoard->showPreview(data);
 }
 
 QWidget* DisplayController::content() const
 {
-    return m_ui->displayContent;
+    return m_ui->clockBoard;
 }
 
-QList<QPair<RoomField, QLabel*>> DisplayController::fields() const
+ClockBoard& DisplayController::board() const
 {
-    return {{RoomField::Level, m_ui->roundTextDisplay},  {RoomField::Ante, m_ui->anteText},
-            {RoomField::Blinds, m_ui->blindsText},       {RoomField::NextBlinds, m_ui->nextLevelText},
-            {RoomField::NextBreak, m_ui->breakText},     {RoomField::TimeLeft, m_ui->timeText},
-            {RoomField::AverageStack, m_ui->stackText}, {RoomField::Players, m_ui->remainingText}};
-}
-
-void DisplayController::showTexts(const RoundData& data)
-{
-    const RoomTexts texts(data);
-    if (!texts.isEmpty())
-        for (const auto& [field, label] : fields())
-            showValue(label, texts.text(field));
-    m_ui->moneyPanel->showRoundData(data);
+    return *m_ui->clockBoard;
 }
 
 void DisplayController::updateDisplayWithDictionary(const platform::PlistDict& roundData)
 {
-    // A missing key leaves its field as it was.
-    for (const auto& [field, label] : fields())
-        if (const platform::PlistValue* value = roundData.find(QString::fromLatin1(roomField(field).name)))
-            showValue(label, value->isNumber() ? QString::number(value->toInt64()) : value->toString());
-}
-
-void DisplayController::showUrgency(Urgency urgency)
-{
-    if (urgency == m_urgency)
-        return;
-    m_urgency = urgency;
-    showUrgencyLook(*m_ui->timeText, *m_ui->stateBadge, urgency);
+    // A missing key leaves its figure as it was.
+    for (const RoomFieldRow& row : roomFields())
+        if (const platform::PlistValue* value = roundData.find(QString::fromLatin1(row.name)))
+            m_ui->clockBoard->showText(row.field,
+                                       value->isNumber() ? QString::number(value->toInt64()) : value->toString());
 }
 
 QSize DisplayController::windowWillResize(QWidget* /*window*/, const QSize& proposedSize)
 {
-    // Always from the base sizes, so returning to the base height gives the base fonts back exactly.
-    const float factor = float(proposedSize.height()) / baseHeight;
-    setPointSize(m_ui->anteText, factor * baseAnteFontSize);
-    setPointSize(m_ui->blindsText, factor * baseBlindFontSize);
-    setPointSize(m_ui->breakText, factor * baseBreakFontSize);
-    setPointSize(m_ui->roundTextDisplay, factor * baseLevelFontSize);
-    setPointSize(m_ui->stateBadge, factor * baseLevelFontSize);
-    setPointSize(m_ui->timeText, factor * baseTimeFontSize);
-    // Across a room every figure must grow with the screen, not only the large ones; so must their captions.
-    for (QLabel* field : {m_ui->nextLevelText, m_ui->stackText, m_ui->remainingText})
-        setPointSize(field, factor * baseMinorFontSize);
-    for (QLabel* caption : captions())
-        setPointSize(caption, factor * baseCaptionFontSize);
     return proposedSize;
 }
 
-QList<QLabel*> DisplayController::captions() const
+void DisplayController::windowResized(QWidget* /*window*/, const QSize& /*size*/)
 {
-    return {m_ui->blindsCaption, m_ui->anteCaption,      m_ui->nextLevelCaption,
-            m_ui->breakCaption,  m_ui->remainingCaption, m_ui->stackCaption};
-}
-
-void DisplayController::windowResized(QWidget* window, const QSize& size)
-{
-    // Full screen keeps the fonts it was entered with; the display window's own frame changes
-    // on entering and leaving are not the user's resizes.
-    if (window == m_displayWindow.get() && !m_isFullScreen)
-        windowWillResize(window, size);
 }
 
 bool DisplayController::windowShouldClose(QWidget* /*window*/)
@@ -219,17 +154,15 @@ void DisplayController::enterFullScreen()
     // The screen the window is on: a display is usually moved to the room's TV first.
     QScreen* screen = fullscreen::screenOf(*m_displayWindow);
     const QRect frame = fullscreen::takeScreen(screen, oldRect);
-    m_ui->panelLayout->removeWidget(m_ui->displayContent);
+    m_ui->panelLayout->removeWidget(m_ui->clockBoard);
     MyWindow* window =
-        fullscreen::openWindow(m_displayWindow->windowTitle(), this, screen, frame, m_ui->displayContent);
+        fullscreen::openWindow(m_displayWindow->windowTitle(), this, screen, frame, m_ui->clockBoard);
     // The user closing it leaves full screen instead of hiding the contents with it.
     window->installEventFilter(this);
     // Nothing but the clock on the TV: the mouse cursor hides while nobody moves it. It goes with the window.
     (new ChromeHider(*window, window))->start();
     m_mainWindow = window;
     m_displayWindow->setGeometry(frame);
-    // On the room's TV the values fill the screen, as the clock's own full screen does.
-    windowWillResize(window, frame.size());
 }
 
 void DisplayController::leaveFullScreen()
@@ -244,7 +177,6 @@ void DisplayController::leaveFullScreen()
             content->show();
         }
     }
-    windowWillResize(m_displayWindow.get(), oldRect.size());
     m_isFullScreen = false;
     fullscreen::closeWindow(window);
 }

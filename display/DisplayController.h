@@ -10,19 +10,17 @@
 #include "MyWindow.h"
 #include "PropertyList.h"
 #include "RoundData.h"
-#include "RoomTexts.h"
-#include "Urgency.h"
 
+class ClockBoard;
 class DisplayCreator;
-class QLabel;
 class QTimer;
 
 namespace Ui {
 class DisplayWindow;
 }
 
-// The controller of one extra display window: shows the round data it is sent, scales its large
-// fields with the window's height, goes full screen and back, and fades the window out on close.
+// The controller of one extra display window: shows the round data it is sent on its clock board (which
+// scales itself with its height), goes full screen and back, and fades the window out on close.
 class DisplayController final : public QObject, public MyPanelDelegate, public MyWindowDelegate {
     Q_OBJECT
 public:
@@ -30,16 +28,13 @@ public:
     explicit DisplayController(DisplayCreator* creator, QObject* parent = nullptr);
     ~DisplayController() override;
 
-    // The round data in the window's fields, its time left coloured as the clock page colours it.
+    // The round data on the window's board, as the clock page shows it.
     void showRoundData(const RoundData& data);
     // Before a tournament: the first level as it would begin, in the calm look.
     void showPreview(const RoundData& data);
     // The eight figures from the round data's dictionary; a missing key leaves its field as it was.
     void updateDisplayWithDictionary(const platform::PlistDict& roundData);
-    // Colours the time left and shows "BREAK" or "PAUSED" beside it, as the clock page does.
-    void showUrgency(Urgency urgency);
-    Urgency shownUrgency() const { return m_urgency; }
-    // Rescales the fonts for the proposed height and returns the size unchanged.
+    // The window takes any size; the board's fonts follow the board's own height.
     QSize windowWillResize(QWidget* window, const QSize& proposedSize);
     // Tells the creator, starts the fade and keeps the window open for now.
     bool windowShouldClose(QWidget* window) override;
@@ -56,8 +51,9 @@ public:
     void closeDisplay();
 
     MyPanel* displayWindow() const { return m_displayWindow.get(); }
-    // The fields and their captions: in the display window, or in the full-screen window while full screen.
+    // The board: in the display window, or in the full-screen window while full screen.
     QWidget* content() const;
+    ClockBoard& board() const;
     bool isFullScreen() const { return m_isFullScreen; }
     MyWindow* fullScreenWindow() const { return m_mainWindow; }
     bool isFading() const { return m_timer != nullptr; }
@@ -78,9 +74,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QList<QLabel*> captions() const;
-    QList<QPair<RoomField, QLabel*>> fields() const;
-    void showTexts(const RoundData& data);
     void enterFullScreen();
     void leaveFullScreen();
     void finishClosing();
@@ -95,16 +88,4 @@ private:
     bool m_isFullScreen = false;
     QPointer<MyWindow> m_mainWindow;
     float m_alpha = 1.0f;
-    Urgency m_urgency = Urgency::Calm;
-
-    const float baseHeight = 575.0f;
-    const float baseAnteFontSize = 66.0f;
-    const float baseBlindFontSize = 66.0f;
-    const float baseBreakFontSize = 66.0f;
-    // Larger than the first release's 22 and 180: on a 1080-line TV the level reads at 6 % of the
-    // screen and the time left at 30 %.
-    const float baseLevelFontSize = 38.0f;
-    const float baseTimeFontSize = 190.0f;
-    const float baseMinorFontSize = 40.0f;
-    const float baseCaptionFontSize = 17.0f;
 };

@@ -25,7 +25,15 @@ QString roomtexts::notBegunTitle()
 namespace {
 QString pair(int a, int b)
 {
-    return QStringLiteral("%1/%2").arg(QString::number(a), QString::number(b));
+    return QStringLiteral("%1/%2").arg(roomtexts::chips(a), roomtexts::chips(b));
+}
+
+// At the last level the room is told so rather than shown nothing.
+QString nextBlinds(const RoundData& d)
+{
+    if (d.hasNextLevel)
+        return pair(d.nextSmallBlind, d.nextBigBlind);
+    return d.inSession() && d.hasLevel ? QCoreApplication::translate("RoomTexts", "Last level") : QString();
 }
 
 QString levelTitle(const RoundData& data)
@@ -55,22 +63,20 @@ const std::array<RoomFieldRow, 17> Fields = {{
     {RoomField::NextBreak, "Break", QT_TRANSLATE_NOOP("RoomTexts", "NEXT BREAK"), nextBreak, false},
     {RoomField::TimeLeft, "LevelTime", "",
      [](const RoundData& d) { return roomtexts::minutesAndSeconds(d.shownTimeLeft()); }, false},
-    // Chip totals are grouped as the money beside them is (3,600,000 beside $120,000).
     {RoomField::AverageStack, "Stack", QT_TRANSLATE_NOOP("RoomTexts", "AVERAGE STACK"),
-     [](const RoundData& d) { return QLocale().toString(d.averageStack); }, false},
+     [](const RoundData& d) { return roomtexts::chips(d.averageStack); }, false},
     {RoomField::Level, "Level", "", levelTitle, false},
-    {RoomField::Ante, "Ante", QT_TRANSLATE_NOOP("RoomTexts", "ANTE"), [](const RoundData& d) { return QString::number(d.ante); }, false},
+    {RoomField::Ante, "Ante", QT_TRANSLATE_NOOP("RoomTexts", "ANTE"), [](const RoundData& d) { return roomtexts::chips(d.ante); }, false},
     {RoomField::Blinds, "Blinds", QT_TRANSLATE_NOOP("RoomTexts", "BLINDS"),
      [](const RoundData& d) { return d.hasLevel ? pair(d.smallBlind, d.bigBlind) : QString(); }, false},
-    {RoomField::NextBlinds, "NextLevels", QT_TRANSLATE_NOOP("RoomTexts", "NEXT BLINDS"),
-     [](const RoundData& d) { return d.hasNextLevel ? pair(d.nextSmallBlind, d.nextBigBlind) : QString(); }, false},
+    {RoomField::NextBlinds, "NextLevels", QT_TRANSLATE_NOOP("RoomTexts", "NEXT BLINDS"), nextBlinds, false},
     {RoomField::PrizePool, "PrizePool", QT_TRANSLATE_NOOP("RoomTexts", "PRIZE POOL"),
      [](const RoundData& d) { return MoneyFormat(d.currency).format(d.prizePool); }, true},
     {RoomField::Payouts, "Payouts", "", [](const RoundData& d) { return roomtexts::payouts(d); }, true},
     {RoomField::PlacesPaid, "PlacesPaid", QT_TRANSLATE_NOOP("RoomTexts", "PLACES PAID"),
      [](const RoundData& d) { return QLocale().toString(d.payouts.size()); }, true},
     {RoomField::ChipsInPlay, "ChipsInPlay", QT_TRANSLATE_NOOP("RoomTexts", "CHIPS IN PLAY"),
-     [](const RoundData& d) { return QLocale().toString(d.chipsInPlay); }, true},
+     [](const RoundData& d) { return roomtexts::chips(d.chipsInPlay); }, true},
     {RoomField::Rebuys, "Rebuys", QT_TRANSLATE_NOOP("RoomTexts", "REBUYS"), [](const RoundData& d) { return QLocale().toString(d.rebuys); }, true},
     {RoomField::AddOns, "AddOns", QT_TRANSLATE_NOOP("RoomTexts", "ADD-ONS"), [](const RoundData& d) { return QLocale().toString(d.addOns); }, true},
     {RoomField::ColourUp, "ColourUp", QT_TRANSLATE_NOOP("RoomTexts", "COLOUR UP"), roomtexts::colourUp, false, true},
@@ -143,6 +149,12 @@ platform::PlistDict RoomTexts::toDictionary() const
             dict.insert(name, row.text(m_data));
     }
     return dict;
+}
+
+// Chip counts are grouped as the money beside them is (3,600,000 beside $120,000), in the room's locale.
+QString roomtexts::chips(qint64 count)
+{
+    return QLocale().toString(count);
 }
 
 QString roomtexts::minutesAndSeconds(seconds time)

@@ -65,6 +65,8 @@ private:
 };
 
 namespace roomtexts {
+// A chip count (blinds, ante, stacks, chips in play) with the default locale's group separators.
+QString chips(qint64 count);
 // 5:07, 14:35, 75:00, 0:00: minutes never padded, seconds always two digits.
 QString minutesAndSeconds(std::chrono::seconds time);
 // "1st $435 · 2nd $255 · 3rd $170": at most `places` places, then how many are paid ("· 25 paid").

@@ -20,6 +20,8 @@ QRectF inkBox(const QFontMetricsF& metrics, const QString& text)
 FitLabel::FitLabel(QWidget* parent)
     : QLabel(parent)
 {
+    // Drawn as it is: a name or a text from a file is never read as markup.
+    setTextFormat(Qt::PlainText);
 }
 
 QRectF FitLabel::room() const

@@ -233,21 +233,21 @@ void AccessibilityTest::clockFieldsKeepTheirNamesAndSayTheirValue()
     MyPanel* display = f.displays().spawn()->displayWindow();
     f.steps(1);
     const QList<QPair<QString, QString>> displayFields = {
-        {QStringLiteral("roundTextDisplay"), QStringLiteral("Level")},
-        {QStringLiteral("timeText"), QStringLiteral("Time left")},
-        {QStringLiteral("blindsText"), QStringLiteral("Blinds")},
-        {QStringLiteral("anteText"), QStringLiteral("Ante")},
-        {QStringLiteral("breakText"), QStringLiteral("Next break")},
-        {QStringLiteral("nextLevelText"), QStringLiteral("Next blinds")},
-        {QStringLiteral("remainingText"), QStringLiteral("Players")},
-        {QStringLiteral("stackText"), QStringLiteral("Average stack")}};
+        {QStringLiteral("tabRoundInfo"), QStringLiteral("Level")},
+        {QStringLiteral("tabTimeTextField"), QStringLiteral("Time left")},
+        {QStringLiteral("tabCurBlindsLevel"), QStringLiteral("Blinds")},
+        {QStringLiteral("tabAnteLevel"), QStringLiteral("Ante")},
+        {QStringLiteral("tabNextBreak"), QStringLiteral("Next break")},
+        {QStringLiteral("tabNextBlinds"), QStringLiteral("Next blinds")},
+        {QStringLiteral("tabPlayersRemaining"), QStringLiteral("Players")},
+        {QStringLiteral("tabAverageStack"), QStringLiteral("Average stack")}};
     for (const auto& [objectName, name] : displayFields) {
         auto* label = display->findChild<QLabel*>(objectName);
         QVERIFY2(label, qPrintable(objectName));
         QCOMPARE(spokenName(label), name);
         QCOMPARE(label->accessibleDescription(), label->text());
     }
-    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("timeText"))->accessibleDescription(), QStringLiteral("0:54"));
+    QCOMPARE(display->findChild<QLabel*>(QStringLiteral("tabTimeTextField"))->accessibleDescription(), QStringLiteral("0:54"));
 }
 
 void AccessibilityTest::tabOrderFollowsTheLayout_data()

@@ -189,8 +189,8 @@ void TestLegibility::displayInFullScreen()
 {
     DisplayController* display = f->displays().spawn();
     QVERIFY(QTest::qWaitForWindowExposed(display->displayWindow()));
-    const QStringList time = {QStringLiteral("timeText")};
-    const QStringList blinds = {QStringLiteral("blindsText")};
+    const QStringList time = {QStringLiteral("tabTimeTextField")};
+    const QStringList blinds = {QStringLiteral("tabCurBlindsLevel")};
     QStringList faults = measure(display->displayWindow(), QStringLiteral("display-window.png"), false, time, blinds);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
@@ -239,7 +239,7 @@ void TestLegibility::moneyInFullScreen()
     QVERIFY(display->fullScreenWindow());
     QTRY_COMPARE(display->fullScreenWindow()->geometry(), QGuiApplication::screens().last()->geometry());
     faults = measure(display->fullScreenWindow(), QStringLiteral("display-full-screen-money.png"), true,
-                     {QStringLiteral("timeText")}, {QStringLiteral("blindsText")});
+                     {QStringLiteral("tabTimeTextField")}, {QStringLiteral("tabCurBlindsLevel")});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QLocale::setDefault(QLocale::c());
 }

@@ -14,6 +14,7 @@
 #include "ChromeHider.h"
 #include "ClockFixture.h"
 #include "ClockFullScreen.h"
+#include "ClockBoard.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "DisplayWindows.h"
@@ -161,7 +162,7 @@ void TestDirectorControls::endedStateSaysSo()
     QVERIFY(sameImage(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->icon(), resources::imageNamed("play")));
     QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
     // Dimmed, as when paused.
-    QCOMPARE(f->clockPage().shownUrgency(), Urgency::Over);
+    QCOMPARE(f->clockPage().board().shownUrgency(), Urgency::Over);
     QCOMPARE(urgencyColor(Urgency::Over), urgencyColor(Urgency::Paused));
 
     // The figures of the last level stay, and do not count.
@@ -498,7 +499,7 @@ void TestDirectorControls::editedLevelShowsAtOnce()
     QVERIFY(table.setData(table.index(0, LevelTableModel::SmallBlindTableColumn), 150));
     QVERIFY(AlertScript::shown().isEmpty());
     QCOMPARE(f->field("tabCurBlindsLevel"), "150/300");
-    QCOMPARE(display->content()->findChild<FitLabel*>("blindsText")->text(), "150/300");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabCurBlindsLevel")->text(), "150/300");
     QCOMPARE(f->field("tabTimeTextField"), "14:57");
 }
 
@@ -594,27 +595,27 @@ void TestDirectorControls::displayBeforeATournamentShowsTheFirstLevel()
     QCOMPARE(f->displays().fed().size(), 1);
     DisplayController* display = f->displays().fed().first();
     QVERIFY(display->displayWindow()->isVisible());
-    QCOMPARE(display->content()->findChild<FitLabel*>("roundTextDisplay")->text(), "Round 1 Time Remaining");
-    QCOMPARE(display->content()->findChild<FitLabel*>("timeText")->text(), "15:00");
-    QCOMPARE(display->content()->findChild<FitLabel*>("blindsText")->text(), "100/200");
-    QCOMPARE(display->content()->findChild<FitLabel*>("nextLevelText")->text(), "200/400");
-    QCOMPARE(display->content()->findChild<FitLabel*>("breakText")->text(), "30:00");
-    QCOMPARE(display->content()->findChild<FitLabel*>("remainingText")->text(), "10/10");
-    QCOMPARE(display->content()->findChild<FitLabel*>("stackText")->text(), "1000");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabRoundInfo")->text(), "Round 1 Time Remaining");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabTimeTextField")->text(), "15:00");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabCurBlindsLevel")->text(), "100/200");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabNextBlinds")->text(), "200/400");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabNextBreak")->text(), "30:00");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabPlayersRemaining")->text(), "10/10");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabAverageStack")->text(), "1000");
     QCOMPARE(display->displayWindow()->windowTitle(), QStringLiteral("Varnello \u2014 Test"));
 
     // What the director changes meanwhile shows there too.
     LevelTableModel& table = f->setup().levelTableModel();
     QVERIFY(table.setData(table.index(0, LevelTableModel::SmallBlindTableColumn), 50));
-    QCOMPARE(display->content()->findChild<FitLabel*>("blindsText")->text(), "50/100");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabCurBlindsLevel")->text(), "50/100");
     f->setPlayers(24, 5000);
-    QCOMPARE(display->content()->findChild<FitLabel*>("remainingText")->text(), "24/24");
-    QCOMPARE(display->content()->findChild<FitLabel*>("stackText")->text(), "5000");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabPlayersRemaining")->text(), "24/24");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabAverageStack")->text(), "5000");
 
     // Then the tournament takes over.
     f->begin();
     f->steps(2);
-    QCOMPARE(display->content()->findChild<FitLabel*>("timeText")->text(), "14:58");
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabTimeTextField")->text(), "14:58");
 }
 
 // A short tournament with a break, run as a director would from the keyboard, every screen checked.

@@ -124,7 +124,7 @@ void TestTournamentClock::previewOfTheFirstLevel_data()
                                          << "1000";
     QTest::newRow("after a tournament") << QList<int>{0, 1, 0} << 10 << true << "25/50" << "50/100" << "30:00"
                                         << "1000";
-    QTest::newRow("one level is the last") << QList<int>{0} << 10 << false << "25/50" << "" << None << "1000";
+    QTest::newRow("one level is the last") << QList<int>{0} << 10 << false << "25/50" << "Last level" << None << "1000";
     // A break after the last level is never played.
     QTest::newRow("break flag on the last level") << QList<int>{0, 0, 1} << 10 << false << "25/50" << "50/100"
                                                   << None << "1000";
@@ -563,9 +563,9 @@ void TestTournamentClock::levelsDeletedMeanwhile_data()
     QTest::addColumn<bool>("endsWithTheLevel");
 
     QTest::newRow("the current level") << 1 << QList<int>{2, 1} << "25/50"
-                                       << "" << true;
+                                       << "Last level" << true;
     QTest::newRow("the next level") << 0 << QList<int>{2, 1} << "25/50"
-                                    << "" << true;
+                                    << "Last level" << true;
     QTest::newRow("a later level") << 0 << QList<int>{2} << "25/50"
                                    << "50/100" << false;
     QTest::newRow("every level") << 1 << QList<int>{2, 1, 0} << ""

@@ -123,7 +123,7 @@ private slots:
     void roundDataAtTheBeginning();
     void playersAndAverageStack_data();
     void playersAndAverageStack();
-    void nextBlindsEmptyAtTheLastLevel();
+    void nextBlindsSayLastLevelAtTheLastLevel();
     void fieldsUntouchedBeforeTheFirstTournament();
 
 private:
@@ -770,9 +770,9 @@ void TestTourneyController::editedStructure_data()
     QTest::addColumn<QString>("nextBlinds");
 
     QTest::newRow("current level removed") << QList<int>{2, 1} << false << 1 << "10/20"
-                                           << "";
+                                           << "Last level";
     QTest::newRow("next level removed") << QList<int>{2, 1} << false << 0 << "10/20"
-                                        << "";
+                                        << "Last level";
     QTest::newRow("all levels removed") << QList<int>{} << true << 1 << ""
                                         << "";
     QTest::newRow("later level removed") << QList<int>{2} << false << 0 << "10/20"
@@ -1075,7 +1075,7 @@ void TestTourneyController::playersAndAverageStack()
     QCOMPARE(f->field("tabPlayersRemaining"), QStringLiteral("%1/%1").arg(players));
 }
 
-void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
+void TestTourneyController::nextBlindsSayLastLevelAtTheLastLevel()
 {
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->setPlayers(10, 1000);
@@ -1083,8 +1083,9 @@ void TestTourneyController::nextBlindsEmptyAtTheLastLevel()
     f->clock().skipLevel();
     f->steps(1);
     QCOMPARE(f->field("tabCurBlindsLevel"), "20/40");
-    QCOMPARE(f->roundData("NextLevels"), "");
-    QCOMPARE(f->field("tabNextBlinds"), "");
+    // The room is told there is no next level rather than shown an empty field.
+    QCOMPARE(f->roundData("NextLevels"), "Last level");
+    QCOMPARE(f->field("tabNextBlinds"), "Last level");
 }
 
 void TestTourneyController::fieldsUntouchedBeforeTheFirstTournament()

@@ -8,6 +8,7 @@
 
 #include "Children.h"
 #include "ClockFixture.h"
+#include "ClockBoard.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "DisplayWindows.h"
@@ -127,11 +128,11 @@ void WarningsTest::timeLeftColours()
     QCOMPARE(f.clockPage().findChild<FitLabel*>("tabStateBadge")->text(), badge);
     if (!badge.isEmpty())
         QVERIFY(pixelsOf(f.clockPage().findChild<FitLabel*>("tabStateBadge"), color) > 500); // the badge's own block of colour
-    QCOMPARE(urgencyColor(f.clockPage().shownUrgency()), color);
+    QCOMPARE(urgencyColor(f.clockPage().board().shownUrgency()), color);
 
-    QCOMPARE(display->content()->findChild<FitLabel*>("timeText")->text(), time);
-    QVERIFY2(pixelsOf(display->content()->findChild<FitLabel*>("timeText"), color) > 500, qPrintable(color));
-    QCOMPARE(display->content()->findChild<FitLabel*>("stateBadge")->text(), badge);
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabTimeTextField")->text(), time);
+    QVERIFY2(pixelsOf(display->content()->findChild<FitLabel*>("tabTimeTextField"), color) > 500, qPrintable(color));
+    QCOMPARE(display->content()->findChild<FitLabel*>("tabStateBadge")->text(), badge);
 
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(':'), 0, 0);
     if (tag == QLatin1String("60 s") || tag == QLatin1String("10 s") || tag == QLatin1String("paused") ||

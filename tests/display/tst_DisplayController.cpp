@@ -15,6 +15,7 @@
 #include "ClockFixture.h"
 #include "DisplayWindows.h"
 #include "TournamentClock.h"
+#include "ClockBoard.h"
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "DisplayCreator.h"
@@ -53,33 +54,24 @@ bool requestClose(QWidget* window)
     return request.isAccepted();
 }
 
-QList<float> pointSizes(const QWidget* content)
+// Every font of a board, in the order of its font table.
+QList<double> pointSizes(const ClockBoard& board)
 {
-    QList<float> sizes;
-    for (QLabel* field : {content->findChild<FitLabel*>("anteText"), content->findChild<FitLabel*>("blindsText"), content->findChild<FitLabel*>("breakText"), content->findChild<FitLabel*>("roundTextDisplay"), content->findChild<FitLabel*>("timeText")})
-        sizes.append(float(field->font().pointSizeF()));
+    QList<double> sizes;
+    for (const QString& key : ClockBoard::fontKeys())
+        for (const QLabel* field : board.fontFields(key))
+            sizes.append(field->font().pointSizeF());
     return sizes;
 }
 
-// The figures and captions beyond the five of the first release: they grow with the window too.
-QList<float> minorPointSizes(const QWidget* content)
+// The fonts of the table for a board of this height.
+QList<double> scaledSizes(const ClockBoard& board, int height)
 {
-    QList<float> sizes;
-    for (QLabel* field : {content->findChild<FitLabel*>("nextLevelText"), content->findChild<FitLabel*>("stackText"), content->findChild<FitLabel*>("remainingText"), content->findChild<FitLabel*>("blindsCaption"), content->findChild<FitLabel*>("anteCaption"),
-                          content->findChild<FitLabel*>("nextLevelCaption"), content->findChild<FitLabel*>("breakCaption"), content->findChild<FitLabel*>("remainingCaption"), content->findChild<FitLabel*>("stackCaption")})
-        sizes.append(float(field->font().pointSizeF()));
+    QList<double> sizes;
+    for (const QString& key : ClockBoard::fontKeys())
+        for (qsizetype i = 0; i < board.fontFields(key).size(); ++i)
+            sizes.append(ClockBoard::baseFontSize(key) * height / ClockBoard::BaseHeight);
     return sizes;
-}
-
-QList<float> scaledSizes(float factor)
-{
-    return {66 * factor, 66 * factor, 66 * factor, 38 * factor, 190 * factor};
-}
-
-QList<float> minorScaledSizes(float factor)
-{
-    const float caption = 17 * factor;
-    return {40 * factor, 40 * factor, 40 * factor, caption, caption, caption, caption, caption, caption};
 }
 
 } // namespace
@@ -157,50 +149,50 @@ void TestDisplayController::showsTheRoundData()
     roundData.insert("NextLevels", "");
     m_display->updateDisplayWithDictionary(roundData);
 
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("remainingText")->text(), "3/10");
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("breakText")->text(), "60:01");
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("timeText")->text(), "14:05");
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("stackText")->text(), "3333");
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("roundTextDisplay")->text(), "Round 1 Time Remaining");
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("anteText")->text(), "0");
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("blindsText")->text(), "25/50");
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("nextLevelText")->text(), "");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabPlayersRemaining")->text(), "3/10");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabNextBreak")->text(), "60:01");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabTimeTextField")->text(), "14:05");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabAverageStack")->text(), "3333");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabRoundInfo")->text(), "Round 1 Time Remaining");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabAnteLevel")->text(), "0");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabCurBlindsLevel")->text(), "25/50");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabNextBlinds")->text(), "");
 
     roundData.insert("Ante", 1500);
     roundData.insert("Level", "<b>Break</b> Time Remaining");
     m_display->updateDisplayWithDictionary(roundData);
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("anteText")->text(), "1500");
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("roundTextDisplay")->text(), "<b>Break</b> Time Remaining");
-    QCOMPARE(m_display->content()->findChild<FitLabel*>("roundTextDisplay")->textFormat(), Qt::PlainText);
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabAnteLevel")->text(), "1500");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabRoundInfo")->text(), "<b>Break</b> Time Remaining");
+    QCOMPARE(m_display->content()->findChild<FitLabel*>("tabRoundInfo")->textFormat(), Qt::PlainText);
 }
 
 void TestDisplayController::fontsFollowTheHeightOnly_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<float>("factor");
 
-    QTest::newRow("base height") << 1000 << 575 << 1.0f;
-    QTest::newRow("base height, narrow") << 420 << 575 << 1.0f;
-    QTest::newRow("twice the height") << 1000 << 1150 << 2.0f;
-    QTest::newRow("twice the height, wide") << 2400 << 1150 << 2.0f;
-    QTest::newRow("1.5 times") << 700 << 862 << 862.0f / 575.0f;
+    QTest::newRow("base height") << 1000 << 575;
+    QTest::newRow("base height, narrow") << 420 << 575;
+    QTest::newRow("twice the height") << 1000 << 1150;
+    QTest::newRow("twice the height, wide") << 2400 << 1150;
+    QTest::newRow("1.5 times") << 700 << 862;
 }
 
 void TestDisplayController::fontsFollowTheHeightOnly()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(float, factor);
     MyPanel* window = m_display->displayWindow();
+    const ClockBoard& board = m_display->board();
 
     // Go elsewhere first: sizes come from the base sizes, not from the current ones.
     window->resize(900, 300);
     window->resize(width, height);
 
     QCOMPARE(window->height(), height);
-    QCOMPARE(pointSizes(m_display->content()), scaledSizes(factor));
-    QCOMPARE(minorPointSizes(m_display->content()), minorScaledSizes(factor));
+    // The board fills the window: at the base height every font has its base size.
+    QTRY_COMPARE(board.height(), height);
+    QCOMPARE(pointSizes(board), scaledSizes(board, height));
     QCOMPARE(m_display->windowWillResize(window, QSize(width, height)), QSize(width, height));
 }
 
@@ -210,7 +202,7 @@ void TestDisplayController::wideValuesShrinkToFit()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->resize(1200, 575);
-    FitLabel* blinds = m_display->content()->findChild<FitLabel*>("blindsText");
+    FitLabel* blinds = m_display->content()->findChild<FitLabel*>("tabCurBlindsLevel");
     platform::PlistDict roundData;
     roundData.insert("Blinds", "25/50");
     m_display->updateDisplayWithDictionary(roundData);
@@ -221,8 +213,9 @@ void TestDisplayController::wideValuesShrinkToFit()
     m_display->updateDisplayWithDictionary(roundData);
     window->resize(800, 575);
     QTRY_COMPARE(window->width(), 800);
-    QCOMPARE(blinds->font().pointSizeF(), 66.0); // the scaled size stays as it is
-    QVERIFY(blinds->drawnPointSize() < 66.0);
+    const double scaled = ClockBoard::baseFontSize("CurBlinds");
+    QCOMPARE(blinds->font().pointSizeF(), scaled); // the scaled size stays as it is
+    QVERIFY(blinds->drawnPointSize() < scaled);
     QFont drawn = blinds->font();
     drawn.setPointSizeF(blinds->drawnPointSize());
     QVERIFY(QFontMetricsF(drawn).horizontalAdvance(blinds->text()) <= blinds->contentsRect().width() + 0.5);
@@ -340,8 +333,10 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     MyPanel* window = m_display->displayWindow();
     window->setGeometry(60, 70, 900, 700);
     const QRect frame = window->geometry();
-    const QList<float> windowedFonts = pointSizes(m_display->content());
-    QCOMPARE(windowedFonts, scaledSizes(700.0f / 575.0f));
+    const ClockBoard& board = m_display->board();
+    QTRY_COMPARE(board.height(), 700);
+    const QList<double> windowedFonts = pointSizes(board);
+    QCOMPARE(windowedFonts, scaledSizes(board, 700));
     QWidget* content = m_display->content();
 
     m_display->toggleFullScreen();
@@ -355,14 +350,14 @@ void TestDisplayController::fullScreenAndBackRestoresFrameAndFonts()
     QCOMPARE(fullScreen->geometry(), screen);
     QCOMPARE(content->window(), fullScreen.data());
     QCOMPARE(window->geometry(), screen);
-    QCOMPARE(pointSizes(m_display->content()), scaledSizes(float(screen.height()) / 575.0f));
+    QTRY_COMPARE(board.height(), screen.height());
+    QCOMPARE(pointSizes(board), scaledSizes(board, screen.height()));
 
-    // Whatever the fonts became meanwhile, leaving sets them for the saved height.
-    m_display->windowWillResize(window, QSize(100, 200));
     m_display->toggleFullScreen();
     QVERIFY(!m_display->isFullScreen());
     QCOMPARE(window->geometry(), frame);
-    QCOMPARE(pointSizes(m_display->content()), windowedFonts);
+    QTRY_COMPARE(board.height(), 700);
+    QCOMPARE(pointSizes(board), windowedFonts);
     QCOMPARE(content->window(), window);
     QVERIFY(content->isVisible());
     QVERIFY(!m_display->fullScreenWindow());
@@ -541,10 +536,10 @@ namespace {
 
 // Each display field beside the clock field that shows the same value.
 const QList<QPair<const char*, const char*>> FieldPairs = {
-    {"timeText", "tabTimeTextField"},         {"roundTextDisplay", "tabRoundInfo"},
-    {"blindsText", "tabCurBlindsLevel"},      {"anteText", "tabAnteLevel"},
-    {"nextLevelText", "tabNextBlinds"},       {"breakText", "tabNextBreak"},
-    {"remainingText", "tabPlayersRemaining"}, {"stackText", "tabAverageStack"}};
+    {"tabTimeTextField", "tabTimeTextField"},         {"tabRoundInfo", "tabRoundInfo"},
+    {"tabCurBlindsLevel", "tabCurBlindsLevel"},      {"tabAnteLevel", "tabAnteLevel"},
+    {"tabNextBlinds", "tabNextBlinds"},       {"tabNextBreak", "tabNextBreak"},
+    {"tabPlayersRemaining", "tabPlayersRemaining"}, {"tabAverageStack", "tabAverageStack"}};
 
 // Empty when the display shows what the clock shows, otherwise the first difference.
 QString differenceFromClock(const DisplayController& display, const ClockFixture& clock)
@@ -593,14 +588,14 @@ void TestDisplayController::displaysFollowTheClock()
         QCOMPARE(differenceFromClock(*first, clock), QString());
         QCOMPARE(differenceFromClock(*second, clock), QString());
     }
-    QCOMPARE(first->content()->findChild<FitLabel*>("timeText")->text(), "14:57");
+    QCOMPARE(first->content()->findChild<FitLabel*>("tabTimeTextField")->text(), "14:57");
 
     // The user closes the first: it stops being fed at once and is gone once faded out.
     QPointer<DisplayController> closing = first;
     QVERIFY(!requestClose(first->displayWindow()));
     QCOMPARE(clock.displays().fed(), QList<DisplayController*>{second});
     clock.steps(1);
-    QCOMPARE(first->content()->findChild<FitLabel*>("timeText")->text(), "14:57");
+    QCOMPARE(first->content()->findChild<FitLabel*>("tabTimeTextField")->text(), "14:57");
     QCOMPARE(differenceFromClock(*second, clock), QString());
     for (int tick = 0; tick < 7; ++tick)
         first->fade();
@@ -608,7 +603,7 @@ void TestDisplayController::displaysFollowTheClock()
     QVERIFY(!closing);
 
     clock.steps(1);
-    QCOMPARE(second->content()->findChild<FitLabel*>("timeText")->text(), "14:55");
+    QCOMPARE(second->content()->findChild<FitLabel*>("tabTimeTextField")->text(), "14:55");
     QCOMPARE(differenceFromClock(*second, clock), QString());
 
     // A third one, opened later, joins in.
@@ -674,8 +669,8 @@ void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
     QVERIFY(!clock->engine().tourneyInSession());
     for (DisplayController* display : {windowed, fullScreen}) {
         QVERIFY(display->displayWindow()->isVisible());
-        QCOMPARE(display->content()->findChild<FitLabel*>("timeText")->text(), "0:00");
-        QCOMPARE(display->content()->findChild<FitLabel*>("anteText")->text(), "5");
+        QCOMPARE(display->content()->findChild<FitLabel*>("tabTimeTextField")->text(), "0:00");
+        QCOMPARE(display->content()->findChild<FitLabel*>("tabAnteLevel")->text(), "5");
     }
 
     // The next tournament, on another structure, renames the windows still open.

@@ -104,7 +104,67 @@ private slots:
         QVERIFY(json.value("nextBreakMs").isNull());
         QVERIFY(json.value("next").isNull());
         QCOMPARE(json.value("texts").toObject().value("Break").toString(), roomtexts::NoBreakLeft);
-        QCOMPARE(json.value("texts").toObject().value("NextLevels").toString(), QString());
+        QCOMPARE(json.value("texts").toObject().value("NextLevels").toString(), QStringLiteral("Last level"));
+    }
+
+    // Every chip count through one formatter, in the default locale: a translation switches it.
+    void chipCountsAreGrouped_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("blinds");
+        QTest::addColumn<QString>("ante");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("stack");
+        QTest::addColumn<QString>("chipsInPlay");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "150,000/300,000" << "25,000"
+                               << "200,000/400,000" << "1,234,567" << "3,600,000";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "150.000/300.000" << "25.000"
+                               << "200.000/400.000" << "1.234.567" << "3.600.000";
+        QTest::newRow("C, ungrouped") << QLocale::c() << "150000/300000" << "25000" << "200000/400000" << "1234567"
+                                      << "3600000";
+    }
+    void chipCountsAreGrouped()
+    {
+        QFETCH(QLocale, locale);
+        RoundData data = levelData();
+        data.smallBlind = 150000;
+        data.bigBlind = 300000;
+        data.ante = 25000;
+        data.nextSmallBlind = 200000;
+        data.nextBigBlind = 400000;
+        data.averageStack = 1234567;
+        data.hasMoney = true;
+        data.chipsInPlay = 3600000;
+        QLocale::setDefault(locale);
+        const RoomTexts texts(data);
+        const QStringList shown = {texts.text(RoomField::Blinds), texts.text(RoomField::Ante),
+                                   texts.text(RoomField::NextBlinds), texts.text(RoomField::AverageStack),
+                                   texts.text(RoomField::ChipsInPlay)};
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTEST(shown[0], "blinds");
+        QTEST(shown[1], "ante");
+        QTEST(shown[2], "next");
+        QTEST(shown[3], "stack");
+        QTEST(shown[4], "chipsInPlay");
+    }
+
+    // The last level says so; before the first tournament and once it is over there is no next level.
+    void nextBlindsAtTheLastLevel_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("a level") << int(RoundData::Phase::Level) << "Last level";
+        QTest::newRow("the break after it") << int(RoundData::Phase::Break) << "Last level";
+        QTest::newRow("over") << int(RoundData::Phase::Over) << "";
+        QTest::newRow("not begun") << int(RoundData::Phase::NotBegun) << "";
+    }
+    void nextBlindsAtTheLastLevel()
+    {
+        QFETCH(int, phase);
+        RoundData data = levelData();
+        data.phase = RoundData::Phase(phase);
+        data.hasNextLevel = false;
+        QTEST(RoomTexts(data).text(RoomField::NextBlinds), "next");
     }
 
     // Not begun, every field is sent, as a fresh clock shows it: a page that showed an earlier

@@ -18,6 +18,7 @@
 
 #include "Children.h"
 #include "ChromeHider.h"
+#include "ClockBoard.h"
 #include "ClockFixture.h"
 #include "ClockFullScreen.h"
 #include "ClockPage.h"
@@ -56,7 +57,7 @@ private slots:
     void init();
     void cleanup();
 
-    void startUpRecordsTheEightClockFonts();
+    void theBoardsFontTable();
     void resizeScalesFontsByHeight_data();
     void resizeScalesFontsByHeight();
     void pauseAndBreakShowWithoutLosingTheScale();
@@ -84,7 +85,14 @@ private slots:
 
 private:
     void showMainWindow();
-    void compareFontsToFactor(double factor) const;
+    // Every font of the clock's board is its base size times the board's height over the base height.
+    void compareFontsToTheBoard() const;
+    // The board's height once the window's layout has followed its last resize.
+    int boardHeight() const
+    {
+        QTest::qWait(20);
+        return f->clockPage().board().height();
+    }
 
     std::unique_ptr<ClockFixture> f;
 };
@@ -109,32 +117,44 @@ void TestMainWindow::showMainWindow()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-void TestMainWindow::compareFontsToFactor(double factor) const
+void TestMainWindow::compareFontsToTheBoard() const
 {
-    for (const QString& key : ClockPage::fontKeys()) {
-        const double expected = f->clockPage().baseFontSizes().value(key) * factor;
-        QLabel* field = f->clockPage().fontFields().value(key);
-        QTRY_VERIFY2(qAbs(field->font().pointSizeF() - expected) < 1e-6,
-                     qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                    .arg(key, QString::number(field->font().pointSizeF()), QString::number(expected))));
+    const ClockBoard& board = f->clockPage().board();
+    for (const QString& key : ClockBoard::fontKeys()) {
+        const double expected = ClockBoard::baseFontSize(key) * board.height() / ClockBoard::BaseHeight;
+        for (QLabel* field : board.fontFields(key))
+            QTRY_VERIFY2(qAbs(field->font().pointSizeF() - expected) < 1e-6,
+                         qPrintable(QStringLiteral("%1 (%2): %3 instead of %4")
+                                        .arg(key, field->objectName(), QString::number(field->font().pointSizeF()),
+                                             QString::number(expected))));
     }
 }
 
-void TestMainWindow::startUpRecordsTheEightClockFonts()
+void TestMainWindow::theBoardsFontTable()
 {
-    QCOMPARE(f->clockPage().baseHeight(), f->app().mainWindow().height());
-    const QHash<QString, QLabel*> expected = {{"Ante", f->clockPage().findChild<FitLabel*>("tabAnteLevel")},           {"Round", f->clockPage().findChild<FitLabel*>("tabRoundInfo")},
-                                              {"CurBlinds", f->clockPage().findChild<FitLabel*>("tabCurBlindsLevel")}, {"Time", f->clockPage().findChild<FitLabel*>("tabTimeTextField")},
-                                              {"Players", f->clockPage().findChild<FitLabel*>("tabPlayersRemaining")}, {"Stack", f->clockPage().findChild<FitLabel*>("tabAverageStack")},
-                                              {"NextBlinds", f->clockPage().findChild<FitLabel*>("tabNextBlinds")},    {"NextBreak", f->clockPage().findChild<FitLabel*>("tabNextBreak")}};
-    QCOMPARE(f->clockPage().fontFields(), expected);
-    QCOMPARE(f->clockPage().baseFontSizes().size(), 8);
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        QCOMPARE(f->clockPage().baseFontSizes().value(it.key()), it.value()->font().pointSizeF());
+    const ClockBoard& board = f->clockPage().board();
+    const QHash<QString, QString> clockFields = {
+        {"Ante", "tabAnteLevel"},           {"Round", "tabRoundInfo"},         {"CurBlinds", "tabCurBlindsLevel"},
+        {"Time", "tabTimeTextField"},       {"Players", "tabPlayersRemaining"}, {"Stack", "tabAverageStack"},
+        {"NextBlinds", "tabNextBlinds"},    {"NextBreak", "tabNextBreak"}};
+    for (auto it = clockFields.cbegin(); it != clockFields.cend(); ++it) {
+        QVERIFY2(ClockBoard::fontKeys().contains(it.key()), qPrintable(it.key()));
+        QVERIFY2(board.fontFields(it.key()).contains(board.findChild<FitLabel*>(it.value())), qPrintable(it.key()));
+    }
+    // Every figure and caption of the board has its size in the table.
+    for (FitLabel* label : board.findChildren<FitLabel*>()) {
+        if (label->parentWidget() != &board)
+            continue; // the money panel sizes its own
+        bool sized = false;
+        for (const QString& key : ClockBoard::fontKeys())
+            sized = sized || board.fontFields(key).contains(label);
+        QVERIFY2(sized, qPrintable(label->objectName()));
+    }
     // The time left is the largest text on the clock.
-    for (const QString& key : ClockPage::fontKeys())
+    for (const QString& key : ClockBoard::fontKeys())
         if (key != "Time")
-            QVERIFY2(f->clockPage().baseFontSizes().value(key) < f->clockPage().baseFontSizes().value("Time"), qPrintable(key));
+            QVERIFY2(ClockBoard::baseFontSize(key) < ClockBoard::baseFontSize("Time"), qPrintable(key));
+    compareFontsToTheBoard();
 }
 
 void TestMainWindow::resizeScalesFontsByHeight_data()
@@ -154,24 +174,35 @@ void TestMainWindow::resizeScalesFontsByHeight()
     QFETCH(double, heightFactor);
     showMainWindow();
     MainWindow& window = f->app().mainWindow();
+    // The board lays itself out where it is shown.
+    window.showClock();
     const QSize base = window.size();
-    QCOMPARE(base.height(), f->clockPage().baseHeight());
+    const int baseBoard = boardHeight();
+    const QList<QLabel*> time = f->clockPage().board().fontFields("Time");
+    const double baseTime = time.first()->font().pointSizeF();
 
     window.resize(qRound(base.width() * widthFactor), qRound(base.height() * heightFactor));
     QTRY_COMPARE(window.size(), QSize(qRound(base.width() * widthFactor), qRound(base.height() * heightFactor)));
-    compareFontsToFactor(heightFactor);
+    compareFontsToTheBoard();
+    // The board takes what the window gains in height; its width plays no part.
+    QCOMPARE(boardHeight() - baseBoard, window.height() - base.height());
+    if (heightFactor == 1.0)
+        QCOMPARE(time.first()->font().pointSizeF(), baseTime);
 
     window.resize(base);
     QTRY_COMPARE(window.size(), base);
-    compareFontsToFactor(1.0);
+    compareFontsToTheBoard();
+    QCOMPARE(time.first()->font().pointSizeF(), baseTime);
 }
 
 void TestMainWindow::pauseAndBreakShowWithoutLosingTheScale()
 {
     showMainWindow();
     MainWindow& window = f->app().mainWindow();
+    window.showClock();
     window.resize(window.width(), 2 * window.height());
-    compareFontsToFactor(2.0);
+    compareFontsToTheBoard();
+    const int board = boardHeight();
     QLabel* time = f->clockPage().findChild<FitLabel*>("tabTimeTextField");
     const auto colour = [time] { return time->palette().color(QPalette::WindowText); };
 
@@ -180,7 +211,8 @@ void TestMainWindow::pauseAndBreakShowWithoutLosingTheScale()
     const QColor running = colour();
     f->engine().pauseResumeTournament();
     QVERIFY(colour() != running);
-    compareFontsToFactor(2.0);
+    QCOMPARE(boardHeight(), board);
+    compareFontsToTheBoard();
     f->engine().pauseResumeTournament();
     QCOMPARE(colour(), running);
 
@@ -188,7 +220,8 @@ void TestMainWindow::pauseAndBreakShowWithoutLosingTheScale()
     f->steps(1);
     QVERIFY(f->engine().snapshot().onBreak());
     QVERIFY(colour() != running);
-    compareFontsToFactor(2.0);
+    QCOMPARE(boardHeight(), board);
+    compareFontsToTheBoard();
     f->clock().skipLevel();
     f->steps(1);
     QCOMPARE(colour(), running);
@@ -201,6 +234,8 @@ void TestMainWindow::fullScreenTwiceWithTheControl()
     QWidget* content = window.centralWidget();
     const QRect frame = window.geometry();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    window.showClock();
+    const int windowedBoard = boardHeight();
 
     for (int round = 0; round < 2; ++round) {
         f->clockPage().findChild<QToolButton*>("fullScreenButton")->click();
@@ -212,8 +247,9 @@ void TestMainWindow::fullScreenTwiceWithTheControl()
         QCOMPARE(window.centralWidget(), content);
         QTRY_COMPARE(window.geometry(), screen);
         QCOMPARE(f->clockPage().findChild<QToolButton*>("fullScreenButton")->text(), "Leave Full Screen");
-        // On a screen the clock's fonts follow the screen's height.
-        compareFontsToFactor(double(screen.height()) / f->clockPage().baseHeight());
+        // On a screen the clock's board takes the screen, its fonts with it.
+        QTRY_VERIFY(boardHeight() > frame.height() - 200);
+        compareFontsToTheBoard();
 
         f->clockPage().findChild<QToolButton*>("fullScreenButton")->click();
         QVERIFY(!f->fullScreen().isOn());
@@ -221,7 +257,8 @@ void TestMainWindow::fullScreenTwiceWithTheControl()
         QVERIFY(window.isVisible());
         QTRY_COMPARE(window.geometry(), frame);
         QCOMPARE(f->clockPage().findChild<QToolButton*>("fullScreenButton")->text(), "Full Screen");
-        compareFontsToFactor(1.0);
+        QTRY_COMPARE(boardHeight(), windowedBoard);
+        compareFontsToTheBoard();
         QVERIFY(!window.isFullScreen());
         QVERIFY(!f->fullScreen().window());
     }
@@ -246,8 +283,9 @@ void TestMainWindow::escapeInFullScreenRestoresWindowAndFonts()
     window.resize(resized);
     QTRY_COMPARE(window.size(), resized);
     const QRect frame = window.geometry();
-    const double oldFactor = 900.0 / f->clockPage().baseHeight();
-    compareFontsToFactor(oldFactor);
+    window.showClock();
+    const int windowedBoard = boardHeight();
+    compareFontsToTheBoard();
 
     f->app().mainWindow().findChild<QAction*>("actionFullScreen")->trigger();
     QVERIFY(f->fullScreen().isOn());
@@ -260,7 +298,8 @@ void TestMainWindow::escapeInFullScreenRestoresWindowAndFonts()
     QVERIFY(window.centralWidget());
     QVERIFY(window.centralWidget()->isAncestorOf(f->clockPage().findChild<FitLabel*>("tabTimeTextField")));
     QVERIFY(window.centralWidget()->isAncestorOf(child<QLineEdit>(f->setup().page(), "numberOfPlayers")));
-    compareFontsToFactor(oldFactor);
+    QTRY_COMPARE(boardHeight(), windowedBoard);
+    compareFontsToTheBoard();
 }
 
 void TestMainWindow::clockRunsInFullScreen()
@@ -667,11 +706,11 @@ void TestMainWindow::runningClockFitsItsFields()
     if (!shots.isEmpty())
         QVERIFY(f->app().mainWindow().grab().save(QDir(shots).filePath("clock.png")));
 
-    for (const QString& key : ClockPage::fontKeys()) {
-        auto* field = qobject_cast<FitLabel*>(f->clockPage().fontFields().value(key));
-        QVERIFY2(field, qPrintable(key));
+    for (FitLabel* field : f->clockPage().board().findChildren<FitLabel*>()) {
+        if (!field->isVisible() || field->text().isEmpty())
+            continue;
         QVERIFY2(QRectF(field->contentsRect()).contains(field->inkRect()),
-                 qPrintable(QStringLiteral("%1 \"%2\" is cut").arg(key, field->text())));
+                 qPrintable(QStringLiteral("%1 \"%2\" is cut").arg(field->objectName(), field->text())));
     }
 }
 

@@ -1,0 +1,203 @@
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLocale>
+#include <QScreen>
+#include <QTest>
+
+#include "ChromeHider.h"
+#include "ClockBoard.h"
+#include "ClockFixture.h"
+#include "ClockFullScreen.h"
+#include "ClockPage.h"
+#include "DisplayController.h"
+#include "DisplayWindows.h"
+#include "FitLabel.h"
+#include "MainWindow.h"
+#include "MyPanel.h"
+#include "MyWindow.h"
+#include "TournamentClock.h"
+#include "TournamentMoney.h"
+#include "Varnello.h"
+
+// The one board of the clock, on the clock page and on a display window, drawn at the sizes a room
+// uses and measured on what is drawn.
+namespace {
+
+// The box of the pixels in the area that differ from the board's background.
+QRect inkIn(const QImage& image, const QRect& area, QRgb background)
+{
+    QRect box;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int difference =
+                std::max({std::abs(qRed(pixel) - qRed(background)), std::abs(qGreen(pixel) - qGreen(background)),
+                          std::abs(qBlue(pixel) - qBlue(background))});
+            if (difference > 48)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+struct Drawn {
+    FitLabel* label;
+    QRect ink;
+};
+
+// Every shown text of the board with where its ink landed, in the board's coordinates.
+QList<Drawn> drawnTexts(ClockBoard& board, const QString& shot)
+{
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage image = board.grab().toImage();
+    const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        image.save(QDir(shots).filePath(shot));
+    const QRgb background = QColor(ClockBoard::backgroundColor()).rgb();
+    QList<Drawn> drawn;
+    for (FitLabel* label : board.findChildren<FitLabel*>()) {
+        if (!label->isVisibleTo(&board) || label->text().isEmpty())
+            continue;
+        const QRect area(label->mapTo(&board, QPoint(0, 0)), label->size());
+        // The badge is a block of colour of its own; its letters are what must fit.
+        const QRgb own = label->objectName() == QLatin1String("tabStateBadge")
+                             ? image.pixel(area.center().x(), area.top() + area.height() / 4)
+                             : background;
+        drawn.append({label, inkIn(image, area, own)});
+    }
+    return drawn;
+}
+
+} // namespace
+
+class TestClockBoard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void readableAtTheRoomsSizes_data();
+    void readableAtTheRoomsSizes();
+
+private:
+    ClockBoard& show(const QString& where, const QSize& size);
+    std::unique_ptr<ClockFixture> f;
+};
+
+void TestClockBoard::initTestCase()
+{
+}
+
+void TestClockBoard::init()
+{
+    f = std::make_unique<ClockFixture>();
+    // A room's locale, with the separators it groups figures with.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    f->setPlayers(120, 20000);
+    f->setLevels({{1000, 2000, 200, 0, 20}, {1500, 3000, 300, 1, 20}, {2000, 4000, 400, 0, 20}});
+}
+
+void TestClockBoard::cleanup()
+{
+    f.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+ClockBoard& TestClockBoard::show(const QString& where, const QSize& size)
+{
+    MainWindow& window = f->app().mainWindow();
+    window.move(0, 0);
+    window.show();
+    if (where == QLatin1String("clock")) {
+        if (size.isEmpty()) {
+            f->fullScreen().switchFullScreen(true);
+            f->fullScreen().chromeHider().idleElapsed();
+        } else {
+            window.resize(size);
+        }
+        return f->clockPage().board();
+    }
+    DisplayController* display = f->displays().spawn();
+    if (size.isEmpty())
+        display->toggleFullScreen();
+    else
+        display->displayWindow()->resize(size);
+    return display->board();
+}
+
+void TestClockBoard::readableAtTheRoomsSizes_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QSize>("size"); // empty: full screen
+    QTest::addColumn<bool>("money");
+
+    for (const char* where : {"clock", "display"})
+        for (const bool money : {false, true}) {
+            const QString name = QStringLiteral("%1%2").arg(QLatin1String(where), money ? QStringLiteral("-money") : QString());
+            QTest::newRow(qPrintable(name + QStringLiteral("-900x500"))) << QString::fromLatin1(where) << QSize(900, 500) << money;
+            QTest::newRow(qPrintable(name + QStringLiteral("-1280x800"))) << QString::fromLatin1(where) << QSize(1280, 800) << money;
+            QTest::newRow(qPrintable(name + QStringLiteral("-full-screen"))) << QString::fromLatin1(where) << QSize() << money;
+        }
+}
+
+void TestClockBoard::readableAtTheRoomsSizes()
+{
+    QFETCH(QString, where);
+    QFETCH(QSize, size);
+    QFETCH(bool, money);
+    if (money) {
+        TournamentMoney setup;
+        setup.buyIn = 100;
+        setup.rebuysAllowed = true;
+        setup.rebuyPrice = 100;
+        setup.rebuyChips = 20000;
+        setup.rebuyLastLevel = 3;
+        f->engine().setTournamentMoney(setup);
+    }
+    f->begin();
+    for (int i = 0; i < 9; ++i)
+        f->engine().knockoutPlayer();
+    if (money)
+        for (int i = 0; i < 30; ++i)
+            f->engine().addRebuy();
+    f->steps(73);
+    ClockBoard& board = show(where, size);
+    QTest::qWait(0);
+    const QList<Drawn> drawn = drawnTexts(board, QStringLiteral("board-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+
+    QStringList faults;
+    for (const Drawn& text : drawn) {
+        const QRect area(text.label->mapTo(&board, QPoint(0, 0)), text.label->size());
+        const QString name = QStringLiteral("%1 \"%2\"").arg(text.label->objectName(), text.label->text());
+        if (text.ink.isEmpty())
+            faults << name + QStringLiteral(" draws nothing");
+        else if (!area.adjusted(1, 1, -1, -1).contains(text.ink))
+            faults << name + QStringLiteral(" touches its edge");
+    }
+    // A caption stands clear of the figure under it and of the one above it.
+    const int air = std::max(3, board.height() / 100);
+    for (const Drawn& caption : drawn) {
+        if (caption.label->property("role").toString() != QLatin1String("caption"))
+            continue;
+        for (const Drawn& figure : drawn) {
+            if (figure.label == caption.label || figure.ink.isEmpty() || caption.ink.isEmpty())
+                continue;
+            const bool overlapsAcross =
+                figure.ink.left() < caption.ink.right() && caption.ink.left() < figure.ink.right();
+            if (!overlapsAcross)
+                continue;
+            const int gap = figure.ink.top() > caption.ink.bottom() ? figure.ink.top() - caption.ink.bottom()
+                            : caption.ink.top() > figure.ink.bottom() ? caption.ink.top() - figure.ink.bottom()
+                                                                      : 0;
+            if (gap < air)
+                faults << QStringLiteral("%1 is %2 px from %3").arg(caption.label->objectName(), QString::number(gap),
+                                                                    figure.label->objectName());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+QTEST_MAIN(TestClockBoard)
+#include "tst_ClockBoard.moc"
