@@ -310,11 +310,10 @@ void Varnello::connectRemote(platform::TimeSource& time)
     connect(m_remote.get(), &RemoteController::enableRequested, m_settings.get(), [this](bool on) {
         Settings settings = m_settings->settings();
         settings.remoteControl = on;
-        if (on)
+        // Serving already (perhaps by --serve on another port), the room view is left as it is.
+        if (on && !m_liveView->isServing())
             settings.liveView = true;
         m_settings->change(settings);
-        if (on && !m_liveView->isServing())
-            m_liveView->setServing(true, quint16(std::clamp(settings.liveViewPort, 1, 65535)));
     });
     connect(m_mainWindow->findChild<QAction*>(QStringLiteral("actionPairRemote")), &QAction::triggered,
             m_remote.get(), [this] { m_remote->showPairing(); });

@@ -7,11 +7,14 @@
 // clock page or display windows, no settings or sounds. It connects N WebSocket viewers to it, and measures for S seconds at the engine's own pace
 // (one update a shown second): every viewer must get every update; the time from the engine's
 // update to each receipt; the app's CPU and memory. Then a viewer that stops reading joins, the
-// engine is driven fast, and the stalled viewer must be dropped while the others keep up.
+// engine is driven fast, and the stalled viewer must be dropped while the others keep up. Last, a
+// paired phone sends commands over the remote's connection (one every 200 ms): each must be applied
+// and reach every viewer, timed from the phone's send to each viewer's receipt.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -33,6 +36,9 @@
 #include "LiveHub.h"
 #include "LiveServer.h"
 #include "OpenFiles.h"
+#include "RandomSource.h"
+#include "RemoteDevices.h"
+#include "RemoteHub.h"
 #include "RoundJson.h"
 #include "TimeSource.h"
 #include "TournamentClock.h"
@@ -62,12 +68,26 @@ int runServer()
                     server.hub().droppedCount());
         std::fflush(stdout);
     });
+    // The remote as the app wires it; here a command goes straight to the engine, as its action does.
+    RemoteDevices devices(platform::systemSecrets(), time);
+    RemoteHub remote(devices, time, server.activeLimits());
+    remote.setEnabled(true);
+    remote.setHandler([&](int, const QJsonObject& command) {
+        if (command.value(QStringLiteral("command")).toString() != QLatin1String("addMinute"))
+            return RemoteOutcome{false, QStringLiteral("unknown")};
+        engine.addTime(1min);
+        std::printf("R %llu %d\n", static_cast<unsigned long long>(engine.snapshot().revision),
+                    command.value(QStringLiteral("id")).toInt());
+        std::fflush(stdout);
+        return RemoteOutcome{true, QStringLiteral("Added a minute")};
+    });
+    server.setRemoteHub(&remote);
     const QString error = server.start(QHostAddress::LocalHost, 0);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "server: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("PORT %d\n", server.port());
+    std::printf("PORT %d %s\n", server.port(), qPrintable(devices.startPairing()));
     std::fflush(stdout);
 
     // Commands from the measuring side: "begin", "burst" (an update every 10 ms), "quit".
@@ -180,7 +200,10 @@ private:
             const QList<QByteArray> words = m_app.readLine().trimmed().split(' ');
             if (words.value(0) == "PORT") {
                 m_port = quint16(words.value(1).toUInt());
+                m_secret = QString::fromLatin1(words.value(2));
                 openViewers();
+            } else if (words.value(0) == "R") {
+                m_commandRevision.insert(words.value(1).toULongLong(), words.value(2).toInt());
             } else if (words.value(0) == "U") {
                 Update& update = m_updates[words.value(1).toULongLong()];
                 update.at = words.value(2).toLongLong();
@@ -200,20 +223,28 @@ private:
                 if (++m_connected == m_viewerCount)
                     startMeasuring();
             });
-            connect(raw, &QWebSocket::textMessageReceived, this, [this](const QString& text) { received(text); });
+            connect(raw, &QWebSocket::textMessageReceived, this,
+                    [this, raw](const QString& text) { received(raw, text); });
             connect(raw, &QWebSocket::disconnected, this, [this] { ++m_disconnected; });
             raw->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(m_port)));
             m_viewers.push_back(std::move(socket));
         }
     }
 
-    void received(const QString& text)
+    void received(QWebSocket* viewer, const QString& text)
     {
         const qint64 now = steadyNs();
         const qsizetype at = text.indexOf(QLatin1String("\"revision\":"));
         if (at < 0)
             return;
         const quint64 revision = QStringView(text).mid(at + 11).split(u',').first().toULongLong();
+        // A heartbeat sends the last state again: only the first receipt of a revision is its delivery.
+        quint64& last = m_lastRevision[viewer];
+        if (revision <= last)
+            return;
+        last = revision;
+        if (m_phase == Phase::Remote)
+            m_remoteReceipts.push_back({revision, now});
         // The app may report its update a little after a viewer has it.
         m_pending.append({revision, now});
         settleEarlyReceipts(revision);
@@ -229,8 +260,10 @@ private:
                 continue;
             }
             ++update->received;
-            if (m_phase != Phase::Connecting)
+            if (m_phase == Phase::Steady || m_phase == Phase::Burst)
                 (update->burst ? m_burstLatency : m_latency).push_back(double(at - update->at) / 1e6);
+            else if (m_phase == Phase::Remote)
+                m_remoteTickLatency.push_back(double(at - update->at) / 1e6);
             m_pending.removeAt(i);
         }
     }
@@ -244,6 +277,40 @@ private:
         QTimer::singleShot(m_seconds * 1000, this, [this] { startBurst(); });
     }
 
+    // A phone pairs with the code, then sends a command every 200 ms (under its 10 a second).
+    void startRemote()
+    {
+        m_phase = Phase::Remote;
+        m_phone = std::make_unique<QWebSocket>(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+        connect(m_phone.get(), &QWebSocket::textMessageReceived, this, [this](const QString& text) {
+            const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+            if (message.value("type") == QLatin1String("paired")) {
+                m_token = message.value("token").toString();
+                m_commandTimer.start();
+            } else if (message.value("type") == QLatin1String("done")) {
+                ++m_commandsDone;
+            }
+        });
+        connect(m_phone.get(), &QWebSocket::connected, this, [this] {
+            m_phone->sendTextMessage(QString::fromUtf8(
+                QJsonDocument(QJsonObject{{"pair", m_secret}}).toJson(QJsonDocument::Compact)));
+        });
+        m_commandTimer.setInterval(200);
+        connect(&m_commandTimer, &QTimer::timeout, this, [this] {
+            if (int(m_commandSent.size()) >= Commands) {
+                m_commandTimer.stop();
+                QTimer::singleShot(1000, this, [this] { report(); });
+                return;
+            }
+            const int id = int(m_commandSent.size());
+            m_commandSent.push_back(steadyNs());
+            m_phone->sendTextMessage(QString::fromUtf8(
+                QJsonDocument(QJsonObject{{"token", m_token}, {"id", id}, {"command", "addMinute"}})
+                    .toJson(QJsonDocument::Compact)));
+        });
+        m_phone->open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(m_port).arg(RemoteHub::Path)));
+    }
+
     void startBurst()
     {
         m_steady = statsOf(m_app.processId());
@@ -254,7 +321,7 @@ private:
             m_app.write("burst\n");
             QTimer::singleShot(5000, this, [this] {
                 m_app.write("calm\n");
-                QTimer::singleShot(1500, this, [this] { report(); });
+                QTimer::singleShot(1500, this, [this] { startRemote(); });
             });
         });
     }
@@ -291,6 +358,26 @@ private:
                     100.0 * (m_steady.cpuSeconds - m_before.cpuSeconds) / steadySeconds);
         std::printf("app memory                   %.1f MB resident, %.1f MB peak\n", double(m_steady.rssKiB) / 1024,
                     double(after.peakKiB) / 1024);
+        // Each command: from the phone's send to each viewer's receipt of the update it made.
+        std::vector<double> remoteLatency;
+        QHash<quint64, int> remoteReceived;
+        for (const auto& [revision, at] : m_remoteReceipts) {
+            const auto command = m_commandRevision.constFind(revision);
+            if (command == m_commandRevision.cend() || *command < 0 || *command >= int(m_commandSent.size()))
+                continue;
+            remoteLatency.push_back(double(at - m_commandSent[std::size_t(*command)]) / 1e6);
+            ++remoteReceived[revision];
+        }
+        int remoteComplete = 0;
+        for (auto it = m_commandRevision.cbegin(); it != m_commandRevision.cend(); ++it)
+            remoteComplete += remoteReceived.value(it.key()) >= m_viewerCount ? 1 : 0;
+        std::printf("phone commands               %d sent, %d applied, %d shown on every viewer\n",
+                    int(m_commandSent.size()), m_commandsDone, remoteComplete);
+        std::printf("command->every viewer        p50 %.2f ms, p99 %.2f ms, max %.2f ms (%zu receipts)\n",
+                    percentile(remoteLatency, 50), percentile(remoteLatency, 99), percentile(remoteLatency, 100),
+                    remoteLatency.size());
+        std::printf("  every update meanwhile     p99 %.2f ms, max %.2f ms\n", percentile(m_remoteTickLatency, 99),
+                    percentile(m_remoteTickLatency, 100));
         std::printf("burst with a stalled viewer  %d updates in 5 s, %d received by every other viewer\n",
                     countUpdates(true), burstComplete);
         std::printf("burst latency                p50 %.2f ms, p99 %.2f ms\n", percentile(m_burstLatency, 50),
@@ -300,14 +387,16 @@ private:
         const bool ok = m_connected == m_viewerCount && complete == steadyUpdates && percentile(m_latency, 99) < 50 &&
                         100.0 * (m_steady.cpuSeconds - m_before.cpuSeconds) / steadySeconds < 5 &&
                         after.peakKiB < 100 * 1024 && m_dropped >= 1 && m_disconnected == 0 &&
-                        burstComplete == countUpdates(true);
+                        burstComplete == countUpdates(true) && m_commandsDone == Commands &&
+                        remoteComplete == Commands && percentile(remoteLatency, 99) < 50;
         std::printf("targets                      %s\n", ok ? "met" : "NOT met");
         if (m_stalled >= 0)
             ::close(m_stalled);
         QCoreApplication::exit(ok ? 0 : 1);
     }
 
-    enum class Phase { Connecting, Steady, Burst };
+    enum class Phase { Connecting, Steady, Remote, Burst };
+    static constexpr int Commands = 25;
     int m_viewerCount;
     int m_seconds;
     QProcess m_app;
@@ -323,6 +412,16 @@ private:
     std::vector<double> m_latency;
     std::vector<double> m_burstLatency;
     ProcessStats m_before, m_steady;
+    QString m_secret;
+    QString m_token;
+    std::unique_ptr<QWebSocket> m_phone;
+    QTimer m_commandTimer;
+    std::vector<qint64> m_commandSent;
+    int m_commandsDone = 0;
+    QHash<quint64, int> m_commandRevision; // the update each command made -> the command
+    std::vector<std::pair<quint64, qint64>> m_remoteReceipts;
+    std::vector<double> m_remoteTickLatency;
+    QHash<QWebSocket*, quint64> m_lastRevision;
     qint64 m_started = 0, m_steadyEnded = 0;
 };
 } // namespace

@@ -41,18 +41,18 @@ QString RemoteCommands::refusal(const QString& name, QAction* action) const
 {
     const RoundData data = m_engine.snapshot();
     if (!data.inSession())
-        return QStringLiteral("No tournament is running. Begin it on the clock's computer.");
+        return tr("No tournament is running. Begin it on the clock's computer.");
     if (name == QLatin1String("nextLevel") && m_director.skippingEnds())
-        return QStringLiteral("This is the last level: moving on ends the tournament. End it on the clock's "
-                              "computer.");
+        return tr("This is the last level: moving on ends the tournament. End it on the clock's "
+                  "computer.");
     if (action->isEnabled())
         return {};
     if (name == QLatin1String("nextLevel") || name == QLatin1String("previousLevel"))
-        return QStringLiteral("The clock is paused: resume it first.");
+        return tr("The clock is paused: resume it first.");
     if (name == QLatin1String("knockOut"))
-        return QStringLiteral("Only one player is left.");
+        return tr("Only one player is left.");
     if (name == QLatin1String("undoKnockOut"))
-        return QStringLiteral("No player has been knocked out.");
+        return tr("No player has been knocked out.");
     // The rebuy and add-on buttons say why their period is not open.
     return action->toolTip().endsWith(u'.') ? action->toolTip()
                                             : QStringLiteral("%1 is not possible now.").arg(action->iconText());
@@ -67,41 +67,40 @@ RemoteOutcome RemoteCommands::apply(const QString& device, const QJsonObject& co
             action = known.action;
     RemoteOutcome outcome;
     if (!action) {
-        outcome.text = QStringLiteral("This clock does not know that command.");
+        outcome.text = tr("This clock does not know that command.");
     } else if (const QString why = refusal(name, action); !why.isEmpty()) {
         outcome.text = why;
-    } else if (m_seats.byEntry() &&
-               (name == QLatin1String("knockOut") || name == QLatin1String("undoKnockOut") ||
-                name == QLatin1String("addEntry"))) {
+    } else if (m_seats.byEntry() && (name == QLatin1String("knockOut") || name == QLatin1String("undoKnockOut") ||
+                                     name == QLatin1String("addEntry"))) {
         outcome = byEntry(name, command);
     } else {
         action->trigger();
         outcome.applied = true;
         const RoundData after = m_engine.snapshot();
         if (name == QLatin1String("pauseResume"))
-            outcome.text = after.running ? QStringLiteral("Resumed") : QStringLiteral("Paused");
+            outcome.text = after.running ? tr("Resumed") : tr("Paused");
         else if (name == QLatin1String("knockOut"))
-            outcome.text = QStringLiteral("Knocked out a player (%1 left)").arg(after.playersRemaining);
+            outcome.text = tr("Knocked out a player (%1 left)").arg(after.playersRemaining);
         else if (name == QLatin1String("undoKnockOut"))
-            outcome.text = QStringLiteral("Brought back a player (%1 left)").arg(after.playersRemaining);
+            outcome.text = tr("Brought back a player (%1 left)").arg(after.playersRemaining);
         else if (name == QLatin1String("addEntry"))
-            outcome.text = QStringLiteral("Added an entry (%1 players)").arg(after.playersTotal);
+            outcome.text = tr("Added an entry (%1 players)").arg(after.playersTotal);
         else if (name == QLatin1String("addMinute"))
-            outcome.text = QStringLiteral("Added a minute");
+            outcome.text = tr("Added a minute");
         else if (name == QLatin1String("takeMinute"))
-            outcome.text = QStringLiteral("Took a minute off");
+            outcome.text = tr("Took a minute off");
         else if (name == QLatin1String("nextLevel"))
-            outcome.text = QStringLiteral("Moved on to the next level");
+            outcome.text = tr("Moved on to the next level");
         else if (name == QLatin1String("previousLevel"))
-            outcome.text = QStringLiteral("Went back a level");
+            outcome.text = tr("Went back a level");
         else if (name == QLatin1String("addRebuy"))
-            outcome.text = QStringLiteral("Added a rebuy");
+            outcome.text = tr("Added a rebuy");
         else
-            outcome.text = QStringLiteral("Added an add-on");
+            outcome.text = tr("Added an add-on");
     }
     // The log names the device, never its token; refusals are logged where they are answered.
     if (outcome.applied) {
-        const QString line = QStringLiteral("%1 from %2").arg(outcome.text, device);
+        const QString line = tr("%1 from %2").arg(outcome.text, device);
         platform::logLine(QStringLiteral("Remote: %1").arg(line));
         emit applied(line);
     }
@@ -115,7 +114,7 @@ RemoteOutcome RemoteCommands::byEntry(const QString& name, const QJsonObject& co
     if (name == QLatin1String("knockOut")) {
         const int entry = command.value(QStringLiteral("entry")).toInt();
         if (entry <= 0) {
-            outcome.text = QStringLiteral("Choose the player to knock out.");
+            outcome.text = tr("Choose the player to knock out.");
             return outcome;
         }
         const QString who = seating.displayName(entry);
@@ -124,28 +123,28 @@ RemoteOutcome RemoteCommands::byEntry(const QString& name, const QJsonObject& co
             return outcome;
         }
         outcome.applied = true;
-        outcome.text = QStringLiteral("Knocked out %1").arg(who);
+        outcome.text = tr("Knocked out %1").arg(who);
         return outcome;
     }
     if (name == QLatin1String("undoKnockOut")) {
         QString why;
         const int entry = m_seats.undoKnockOut(&why);
         outcome.applied = entry != 0;
-        outcome.text = entry ? QStringLiteral("Brought back %1").arg(seating.displayName(entry)) : why;
+        outcome.text = entry ? tr("Brought back %1").arg(seating.displayName(entry)) : why;
         return outcome;
     }
     const int entry = m_seats.lateEntry(QString());
     if (!entry) {
-        outcome.text = QStringLiteral("Every open seat is taken. Add a table or open a closed seat on the Players tab "
-                                      "of the clock's computer, then add the entry.");
+        outcome.text = tr("Every open seat is taken. Add a table or open a closed seat on the Players tab "
+                          "of the clock's computer, then add the entry.");
         return outcome;
     }
     outcome.applied = true;
     const Seat seat = seating.seatOf(entry);
-    outcome.text = seat.isValid() ? QStringLiteral("Added entry %1 at table %2, seat %3")
-                                        .arg(QString::number(entry), QString::number(seat.table),
-                                             QString::number(seat.seat))
-                                  : QStringLiteral("Added entry %1").arg(entry);
+    outcome.text = seat.isValid()
+                       ? tr("Added entry %1 at table %2, seat %3")
+                             .arg(QString::number(entry), QString::number(seat.table), QString::number(seat.seat))
+                       : tr("Added entry %1").arg(entry);
     return outcome;
 }
 
@@ -157,7 +156,7 @@ QJsonObject RemoteCommands::state() const
         const QString name = QLatin1String(command.name);
         QJsonObject entry{{"enabled", refusal(name, command.action).isEmpty()}};
         if (name == QLatin1String("pauseResume"))
-            entry.insert(QStringLiteral("label"), data.running ? QStringLiteral("Pause") : QStringLiteral("Resume"));
+            entry.insert(QStringLiteral("label"), data.running ? tr("Pause") : tr("Resume"));
         if (name == QLatin1String("addRebuy"))
             entry.insert(QStringLiteral("shown"), m_rebuysShown);
         if (name == QLatin1String("addAddOn"))

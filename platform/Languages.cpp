@@ -105,9 +105,23 @@ QString translationsDirectory()
     return QDir::cleanPath(candidates.first());
 }
 
+namespace {
+QString& spoken()
+{
+    static QString code = English;
+    return code;
+}
+} // namespace
+
+QString languageInUse()
+{
+    return spoken();
+}
+
 QString useLanguage(const QString& code)
 {
     const Language language = languageFor(code);
+    spoken() = language.code;
     QLocale::setDefault(localeFor(code.isEmpty() ? QString() : language.code));
     std::unique_ptr<QTranslator> app;
     std::unique_ptr<QTranslator> qt;

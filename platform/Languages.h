@@ -29,6 +29,9 @@ QString translationsDirectory();
 // Returns the code of the language now spoken ("en" when there is no translation for it).
 QString useLanguage(const QString& code);
 
+// The code of the language the app speaks since the last useLanguage ("en" before any).
+QString languageInUse();
+
 // English is the source language, but its counted texts ("%n player(s)") take their two forms from a
 // translation of their own, below any other language. Every program does this at its start (EnglishPlurals.cpp).
 void useEnglishPlurals();

@@ -5,181 +5,181 @@
     <name>AboutBox</name>
     <message>
         <source>About Varnello</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Varnello</translation>
     </message>
     <message>
         <source>Varnello icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnello-Symbol</translation>
     </message>
     <message>
         <source>Varnello</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnello</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>A poker tournament clock and blind structure editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Uhr für Pokerturniere und ein Editor für Blindstrukturen.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>AddEntryPanel</name>
     <message>
         <source>Add Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag hinzufügen</translation>
     </message>
     <message>
         <source>A &amp;new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein &amp;neuer Eintrag</translation>
     </message>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (freiwillig)</translation>
     </message>
     <message>
         <source>Name of the new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Eintrags</translation>
     </message>
     <message>
         <source>A &amp;re-entry: a player knocked out buys back in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein &amp;Re-Entry: ein ausgeschiedener Spieler kauft sich wieder ein</translation>
     </message>
     <message>
         <source>Player re-entering</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler mit Re-Entry</translation>
     </message>
     <message>
         <source>&amp;Add Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag &amp;hinzufügen</translation>
     </message>
     <message>
         <source>%1 · %2 · out in place %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · ausgeschieden auf Platz %3</translation>
     </message>
     <message>
         <source>Nobody is knocked out yet, so nobody can re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch niemand ist ausgeschieden, also kann niemand wieder einsteigen.</translation>
     </message>
 </context>
 <context>
     <name>ClockCommands</name>
     <message>
         <source>Begin the tournament, or end the one that is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Turnier beginnen oder das laufende beenden</translation>
     </message>
     <message>
         <source>Go back one level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stufe zurück</translation>
     </message>
     <message>
         <source>End the current level or break now</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Stufe oder Pause jetzt beenden</translation>
     </message>
     <message>
         <source>One minute less on the current level or break</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute weniger für die aktuelle Stufe oder Pause</translation>
     </message>
     <message>
         <source>+1 Min</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 Min</translation>
     </message>
     <message>
         <source>One minute more on the current level or break</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute mehr für die aktuelle Stufe oder Pause</translation>
     </message>
     <message>
         <source>Fill the main screen with the clock (Esc leaves)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr auf dem ganzen Hauptbildschirm zeigen (Esc beendet)</translation>
     </message>
     <message>
         <source>Knock Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausscheiden</translation>
     </message>
     <message>
         <source>One player fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spieler weniger</translation>
     </message>
     <message>
         <source>Bring back the player knocked out last</source>
-        <translation type="unfinished"></translation>
+        <translation>Den zuletzt ausgeschiedenen Spieler zurückholen</translation>
     </message>
     <message>
         <source>A late registration or a re-entry: one more player in the tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine späte Anmeldung oder ein Re-Entry: ein Spieler mehr im Turnier</translation>
     </message>
     <message>
         <source>Open another window that shows this clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein weiteres Fenster mit dieser Uhr öffnen</translation>
     </message>
     <message>
         <source>End Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnier beenden</translation>
     </message>
     <message>
         <source>Begin Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnier beginnen</translation>
     </message>
     <message>
         <source>Begin a new tournament (asks first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Turnier beginnen (fragt vorher)</translation>
     </message>
     <message>
         <source>Pause the clock (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr anhalten (Leertaste)</translation>
     </message>
     <message>
         <source>Resume the clock (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr weiterlaufen lassen (Leertaste)</translation>
     </message>
     <message>
         <source>Add a rebuy</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Rebuy hinzufügen</translation>
     </message>
     <message>
         <source>The rebuy period ended after level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rebuy-Phase endete nach Stufe %1.</translation>
     </message>
     <message>
         <source>Add an add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Add-on hinzufügen</translation>
     </message>
     <message>
         <source>The add-on is offered at the break after level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Add-on gibt es in der Pause nach Stufe %1.</translation>
     </message>
     <message>
         <source>The add-on was offered at the break after level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Add-on gab es in der Pause nach Stufe %1.</translation>
     </message>
     <message>
         <source>Leave Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild verlassen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>℡ Min</source>
-        <translation type="unfinished"></translation>
+        <translation>−1 Min</translation>
     </message>
 </context>
 <context>
@@ -187,12 +187,12 @@
     <message>
         <source>#ClockPage { background-color: #0a0d12; }
 QLabel { color: #f2f4f7; }
-QLabel[role=&quot;caption&quot;] { color: #7f8b99; }
+QLabel[role="caption"] { color: #7f8b99; }
 #tabRoundInfo { color: #8ccfff; }
 #tabTimeTextField { color: #ffffff; }
 #tabCurBlindsLevel { color: #ffc53d; }
 #tabAnteLevel { color: #ffd98a; }
-#tabRoundInfo[onBreak=&quot;true&quot;] { color: #5ee39b; }
+#tabRoundInfo[onBreak="true"] { color: #5ee39b; }
 #controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
 QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
               padding: 6px 10px; font-size: 10pt; min-height: 24px; }
@@ -204,1953 +204,1983 @@ QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #
 #beginTournamentButton:hover { background-color: #26714a; }
 #rebuyButton, #addOnButton { padding-right: 22px; }
 QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>#ClockPage { background-color: #0a0d12; }
+QLabel { color: #f2f4f7; }
+QLabel[role="caption"] { color: #7f8b99; }
+#tabRoundInfo { color: #8ccfff; }
+#tabTimeTextField { color: #ffffff; }
+#tabCurBlindsLevel { color: #ffc53d; }
+#tabAnteLevel { color: #ffd98a; }
+#tabRoundInfo[onBreak="true"] { color: #5ee39b; }
+#controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
+QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
+              padding: 6px 10px; font-size: 10pt; min-height: 24px; }
+QPushButton:hover, QToolButton:hover { background-color: #2c3746; }
+QPushButton:pressed, QToolButton:pressed { background-color: #1a212b; }
+QPushButton:focus, QToolButton:focus { border-color: #5aa9e6; }
+QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #171d25; border-color: #232b35; }
+#beginTournamentButton { background-color: #1f5f3a; border-color: #2f8a55; }
+#beginTournamentButton:hover { background-color: #26714a; }
+#rebuyButton, #addOnButton { padding-right: 22px; }
+QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</translation>
     </message>
     <message>
         <source>Clock state</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand der Uhr</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>No Tournament Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Turnier läuft</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit</translation>
     </message>
     <message>
         <source>0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>0:00</translation>
     </message>
     <message>
         <source>BLINDS</source>
-        <translation type="unfinished"></translation>
+        <translation>BLINDS</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>caption</translation>
     </message>
     <message>
         <source>ANTE</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTE</translation>
     </message>
     <message>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinds</translation>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>0/0</translation>
     </message>
     <message>
         <source>Ante</source>
-        <translation type="unfinished"></translation>
+        <translation>Ante</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>NEXT BLINDS</source>
-        <translation type="unfinished"></translation>
+        <translation>NÄCHSTE BLINDS</translation>
     </message>
     <message>
         <source>NEXT BREAK</source>
-        <translation type="unfinished"></translation>
+        <translation>NÄCHSTE PAUSE</translation>
     </message>
     <message>
         <source>Next blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Blinds</translation>
     </message>
     <message>
         <source>Next break</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Pause</translation>
     </message>
     <message>
         <source>PLAYERS</source>
-        <translation type="unfinished"></translation>
+        <translation>SPIELER</translation>
     </message>
     <message>
         <source>AVERAGE STACK</source>
-        <translation type="unfinished"></translation>
+        <translation>DURCHSCHNITTSSTACK</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Average stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittsstack</translation>
     </message>
     <message>
         <source>Pause / Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten / Weiter</translation>
     </message>
     <message>
         <source>Take off a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute abziehen</translation>
     </message>
     <message>
         <source>Add a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute hinzufügen</translation>
     </message>
     <message>
         <source>Add Rebuy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuy hinzufügen</translation>
     </message>
     <message>
         <source>Rebuy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuy</translation>
     </message>
     <message>
         <source>Count one rebuy into the prize pool and the chips in play; the arrow offers Undo Rebuy</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Rebuy in den Preispool und die Chips im Spiel zählen; der Pfeil bietet „Rebuy zurücknehmen“ an</translation>
     </message>
     <message>
         <source>Add Add-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on hinzufügen</translation>
     </message>
     <message>
         <source>Add-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on</translation>
     </message>
     <message>
         <source>Count one add-on into the prize pool and the chips in play; the arrow offers Undo Add-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Add-on in den Preispool und die Chips im Spiel zählen; der Pfeil bietet „Add-on zurücknehmen“ an</translation>
     </message>
     <message>
         <source>Show Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr zeigen</translation>
     </message>
     <message>
         <source>Show the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr zeigen</translation>
     </message>
     <message>
         <source>%1 The arrow offers the undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Der Pfeil bietet das Zurücknehmen an.</translation>
     </message>
 </context>
 <context>
     <name>DisplayWindow</name>
     <message>
         <source>Varnello Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnello-Anzeige</translation>
     </message>
     <message>
         <source>Clock state</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand der Uhr</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Round 1 Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit Runde 1</translation>
     </message>
     <message>
         <source>round</source>
-        <translation type="unfinished"></translation>
+        <translation>round</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit</translation>
     </message>
     <message>
         <source>0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>0:00</translation>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>time</translation>
     </message>
     <message>
         <source>BLINDS</source>
-        <translation type="unfinished"></translation>
+        <translation>BLINDS</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>caption</translation>
     </message>
     <message>
         <source>ANTE</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTE</translation>
     </message>
     <message>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinds</translation>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>0/0</translation>
     </message>
     <message>
         <source>blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>blinds</translation>
     </message>
     <message>
         <source>Ante</source>
-        <translation type="unfinished"></translation>
+        <translation>Ante</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>minor</source>
-        <translation type="unfinished"></translation>
+        <translation>minor</translation>
     </message>
     <message>
         <source>NEXT BLINDS</source>
-        <translation type="unfinished"></translation>
+        <translation>NÄCHSTE BLINDS</translation>
     </message>
     <message>
         <source>NEXT BREAK</source>
-        <translation type="unfinished"></translation>
+        <translation>NÄCHSTE PAUSE</translation>
     </message>
     <message>
         <source>Next blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Blinds</translation>
     </message>
     <message>
         <source>Next break</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Pause</translation>
     </message>
     <message>
         <source>PLAYERS</source>
-        <translation type="unfinished"></translation>
+        <translation>SPIELER</translation>
     </message>
     <message>
         <source>AVERAGE STACK</source>
-        <translation type="unfinished"></translation>
+        <translation>DURCHSCHNITTSSTACK</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Average stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittsstack</translation>
     </message>
 </context>
 <context>
     <name>EntryImport</name>
     <message>
         <source>“%1” is not a file that can be read as a list of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Datei, die sich als Namensliste lesen lässt.</translation>
     </message>
     <message>
         <source>“%1” is far too large for a list of names (%2 MB at most).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist viel zu groß für eine Namensliste (höchstens %2 MB).</translation>
     </message>
     <message>
         <source>“%1” could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>“%1” is not a list of names: it is not plain text. Import a text file with one name per line, or a CSV file with a “Name” column, saved as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Namensliste: Die Datei ist kein reiner Text. Importieren Sie eine Textdatei mit einem Namen pro Zeile oder eine CSV-Datei mit einer Spalte „Name“, gespeichert als UTF-8.</translation>
     </message>
     <message>
         <source>“%1” has no column headed “Name”: add a header row with a Name column, or save the names one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ hat keine Spalte mit der Überschrift „Name“: Fügen Sie eine Kopfzeile mit einer Spalte Name hinzu oder speichern Sie die Namen einen pro Zeile.</translation>
     </message>
     <message>
         <source>“%1” is not a list of names: name %2 is longer than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Namensliste: Name %2 ist länger als %3 Zeichen.</translation>
     </message>
     <message>
         <source>“%1” holds more than %2 names.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält mehr als %2 Namen.</translation>
     </message>
     <message>
         <source>“%1” holds no names.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält keine Namen.</translation>
     </message>
 </context>
 <context>
     <name>FinishingListDialog</name>
     <message>
         <source>Finishing List</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzierungsliste</translation>
     </message>
     <message>
         <source>Finishing places</source>
-        <translation type="unfinished"></translation>
+        <translation>Endplatzierungen</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Prize</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als P&amp;DF speichern…</translation>
     </message>
     <message>
         <source>&amp;Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;exportieren…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Save Finishing List</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzierungsliste speichern</translation>
     </message>
     <message>
         <source>Export Finishing List</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzierungsliste exportieren</translation>
     </message>
 </context>
 <context>
     <name>FullScreenWindow</name>
     <message>
         <source>%1, full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Vollbild</translation>
     </message>
 </context>
 <context>
     <name>KnockoutPanel</name>
     <message>
         <source>Knock Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausscheiden</translation>
     </message>
     <message>
         <source>Who is out? Type a name, an entry number or a table and seat (12-3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer ist ausgeschieden? Geben Sie einen Namen, eine Eintragsnummer oder Tisch und Platz ein (12-3).</translation>
     </message>
     <message>
         <source>Name, entry or table-seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, Eintrag oder Tisch-Platz</translation>
     </message>
     <message>
         <source>Players still in</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler noch im Turnier</translation>
     </message>
     <message>
         <source>&amp;Knock Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausscheiden</translation>
     </message>
     <message>
         <source>table %1, seat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1, Platz %2</translation>
     </message>
     <message>
         <source>no seat</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Platz</translation>
     </message>
 </context>
 <context>
     <name>LevelAssistant</name>
     <message>
         <source>Type the smallest chip value as a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den kleinsten Chipwert als ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Type the length of a level in whole minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Länge einer Stufe in ganzen Minuten ein.</translation>
     </message>
     <message>
         <source>Type the length of the tournament in whole hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Länge des Turniers in ganzen Stunden ein.</translation>
     </message>
     <message>
         <source>Type the initial stack as a whole number of chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Startstack als ganze Zahl von Chips ein.</translation>
     </message>
     <message>
         <source>Type the number of players as a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Zahl der Spieler als ganze Zahl von 1 bis %1 ein.</translation>
     </message>
     <message>
         <source>Initial Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Startstack</translation>
     </message>
     <message>
         <source>Your initial stack is too small.  Please set it to at least 50 times the smallest chip value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Startstack ist zu klein. Bitte setzen Sie ihn auf mindestens das 50-Fache des kleinsten Chipwerts.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No level fits: a level of 0 minutes has no length. Type the length of a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stufe passt: Eine Stufe von 0 Minuten hat keine Länge. Geben Sie die Länge einer Stufe ein.</translation>
     </message>
     <message>
         <source>No level fits: a tournament of 0 hours has no time for a level. Type its length in hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stufe passt: Ein Turnier von 0 Stunden hat keine Zeit für eine Stufe. Geben Sie seine Länge in Stunden ein.</translation>
     </message>
     <message>
         <source>No level fits: a level of %1 minutes is longer than the tournament of %2 hours. Shorten the levels or lengthen the tournament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stufe passt: Eine Stufe von %1 Minuten ist länger als das Turnier von %2 Stunden. Kürzen Sie die Stufen oder verlängern Sie das Turnier.</translation>
     </message>
     <message>
         <source>The blinds double at a pace set by the initial stack, which must be at least 50 times the smallest chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Blinds verdoppeln sich in einem Tempo, das der Startstack vorgibt; er muss mindestens das 50-Fache des kleinsten Chips sein.</translation>
     </message>
     <message>
         <source>The blinds follow a fixed schedule over the tournament length, and the initial stack is suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Blinds folgen einem festen Plan über die Turnierlänge, und der Startstack wird vorgeschlagen.</translation>
     </message>
     <message>
         <source>Suggestion Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschlag nicht übernommen</translation>
     </message>
     <message>
         <source>A marked field of the assistant does not hold a whole number, so the levels were left as they are.  Correct the marked field, then use the suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein markiertes Feld des Assistenten enthält keine ganze Zahl, daher blieben die Stufen, wie sie sind. Korrigieren Sie das markierte Feld und übernehmen Sie dann den Vorschlag.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The assistant has no levels to suggest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Assistent hat keine Stufen vorzuschlagen.</translation>
     </message>
     <message>
         <source>%1 The levels were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Stufen blieben, wie sie sind.</translation>
     </message>
 </context>
 <context>
     <name>LevelTableModel</name>
     <message>
         <source>Level %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1, %2</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a whole number of 0 or more, so the cell keeps %3. Type digits only, such as 1500.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "%2" is not a whole number of 0 or more, so the cell keeps %3. Type digits only, such as 1500.</source>
+        <translation>%1: „%2“ ist keine ganze Zahl von 0 oder mehr, daher behält die Zelle %3. Geben Sie nur Ziffern ein, etwa 1500.</translation>
     </message>
     <message>
         <source>You typed %1; the largest number a cell holds is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 eingegeben; die größte Zahl, die eine Zelle fasst, ist %2.</translation>
     </message>
     <message>
         <source>%1: %2 is more than a cell can hold, so it holds %3, the largest number it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ist mehr, als eine Zelle fassen kann, daher enthält sie %3, die größte Zahl, die sie annimmt.</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Small Blind</source>
-        <translation type="unfinished"></translation>
+        <translation>Small Blind</translation>
     </message>
     <message>
         <source>Big Blind</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Blind</translation>
     </message>
     <message>
         <source>Ante</source>
-        <translation type="unfinished"></translation>
+        <translation>Ante</translation>
     </message>
     <message>
         <source>Break After</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause danach</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichen</translation>
     </message>
     <message>
         <source>The presets file held %1 here. A level holds whole numbers of 32 bits, so this is %2; the file holds %2 once presets are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Presets-Datei enthielt hier %1. Eine Stufe fasst ganze Zahlen mit 32 Bit, daher ist dies %2; die Datei enthält %2, sobald die Presets gespeichert werden.</translation>
     </message>
     <message>
         <source>One value of this preset in the presets file was not a whole number a level can hold: the marked cell holds what Varnello uses; point at it to see what the file held.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert dieses Presets in der Presets-Datei war keine ganze Zahl, die eine Stufe fassen kann: Die markierte Zelle enthält, was Varnello verwendet; zeigen Sie darauf, um zu sehen, was die Datei enthielt.</translation>
     </message>
     <message>
         <source>%1 values of this preset in the presets file were not whole numbers a level can hold: the marked cells hold what Varnello uses; point at one to see what the file held.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Werte dieses Presets in der Presets-Datei waren keine ganzen Zahlen, die eine Stufe fassen kann: Die markierten Zellen enthalten, was Varnello verwendet; zeigen Sie auf eine, um zu sehen, was die Datei enthielt.</translation>
     </message>
 </context>
 <context>
     <name>LiveServer</name>
     <message>
         <source>port %1 is already in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 wird schon von einem anderen Programm verwendet</translation>
     </message>
     <message>
         <source>this account may not use port %1 (ports below 1024 need administrator rights)</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses Konto darf Port %1 nicht verwenden (Ports unter 1024 brauchen Administratorrechte)</translation>
     </message>
     <message>
         <source>port %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 konnte nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
     <name>LiveViewController</name>
     <message>
         <source>Room view not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumansicht nicht gestartet</translation>
     </message>
     <message>
         <source>The clock cannot be shown on other devices: %1. The clock itself runs on as usual. Choose another port under File &gt; Preferences… and close the preferences to try again, or close the program that uses the port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr kann nicht auf anderen Geräten gezeigt werden: %1. Die Uhr selbst läuft wie gewohnt weiter. Wählen Sie unter Datei &gt; Einstellungen… einen anderen Port und schließen Sie die Einstellungen, um es erneut zu versuchen, oder beenden Sie das Programm, das den Port verwendet.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Room view not running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumansicht läuft nicht: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n viewer(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Zuschauer</numerusform><numerusform>%n Zuschauer</numerusform></translation>
     </message>
     <message>
         <source>Room view on port %1, no network address yet · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumansicht auf Port %1, noch keine Netzwerkadresse · %2</translation>
     </message>
     <message>
         <source>Room view: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumansicht: %1 · %2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Varnello</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnello</translation>
     </message>
     <message>
         <source>Setup and clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung und Uhr</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Presets</translation>
     </message>
     <message>
         <source>&amp;Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stufen</translation>
     </message>
     <message>
         <source>&amp;Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Turnier</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Preset</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset speichern</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save Preset As</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset speichern unter</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Rename Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset umbenennen</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset löschen</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Import Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset importieren</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Export Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset exportieren</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Begin Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnier beginnen</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+B</translation>
     </message>
     <message>
         <source>Start at Level…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Stufe beginnen…</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Set Time Left…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit setzen…</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Pause / Resume	Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten / Weiter	Leertaste</translation>
     </message>
     <message>
         <source>Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Stufe</translation>
     </message>
     <message>
         <source>Ctrl+]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+]</translation>
     </message>
     <message>
         <source>Previous Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Stufe</translation>
     </message>
     <message>
         <source>Ctrl+[</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+[</translation>
     </message>
     <message>
         <source>Knock Out a Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Spieler ausscheiden lassen</translation>
     </message>
     <message>
         <source>Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+K</translation>
     </message>
     <message>
         <source>Undo Knock Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausscheiden zurücknehmen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+K</translation>
     </message>
     <message>
         <source>Add Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+J</translation>
     </message>
     <message>
         <source>Add a Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+=</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+=</translation>
     </message>
     <message>
         <source>Take Off a Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute abziehen</translation>
     </message>
     <message>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <source>New Display Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Anzeigefenster</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Room View…</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumansicht…</translation>
     </message>
     <message>
         <source>Show the address and QR code that open this clock on phones and TVs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse und den QR-Code zeigen, die diese Uhr auf Handys und Fernsehern öffnen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>Ctrl+1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+1</translation>
     </message>
     <message>
         <source>Ctrl+2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+2</translation>
     </message>
     <message>
         <source>About Varnello</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Varnello</translation>
     </message>
     <message>
         <source>Add Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Delete Selected Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Stufen löschen</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Suggest Levels…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen vorschlagen…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+L</translation>
     </message>
     <message>
         <source>Add Rebuy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuy hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+R</translation>
     </message>
     <message>
         <source>Undo Rebuy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuy zurücknehmen</translation>
     </message>
     <message>
         <source>Ctrl+Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+R</translation>
     </message>
     <message>
         <source>Add Add-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+A</translation>
     </message>
     <message>
         <source>Undo Add-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on zurücknehmen</translation>
     </message>
     <message>
         <source>Ctrl+Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+A</translation>
+    </message>
+    <message>
+        <source>Pair a Remote…</source>
+        <translation>Fernbedienung koppeln…</translation>
+    </message>
+    <message>
+        <source>Let a phone control this clock: scan the code, and the phone's commands show here</source>
+        <translation>Ein Handy diese Uhr steuern lassen: Code scannen, und die Befehle des Handys erscheinen hier</translation>
     </message>
 </context>
 <context>
     <name>MoneyPanel</name>
     <message>
         <source>PRIZE POOL</source>
-        <translation type="unfinished"></translation>
+        <translation>PREISPOOL</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>caption</translation>
     </message>
     <message>
         <source>Prize pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Preispool</translation>
     </message>
     <message>
         <source>money</source>
-        <translation type="unfinished"></translation>
+        <translation>money</translation>
     </message>
     <message>
         <source>CHIPS IN PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIPS IM SPIEL</translation>
     </message>
     <message>
         <source>Chips in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Chips im Spiel</translation>
     </message>
     <message>
         <source>REBUYS</source>
-        <translation type="unfinished"></translation>
+        <translation>REBUYS</translation>
     </message>
     <message>
         <source>Rebuys</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuys</translation>
     </message>
     <message>
         <source>ADD-ONS</source>
-        <translation type="unfinished"></translation>
+        <translation>ADD-ONS</translation>
     </message>
     <message>
         <source>Add-ons</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-ons</translation>
     </message>
     <message>
         <source>Payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlungen</translation>
     </message>
     <message>
         <source>payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>payouts</translation>
     </message>
 </context>
 <context>
     <name>MoneySetup</name>
     <message>
         <source>The standard payouts pay about a tenth of the entries, at most %1 places; Payouts… sets the shares by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardauszahlungen bezahlen etwa ein Zehntel der Einträge, höchstens %1 Plätze; Auszahlungen… legt die Anteile von Hand fest.</translation>
     </message>
     <message>
         <source>Played for no money: the clock shows no prize pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Geld gespielt: Die Uhr zeigt keinen Preispool.</translation>
     </message>
     <message>
         <source>Played for no money: the clock shows no prize pool. Enter a buy-in to see the pool and payouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Geld gespielt: Die Uhr zeigt keinen Preispool. Geben Sie ein Buy-in ein, um Pool und Auszahlungen zu sehen.</translation>
     </message>
     <message>
         <source>payouts set by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlungen von Hand</translation>
     </message>
     <message>
         <source>standard payouts, at most %1 places</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardauszahlungen, höchstens %1 Plätze</translation>
     </message>
     <message>
         <source>standard payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardauszahlungen</translation>
     </message>
     <message>
         <source>entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>rebuy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuy</translation>
     </message>
     <message>
         <source>rebuys</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuys</translation>
     </message>
     <message>
         <source>add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on</translation>
     </message>
     <message>
         <source>add-ons</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-ons</translation>
     </message>
     <message>
         <source>%1: prize pool %2, %3 %4 paid (%5): %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Preispool %2, %3 %4 bezahlt (%5): %6</translation>
     </message>
     <message>
         <source>place</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>places</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze</translation>
     </message>
     <message>
         <source>The tournament being played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das laufende Turnier: %1</translation>
     </message>
 </context>
 <context>
     <name>PayoutStructure</name>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>PayoutsPanel</name>
     <message>
         <source>Payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlungen</translation>
     </message>
     <message>
         <source>&amp;Standard payouts for the number of entries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standardauszahlungen nach Zahl der Einträge</translation>
     </message>
     <message>
         <source>One place up to 6 entries, two up to 10, three up to 30, then a tenth of the field, at most 1,000 places</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Platz bis 6 Einträge, zwei bis 10, drei bis 30, dann ein Zehntel des Feldes, höchstens 1.000 Plätze</translation>
     </message>
     <message>
         <source>Payouts by place</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlungen nach Platz</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil (%)</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Add Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz hinzufügen</translation>
     </message>
     <message>
         <source>Pay one more place</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Platz mehr bezahlen</translation>
     </message>
     <message>
         <source>Remove Last Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Platz entfernen</translation>
     </message>
     <message>
         <source>Pay one place fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Platz weniger bezahlen</translation>
     </message>
     <message>
         <source>For %1 %2 the prize pool is %3. Every place but the first is paid in multiples of %4; first place gets what is left over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 %2 beträgt der Preispool %3. Jeder Platz außer dem ersten wird in Vielfachen von %4 bezahlt; der erste Platz bekommt den Rest.</translation>
     </message>
     <message>
         <source>entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>At most %1 places are paid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens %1 Plätze werden bezahlt.</translation>
     </message>
     <message>
         <source>Type each share as a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie jeden Anteil als Zahl von 0 bis 100 ein.</translation>
     </message>
     <message>
         <source>Give every place a share above 0, or remove the places that are paid nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie jedem Platz einen Anteil über 0 oder entfernen Sie die Plätze, die nichts bekommen.</translation>
     </message>
     <message>
         <source>The shares add up to %1 %; make them add up to 100 % to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anteile ergeben zusammen %1 %; sie müssen 100 % ergeben, um verwendet zu werden.</translation>
     </message>
     <message>
         <source>1 place paid; the shares add up to 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Platz bezahlt; die Anteile ergeben zusammen 100 %.</translation>
     </message>
     <message>
         <source>%1 places paid; the shares add up to 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Plätze bezahlt; die Anteile ergeben zusammen 100 %.</translation>
     </message>
 </context>
 <context>
     <name>PlayersPage</name>
     <message>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (freiwillig)</translation>
     </message>
     <message>
         <source>Name of the new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Eintrags</translation>
     </message>
     <message>
         <source>&amp;Add Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Entries without names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge ohne Namen:</translation>
     </message>
     <message>
         <source>Set &amp;Count</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzahl setzen</translation>
     </message>
     <message>
         <source>&amp;Import Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen &amp;importieren…</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch</translation>
     </message>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>&amp;Remove Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag &amp;entfernen</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tische</translation>
     </message>
     <message>
-        <source>The room&apos;s table numbers, the seats at each table, and the seats nobody may take (for example 3, 7).</source>
-        <translation type="unfinished"></translation>
+        <source>The room's table numbers, the seats at each table, and the seats nobody may take (for example 3, 7).</source>
+        <translation>Die Tischnummern des Raums, die Plätze an jedem Tisch und die Plätze, die niemand einnehmen darf (zum Beispiel 3, 7).</translation>
     </message>
     <message>
         <source>Seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze</translation>
     </message>
     <message>
         <source>Closed seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Plätze</translation>
     </message>
     <message>
         <source>Add &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tisch hinzufügen</translation>
     </message>
     <message>
         <source>Remove Ta&amp;ble</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti&amp;sch entfernen</translation>
     </message>
     <message>
         <source>&amp;Fewest Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wenigste Tische</translation>
     </message>
     <message>
         <source>As many tables of 10 seats as the entries need.</source>
-        <translation type="unfinished"></translation>
+        <translation>So viele Tische mit 10 Plätzen, wie die Einträge brauchen.</translation>
     </message>
     <message>
         <source>Balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgleich</translation>
     </message>
     <message>
         <source>Tables may differ by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tische dürfen sich unterscheiden um:</translation>
     </message>
     <message>
         <source>1 player</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Spieler</translation>
     </message>
     <message>
         <source>2 players</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Spieler</translation>
     </message>
     <message>
         <source>until</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>the end</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Ende</translation>
     </message>
     <message>
         <source> tables remain</source>
-        <translation type="unfinished"></translation>
+        <translation> Tische übrig sind</translation>
     </message>
     <message>
         <source>A player moves from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spieler wechselt vom:</translation>
     </message>
     <message>
         <source>the longest table, lowest number first</source>
-        <translation type="unfinished"></translation>
+        <translation>vollsten Tisch, niedrigste Nummer zuerst</translation>
     </message>
     <message>
         <source>the longest table, highest number first</source>
-        <translation type="unfinished"></translation>
+        <translation>vollsten Tisch, höchste Nummer zuerst</translation>
     </message>
     <message>
         <source>Break a table when the others hold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Tisch auflösen, wenn die anderen halten:</translation>
     </message>
     <message>
         <source>every seat</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Platz</translation>
     </message>
     <message>
         <source> players each</source>
-        <translation type="unfinished"></translation>
+        <translation> Spieler je Tisch</translation>
     </message>
     <message>
         <source>Breaking order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge der Auflösung:</translation>
     </message>
     <message>
         <source>highest number first</source>
-        <translation type="unfinished"></translation>
+        <translation>höchste Nummer zuerst</translation>
     </message>
     <message>
         <source>Table numbers in the order they break, for example 15, 12; the others break highest-numbered first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischnummern in der Reihenfolge ihrer Auflösung, zum Beispiel 15, 12; die anderen werden mit der höchsten Nummer zuerst aufgelöst.</translation>
     </message>
     <message>
         <source>Seating Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzplan</translation>
     </message>
     <message>
         <source>Seating chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzplan</translation>
     </message>
     <message>
         <source>Table and seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch und Platz</translation>
     </message>
     <message>
         <source>No seats drawn yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Plätze ausgelost.</translation>
     </message>
     <message>
         <source>&amp;Draw Seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze &amp;auslosen</translation>
     </message>
     <message>
         <source>&amp;Print Chart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan &amp;drucken…</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als P&amp;DF speichern…</translation>
     </message>
     <message>
         <source>&amp;Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;exportieren…</translation>
     </message>
     <message>
         <source>R&amp;e-Enter…</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;e-Entry…</translation>
     </message>
     <message>
         <source>The player chosen was knocked out and buys back in: a new entry, seated at one of the shortest tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Spieler war ausgeschieden und kauft sich wieder ein: ein neuer Eintrag, gesetzt an einen der kürzesten Tische.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries, %1 in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Eintrag, %1 dabei</numerusform><numerusform>%n Einträge, %1 dabei</numerusform></translation>
     </message>
     <message>
         <source>re-entered as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wieder eingestiegen als %1</translation>
     </message>
     <message>
         <source>out, place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeschieden, Platz %1</translation>
     </message>
     <message>
         <source>re-entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-Entry von %1</translation>
     </message>
     <message>
         <source>broken</source>
-        <translation type="unfinished"></translation>
+        <translation>aufgelöst</translation>
     </message>
     <message>
         <source>Table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1</translation>
     </message>
     <message numerus="yes">
         <source>%n player(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Spieler</numerusform><numerusform>%n Spieler</numerusform></translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>gesperrt</translation>
     </message>
     <message>
         <source>Seats drawn (draw %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze ausgelost (Auslosung %1).</translation>
     </message>
     <message>
         <source> To do: </source>
-        <translation type="unfinished"></translation>
+        <translation> Zu tun: </translation>
     </message>
     <message>
         <source>Breaking Order Not Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösungsreihenfolge nicht geändert</translation>
     </message>
     <message>
         <source>“%1” is not a list of table numbers. Type the tables in the order they break, for example 15, 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Liste von Tischnummern. Geben Sie die Tische in der Reihenfolge ein, in der sie aufgelöst werden, zum Beispiel 15, 12.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fewer Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger Einträge</translation>
     </message>
     <message numerus="yes">
         <source>This removes the last %n entries, with their names and seats.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Dies entfernt den letzten Eintrag mit seinem Namen und Platz.</numerusform><numerusform>Dies entfernt die letzten %n Einträge mit ihren Namen und Plätzen.</numerusform></translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen importieren</translation>
     </message>
     <message>
         <source>Lists of names (*.txt *.csv *.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Namenslisten (*.txt *.csv *.tsv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Names Not Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen nicht importiert</translation>
     </message>
     <message>
         <source>Remove Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge entfernen</translation>
     </message>
     <message>
         <source>%1 of the entries chosen have a seat. Removing them frees their seats; moves that even the tables are proposed for you to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der gewählten Einträge haben einen Platz. Das Entfernen gibt ihre Plätze frei; Wechsel, die die Tische ausgleichen, werden Ihnen zur Bestätigung vorgeschlagen.</translation>
     </message>
     <message>
         <source>Name Not Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Name nicht geändert</translation>
     </message>
     <message>
-        <source>An entry&apos;s name cannot be empty. Type a name for entry %1.</source>
-        <translation type="unfinished"></translation>
+        <source>An entry's name cannot be empty. Type a name for entry %1.</source>
+        <translation>Der Name eines Eintrags darf nicht leer sein. Geben Sie einen Namen für Eintrag %1 ein.</translation>
     </message>
     <message>
         <source>Change Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tische ändern</translation>
     </message>
     <message>
         <source>Changing the tables takes back the seat draw: everybody will need a seat again. Draw the seats again afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ändern der Tische nimmt die Platzauslosung zurück: Alle brauchen wieder einen Platz. Losen Sie die Plätze danach neu aus.</translation>
     </message>
     <message>
         <source>Tables Not Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tische nicht geändert</translation>
     </message>
     <message>
         <source>“%1” are not seats of table %2: type seat numbers from 1 to %3, for example 3, 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ sind keine Plätze von Tisch %2: Geben Sie Platznummern von 1 bis %3 ein, zum Beispiel 3, 7.</translation>
     </message>
     <message>
-        <source>A table&apos;s number and its seats are whole numbers, for example table 12 with 10 seats.</source>
-        <translation type="unfinished"></translation>
+        <source>A table's number and its seats are whole numbers, for example table 12 with 10 seats.</source>
+        <translation>Die Nummer eines Tisches und seine Plätze sind ganze Zahlen, zum Beispiel Tisch 12 mit 10 Plätzen.</translation>
     </message>
     <message>
         <source>Close a Taken Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Besetzten Platz sperren</translation>
     </message>
     <message>
         <source>Seat %1 at table %2 is taken by %3. Close it and give %3 another seat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1 an Tisch %2 ist von %3 besetzt. Den Platz sperren und %3 einen anderen Platz geben?</translation>
     </message>
     <message>
         <source>Close Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz sperren</translation>
     </message>
     <message>
         <source>Table Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch nicht hinzugefügt</translation>
     </message>
     <message>
         <source>Table Not Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch nicht entfernt</translation>
     </message>
     <message>
         <source>Table %1 has players or has broken. A table breaks when the others can take its players: confirm the break on the clock page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1 hat Spieler oder ist aufgelöst. Ein Tisch wird aufgelöst, wenn die anderen seine Spieler aufnehmen können: Bestätigen Sie die Auflösung auf der Uhrseite.</translation>
     </message>
     <message>
         <source>Draw Seats Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze neu auslosen</translation>
     </message>
     <message>
         <source>The seats are drawn already. A new draw gives everybody a new seat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plätze sind schon ausgelost. Eine neue Auslosung gibt allen einen neuen Platz.</translation>
     </message>
     <message>
         <source>Draw Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu auslosen</translation>
     </message>
     <message>
         <source>Seats Not Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze nicht ausgelost</translation>
     </message>
     <message>
         <source>Save Seating Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzplan speichern</translation>
     </message>
     <message>
         <source>Export Seating Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzplan exportieren</translation>
     </message>
 </context>
 <context>
     <name>PreferencesController</name>
     <message>
         <source>Type the length of a break in whole minutes, 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Länge einer Pause in ganzen Minuten ein, 1 oder mehr.</translation>
     </message>
     <message>
         <source>System (%1)</source>
-        <extracomment>The language choice that follows the system&apos;s; %1 is the language that gives, in its own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The language choice that follows the system's; %1 is the language that gives, in its own name.</extracomment>
+        <translation>System (%1)</translation>
     </message>
     <message>
-        <source>The system&apos;s (none)</source>
-        <translation type="unfinished"></translation>
+        <source>The system's (none)</source>
+        <translation>Die des Systems (keine)</translation>
     </message>
     <message>
-        <source>The system&apos;s (%1 — %2)</source>
-        <translation type="unfinished"></translation>
+        <source>The system's (%1 — %2)</source>
+        <translation>Die des Systems (%1 — %2)</translation>
     </message>
     <message>
         <source>Settings not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gelesen</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. %2  Varnello uses the default settings and leaves the file as it is until it next saves its settings; it then keeps a copy of the file beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden. %2  Varnello verwendet die Standardeinstellungen und lässt die Datei unverändert, bis es seine Einstellungen das nächste Mal speichert; dann legt es eine Kopie der Datei daneben.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Break length not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenlänge nicht geändert</translation>
     </message>
     <message>
-        <source>The break length &quot;%1&quot; is not a whole number of minutes, so breaks stay %2 minutes long. Type a whole number such as 10 in the preferences to change it.</source>
-        <translation type="unfinished"></translation>
+        <source>The break length "%1" is not a whole number of minutes, so breaks stay %2 minutes long. Type a whole number such as 10 in the preferences to change it.</source>
+        <translation>Die Pausenlänge „%1“ ist keine ganze Zahl von Minuten, daher dauern Pausen weiter %2 Minuten. Geben Sie in den Einstellungen eine ganze Zahl wie 10 ein, um sie zu ändern.</translation>
     </message>
     <message>
         <source>Settings not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gespeichert</translation>
     </message>
     <message>
         <source>The settings file %1 could not be written: %2.  The new settings apply until Varnello quits; the file keeps its previous contents. Check that you may write to its folder, then open and close the preferences again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: %2.  Die neuen Einstellungen gelten, bis Varnello beendet wird; die Datei behält ihren bisherigen Inhalt. Prüfen Sie, ob Sie in ihren Ordner schreiben dürfen, und öffnen und schließen Sie dann die Einstellungen erneut.</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <source>the file does not exist; %1 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei existiert nicht; stattdessen wird %1 verwendet</translation>
     </message>
     <message>
         <source>
 The settings file keeps these values until you close the preferences, which saves the settings shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Einstellungsdatei behält diese Werte, bis Sie die Einstellungen schließen; dabei werden die hier gezeigten Einstellungen gespeichert.</translation>
     </message>
     <message>
         <source>Choose the Sound for a New Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang für eine neue Stufe wählen</translation>
     </message>
     <message>
         <source>Choose the Sound for a Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang für eine Pause wählen</translation>
     </message>
     <message>
         <source>Cannot play the sound %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klang %1 kann nicht abgespielt werden: %2</translation>
     </message>
     <message>
         <source>
 Choose another sound above, or put the file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Wählen Sie oben einen anderen Klang oder legen Sie die Datei zurück.</translation>
     </message>
     <message>
         <source>Sounds cannot be played on this computer: %1. Start the sound server or connect a sound device, then start Varnello again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer können keine Klänge abgespielt werden: %1. Starten Sie den Soundserver oder schließen Sie ein Audiogerät an und starten Sie Varnello dann neu.</translation>
     </message>
 </context>
 <context>
     <name>PreferencesPanel</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Settings that could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen, die nicht verwendet werden konnten</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
     <message>
         <source>The language of the windows, the room view and the spoken announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Fenster, der Raumansicht und der gesprochenen Ansagen</translation>
     </message>
     <message>
         <source>Varnello uses the new language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnello verwendet die neue Sprache ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Break length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenlänge:</translation>
     </message>
     <message>
         <source>Break length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenlänge in Minuten</translation>
     </message>
     <message>
         <source>Length of every break, in whole minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge jeder Pause in ganzen Minuten</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge</translation>
     </message>
     <message>
         <source>Play sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge abspielen</translation>
     </message>
     <message>
         <source>Play a sound when a level or a break begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Klang abspielen, wenn eine Stufe oder Pause beginnt</translation>
     </message>
     <message>
         <source>New level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Stufe:</translation>
     </message>
     <message>
         <source>New level sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang für eine neue Stufe</translation>
     </message>
     <message>
         <source>Choose the new level sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Klang für eine neue Stufe wählen</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen…</translation>
     </message>
     <message>
         <source>Preview the new level sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Klang für eine neue Stufe anhören</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhören</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke:</translation>
     </message>
     <message>
         <source>New level volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke für eine neue Stufe</translation>
     </message>
     <message>
         <source>Break:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause:</translation>
     </message>
     <message>
         <source>Break sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang für eine Pause</translation>
     </message>
     <message>
         <source>Choose the break sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Klang für eine Pause wählen</translation>
     </message>
     <message>
         <source>Preview the break sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Klang für eine Pause anhören</translation>
     </message>
     <message>
         <source>Break volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke für eine Pause</translation>
     </message>
     <message>
         <source>Sounds that cannot be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge, die nicht abgespielt werden können</translation>
     </message>
     <message>
         <source>Announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
     <message>
         <source>Speak announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen sprechen</translation>
     </message>
     <message>
         <source>Speak each new level, break and warning aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede neue Stufe, Pause und Warnung laut ansagen</translation>
     </message>
     <message>
         <source>Voice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme:</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <source>Test Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme testen</translation>
     </message>
     <message>
         <source>Speak a sample announcement with this voice, speed and volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Beispielansage mit dieser Stimme, diesem Tempo und dieser Lautstärke sprechen</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Speaking speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechtempo</translation>
     </message>
     <message>
-        <source>Slower to the left, faster to the right; the middle is the voice&apos;s own pace</source>
-        <translation type="unfinished"></translation>
+        <source>Slower to the left, faster to the right; the middle is the voice's own pace</source>
+        <translation>Links langsamer, rechts schneller; die Mitte ist das eigene Tempo der Stimme</translation>
     </message>
     <message>
         <source>Speaking volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechlautstärke</translation>
     </message>
     <message>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung:</translation>
     </message>
     <message>
         <source>Warning before the end of a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung vor dem Ende einer Stufe</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>1 minute before the end of a level</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute vor dem Ende einer Stufe</translation>
     </message>
     <message>
         <source>2 minutes before the end of a level</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Minuten vor dem Ende einer Stufe</translation>
     </message>
     <message>
         <source>5 minutes before the end of a level</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten vor dem Ende einer Stufe</translation>
     </message>
     <message>
         <source>Speech status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachausgabe-Status</translation>
     </message>
     <message>
         <source>Speech engine and voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachausgabe und Stimme</translation>
     </message>
     <message>
         <source>Room view</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumansicht</translation>
     </message>
     <message>
         <source>Show the clock on other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr auf anderen Geräten zeigen</translation>
     </message>
     <message>
         <source>Phones, tablets and TVs on the same network open the clock in a browser; they can only watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Handys, Tablets und Fernseher im selben Netzwerk öffnen die Uhr im Browser; sie können nur zusehen</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Room view port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port der Raumansicht</translation>
     </message>
     <message>
         <source>The address to open is under Tournament &gt; Room View…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse zum Öffnen steht unter Turnier &gt; Raumansicht…</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld</translation>
     </message>
     <message>
         <source>C&amp;urrency:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Währung:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>The currency of buy-ins, the prize pool and the payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Währung von Buy-ins, Preispool und Auszahlungen</translation>
     </message>
     <message>
         <source>Round &amp;payouts to multiples of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;zahlungen runden auf Vielfache von:</translation>
     </message>
     <message>
         <source>Round payouts to multiples of</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlungen runden auf Vielfache von</translation>
     </message>
     <message>
         <source>Every place but the first is paid in multiples of this; first place gets what is left over</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Platz außer dem ersten wird in Vielfachen davon bezahlt; der erste Platz bekommt den Rest</translation>
     </message>
     <message>
         <source>Show player names in the room view</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielernamen in der Raumansicht zeigen</translation>
     </message>
     <message>
-        <source>Off: the room view&apos;s seats and Find my seat know the players by their entry numbers only</source>
-        <translation type="unfinished"></translation>
+        <source>Off: the room view's seats and Find my seat know the players by their entry numbers only</source>
+        <translation>Aus: Die Plätze der Raumansicht und „Meinen Platz finden“ kennen die Spieler nur an ihren Eintragsnummern</translation>
+    </message>
+    <message>
+        <source>Let paired phones control the clock</source>
+        <translation>Gekoppelte Handys die Uhr steuern lassen</translation>
+    </message>
+    <message>
+        <source>Let paired phones control the clock (Tournament &gt; Pair a Remote…)</source>
+        <translation>Gekoppelte Handys die Uhr steuern lassen (Turnier &gt; Fernbedienung koppeln…)</translation>
+    </message>
+    <message>
+        <source>A phone paired by its code can pause, knock out, add time and change levels; every other device only watches</source>
+        <translation>Ein über seinen Code gekoppeltes Handy kann anhalten, ausscheiden lassen, Zeit hinzufügen und Stufen wechseln; jedes andere Gerät sieht nur zu</translation>
     </message>
 </context>
 <context>
     <name>PresetNamePanel</name>
     <message>
         <source>Preset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset-Name</translation>
     </message>
     <message>
         <source>Name of the new preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Presets:</translation>
     </message>
     <message>
         <source>Preset name</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset-Name</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save Preset As</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset speichern unter</translation>
     </message>
     <message>
         <source>Save the current levels as a new preset named:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Stufen als neues Preset speichern unter dem Namen:</translation>
     </message>
     <message>
         <source>Rename Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset umbenennen</translation>
     </message>
     <message>
         <source>New name for the selected preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name für das gewählte Preset:</translation>
     </message>
     <message>
         <source>New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Preset</translation>
     </message>
 </context>
 <context>
     <name>PresetStore</name>
     <message>
         <source>Invalid filename or access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname oder Zugriffsfehler</translation>
     </message>
     <message>
         <source>The presets data file %1 was invalid or there was a file access error.  Overwrite file with default settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Presets-Datei %1 war ungültig, oder beim Zugriff trat ein Fehler auf.  Datei mit den Standardeinstellungen überschreiben?</translation>
     </message>
     <message>
         <source>The presets data file %1 does not contain a valid set of presets.  Overwrite file with default settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Presets-Datei %1 enthält keine gültigen Presets.  Datei mit den Standardeinstellungen überschreiben?</translation>
     </message>
     <message>
         <source>Invalid presets file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Presets-Datei</translation>
     </message>
     <message>
         <source>No presets in the presets file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Presets in der Presets-Datei</translation>
     </message>
     <message>
         <source>The presets data file %1 holds no presets.  Overwrite file with default settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Presets-Datei %1 enthält keine Presets.  Datei mit den Standardeinstellungen überschreiben?</translation>
     </message>
     <message>
         <source>The file could not be read, or it is not a property list with a dictionary of presets at its top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden, oder sie ist keine Property-Liste mit einem Verzeichnis von Presets auf oberster Ebene.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The file holds no presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Presets.</translation>
     </message>
     <message>
         <source>Preset: %1
 Problem: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset: %1
+Problem: %2</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>it could not be read, and no copy of it could be kept as %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie konnte nicht gelesen werden, und es konnte keine Kopie als %1 angelegt werden (%2)</translation>
     </message>
     <message>
         <source>Presets file changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets-Datei geändert</translation>
     </message>
     <message>
         <source>The presets file %1 was changed by another program after Varnello read it.  Reload it to use the presets it holds now (your unsaved changes stay in the level table), or keep yours: Varnello then saves your presets and keeps the other file as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Presets-Datei %1 wurde von einem anderen Programm geändert, nachdem Varnello sie gelesen hatte.  Laden Sie sie neu, um die Presets zu verwenden, die sie jetzt enthält (Ihre ungespeicherten Änderungen bleiben in der Stufentabelle), oder behalten Sie Ihre: Varnello speichert dann Ihre Presets und behält die andere Datei als %2.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Keep Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine behalten</translation>
     </message>
     <message>
-        <source>the other program&apos;s version could not be kept as %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <source>the other program's version could not be kept as %1 (%2)</source>
+        <translation>die Fassung des anderen Programms konnte nicht als %1 behalten werden (%2)</translation>
     </message>
     <message>
         <source>Presets not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets nicht gespeichert</translation>
     </message>
     <message>
         <source>The presets file %1 could not be written: %2.  Your presets are still here and the file keeps its previous contents. Check that you may write to its folder, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Presets-Datei %1 konnte nicht geschrieben werden: %2.  Ihre Presets sind noch da, und die Datei behält ihren bisherigen Inhalt. Prüfen Sie, ob Sie in ihren Ordner schreiben dürfen, und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>Unreadable presets kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlesbare Presets aufbewahrt</translation>
     </message>
     <message>
         <source>The presets file %1 could not be read, so Varnello kept it as %2 before replacing it.  To get those presets back, repair that copy (Show Details names the problem) and import it with Import Preset in the Presets menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Presets-Datei %1 konnte nicht gelesen werden, daher hat Varnello sie als %2 aufbewahrt, bevor es sie ersetzte.  Um diese Presets zurückzubekommen, reparieren Sie die Kopie („Details anzeigen“ nennt das Problem) und importieren Sie sie mit „Preset importieren“ im Menü Presets.</translation>
     </message>
     <message>
         <source>Export Levels to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen in Datei exportieren</translation>
     </message>
     <message>
         <source>Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren:</translation>
     </message>
     <message>
         <source>Preset not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset nicht exportiert</translation>
     </message>
     <message>
         <source>%1 is the file that holds all your presets.  No file was changed. Export to a file of another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die Datei, die alle Ihre Presets enthält.  Keine Datei wurde geändert. Exportieren Sie in eine Datei mit anderem Namen.</translation>
     </message>
     <message>
         <source>The preset could not be written to %1: %2.  No file was changed. Choose a folder you may write to and export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Preset konnte nicht nach %1 geschrieben werden: %2.  Keine Datei wurde geändert. Wählen Sie einen Ordner, in den Sie schreiben dürfen, und exportieren Sie erneut.</translation>
     </message>
     <message>
         <source>Import Levels from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen aus Datei importieren</translation>
     </message>
     <message>
         <source>It is a property list, but it holds no presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist eine Property-Liste, enthält aber keine Presets.</translation>
     </message>
     <message>
-        <source>It is a property list, but its entry &quot;%1&quot; is not a blind structure of five arrays of numbers (Show Details says what is wrong with it).</source>
-        <translation type="unfinished"></translation>
+        <source>It is a property list, but its entry "%1" is not a blind structure of five arrays of numbers (Show Details says what is wrong with it).</source>
+        <translation>Sie ist eine Property-Liste, aber ihr Eintrag „%1“ ist keine Blindstruktur aus fünf Zahlenlisten („Details anzeigen“ sagt, was daran falsch ist).</translation>
     </message>
     <message>
         <source>Presets not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets nicht importiert</translation>
     </message>
     <message>
         <source>%1 is not a presets file that Varnello can import.  %2  Nothing was imported and no file was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Presets-Datei, die Varnello importieren kann.  %2  Nichts wurde importiert und keine Datei geändert.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is now &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is now "%2"</source>
+        <translation>„%1“ heißt jetzt „%2“</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, level %2, %3: %4 is read as %5</source>
-        <translation type="unfinished"></translation>
+        <source>"%1", level %2, %3: %4 is read as %5</source>
+        <translation>„%1“, Stufe %2, %3: %4 wird als %5 gelesen</translation>
     </message>
     <message>
         <source>%1 was read, but not every value in it as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde gelesen, aber nicht jeder Wert darin so, wie er dasteht.</translation>
     </message>
     <message>
         <source>
 ... and %1 more (Show Details lists them all).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+… und %1 weitere („Details anzeigen“ listet alle auf).</translation>
     </message>
     <message>
         <source>  A level holds whole numbers of 32 bits, so fractions are cut and numbers beyond that range held at its end:
@@ -2158,27 +2188,35 @@ Problem: %2</source>
 %1
 
 The level table marks these cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Eine Stufe fasst ganze Zahlen mit 32 Bit, daher werden Nachkommastellen abgeschnitten und Zahlen außerhalb dieses Bereichs an seinem Ende gehalten:
+
+%1
+
+Die Stufentabelle markiert diese Zellen.</translation>
     </message>
     <message>
         <source>
 
 The file holds the values as Varnello reads them once presets are next saved; keep a copy of it first if you need the values as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Die Datei enthält die Werte so, wie Varnello sie liest, sobald die Presets das nächste Mal gespeichert werden; bewahren Sie vorher eine Kopie auf, wenn Sie die Werte brauchen, wie sie waren.</translation>
     </message>
     <message>
         <source>
 
 That file is left as it is; your presets file holds these presets as Varnello reads them once presets are next saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Diese Datei bleibt, wie sie ist; Ihre Presets-Datei enthält diese Presets so, wie Varnello sie liest, sobald die Presets das nächste Mal gespeichert werden.</translation>
     </message>
     <message>
         <source>Presets read with changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets mit Änderungen gelesen</translation>
     </message>
     <message>
         <source>Imported presets renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte Presets umbenannt</translation>
     </message>
     <message>
         <source>%1 of the imported presets had the name of a preset already in the list, so they were renamed:
@@ -2186,1478 +2224,1673 @@ That file is left as it is; your presets file holds these presets as Varnello re
 %2
 
 The presets you had keep their names and levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der importierten Presets hatten den Namen eines Presets, das schon in der Liste ist, daher wurden sie umbenannt:
+
+%2
+
+Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePairingWindow</name>
+    <message>
+        <source>Pair a Remote</source>
+        <translation>Fernbedienung koppeln</translation>
+    </message>
+    <message>
+        <source>The remote is off.</source>
+        <translation>Die Fernbedienung ist aus.</translation>
+    </message>
+    <message>
+        <source>&amp;Let paired phones control this clock</source>
+        <translation>Gekoppelte Handys diese Uhr &amp;steuern lassen</translation>
+    </message>
+    <message>
+        <source>The same switch as in File &gt; Preferences: kept for the next start. Turning it on also turns on the room view.</source>
+        <translation>Derselbe Schalter wie unter Datei &gt; Einstellungen: gilt auch beim nächsten Start. Einschalten schaltet auch die Raumansicht ein.</translation>
+    </message>
+    <message>
+        <source>QR code that pairs a phone</source>
+        <translation>QR-Code, der ein Handy koppelt</translation>
+    </message>
+    <message>
+        <source>Address the phone opens</source>
+        <translation>Adresse, die das Handy öffnet</translation>
+    </message>
+    <message>
+        <source>The address of this computer on the network the phone is on</source>
+        <translation>Die Adresse dieses Computers in dem Netzwerk, in dem das Handy ist</translation>
+    </message>
+    <message>
+        <source>&amp;New Code</source>
+        <translation>&amp;Neuer Code</translation>
+    </message>
+    <message>
+        <source>Show a new pairing code, good once for two minutes</source>
+        <translation>Einen neuen Kopplungscode zeigen, einmal gültig für zwei Minuten</translation>
+    </message>
+    <message>
+        <source>Paired phones (double-click a name to rename it):</source>
+        <translation>Gekoppelte Handys (Doppelklick auf einen Namen benennt ihn um):</translation>
+    </message>
+    <message>
+        <source>Paired phones</source>
+        <translation>Gekoppelte Handys</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation>Zuletzt benutzt</translation>
+    </message>
+    <message>
+        <source>&amp;Unpair</source>
+        <translation>&amp;Entkoppeln</translation>
+    </message>
+    <message>
+        <source>The chosen phone can no longer give commands, from now on</source>
+        <translation>Das gewählte Handy kann ab sofort keine Befehle mehr geben</translation>
+    </message>
+    <message>
+        <source>Unpair &amp;All</source>
+        <translation>&amp;Alle entkoppeln</translation>
+    </message>
+    <message>
+        <source>No phone can give commands any more, from now on: do this after the event</source>
+        <translation>Ab sofort kann kein Handy mehr Befehle geben: Tun Sie das nach der Veranstaltung</translation>
     </message>
 </context>
 <context>
     <name>ResumeOffer</name>
     <message>
         <source>Saved Tournament Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichertes Turnier unlesbar</translation>
     </message>
     <message>
         <source>The tournament saved in “%1” cannot be resumed: %2. The file could not be moved aside and stays as it is; Varnello starts without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das in „%1“ gespeicherte Turnier kann nicht fortgesetzt werden: %2. Die Datei konnte nicht beiseitegelegt werden und bleibt, wie sie ist; Varnello startet ohne sie.</translation>
     </message>
     <message>
         <source>The tournament saved in “%1” cannot be resumed: %2. The file was kept as “%3”; Varnello starts without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das in „%1“ gespeicherte Turnier kann nicht fortgesetzt werden: %2. Die Datei wurde als „%3“ aufbewahrt; Varnello startet ohne sie.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>the break after round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Pause nach Runde %1</translation>
     </message>
     <message>
         <source>round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1</translation>
     </message>
     <message>
         <source>%1 with %2 left, %3 of %4 players</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit %2 Restzeit, %3 von %4 Spielern</translation>
     </message>
     <message>
         <source>Resume Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnier fortsetzen</translation>
     </message>
     <message>
         <source>A tournament was running when Varnello stopped. It was last saved at %1, %2 ago: %3. Resume it where it is now (the clock ran on meanwhile), resume it paused where it stood when saved, or discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Turnier lief, als Varnello beendet wurde. Es wurde zuletzt um %1 gespeichert, vor %2: %3. Es dort fortsetzen, wo es jetzt steht (die Uhr lief inzwischen weiter), angehalten dort fortsetzen, wo es beim Speichern stand, oder verwerfen?</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Resume Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten fortsetzen</translation>
     </message>
     <message>
         <source>A paused tournament was open when Varnello stopped: %1. Resume it, paused as it was, or discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein angehaltenes Turnier war offen, als Varnello beendet wurde: %1. Es angehalten fortsetzen, wie es war, oder verwerfen?</translation>
     </message>
     <message>
         <source>Tournament Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnier beendet</translation>
     </message>
     <message>
         <source>While Varnello was stopped, the clock of the saved tournament ran past its last level, so the tournament is over. Its last figures stay on the clock page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während Varnello beendet war, lief die Uhr des gespeicherten Turniers über seine letzte Stufe hinaus, daher ist das Turnier vorbei. Seine letzten Werte bleiben auf der Uhrseite.</translation>
+    </message>
+</context>
+<context>
+    <name>RoomPage</name>
+    <message>
+        <source>Varnello Clock</source>
+        <translation>Varnello-Uhr</translation>
+    </message>
+    <message>
+        <source>No Tournament Running</source>
+        <translation>Kein Turnier läuft</translation>
+    </message>
+    <message>
+        <source>Tournament Over</source>
+        <translation>Turnier beendet</translation>
+    </message>
+    <message>
+        <source>Break Time Remaining</source>
+        <translation>Restzeit der Pause</translation>
+    </message>
+    <message>
+        <source>Round %1 Time Remaining</source>
+        <translation>Restzeit Runde %1</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Blinds and ante</source>
+        <translation>Blinds und Ante</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Prize pool and payouts</source>
+        <translation>Preispool und Auszahlungen</translation>
+    </message>
+    <message>
+        <source>Table moves</source>
+        <translation>Tischwechsel</translation>
+    </message>
+    <message>
+        <source>BLINDS</source>
+        <translation>BLINDS</translation>
+    </message>
+    <message>
+        <source>ANTE</source>
+        <translation>ANTE</translation>
+    </message>
+    <message>
+        <source>NEXT BLINDS</source>
+        <translation>NÄCHSTE BLINDS</translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>AVERAGE STACK</source>
+        <translation>DURCHSCHNITTSSTACK</translation>
+    </message>
+    <message>
+        <source>NEXT BREAK</source>
+        <translation>NÄCHSTE PAUSE</translation>
+    </message>
+    <message>
+        <source>PRIZE POOL</source>
+        <translation>PREISPOOL</translation>
+    </message>
+    <message>
+        <source>CHIPS IN PLAY</source>
+        <translation>CHIPS IM SPIEL</translation>
+    </message>
+    <message>
+        <source>REBUYS</source>
+        <translation>REBUYS</translation>
+    </message>
+    <message>
+        <source>ADD-ONS</source>
+        <translation>ADD-ONS</translation>
+    </message>
+    <message>
+        <source>PAYOUTS</source>
+        <translation>AUSZAHLUNGEN</translation>
+    </message>
+    <message>
+        <source>BREAK</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>ANGEHALTEN</translation>
+    </message>
+    <message>
+        <source>Find my seat</source>
+        <translation>Meinen Platz finden</translation>
+    </message>
+    <message>
+        <source>Connecting to the clock…</source>
+        <translation>Verbindung zur Uhr wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>The clock refused the connection.</source>
+        <translation>Die Uhr hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Trying again in 30 seconds.</source>
+        <translation>Neuer Versuch in 30 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Connection to the clock lost. Reconnecting…</source>
+        <translation>Verbindung zur Uhr verloren. Neue Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>No word from the clock: connection lost. Reconnecting…</source>
+        <translation>Keine Nachricht von der Uhr: Verbindung verloren. Neue Verbindung wird hergestellt…</translation>
     </message>
 </context>
 <context>
     <name>RoomTexts</name>
     <message>
         <source>Tournament Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnier beendet</translation>
     </message>
     <message>
         <source>No Tournament Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Turnier läuft</translation>
     </message>
     <message>
         <source>Break Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit der Pause</translation>
     </message>
     <message>
         <source>Round %1 Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit Runde %1</translation>
     </message>
     <message>
         <source>PLAYERS</source>
-        <translation type="unfinished"></translation>
+        <translation>SPIELER</translation>
     </message>
     <message>
         <source>NEXT BREAK</source>
-        <translation type="unfinished"></translation>
+        <translation>NÄCHSTE PAUSE</translation>
     </message>
     <message>
         <source>AVERAGE STACK</source>
-        <translation type="unfinished"></translation>
+        <translation>DURCHSCHNITTSSTACK</translation>
     </message>
     <message>
         <source>ANTE</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTE</translation>
     </message>
     <message>
         <source>BLINDS</source>
-        <translation type="unfinished"></translation>
+        <translation>BLINDS</translation>
     </message>
     <message>
         <source>NEXT BLINDS</source>
-        <translation type="unfinished"></translation>
+        <translation>NÄCHSTE BLINDS</translation>
     </message>
     <message>
         <source>PRIZE POOL</source>
-        <translation type="unfinished"></translation>
+        <translation>PREISPOOL</translation>
     </message>
     <message>
         <source>PLACES PAID</source>
-        <translation type="unfinished"></translation>
+        <translation>BEZAHLTE PLÄTZE</translation>
     </message>
     <message>
         <source>CHIPS IN PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIPS IM SPIEL</translation>
     </message>
     <message>
         <source>REBUYS</source>
-        <translation type="unfinished"></translation>
+        <translation>REBUYS</translation>
     </message>
     <message>
         <source>ADD-ONS</source>
-        <translation type="unfinished"></translation>
+        <translation>ADD-ONS</translation>
     </message>
     <message>
         <source>%1 paid</source>
         <extracomment>After the first places of the payouts: how many places are paid in all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bezahlt</translation>
     </message>
 </context>
 <context>
     <name>RoomViewWindow</name>
     <message>
         <source>Room View</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumansicht</translation>
     </message>
     <message>
-        <source>Open this address in a browser on any phone, tablet or TV on the same network, or scan the code with a phone&apos;s camera. The page only shows the clock; nobody can change anything from it.</source>
-        <translation type="unfinished"></translation>
+        <source>Open this address in a browser on any phone, tablet or TV on the same network, or scan the code with a phone's camera. The page only shows the clock; nobody can change anything from it.</source>
+        <translation>Öffnen Sie diese Adresse in einem Browser auf einem Handy, Tablet oder Fernseher im selben Netzwerk, oder scannen Sie den Code mit der Kamera eines Handys. Die Seite zeigt nur die Uhr; niemand kann darüber etwas ändern.</translation>
     </message>
     <message>
-        <source>QR code of the room view&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <source>QR code of the room view's address</source>
+        <translation>QR-Code der Adresse der Raumansicht</translation>
     </message>
     <message>
         <source>Addresses of the room view</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen der Raumansicht</translation>
     </message>
     <message>
         <source>Choose an address to show its QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Adresse, um ihren QR-Code zu zeigen</translation>
     </message>
     <message>
         <source>The room view is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Raumansicht ist aus.</translation>
     </message>
     <message>
         <source>&amp;Show the clock on other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr auf anderen Geräten &amp;zeigen</translation>
     </message>
     <message>
         <source>The same switch as in File &gt; Preferences: kept for the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Derselbe Schalter wie unter Datei &gt; Einstellungen: gilt auch beim nächsten Start</translation>
     </message>
     <message>
         <source>The room view could not start: %1. Choose another port in the preferences (File &gt; Preferences…) and close them to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Raumansicht konnte nicht starten: %1. Wählen Sie in den Einstellungen (Datei &gt; Einstellungen…) einen anderen Port und schließen Sie sie, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>The room view is off. Turn it on below to show the clock in a browser on any phone, tablet or TV on this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Raumansicht ist aus. Schalten Sie sie unten ein, um die Uhr im Browser auf jedem Handy, Tablet oder Fernseher in diesem Netzwerk zu zeigen.</translation>
     </message>
     <message>
-        <source>This computer has no network address that other devices can reach. Connect it to the room&apos;s network; the addresses appear here when this window is opened again.</source>
-        <translation type="unfinished"></translation>
+        <source>This computer has no network address that other devices can reach. Connect it to the room's network; the addresses appear here when this window is opened again.</source>
+        <translation>Dieser Computer hat keine Netzwerkadresse, die andere Geräte erreichen können. Verbinden Sie ihn mit dem Netzwerk des Raums; die Adressen erscheinen hier, wenn dieses Fenster erneut geöffnet wird.</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) watching now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Gerät sieht gerade zu.</numerusform><numerusform>%n Geräte sehen gerade zu.</numerusform></translation>
     </message>
 </context>
 <context>
     <name>ScreenSaverGuard</name>
     <message>
         <source>A tournament clock is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Turnieruhr läuft</translation>
     </message>
 </context>
 <context>
     <name>SeatMovesPanel</name>
     <message>
         <source>Table Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischwechsel</translation>
     </message>
     <message>
         <source>The tables are even.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tische sind ausgeglichen.</translation>
     </message>
     <message>
         <source>Player moving (the one due in the big blind next):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselnder Spieler (der als Nächster im Big Blind wäre):</translation>
     </message>
     <message>
         <source>Player moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselnder Spieler</translation>
     </message>
     <message>
         <source>&amp;Undo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel &amp;zurücknehmen</translation>
     </message>
     <message>
         <source>&amp;Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestätigen</translation>
     </message>
     <message>
         <source>: the final table forms.</source>
-        <translation type="unfinished"></translation>
+        <translation>: Der Finaltisch bildet sich.</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>&amp;Confirm Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung &amp;bestätigen</translation>
     </message>
     <message>
         <source>&amp;Confirm Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel &amp;bestätigen</translation>
     </message>
     <message>
         <source>The final table plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Finaltisch spielt.</translation>
     </message>
     <message>
         <source> (then %1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation> (danach %1 weitere)</translation>
     </message>
     <message>
         <source>Seat %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1 · %2</translation>
     </message>
     <message>
         <source>Move Not Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel nicht ausgeführt</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Move Not Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel nicht zurückgenommen</translation>
     </message>
 </context>
 <context>
     <name>Seating</name>
     <message>
         <source>Entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1</translation>
     </message>
     <message>
         <source>Table number %1 is not a number from 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischnummer %1 ist keine Zahl von 1 bis %2.</translation>
     </message>
     <message>
         <source>Table %1 has %2 seats; a table has from 1 to %3 seats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1 hat %2 Plätze; ein Tisch hat 1 bis %3 Plätze.</translation>
     </message>
     <message>
         <source>Table %1 is listed twice: give each table a number of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1 steht zweimal in der Liste: Geben Sie jedem Tisch eine eigene Nummer.</translation>
     </message>
     <message>
         <source>There must be at least one table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es muss mindestens einen Tisch geben.</translation>
     </message>
     <message>
         <source>There can be at most %1 tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann höchstens %1 Tische geben.</translation>
     </message>
     <message>
         <source>There is no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Tisch %1.</translation>
     </message>
     <message>
         <source>Table %1 has players or has broken: only a table nobody sits at can change while the seats are drawn. Add a table instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1 hat Spieler oder ist aufgelöst: Nur ein Tisch, an dem niemand sitzt, kann sich ändern, solange die Plätze ausgelost sind. Fügen Sie stattdessen einen Tisch hinzu.</translation>
     </message>
     <message>
         <source>Table %1 has players or has broken: only a table nobody sits at can go while the seats are drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1 hat Spieler oder ist aufgelöst: Nur ein Tisch, an dem niemand sitzt, kann entfernt werden, solange die Plätze ausgelost sind.</translation>
     </message>
     <message>
         <source>There is no table to seat the players at: set up the tables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Tisch, an den die Spieler gesetzt werden können: Richten Sie zuerst die Tische ein.</translation>
     </message>
     <message>
         <source>There is nobody to seat: add the entries first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt niemanden zu setzen: Fügen Sie zuerst die Einträge hinzu.</translation>
     </message>
     <message>
         <source>%1 entries but only %2 open seats: %3 more seats are needed. Nobody was seated; add a table or open seats, then draw again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge, aber nur %2 freie Plätze: Es werden %3 Plätze mehr gebraucht. Niemand wurde gesetzt; fügen Sie einen Tisch hinzu oder geben Sie Plätze frei und losen Sie dann erneut aus.</translation>
     </message>
     <message>
         <source>%1 entries seated at %2 tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge an %2 Tische gesetzt.</translation>
     </message>
     <message>
         <source>Nobody has been knocked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand ist ausgeschieden.</translation>
     </message>
     <message>
         <source>%1 has re-entered as entry %2: remove that entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist als Eintrag %2 wieder eingestiegen: Entfernen Sie zuerst diesen Eintrag.</translation>
     </message>
     <message>
         <source>Entry %1 is no longer in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 ist nicht mehr in der Liste.</translation>
     </message>
     <message>
         <source>There is no free seat for %1: undo the last table move or open a seat first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen freien Platz für %1: Nehmen Sie den letzten Tischwechsel zurück oder geben Sie zuerst einen Platz frei.</translation>
     </message>
     <message>
         <source>That move is no longer needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Wechsel wird nicht mehr gebraucht.</translation>
     </message>
     <message>
         <source>%1 does not sit at table %2: choose a player of that table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sitzt nicht an Tisch %2: Wählen Sie einen Spieler dieses Tisches.</translation>
     </message>
     <message>
         <source>No table is breaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Tisch wird aufgelöst.</translation>
     </message>
     <message>
         <source>No move has been made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Wechsel ausgeführt.</translation>
     </message>
     <message>
         <source>%1 is no longer where the move put him, or his old seat is taken: move the players by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr dort, wohin der Wechsel ihn gesetzt hat, oder sein alter Platz ist besetzt: Setzen Sie die Spieler von Hand um.</translation>
     </message>
     <message>
         <source>Table %1 → Table %2, seat %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1 → Tisch %2, Platz %3</translation>
     </message>
     <message>
         <source>Table %1 is breaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1 wird aufgelöst</translation>
     </message>
     <message>
         <source>its entries or tables are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Einträge oder Tische fehlen</translation>
     </message>
     <message>
         <source>it has more entries or tables than a tournament can have</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat mehr Einträge oder Tische, als ein Turnier haben kann</translation>
     </message>
     <message>
         <source>an entry is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Eintrag ist beschädigt</translation>
     </message>
     <message>
         <source>its entry numbers are not in order</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Eintragsnummern sind nicht in Reihenfolge</translation>
     </message>
     <message>
         <source>a table is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Tisch ist beschädigt</translation>
     </message>
     <message>
         <source>table %1 seats an entry that cannot sit there</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1 setzt einen Eintrag, der dort nicht sitzen kann</translation>
     </message>
     <message>
         <source>a knock-out names an entry that is not out</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ausscheiden nennt einen Eintrag, der nicht ausgeschieden ist</translation>
     </message>
 </context>
 <context>
     <name>SeatingCommands</name>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Table moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischwechsel</translation>
     </message>
     <message>
         <source>Draw Seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze auslosen</translation>
     </message>
     <message>
         <source>Confirm Table Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischwechsel bestätigen</translation>
     </message>
     <message>
         <source>Undo Table Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischwechsel zurücknehmen</translation>
     </message>
     <message>
         <source>Finishing List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzierungsliste…</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spieler</translation>
     </message>
     <message>
         <source>Not Knocked Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgeschieden</translation>
     </message>
     <message>
         <source>%1 is not in the tournament any more, or is the last player left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr im Turnier oder ist der letzte verbliebene Spieler.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Knock-Out Not Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausscheiden nicht zurückgenommen</translation>
     </message>
     <message>
         <source>No Free Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein freier Platz</translation>
     </message>
     <message>
         <source>Entry %1 Seated</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 gesetzt</translation>
     </message>
     <message>
         <source>Every open seat is taken or held for a table move. Add a table or open a closed seat on the Players tab, then add the entry again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder freie Platz ist besetzt oder für einen Tischwechsel reserviert. Fügen Sie auf dem Reiter Spieler einen Tisch hinzu oder geben Sie einen gesperrten Platz frei und fügen Sie den Eintrag dann erneut hinzu.</translation>
     </message>
     <message>
         <source>table %1, seat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1, Platz %2</translation>
     </message>
     <message>
         <source>%1 re-enters as entry %2 and sits at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steigt als Eintrag %2 wieder ein und sitzt an %3.</translation>
     </message>
     <message>
         <source>Entry %1 sits at %2. Type a name for it on the Players tab if you have one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 sitzt an %2. Geben Sie auf dem Reiter Spieler einen Namen dafür ein, wenn Sie einen haben.</translation>
     </message>
     <message>
         <source>%1 (entry %2) sits at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Eintrag %2) sitzt an %3.</translation>
     </message>
 </context>
 <context>
     <name>SeatingDocuments</name>
     <message>
         <source>Save As:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter:</translation>
     </message>
     <message>
         <source>%1 Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht gespeichert</translation>
     </message>
     <message>
         <source>The %1 could not be saved to “%2”: %3. Choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht unter „%2“ gespeichert werden: %3. Wählen Sie einen anderen Ort.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1</translation>
     </message>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>(closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gesperrt)</translation>
     </message>
     <message>
         <source>Draw %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslosung %1</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>Prize</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei</translation>
     </message>
 </context>
 <context>
     <name>SetupController</name>
     <message>
         <source>Type the number of players as a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Zahl der Spieler als ganze Zahl von 1 bis %1 ein.</translation>
     </message>
     <message>
         <source>Type the chips each player starts with as a whole number, 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Chips, mit denen jeder Spieler beginnt, als ganze Zahl ein, 1 oder mehr.</translation>
     </message>
     <message>
         <source>New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Preset</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset speichern</translation>
     </message>
     <message>
         <source>Save Preset As</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset speichern unter</translation>
     </message>
     <message>
         <source>Rename Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset umbenennen</translation>
     </message>
     <message>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset löschen</translation>
     </message>
     <message>
         <source>Import Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset importieren</translation>
     </message>
     <message>
         <source>Export Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset exportieren</translation>
     </message>
     <message>
-        <source>The number of players &quot;%1&quot; is not a whole number from 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The number of players "%1" is not a whole number from 1 to %2.</source>
+        <translation>Die Spielerzahl „%1“ ist keine ganze Zahl von 1 bis %2.</translation>
     </message>
     <message>
-        <source>The starting stack &quot;%1&quot; is not a whole number of chips, 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <source>The starting stack "%1" is not a whole number of chips, 1 or more.</source>
+        <translation>Der Startstack „%1“ ist keine ganze Zahl von Chips, 1 oder mehr.</translation>
     </message>
     <message>
         <source>Cannot Begin Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnier kann nicht beginnen</translation>
     </message>
     <message>
         <source>%1  Correct the marked field in the editor, then begin again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Korrigieren Sie das markierte Feld im Editor und beginnen Sie dann erneut.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save Altered Levels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Stufen speichern?</translation>
     </message>
     <message>
         <source>You have altered the current level.  Save before changing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die aktuellen Stufen geändert.  Vor dem Wechsel speichern?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Presets not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets nicht gespeichert</translation>
     </message>
     <message>
         <source>The presets file %1 could not be written at the last save, so it lacks your latest presets.  Stay to mend the problem and save again, or quit and lose them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Presets-Datei %1 konnte beim letzten Speichern nicht geschrieben werden, daher fehlen ihr Ihre neuesten Presets.  Bleiben Sie, um das Problem zu beheben und erneut zu speichern, oder beenden Sie und verlieren Sie sie.</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleiben</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem beenden</translation>
     </message>
     <message>
         <source>Save changes before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen vor dem Beenden speichern?</translation>
     </message>
     <message>
         <source>The levels in the table are not saved in any preset.  Save them as a new preset before Varnello quits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen in der Tabelle sind in keinem Preset gespeichert.  Als neues Preset speichern, bevor Varnello beendet wird?</translation>
     </message>
     <message>
         <source>The levels of %1 have changes that are not saved.  Save them before Varnello quits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen von %1 haben ungespeicherte Änderungen.  Speichern, bevor Varnello beendet wird?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Levels Not Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen nicht gelöscht</translation>
     </message>
     <message>
         <source>The running tournament needs at least one level. Keep one level, or end the tournament first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das laufende Turnier braucht mindestens eine Stufe. Behalten Sie eine Stufe oder beenden Sie zuerst das Turnier.</translation>
     </message>
     <message>
         <source>Delete Multiple Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Stufen löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete multiple levels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich mehrere Stufen löschen?</translation>
     </message>
     <message>
         <source>No New Levels During a Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine neuen Stufen während eines Turniers</translation>
     </message>
     <message>
         <source>New would empty the levels of the running tournament. End the tournament first, or use Save As to keep these levels under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Neu“ würde die Stufen des laufenden Turniers leeren. Beenden Sie zuerst das Turnier oder verwenden Sie „Speichern unter“, um diese Stufen unter einem neuen Namen zu behalten.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das gewählte Preset wirklich löschen?</translation>
     </message>
     <message>
         <source>Name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Name existiert schon</translation>
     </message>
     <message>
         <source>The name %1 already exists, please provide a unique identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name %1 existiert schon, bitte geben Sie einen eindeutigen Namen an</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SetupPage</name>
     <message>
         <source>Blind Structure Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset der Blindstruktur</translation>
     </message>
     <message>
         <source>P&amp;reset:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;reset:</translation>
     </message>
     <message>
         <source>Choose the blind structure to edit and to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Blindstruktur wählen, die bearbeitet und gespielt wird</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Preset commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset-Befehle</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Start a new, empty preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues, leeres Preset beginnen</translation>
     </message>
     <message>
         <source>Store the levels into the selected preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen im gewählten Preset speichern</translation>
     </message>
     <message>
         <source>Store the levels as a new preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen als neues Preset speichern</translation>
     </message>
     <message>
         <source>Give the selected preset another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem gewählten Preset einen anderen Namen geben</translation>
     </message>
     <message>
         <source>Delete the selected preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Preset löschen</translation>
     </message>
     <message>
         <source>New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Preset</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset speichern</translation>
     </message>
     <message>
         <source>Save Preset As</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset speichern unter</translation>
     </message>
     <message>
         <source>Rename Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset umbenennen</translation>
     </message>
     <message>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset löschen</translation>
     </message>
     <message>
         <source>Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnier</translation>
     </message>
     <message>
         <source>&amp;Players:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spieler:</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>Players at the start of the tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler zu Beginn des Turniers</translation>
     </message>
     <message>
         <source>Starting &amp;stack:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start&amp;stack:</translation>
     </message>
     <message>
         <source>Starting stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Startstack</translation>
     </message>
     <message>
         <source>1000</source>
-        <translation type="unfinished"></translation>
+        <translation>1000</translation>
     </message>
     <message>
         <source>Chips each player starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Chips, mit denen jeder Spieler beginnt</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen</translation>
     </message>
     <message>
         <source>Level commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenbefehle</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>−</source>
-        <translation type="unfinished"></translation>
+        <translation>−</translation>
     </message>
     <message>
         <source>Add a level after the last one</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stufe nach der letzten hinzufügen</translation>
     </message>
     <message>
         <source>Delete the selected levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Stufen löschen</translation>
     </message>
     <message>
         <source>Add Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe hinzufügen</translation>
     </message>
     <message>
         <source>Delete Selected Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Stufen löschen</translation>
     </message>
     <message>
         <source>When a value changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn sich ein Wert ändert:</translation>
     </message>
     <message>
         <source>Continue blinds below</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinds unten fortsetzen</translation>
     </message>
     <message>
         <source>A changed small blind continues its step through the later levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein geänderter Small Blind setzt seine Schrittweite in den späteren Stufen fort</translation>
     </message>
     <message>
         <source>Same ante below</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Ante unten</translation>
     </message>
     <message>
         <source>A changed ante is given to every later level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine geänderte Ante gilt für jede spätere Stufe</translation>
     </message>
     <message>
         <source>Same minutes for all</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Minuten für alle</translation>
     </message>
     <message>
         <source>A changed duration is given to every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine geänderte Dauer gilt für jede Stufe</translation>
     </message>
     <message>
         <source>Suggest Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen vorschlagen</translation>
     </message>
     <message>
         <source>Suggest Levels…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen vorschlagen…</translation>
     </message>
     <message>
         <source>Let the assistant suggest a whole blind structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Assistenten eine ganze Blindstruktur vorschlagen lassen</translation>
     </message>
     <message>
         <source>Buy-in and Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy-in und Preise</translation>
     </message>
     <message>
         <source>B&amp;uy-in:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;uy-in:</translation>
     </message>
     <message>
         <source>Buy-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy-in</translation>
     </message>
     <message>
         <source>What each entry pays into the prize pool, in whole units of the currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Was jeder Eintrag in den Preispool zahlt, in ganzen Einheiten der Währung</translation>
     </message>
     <message>
         <source>+ &amp;fee:</source>
-        <translation type="unfinished"></translation>
+        <translation>+ &amp;Gebühr:</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebühr</translation>
     </message>
     <message>
         <source>What each entry pays the house on top of the buy-in; not part of the prize pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Was jeder Eintrag zusätzlich zum Buy-in an das Haus zahlt; nicht Teil des Preispools</translation>
     </message>
     <message>
         <source>&amp;Guaranteed pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garantierter Pool:</translation>
     </message>
     <message>
         <source>Guaranteed prize pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantierter Preispool</translation>
     </message>
     <message>
         <source>The prize pool is at least this much, however few enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preispool beträgt mindestens so viel, wie wenige auch teilnehmen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>Allow rebuys</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuys erlauben</translation>
     </message>
     <message>
         <source>&amp;Rebuys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rebuys</translation>
     </message>
     <message>
         <source>Players may buy chips again, up to and including the chosen level</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler dürfen bis einschließlich der gewählten Stufe erneut Chips kaufen</translation>
     </message>
     <message>
         <source>Rebuy price</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuy-Preis</translation>
     </message>
     <message>
         <source>What a rebuy costs; all of it goes into the prize pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ein Rebuy kostet; alles geht in den Preispool</translation>
     </message>
     <message>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>für</translation>
     </message>
     <message>
         <source>Rebuy chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuy-Chips</translation>
     </message>
     <message>
         <source>Chips a rebuy gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Chips, die ein Rebuy gibt</translation>
     </message>
     <message>
         <source>chips, up to &amp;level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chips, bis &amp;Stufe:</translation>
     </message>
     <message>
         <source>Last rebuy level</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Rebuy-Stufe</translation>
     </message>
     <message>
         <source>Rebuys are taken through this level and the break after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuys werden bis zu dieser Stufe und der Pause danach angenommen</translation>
     </message>
     <message>
         <source>Offer an add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Add-on anbieten</translation>
     </message>
     <message>
         <source>&amp;Add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add-on</translation>
     </message>
     <message>
         <source>Every player may buy extra chips once, at the chosen break</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Spieler darf einmal zusätzliche Chips kaufen, in der gewählten Pause</translation>
     </message>
     <message>
         <source>Add-on price</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on-Preis</translation>
     </message>
     <message>
         <source>What the add-on costs; all of it goes into the prize pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Add-on kostet; alles geht in den Preispool</translation>
     </message>
     <message>
         <source>Add-on chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on-Chips</translation>
     </message>
     <message>
         <source>Chips the add-on gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Chips, die das Add-on gibt</translation>
     </message>
     <message>
         <source>chips, at the break a&amp;fter level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chips, in der Pause &amp;nach Stufe:</translation>
     </message>
     <message>
         <source>Add-on break</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on-Pause</translation>
     </message>
     <message>
         <source>The add-on is taken at the break after this level and during the level that follows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Add-on wird in der Pause nach dieser Stufe und während der folgenden Stufe angenommen</translation>
     </message>
     <message>
         <source>Prize pool and payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Preispool und Auszahlungen</translation>
     </message>
     <message>
         <source>Pa&amp;youts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;zahlungen…</translation>
     </message>
     <message>
         <source>Choose the share of the prize pool each place gets</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Anteil am Preispool wählen, den jeder Platz bekommt</translation>
     </message>
 </context>
 <context>
     <name>Sound</name>
     <message>
         <source>Sounds (*.wav *.aif *.aiff *.aifc *.flac *.ogg *.oga *.mp3 *.m4a *.caf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge (*.wav *.aif *.aiff *.aifc *.flac *.ogg *.oga *.mp3 *.m4a *.caf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>SpeechPreferences</name>
     <message>
         <source>The speech engine %1 cannot start: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe %1 kann nicht starten: %2. %3</translation>
     </message>
     <message>
         <source>The speech engine %1 broke off at first, then said it in full. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe %1 brach zuerst ab und sprach es dann vollständig. %2</translation>
     </message>
     <message>
         <source>The speech engine %1 broke off (%2) and did not say “%3”, even when tried again. Sounds are not affected. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe %1 brach ab (%2) und sprach „%3“ nicht, auch nicht beim erneuten Versuch. Klänge sind davon nicht betroffen. %4</translation>
     </message>
     <message>
         <source>Default voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardstimme</translation>
     </message>
     <message>
         <source>%1 (not installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht installiert)</translation>
     </message>
     <message>
         <source>No speech engine is installed, so announcements cannot be spoken. Install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng (or qt6-speech-flite-plugin), then start Varnello again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Sprachausgabe installiert, daher können Ansagen nicht gesprochen werden. Installieren Sie die Pakete qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng (oder qt6-speech-flite-plugin) und starten Sie Varnello dann neu.</translation>
     </message>
     <message>
         <source>The speech engine %1 offers no voice it can speak with, so announcements cannot be spoken. Reinstall the engine (for flite, the package qt6-speech-flite-plugin), then start Varnello again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe %1 bietet keine Stimme, mit der sie sprechen kann, daher können Ansagen nicht gesprochen werden. Installieren Sie sie neu (für flite das Paket qt6-speech-flite-plugin) und starten Sie Varnello dann neu.</translation>
     </message>
     <message>
         <source>Choose a voice of speech-dispatcher above, then press Test Voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie oben eine Stimme von speech-dispatcher und drücken Sie dann „Stimme testen“.</translation>
     </message>
     <message>
         <source>The speech-dispatcher engine speaks more steadily: install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe speech-dispatcher spricht zuverlässiger: Installieren Sie die Pakete qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng und starten Sie Varnello dann neu.</translation>
     </message>
     <message>
         <source>Choose another voice above, then press Test Voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie oben eine andere Stimme und drücken Sie dann „Stimme testen“.</translation>
     </message>
     <message>
         <source>The voice %1 is not installed on this computer; the default voice speaks instead. Choose another voice to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimme %1 ist auf diesem Computer nicht installiert; stattdessen spricht die Standardstimme. Wählen Sie eine andere Stimme als Ersatz.</translation>
     </message>
     <message>
         <source>Announcements are spoken by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen spricht %1.</translation>
     </message>
     <message>
         <source>Announcements are spoken by %1 with the voice %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen spricht %1 mit der Stimme %2.</translation>
     </message>
     <message>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen spricht %1 mit seiner Standardstimme, %2.</translation>
     </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
     <message>
         <source>Start at Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Stufe beginnen</translation>
     </message>
     <message>
         <source>Begin at this level, with this time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei dieser Stufe beginnen, mit dieser Restzeit:</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stufe:</translation>
     </message>
     <message>
         <source>Level to start at</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe, bei der begonnen wird</translation>
     </message>
     <message>
         <source>&amp;Time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restzeit:</translation>
     </message>
     <message>
         <source>Minutes left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restliche Minuten</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> Min.</translation>
     </message>
     <message>
         <source>Seconds left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restliche Sekunden</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen</translation>
     </message>
     <message>
         <source>Move the running tournament to this level, with this time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das laufende Turnier auf diese Stufe setzen, mit dieser Restzeit:</translation>
     </message>
     <message>
         <source>Begin the tournament at this level, with this time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Turnier bei dieser Stufe beginnen, mit dieser Restzeit:</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen</translation>
     </message>
     <message>
         <source>Round %1: %2/%3, ante %4 (%5 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1: %2/%3, Ante %4 (%5 Min.)</translation>
     </message>
     <message>
         <source>Set Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit setzen</translation>
     </message>
     <message>
         <source>Time left in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit in %1:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
 </context>
 <context>
     <name>SuggestPanel</name>
     <message>
         <source>Blind Level Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Blindstufen-Assistent</translation>
     </message>
     <message>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinds</translation>
     </message>
     <message>
         <source>From the initial stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Startstack</translation>
     </message>
     <message>
         <source>Suggest the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Stack vorschlagen</translation>
     </message>
     <message>
         <source>Smallest chip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinster Chip:</translation>
     </message>
     <message>
         <source>Smallest chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinster Chip</translation>
     </message>
     <message>
         <source>25</source>
-        <translation type="unfinished"></translation>
+        <translation>25</translation>
     </message>
     <message>
         <source>Level length (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenlänge (Minuten):</translation>
     </message>
     <message>
         <source>Level length in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenlänge in Minuten</translation>
     </message>
     <message>
         <source>20</source>
-        <translation type="unfinished"></translation>
+        <translation>20</translation>
     </message>
     <message>
         <source>Tournament length (hours):</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnierlänge (Stunden):</translation>
     </message>
     <message>
         <source>Tournament length in hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnierlänge in Stunden</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Initial stack:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startstack:</translation>
     </message>
     <message>
         <source>Initial stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Startstack</translation>
     </message>
     <message>
         <source>10000</source>
-        <translation type="unfinished"></translation>
+        <translation>10000</translation>
     </message>
     <message>
         <source>Players:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler:</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Suggested levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagene Stufen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Use These Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stufen verwenden</translation>
     </message>
 </context>
 <context>
     <name>SuggestTableModel</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Small Blind</source>
-        <translation type="unfinished"></translation>
+        <translation>Small Blind</translation>
     </message>
     <message>
         <source>Big Blind</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Blind</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
     <name>TournamentState</name>
     <message>
         <source>“%1” is missing or not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ fehlt oder ist keine Zahl</translation>
     </message>
     <message>
         <source>it was written in format %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde im Format %1 geschrieben, nicht %2</translation>
     </message>
     <message>
         <source>the time it was saved is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeit der Speicherung fehlt</translation>
     </message>
     <message>
         <source>the time it was saved is of the type %1 where a text such as 2026-03-14T18:00:00.000Z was expected</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeit der Speicherung hat den Typ %1, wo ein Text wie 2026-03-14T18:00:00.000Z erwartet wurde</translation>
     </message>
     <message>
-        <source>the time it was saved, &quot;%1&quot;, is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <source>the time it was saved, "%1", is not a date and time</source>
+        <translation>die Zeit der Speicherung, „%1“, ist kein Datum mit Uhrzeit</translation>
     </message>
     <message>
         <source>its blind structure is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Blindstruktur fehlt oder ist beschädigt</translation>
     </message>
     <message>
         <source>its blind structure has no level</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Blindstruktur hat keine Stufe</translation>
     </message>
     <message>
         <source>level %1 is not in its blind structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1 ist nicht in seiner Blindstruktur</translation>
     </message>
     <message>
         <source>its time left is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Restzeit liegt außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>its %1 players are more than the %2 a tournament can have</source>
-        <translation type="unfinished"></translation>
+        <translation>seine %1 Spieler sind mehr als die %2, die ein Turnier haben kann</translation>
     </message>
     <message>
         <source>its players or starting stack are out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Spieler oder sein Startstack liegen außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it is far too large</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist viel zu groß</translation>
     </message>
     <message>
         <source>it is not a property list</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Property-Liste</translation>
     </message>
 </context>
 <context>
     <name>TourneyController</name>
     <message>
         <source>the break</source>
-        <translation type="unfinished"></translation>
+        <translation>die Pause</translation>
     </message>
     <message>
         <source>round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1</translation>
     </message>
     <message>
         <source>Not Enough Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Stufen</translation>
     </message>
     <message>
         <source>You must have at least one level to begin the tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie brauchen mindestens eine Stufe, um das Turnier zu beginnen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The final figures of the tournament that ended give way, on the clock and on every display window, to the first level of a new tournament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten Werte des beendeten Turniers weichen auf der Uhr und in jedem Anzeigefenster der ersten Stufe eines neuen Turniers.</translation>
     </message>
     <message>
         <source>The clock begins the first level for the players and the stack on the Setup tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr beginnt die erste Stufe mit den Spielern und dem Stack vom Reiter Vorbereitung.</translation>
     </message>
     <message>
         <source>Begin a New Tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Turnier beginnen?</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>End Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnier beenden</translation>
     </message>
     <message>
         <source>Are you sure you want to end the current tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das laufende Turnier wirklich beenden?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Replace the levels of the running tournament?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen des laufenden Turniers ersetzen?</translation>
     </message>
     <message>
         <source>The clock goes on at the same level and time, with the blinds of the new levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr läuft mit derselben Stufe und Zeit weiter, mit den Blinds der neuen Stufen.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>A Tournament Is Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Turnier läuft</translation>
     </message>
     <message>
         <source>Quitting now stops the clock. The tournament is kept, and Varnello offers to resume it at the next start. Quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden hält jetzt die Uhr an. Das Turnier wird aufbewahrt, und Varnello bietet beim nächsten Start an, es fortzusetzen. Trotzdem beenden?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>Urgency</name>
     <message>
         <source>BREAK</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE</translation>
     </message>
     <message>
         <source>PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>ANGEHALTEN</translation>
     </message>
 </context>
 <context>
     <name>Varnello</name>
     <message>
         <source>Tournament Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnier nicht gespeichert</translation>
     </message>
     <message>
-        <source>The running tournament could not be saved to “%1”: %2. The clock keeps running, but if Varnello stops now the tournament cannot be resumed. Free some disk space or check the folder&apos;s permissions.</source>
-        <translation type="unfinished"></translation>
+        <source>The running tournament could not be saved to “%1”: %2. The clock keeps running, but if Varnello stops now the tournament cannot be resumed. Free some disk space or check the folder's permissions.</source>
+        <translation>Das laufende Turnier konnte nicht unter „%1“ gespeichert werden: %2. Die Uhr läuft weiter, aber wenn Varnello jetzt beendet wird, kann das Turnier nicht fortgesetzt werden. Geben Sie Speicherplatz frei oder prüfen Sie die Rechte des Ordners.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The final table forms at table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Finaltisch bildet sich an Tisch %1.</translation>
     </message>
     <message>
         <source>Room view</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumansicht</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge</translation>
     </message>
     <message>
         <source>Sounds cannot be played: %1. Start the sound server or connect a sound device, then start Varnello again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge können nicht abgespielt werden: %1. Starten Sie den Soundserver oder schließen Sie ein Audiogerät an und starten Sie Varnello dann neu.</translation>
     </message>
 </context>
 <context>
     <name>WholeNumberDelegate</name>
     <message>
         <source>Type a whole number, 0 or more, such as 1500.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl ein, 0 oder mehr, etwa 1500.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a whole number of 0 or more: type digits only, such as 1500. Escape keeps the cell as it was.</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a whole number of 0 or more: type digits only, such as 1500. Escape keeps the cell as it was.</source>
+        <translation>„%1“ ist keine ganze Zahl von 0 oder mehr: Geben Sie nur Ziffern ein, etwa 1500. Escape lässt die Zelle, wie sie war.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Varnello is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnello läuft schon</translation>
     </message>
     <message>
         <source>Another Varnello holds %1 but does not answer.  It may be hung: end it (or wait until it responds), then start Varnello again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Varnello hält %1, antwortet aber nicht.  Es hängt vielleicht: Beenden Sie es (oder warten Sie, bis es antwortet) und starten Sie Varnello dann neu.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

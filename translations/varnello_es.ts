@@ -1035,6 +1035,14 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
         <source>Ctrl+Alt+A</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pair a Remote…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let a phone control this clock: scan the code, and the phone&apos;s commands show here</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoneyPanel</name>
@@ -1960,6 +1968,18 @@ Choose another sound above, or put the file back.</source>
         <source>Off: the room view&apos;s seats and Find my seat know the players by their entry numbers only</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Let paired phones control the clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let paired phones control the clock (Tournament &gt; Pair a Remote…)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A phone paired by its code can pause, knock out, add time and change levels; every other device only watches</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PresetNamePanel</name>
@@ -2190,6 +2210,77 @@ The presets you had keep their names and levels.</source>
     </message>
 </context>
 <context>
+    <name>RemotePairingWindow</name>
+    <message>
+        <source>Pair a Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Let paired phones control this clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same switch as in File &gt; Preferences: kept for the next start. Turning it on also turns on the room view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code that pairs a phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address the phone opens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of this computer on the network the phone is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show a new pairing code, good once for two minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired phones (double-click a name to rename it):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired phones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Unpair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen phone can no longer give commands, from now on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpair &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No phone can give commands any more, from now on: do this after the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResumeOffer</name>
     <message>
         <source>Saved Tournament Unreadable</source>
@@ -2253,6 +2344,129 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>While Varnello was stopped, the clock of the saved tournament ran past its last level, so the tournament is over. Its last figures stay on the clock page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomPage</name>
+    <message>
+        <source>Varnello Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Tournament Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tournament Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break Time Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1 Time Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blinds and ante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize pool and payouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLINDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT BLINDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVERAGE STACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT BREAK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRIZE POOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHIPS IN PLAY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REBUYS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADD-ONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYOUTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BREAK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find my seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to the clock…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock refused the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying again in 30 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to the clock lost. Reconnecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,17 +7,21 @@
 #include <QHttpServerResponse>
 #include <QJsonDocument>
 #include <QTcpSocket>
+#include <QUrlQuery>
 
 #include <algorithm>
 
 #include "HttpHead.h"
 #include "LimitedTcpServer.h"
 #include "LiveHub.h"
+#include "PageTexts.h"
 #include "RemoteHub.h"
 #include "OpenFiles.h"
 
 namespace {
 const QString StatePath = QStringLiteral("/api/state");
+// The page's own words, in the languages its browser asks for.
+const QString TextsPath = QStringLiteral("/texts.json");
 
 QByteArray resource(const QString& name)
 {
@@ -153,6 +157,7 @@ void LiveServer::addRoutes()
     for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
         m_http->route(it.key(), handler);
     m_http->route(StatePath, handler);
+    m_http->route(TextsPath, handler);
     m_http->route(LiveHub::Path, handler);
     m_http->route(RemoteHub::Path, handler);
     m_http->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
@@ -179,7 +184,7 @@ void LiveServer::serve(const QHttpServerRequest& request, QHttpServerResponder&&
     // The routes' patterns are regular expressions; only the exact names are served.
     const auto file = m_files.constFind(path);
     const bool livePath = path == LiveHub::Path || (m_remote && path == RemoteHub::Path);
-    if (file == m_files.cend() && path != StatePath && !livePath) {
+    if (file == m_files.cend() && path != StatePath && path != TextsPath && !livePath) {
         send(std::move(responder), textResponse("Not found.\n", QHttpServerResponder::StatusCode::NotFound),
              request);
         return;
@@ -199,6 +204,17 @@ void LiveServer::serve(const QHttpServerRequest& request, QHttpServerResponder&&
         // Other tools (a stream overlay) may read it from their own pages: it is what the room sees.
         response.setHeader(QByteArrayLiteral("Access-Control-Allow-Origin"), QByteArrayLiteral("*"));
         send(std::move(responder), std::move(response), request);
+        return;
+    }
+    if (path == TextsPath) {
+        // The page names its browser's languages; a client that does not says them in Accept-Language.
+        const QString asked = QUrlQuery(request.url()).queryItemValue(QStringLiteral("lang"), QUrl::FullyDecoded);
+        const QString header = QString::fromLatin1(request.value(QByteArrayLiteral("accept-language")));
+        const QString code = pagetexts::languageFor(pagetexts::languagesOf(asked.isEmpty() ? header : asked));
+        send(std::move(responder),
+             QHttpServerResponse(QByteArrayLiteral("application/json"),
+                                 QJsonDocument(pagetexts::json(code)).toJson(QJsonDocument::Compact)),
+             request);
         return;
     }
     send(std::move(responder), QHttpServerResponse(file->type, file->body), request);

@@ -33,15 +33,21 @@ RemoteController::~RemoteController()
 void RemoteController::setEnabled(bool on)
 {
     m_hub.setEnabled(on);
-    if (!on)
+    if (!on) {
         m_devices.cancelPairing();
-    refresh();
+        m_secret.clear();
+    }
+    // Turned on with the window open: the code to scan comes at once.
+    if (on && m_window && m_window->isVisible() && !m_devices.pairingOpen())
+        newCode();
+    else
+        refresh();
 }
 
 QString RemoteController::deviceName(int number) const
 {
     const RemoteDevice* device = m_devices.device(number);
-    return device ? device->name : QStringLiteral("Phone %1").arg(number);
+    return device ? device->name : tr("Phone %1").arg(number);
 }
 
 void RemoteController::showPairing()
@@ -51,11 +57,10 @@ void RemoteController::showPairing()
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         connect(m_window, &RemotePairingWindow::switchFlipped, this, &RemoteController::enableRequested);
         connect(m_window, &RemotePairingWindow::newCodeRequested, this, &RemoteController::newCode);
-        connect(m_window, &RemotePairingWindow::renameRequested, this,
-                [this](int device, const QString& name) {
-                    if (!m_devices.rename(device, name))
-                        refresh();
-                });
+        connect(m_window, &RemotePairingWindow::renameRequested, this, [this](int device, const QString& name) {
+            if (!m_devices.rename(device, name))
+                refresh();
+        });
         connect(m_window, &RemotePairingWindow::unpairRequested, &m_devices, &RemoteDevices::revoke);
         connect(m_window, &RemotePairingWindow::unpairAllRequested, &m_devices, &RemoteDevices::revokeAll);
         // A code nobody scanned is no use once the window is closed.
@@ -94,18 +99,18 @@ void RemoteController::refresh()
 
     QString state;
     if (!m_hub.isEnabled())
-        state = QStringLiteral("The remote is off. Turn it on below to run this clock from a phone: pause, knock "
-                               "out, add time or move between levels while you walk the room.");
+        state = tr("The remote is off. Turn it on below to run this clock from a phone: pause, knock "
+                   "out, add time or move between levels while you walk the room.");
     else if (!m_liveView.isServing())
-        state = QStringLiteral("The room view is not running, so no phone can reach the clock. Turn the room view "
-                               "on (Tournament > Room View\u2026).");
+        state = tr("The room view is not running, so no phone can reach the clock. Turn the room view "
+                   "on (Tournament > Room View\u2026).");
     else if (hosts.isEmpty())
-        state = QStringLiteral("This computer has no network address a phone can reach. Connect it to the room's "
-                               "network, then press New Code.");
+        state = tr("This computer has no network address a phone can reach. Connect it to the room's "
+                   "network, then press New Code.");
     else
-        state = QStringLiteral("Scan the code with the phone's camera, on the same network as this computer. The "
-                               "phone stays paired until you unpair it; its commands show on the clock page. The "
-                               "network is plain HTTP: use a private network and unpair the phones after the event.");
+        state = tr("Scan the code with the phone's camera, on the same network as this computer. The "
+                   "phone stays paired until you unpair it; its commands show on the clock page. The "
+                   "network is plain HTTP: use a private network and unpair the phones after the event.");
     m_window->showSwitch(m_hub.isEnabled(), state);
 
     const bool showing = on && !hosts.isEmpty() && !m_secret.isEmpty() && m_devices.pairingOpen();
@@ -117,10 +122,9 @@ void RemoteController::refresh()
         url.setPath(QStringLiteral("/remote"));
         url.setFragment(QStringLiteral("pair=") + m_secret);
         const qint64 left = (m_devices.pairingTimeLeft().count() + 999) / 1000;
-        m_window->showCode(url.toString(QUrl::FullyEncoded),
-                           QStringLiteral("The code pairs one phone, within %1:%2.")
-                               .arg(left / 60)
-                               .arg(left % 60, 2, 10, QLatin1Char('0')));
+        m_window->showCode(
+            url.toString(QUrl::FullyEncoded),
+            tr("The code pairs one phone, within %1:%2.").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0')));
         if (!m_countdown.isActive())
             m_countdown.start();
         return;
@@ -130,6 +134,6 @@ void RemoteController::refresh()
     if (const RemoteDevice* paired = m_devices.device(m_justPaired))
         caption = QStringLiteral("%1 is paired. Press New Code to pair another phone.").arg(paired->name);
     else if (on && !hosts.isEmpty() && !m_secret.isEmpty())
-        caption = QStringLiteral("The code has expired. Press New Code for another.");
+        caption = tr("The code has expired. Press New Code for another.");
     m_window->showCode({}, caption);
 }

@@ -103,13 +103,13 @@ RemoteDevices::Pairing RemoteDevices::pair(const QString& secret)
     Pairing outcome;
     // However the secret is tried, a handful of guesses a minute is all anyone gets.
     if (!m_attempts.take(m_time.monotonicNow())) {
-        outcome.reason = QStringLiteral("Too many pairing attempts: wait a minute, then scan a new code.");
+        outcome.reason = tr("Too many pairing attempts: wait a minute, then scan a new code.");
         return outcome;
     }
     if (!pairingOpen() || !sameBytes(hashOf(secret), m_secretHash)) {
-        outcome.reason = QStringLiteral("This pairing code is not valid: it was used already, it is older than two "
-                                        "minutes, or it was mistyped. Show a new code with Tournament > Pair a "
-                                        "Remote\u2026 on the clock's computer and scan it.");
+        outcome.reason = tr("This pairing code is not valid: it was used already, it is older than two "
+                            "minutes, or it was mistyped. Show a new code with Tournament > Pair a "
+                            "Remote\u2026 on the clock's computer and scan it.");
         return outcome;
     }
     m_secretHash.clear();
@@ -118,7 +118,7 @@ RemoteDevices::Pairing RemoteDevices::pair(const QString& secret)
         number = std::max(number, device.number + 1);
     RemoteDevice device;
     device.number = number;
-    device.name = QStringLiteral("Phone %1").arg(number);
+    device.name = tr("Phone %1").arg(number);
     outcome.token = newSecret(TokenBytes);
     device.tokenHash = hashOf(outcome.token);
     device.paired = toTheSecond(m_time.wallNowUtc());

@@ -15,10 +15,6 @@ using namespace std::chrono_literals;
 const QString RemoteHub::Path = QStringLiteral("/remote/ws");
 
 namespace {
-const QString NotPaired = QStringLiteral(
-    "This phone is not paired with the clock, or it was unpaired. It can still watch the clock. To control it, show "
-    "a pairing code with Tournament > Pair a Remote\u2026 on the clock's computer and scan it.");
-
 QByteArray compact(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -38,7 +34,7 @@ RemoteHub::RemoteHub(RemoteDevices& devices, platform::TimeSource& time, const L
 
 RemoteHub::~RemoteHub()
 {
-    closeAll(QStringLiteral("The clock was closed."));
+    closeAll(tr("The clock was closed."));
 }
 
 void RemoteHub::setLimits(const LiveLimits& limits)
@@ -51,8 +47,8 @@ void RemoteHub::setEnabled(bool on)
 {
     m_enabled = on;
     if (!on)
-        closeAll(QStringLiteral("The remote was turned off on the clock's computer. This phone can still watch the "
-                                "clock."));
+        closeAll(tr("The remote was turned off on the clock's computer. This phone can still watch the "
+                    "clock."));
 }
 
 int RemoteHub::connectionsOf(int device) const
@@ -74,22 +70,22 @@ void RemoteHub::addRemote(QTcpSocket* socket, const HttpHead& head)
     auto* remote = websocket::accept(socket, head, Path.toLatin1(), m_limits.maxIncomingMessageBytes, this);
     if (!remote)
         return;
-    remote->setTooBigReason(QStringLiteral("A command is at most %1 bytes: this one was refused.")
-                                .arg(m_limits.maxIncomingMessageBytes));
+    remote->setTooBigReason(
+        tr("A command is at most %1 bytes: this one was refused.").arg(m_limits.maxIncomingMessageBytes));
     // Only a browser showing our own page may send commands: another site open on the same phone
     // cannot, even where it guessed a token.
     if (!websocket::fromOwnPage(head, true)) {
-        emit refused(0, QStringLiteral("Only the remote's own page may send commands."));
-        shut(remote, QStringLiteral("Only the remote's own page may send commands."));
+        emit refused(0, tr("Only the remote's own page may send commands."));
+        shut(remote, tr("Only the remote's own page may send commands."));
         return;
     }
     if (!m_enabled) {
-        shut(remote, QStringLiteral("The remote is turned off. Turn it on in the preferences of the "
-                                                   "clock's computer. This phone can still watch the clock."));
+        shut(remote, tr("The remote is turned off. Turn it on in the preferences of the "
+                        "clock's computer. This phone can still watch the clock."));
         return;
     }
     if (remoteCount() >= MaxConnections) {
-        shut(remote, QStringLiteral("Too many remotes are connected. Try again later."));
+        shut(remote, tr("Too many remotes are connected. Try again later."));
         return;
     }
     Remote entry;
@@ -141,7 +137,7 @@ void RemoteHub::received(ViewerSocket* socket, const QByteArray& message)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(message, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return refuse(socket, remote->device, {}, QStringLiteral("A command must be a JSON object."), false);
+        return refuse(socket, remote->device, {}, tr("A command must be a JSON object."), false);
     const QJsonObject object = document.object();
     const QJsonValue id = object.value(QStringLiteral("id"));
 
@@ -151,10 +147,8 @@ void RemoteHub::received(ViewerSocket* socket, const QByteArray& message)
             return refuse(socket, 0, id, pairing.reason, false);
         remote->device = pairing.number;
         const RemoteDevice* device = m_devices.device(pairing.number);
-        answer(socket, {{"type", "paired"},
-                        {"token", pairing.token},
-                        {"name", device ? device->name : QString()},
-                        {"id", id}});
+        answer(socket,
+               {{"type", "paired"}, {"token", pairing.token}, {"name", device ? device->name : QString()}, {"id", id}});
         if (!m_state.isEmpty())
             socket->send(m_state);
         return;
@@ -164,7 +158,11 @@ void RemoteHub::received(ViewerSocket* socket, const QByteArray& message)
     if (device == 0) {
         // Whatever this connection did before, it has no say now.
         remote->device = 0;
-        return refuse(socket, 0, id, NotPaired, true);
+        return refuse(socket, 0, id,
+                      tr("This phone is not paired with the clock, or it was unpaired. It can still watch the clock. "
+                         "To control it, show "
+                         "a pairing code with Tournament > Pair a Remote\u2026 on the clock's computer and scan it."),
+                      true);
     }
     const bool first = remote->device != device;
     remote->device = device;
@@ -181,15 +179,15 @@ void RemoteHub::received(ViewerSocket* socket, const QByteArray& message)
     if (rate == m_rates.end())
         rate = m_rates.emplace(device, RateWindow(CommandsPerSecond, 1s)).first;
     if (!rate->second.take(m_time.monotonicNow()))
-        return refuse(socket, device, id,
-                      QStringLiteral("Too many commands at once (at most %1 a second): this one was not applied.")
-                          .arg(CommandsPerSecond),
-                      false);
+        return refuse(
+            socket, device, id,
+            tr("Too many commands at once (at most %1 a second): this one was not applied.").arg(CommandsPerSecond),
+            false);
     if (!object.value(QStringLiteral("command")).isString())
-        return refuse(socket, device, id, QStringLiteral("The message names no command."), false);
+        return refuse(socket, device, id, tr("The message names no command."), false);
     m_devices.used(device);
     const RemoteOutcome outcome =
-        m_handler ? m_handler(device, object) : RemoteOutcome{false, QStringLiteral("The clock takes no commands.")};
+        m_handler ? m_handler(device, object) : RemoteOutcome{false, tr("The clock takes no commands.")};
     if (!outcome.applied)
         return refuse(socket, device, id, outcome.text, false);
     answer(socket, {{"type", "done"}, {"text", outcome.text}, {"id", id}});
@@ -238,8 +236,7 @@ void RemoteHub::closeDevices(const QList<int>& numbers)
             continue;
         remove(remote.socket);
         disconnect(remote.socket, nullptr, this, nullptr);
-        shut(remote.socket,
-             QStringLiteral("This phone was unpaired on the clock's computer. It can still watch the clock."), true);
+        shut(remote.socket, tr("This phone was unpaired on the clock's computer. It can still watch the clock."), true);
     }
     for (int number : numbers)
         m_rates.erase(number);

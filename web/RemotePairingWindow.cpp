@@ -46,6 +46,11 @@ void RemotePairingWindow::showCode(const QString& address, const QString& captio
     m_ui->qrCode->setVisible(!address.isEmpty());
     m_ui->codeLabel->setText(caption);
     m_ui->codeLabel->setVisible(!caption.isEmpty());
+    // Without a code the window holds a few lines: no room kept for one.
+    if (address.isEmpty())
+        adjustSize();
+    else if (height() < 700)
+        resize(width(), 760);
 }
 
 QString RemotePairingWindow::codeText() const
@@ -76,8 +81,8 @@ QString RemotePairingWindow::chosenAddress() const
 void RemotePairingWindow::showDevices(const QList<RemoteDevice>& devices)
 {
     m_filling = true;
-    const int current = m_ui->deviceList->currentItem() ? m_ui->deviceList->currentItem()->data(0, Qt::UserRole).toInt()
-                                                        : 0;
+    const int current =
+        m_ui->deviceList->currentItem() ? m_ui->deviceList->currentItem()->data(0, Qt::UserRole).toInt() : 0;
     m_ui->deviceList->clear();
     const QLocale locale;
     for (const RemoteDevice& device : devices) {
@@ -91,8 +96,8 @@ void RemotePairingWindow::showDevices(const QList<RemoteDevice>& devices)
         if (device.number == current)
             m_ui->deviceList->setCurrentItem(item);
     }
-    m_ui->devicesLabel->setText(devices.isEmpty() ? QStringLiteral("No phone is paired.")
-                                                  : QStringLiteral("Paired phones (double-click a name to rename it):"));
+    m_ui->devicesLabel->setText(devices.isEmpty() ? tr("No phone is paired.")
+                                                  : tr("Paired phones (double-click a name to rename it):"));
     m_ui->deviceList->setVisible(!devices.isEmpty());
     m_ui->unpairAllButton->setEnabled(!devices.isEmpty());
     m_ui->unpairButton->setEnabled(m_ui->deviceList->currentItem() != nullptr);

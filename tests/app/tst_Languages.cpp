@@ -9,6 +9,7 @@
 
 #include "ClockFixture.h"
 #include "Languages.h"
+#include "PageTexts.h"
 #include "PreferencesController.h"
 #include "PropertyList.h"
 #include "SetupController.h"
@@ -85,6 +86,8 @@ private slots:
     void everyTranslationIsComplete_data();
     void everyTranslationIsComplete();
     void aChosenLanguageIsUsedFromTheNextStart();
+    void thePageTakesTheBrowsersLanguage_data();
+    void thePageTakesTheBrowsersLanguage();
 };
 
 void LanguagesTest::cleanup()
@@ -109,7 +112,7 @@ void LanguagesTest::everyTranslationIsComplete()
 {
     QFETCH(QString, code);
     QFETCH(int, forms);
-    if (code != QLatin1String("en"))
+    if (code != QLatin1String("en") && code != QLatin1String("de"))
         QSKIP("The translations are being written");
     QFile ts(tsPath(code));
     QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
@@ -172,6 +175,38 @@ void LanguagesTest::aChosenLanguageIsUsedFromTheNextStart()
     QCOMPARE(close->text(), QStringLiteral("Schließen"));
     QVERIFY(!f.setup().preferences().prefsPanel()->findChild<QLabel*>("languageNote")->isVisibleTo(
         f.setup().preferences().prefsPanel()));
+}
+
+void LanguagesTest::thePageTakesTheBrowsersLanguage_data()
+{
+    QTest::addColumn<QString>("appLanguage");
+    QTest::addColumn<QString>("asked"); // as the browser says it
+    QTest::addColumn<QString>("served");
+    QTest::addColumn<QString>("players");
+    QTest::newRow("German browser") << "en" << "de-DE,de;q=0.9,en;q=0.8" << "de" << "SPIELER";
+    QTest::newRow("Austrian German") << "en" << "de-AT" << "de" << "SPIELER";
+    QTest::newRow("the better quality first") << "en" << "en;q=0.5,de;q=0.9" << "de" << "SPIELER";
+    QTest::newRow("Portugal's Portuguese gets Brazil's") << "en" << "pt-PT" << "pt_BR" << "JOGADORES";
+    QTest::newRow("a language with no translation, then Dutch") << "en" << "it-IT,nl;q=0.7" << "nl" << "SPELERS";
+    QTest::newRow("none the app has: the app's") << "de" << "ja-JP,zh;q=0.5" << "de" << "SPIELER";
+    QTest::newRow("nothing asked: the app's") << "de" << "" << "de" << "SPIELER";
+    QTest::newRow("English asked of a German app") << "de" << "en-US" << "en" << "PLAYERS";
+    QTest::newRow("nonsense") << "en" << ";;,q=,*;q=1" << "en" << "PLAYERS";
+}
+
+void LanguagesTest::thePageTakesTheBrowsersLanguage()
+{
+    QFETCH(QString, appLanguage);
+    QFETCH(QString, asked);
+    QFETCH(QString, served);
+    QFETCH(QString, players);
+    platform::useLanguage(appLanguage);
+    const QString code = pagetexts::languageFor(pagetexts::languagesOf(asked));
+    QCOMPARE(code, served);
+    const QJsonObject json = pagetexts::json(code);
+    QCOMPARE(json.value("lang").toString(), QString(served).replace(u'_', u'-'));
+    if (served == QLatin1String("de") || served == QLatin1String("en"))
+        QCOMPARE(json.value("texts").toObject().value("PLAYERS").toString(), players);
 }
 
 QTEST_MAIN(LanguagesTest)

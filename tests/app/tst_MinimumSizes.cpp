@@ -17,6 +17,7 @@
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "FitLabel.h"
+#include "Languages.h"
 #include "MainWindow.h"
 #include "MyPanel.h"
 #include "Resources.h"
@@ -97,7 +98,12 @@ private slots:
 
 void MinimumSizesTest::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
+    // Run once per language: each translation must fit where the English does.
+    const QString language = qEnvironmentVariable("VARNELLO_TEST_LANGUAGE");
+    if (language.isEmpty())
+        QLocale::setDefault(QLocale::c());
+    else
+        QCOMPARE(platform::useLanguage(language), language);
     QCOMPARE(qApp->devicePixelRatio(), Scale);
 }
 
@@ -146,6 +152,12 @@ void MinimumSizesTest::nothingIsCutOffAtTheMinimumSize()
     QCoreApplication::sendPostedEvents();
     QTRY_COMPARE(window->size(), window->minimumSize());
     const QStringList clipped = clippedTexts(window);
+    // VARNELLO_SCREENSHOT_DIR keeps a picture of each window, to look at.
+    const QString pictures = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+    if (!pictures.isEmpty())
+        window->grab().save(QStringLiteral("%1/%2-%3.png")
+                                .arg(pictures, qEnvironmentVariable("VARNELLO_TEST_LANGUAGE", QStringLiteral("en")),
+                                     QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',')));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 

@@ -30,7 +30,9 @@
 
 ClockFixture::ClockFixture(const SettingsOverrides& settings)
 {
-    QLocale::setDefault(QLocale::c());
+    // A test run in another language keeps that language's numbers.
+    if (qEnvironmentVariableIsEmpty("VARNELLO_TEST_LANGUAGE"))
+        QLocale::setDefault(QLocale::c());
     platform::setPreferencesDirectory(m_preferences.path());
     platform::PlistDict dict = settings::defaults();
     dict.insert(settings::PlaySounds, 1);

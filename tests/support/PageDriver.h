@@ -71,9 +71,13 @@ protected:
 // Headless Chromium on a fresh profile, driven over its DevTools protocol.
 class Browser final : public PageDriver {
 public:
+    // More of Chromium's switches for the next open ("--lang=de").
+    void addArguments(const QStringList& arguments) { m_extraArguments += arguments; }
+
     bool open(const QString& program, const QUrl& page) override
     {
-        QStringList arguments{QStringLiteral("--headless"),
+        QStringList arguments = m_extraArguments;
+        arguments += QStringList{QStringLiteral("--headless"),
                               QStringLiteral("--disable-gpu"),
                               QStringLiteral("--disable-quic"),
                               QStringLiteral("--no-first-run"),
@@ -199,6 +203,7 @@ public:
     }
 
 private:
+    QStringList m_extraArguments;
     QTemporaryDir m_profile;
     QProcess m_process;
     QWebSocket m_devTools;

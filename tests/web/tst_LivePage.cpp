@@ -304,6 +304,35 @@ class TestLivePage final : public QObject {
     Q_OBJECT
 
 private slots:
+    // The viewer's browser speaks German while the app speaks English: the page's words are German.
+    void thePageSpeaksTheBrowsersLanguage()
+    {
+        const QString chromium = findChromium();
+        if (chromium.isEmpty())
+            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+
+        ClockFixture f({{settings::LiveView, 1}});
+        f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 1, 15}});
+        f.setPlayers(120, 20000);
+        const QUrl page(QStringLiteral("http://127.0.0.1:%1/").arg(f.app().liveView().server().port()));
+        Browser browser;
+        browser.addArguments({QStringLiteral("--lang=de-DE"), QStringLiteral("--accept-lang=de-DE,de")});
+        QVERIFY2(browser.open(chromium, page), "the browser did not open the page");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate("document.documentElement.lang").toString(), QStringLiteral("de"),
+                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("level"), QStringLiteral("Kein Turnier läuft"), 5000);
+        QCOMPARE(browser.evaluate("document.querySelector('[data-t=\"PLAYERS\"]').textContent").toString(),
+                 QStringLiteral("SPIELER"));
+        QCOMPARE(browser.evaluate("document.querySelector('a[href=\"/seat\"]').textContent").toString(),
+                 QStringLiteral("Meinen Platz finden"));
+        QCOMPARE(browser.evaluate("document.getElementById('time').getAttribute('aria-label')").toString(),
+                 QStringLiteral("Restzeit"));
+        f.begin();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("level"), QStringLiteral("Restzeit Runde 1"), 5000);
+        f.app().tournamentClock().pauseResumeTournament();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("badge"), QStringLiteral("ANGEHALTEN"), 5000);
+    }
+
     void thePageFollowsTheClock()
     {
         const QString chromium = findChromium();

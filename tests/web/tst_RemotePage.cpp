@@ -63,12 +63,24 @@ private slots:
         QTest::addColumn<QString>("moment");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("pause before a tournament") << "not begun" << "pauseResume" << "No tournament is running.";
-        QTest::newRow("next level while paused") << "paused" << "nextLevel" << "The clock is paused";
-        QTest::newRow("next level at the last level") << "last level" << "nextLevel" << "This is the last level";
-        QTest::newRow("undo with nobody out") << "running" << "undoKnockOut" << "No player has been knocked out.";
-        QTest::newRow("a rebuy where there are none") << "running" << "addRebuy" << "Add Rebuy is not possible now.";
-        QTest::newRow("a command nobody knows") << "running" << "quit" << "This clock does not know";
+        QTest::newRow("pause before a tournament") << "not begun"
+                                                   << "pauseResume"
+                                                   << "No tournament is running.";
+        QTest::newRow("next level while paused") << "paused"
+                                                 << "nextLevel"
+                                                 << "The clock is paused";
+        QTest::newRow("next level at the last level") << "last level"
+                                                      << "nextLevel"
+                                                      << "This is the last level";
+        QTest::newRow("undo with nobody out") << "running"
+                                              << "undoKnockOut"
+                                              << "No player has been knocked out.";
+        QTest::newRow("a rebuy where there are none") << "running"
+                                                      << "addRebuy"
+                                                      << "Add Rebuy is not possible now.";
+        QTest::newRow("a command nobody knows") << "running"
+                                                << "quit"
+                                                << "This clock does not know";
     }
 
     void commandsTheClockCannotTakeAreRefused()
@@ -132,7 +144,8 @@ private slots:
         const RemoteOutcome back = remote.apply(QStringLiteral("Phone 1"), command("undoKnockOut"));
         QCOMPARE(back.text, QStringLiteral("Brought back Bruno"));
         QCOMPARE(f.engine().snapshot().playersRemaining, 4);
-        QVERIFY(remote.apply(QStringLiteral("Phone 1"), command("addEntry")).text.startsWith(QStringLiteral("Added entry 5")));
+        QVERIFY(remote.apply(QStringLiteral("Phone 1"), command("addEntry"))
+                    .text.startsWith(QStringLiteral("Added entry 5")));
         QCOMPARE(f.engine().snapshot().playersTotal, 5);
         QVERIFY(platform::AlertScript::shown().isEmpty());
     }
@@ -240,10 +253,10 @@ private slots:
             click(stranger, QString::fromLatin1(id));
         }
         // Sent by hand, with a made-up token, it is refused all the same.
-        stranger.evaluate(QStringLiteral(
-            "new Promise(r => { const s = new WebSocket('ws://' + location.host + '/remote/ws');"
-            " s.onopen = () => s.send(JSON.stringify({token: 'x', command: 'pauseResume'}));"
-            " s.onmessage = e => r(e.data); })"));
+        stranger.evaluate(
+            QStringLiteral("new Promise(r => { const s = new WebSocket('ws://' + location.host + '/remote/ws');"
+                           " s.onopen = () => s.send(JSON.stringify({token: 'x', command: 'pauseResume'}));"
+                           " s.onmessage = e => r(e.data); })"));
         QTest::qWait(300);
         QCOMPARE(engine.isRunning(), before.running);
         QCOMPARE(engine.snapshot().playersRemaining, before.playersRemaining);

@@ -99,10 +99,7 @@ private:
     }
 
     // A phone paired through a fresh code, and its token.
-    QString pairedToken(Phone& phone)
-    {
-        return phone.pair(m_devices->startPairing());
-    }
+    QString pairedToken(Phone& phone) { return phone.pair(m_devices->startPairing()); }
 
 private slots:
     void initTestCase() { platform::NetworkScript::enable(); }
@@ -168,14 +165,22 @@ private slots:
         QTest::newRow("no token") << "no token" << NotPairedStart << true;
         QTest::newRow("a made-up token") << "made-up token" << NotPairedStart << true;
         QTest::newRow("a revoked token") << "revoked token" << NotPairedStart << true;
-        QTest::newRow("a used pairing code") << "used secret" << "This pairing code is not valid" << false;
-        QTest::newRow("an expired pairing code") << "expired secret" << "This pairing code is not valid" << false;
-        QTest::newRow("no pairing open") << "no pairing" << "This pairing code is not valid" << false;
-        QTest::newRow("another site's page") << "wrong origin" << "Only the remote's own page" << true;
-        QTest::newRow("no page at all") << "no origin" << "Only the remote's own page" << true;
-        QTest::newRow("not JSON") << "not json" << "A command must be a JSON object." << false;
-        QTest::newRow("no command") << "no command" << "The message names no command." << false;
-        QTest::newRow("the remote off") << "off" << "The remote is turned off." << true;
+        QTest::newRow("a used pairing code") << "used secret"
+                                             << "This pairing code is not valid" << false;
+        QTest::newRow("an expired pairing code") << "expired secret"
+                                                 << "This pairing code is not valid" << false;
+        QTest::newRow("no pairing open") << "no pairing"
+                                         << "This pairing code is not valid" << false;
+        QTest::newRow("another site's page") << "wrong origin"
+                                             << "Only the remote's own page" << true;
+        QTest::newRow("no page at all") << "no origin"
+                                        << "Only the remote's own page" << true;
+        QTest::newRow("not JSON") << "not json"
+                                  << "A command must be a JSON object." << false;
+        QTest::newRow("no command") << "no command"
+                                    << "The message names no command." << false;
+        QTest::newRow("the remote off") << "off"
+                                        << "The remote is turned off." << true;
     }
 
     void refusedMessagesLeaveTheClockAlone()

@@ -23,6 +23,55 @@
         return document.getElementById(id);
     }
 
+    // The page's words in the viewer's language, asked for with the browser's languages; English
+    // until they come (and if they never do).
+    let words = {};
+
+    function t(text) {
+        return typeof words[text] === "string" ? words[text] : text;
+    }
+
+    function translatePage() {
+        document.querySelectorAll("[data-t]").forEach(function (node) {
+            node.textContent = t(node.dataset.t);
+        });
+        document.querySelectorAll("[data-t-label]").forEach(function (node) {
+            node.setAttribute("aria-label", t(node.dataset.tLabel));
+        });
+    }
+
+    function askForWords() {
+        const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+        fetch("/texts.json?lang=" + encodeURIComponent(languages.join(",")), {cache: "no-store"})
+            .then(function (response) { return response.ok ? response.json() : null; })
+            .then(function (answer) {
+                if (!answer || typeof answer.texts !== "object")
+                    return;
+                words = answer.texts;
+                if (typeof answer.lang === "string")
+                    document.documentElement.lang = answer.lang;
+                translatePage();
+                if (element("link").dataset.state === "connecting")
+                    element("link").textContent = t("Connecting to the clock\u2026");
+                render();
+                fitAll();
+            })
+            .catch(function () {});
+    }
+
+    // The level's title in the page's language: the phase and the level say which.
+    function levelTitle(phase, texts) {
+        if (phase === "level" && typeof state.level === "number")
+            return t("Round %1 Time Remaining").replace("%1", String(state.level));
+        if (phase === "break")
+            return t("Break Time Remaining");
+        if (phase === "over")
+            return t("Tournament Over");
+        if (phase === "notBegun")
+            return t("No Tournament Running");
+        return texts.Level;
+    }
+
     function setText(id, text) {
         const field = element(id);
         const value = text === null || text === undefined ? "" : String(text);
@@ -107,7 +156,7 @@
             fit(element("time"));
         }
         setText("time", time);
-        setText("level", texts.Level);
+        setText("level", levelTitle(phase, texts));
         setText("blinds", texts.Blinds);
         setText("ante", texts.Ante);
         setText("next", texts.NextLevels);
@@ -149,7 +198,7 @@
             movesBox.textContent = movesText;
 
         const badge = element("badge");
-        const label = paused ? "PAUSED" : phase === "break" ? "BREAK" : "";
+        const label = paused ? t("PAUSED") : phase === "break" ? t("BREAK") : "";
         badge.hidden = label === "";
         setText("badge", label);
     }
@@ -201,7 +250,7 @@
             state = next;
             receivedAt = performance.now();
             linkLost = false;
-            showLink("open", "Live");
+            showLink("open", t("Live"));
             render();
         };
         opened.onclose = function (event) {
@@ -209,12 +258,12 @@
                 return;
             socket = null;
             if (event.code === FullCode || event.code === PolicyCode) {
-                lose((event.reason || "The clock refused the connection.") + " Trying again in 30 seconds.");
+                lose((event.reason || t("The clock refused the connection.")) + " " + t("Trying again in 30 seconds."));
                 element("link").dataset.state = "refused";
                 scheduleReconnect(30000);
                 return;
             }
-            lose("Connection to the clock lost. Reconnecting\u2026");
+            lose(t("Connection to the clock lost. Reconnecting\u2026"));
             scheduleReconnect(RetryMs);
         };
     }
@@ -243,7 +292,7 @@
         const silent = socket;
         socket = null;
         silent.close();
-        lose("No word from the clock: connection lost. Reconnecting\u2026");
+        lose(t("No word from the clock: connection lost. Reconnecting\u2026"));
         connect();
     }
 
@@ -314,6 +363,7 @@
         watch();
         render();
     }, 200);
+    askForWords();
     connect();
     keepAwake();
     fitAll();
