@@ -163,8 +163,7 @@ void MoneySetup::updateSummary()
     if (!settings.hasMoney()) {
         m_controls.payoutsSummary->setText(
             m_running ? tr("Played for no money: the clock shows no prize pool.")
-                      : tr("Played for no money: the clock shows no prize pool. Enter a buy-in to see the pool and "
-                           "payouts."));
+                      : tr("Played for no money. Enter a buy-in to see the pool and payouts."));
         return;
     }
     const QLocale locale;

@@ -1121,8 +1121,8 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Ohne Geld gespielt: Die Uhr zeigt keinen Preispool.</translation>
     </message>
     <message>
-        <source>Played for no money: the clock shows no prize pool. Enter a buy-in to see the pool and payouts.</source>
-        <translation>Ohne Geld gespielt: Die Uhr zeigt keinen Preispool. Geben Sie ein Buy-in ein, um Pool und Auszahlungen zu sehen.</translation>
+        <source>Played for no money. Enter a buy-in to see the pool and payouts.</source>
+        <translation>Ohne Geld gespielt. Geben Sie ein Buy-in ein, um Pool und Auszahlungen zu sehen.</translation>
     </message>
     <message>
         <source>payouts set by hand</source>

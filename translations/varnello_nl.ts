@@ -1106,7 +1106,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Played for no money: the clock shows no prize pool. Enter a buy-in to see the pool and payouts.</source>
+        <source>Played for no money. Enter a buy-in to see the pool and payouts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
