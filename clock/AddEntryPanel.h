@@ -18,7 +18,6 @@ public:
     explicit AddEntryPanel(const Seating& seating, QWidget* parent = nullptr);
     ~AddEntryPanel() override;
 
-    Ui::AddEntryPanel* ui() const { return m_ui.get(); }
     // Shows the panel for a new entry, the name field empty and focused; the players who may re-enter
     // are listed, the last one knocked out first.
     void present();

@@ -20,7 +20,6 @@ public:
     explicit FinishingListDialog(QWidget* parent = nullptr);
     ~FinishingListDialog() override;
 
-    Ui::FinishingListDialog* ui() const { return m_ui.get(); }
     // payouts: the amount per place, first place first (empty for a tournament for no money).
     void setPlaces(const Seating& seating, const QList<qint64>& payouts, const MoneyFormat& money);
     const QList<seatingreports::FinishingRow>& rows() const { return m_rows; }

@@ -18,7 +18,6 @@ public:
     explicit KnockoutPanel(const Seating& seating, QWidget* parent = nullptr);
     ~KnockoutPanel() override;
 
-    Ui::KnockoutPanel* ui() const { return m_ui.get(); }
     // Fills the list afresh and shows the panel with the search field empty and focused.
     void present();
     // The entries the search shows, best match first.

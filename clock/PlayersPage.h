@@ -21,7 +21,6 @@ public:
     explicit PlayersPage(TournamentSeats& seats, QWidget* parent = nullptr);
     ~PlayersPage() override;
 
-    Ui::PlayersPage* ui() const { return m_ui.get(); }
     void setTournamentRunning(bool running);
 
     void addEntry();

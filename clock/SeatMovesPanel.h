@@ -19,7 +19,6 @@ public:
     explicit SeatMovesPanel(TournamentSeats& seats, QWidget* parent = nullptr);
     ~SeatMovesPanel() override;
 
-    Ui::SeatMovesPanel* ui() const { return m_ui.get(); }
     // Confirms the move or break shown. False (with an alert) when it cannot be made.
     bool confirm();
     bool undoMove();

@@ -22,7 +22,6 @@
 #include "SetupController.h"
 #include "TournamentClock.h"
 #include "TournamentSeats.h"
-#include "ui_SeatMovesPanel.h"
 
 namespace {
 QAction* newAction(QObject* parent, const char* name, const QString& text, const QKeySequence& key)

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "Children.h"
 #include "FakeTimeSource.h"
 #include "FinishingListDialog.h"
 #include "KnockoutPanel.h"
@@ -21,10 +22,6 @@
 #include "SeatMovesPanel.h"
 #include "TournamentClock.h"
 #include "TournamentSeats.h"
-#include "ui_FinishingListDialog.h"
-#include "ui_KnockoutPanel.h"
-#include "ui_PlayersPage.h"
-#include "ui_SeatMovesPanel.h"
 
 namespace {
 QByteArray contents(const QString& path)
@@ -97,27 +94,26 @@ void TestSeatingWidgets::cleanup()
 
 void TestSeatingWidgets::addEntries(int count)
 {
-    m_page->ui()->entryCount->setValue(count);
-    m_page->ui()->setEntryCountButton->click();
+    child<QSpinBox>(*m_page, "entryCount")->setValue(count);
+    child<QPushButton>(*m_page, "setEntryCountButton")->click();
 }
 
 void TestSeatingWidgets::entriesWithAndWithoutNames()
 {
-    Ui::PlayersPage* ui = m_page->ui();
     addEntries(3);
-    QCOMPARE(ui->entriesTable->rowCount(), 3);
-    ui->entryName->setText(QStringLiteral("Zoë 李"));
-    QTest::keyClick(ui->entryName, Qt::Key_Return);
-    QCOMPARE(ui->entriesTable->rowCount(), 4);
-    QCOMPARE(ui->entriesTable->item(3, 1)->text(), QStringLiteral("Zoë 李"));
-    QVERIFY(ui->entryName->text().isEmpty());
+    QCOMPARE(child<QTableWidget>(*m_page, "entriesTable")->rowCount(), 3);
+    child<QLineEdit>(*m_page, "entryName")->setText(QStringLiteral("Zoë 李"));
+    QTest::keyClick(child<QLineEdit>(*m_page, "entryName"), Qt::Key_Return);
+    QCOMPARE(child<QTableWidget>(*m_page, "entriesTable")->rowCount(), 4);
+    QCOMPARE(child<QTableWidget>(*m_page, "entriesTable")->item(3, 1)->text(), QStringLiteral("Zoë 李"));
+    QVERIFY(child<QLineEdit>(*m_page, "entryName")->text().isEmpty());
 
     // Renaming in the list; an empty name is refused with a message.
-    ui->entriesTable->item(0, 1)->setText(QStringLiteral("Anna"));
+    child<QTableWidget>(*m_page, "entriesTable")->item(0, 1)->setText(QStringLiteral("Anna"));
     QCOMPARE(m_seats->seating().displayName(1), QStringLiteral("Anna"));
-    ui->entriesTable->item(0, 1)->setText(QStringLiteral("  "));
+    child<QTableWidget>(*m_page, "entriesTable")->item(0, 1)->setText(QStringLiteral("  "));
     QVERIFY2(lastAlert().contains(QStringLiteral("cannot be empty")), qPrintable(lastAlert()));
-    QCOMPARE(ui->entriesTable->item(0, 1)->text(), QStringLiteral("Anna"));
+    QCOMPARE(child<QTableWidget>(*m_page, "entriesTable")->item(0, 1)->text(), QStringLiteral("Anna"));
 
     // Fewer entries asks first.
     platform::AlertScript::answer({0});
@@ -127,15 +123,15 @@ void TestSeatingWidgets::entriesWithAndWithoutNames()
     addEntries(2);
     QCOMPARE(m_seats->seating().entries().size(), 2);
 
-    ui->entriesTable->selectRow(1);
-    ui->removeEntryButton->click();
+    child<QTableWidget>(*m_page, "entriesTable")->selectRow(1);
+    child<QPushButton>(*m_page, "removeEntryButton")->click();
     QCOMPARE(m_seats->seating().entries().size(), 1);
-    QCOMPARE(ui->entriesSummary->text(), QStringLiteral("1 entries, 1 in"));
+    QCOMPARE(child<QLabel>(*m_page, "entriesSummary")->text(), QStringLiteral("1 entries, 1 in"));
 
     m_page->setTournamentRunning(true);
-    QVERIFY(!ui->addEntryButton->isEnabled());
-    QVERIFY(!ui->removeEntryButton->isEnabled());
-    QVERIFY(!ui->importNamesButton->isEnabled());
+    QVERIFY(!child<QPushButton>(*m_page, "addEntryButton")->isEnabled());
+    QVERIFY(!child<QPushButton>(*m_page, "removeEntryButton")->isEnabled());
+    QVERIFY(!child<QPushButton>(*m_page, "importNamesButton")->isEnabled());
 }
 
 void TestSeatingWidgets::importNames_data()
@@ -167,7 +163,7 @@ void TestSeatingWidgets::importNames()
     file.write(bytes);
     file.close();
     platform::FileDialogScript::answer({path});
-    m_page->ui()->importNamesButton->click();
+    child<QPushButton>(*m_page, "importNamesButton")->click();
     QStringList got;
     for (const SeatEntry& entry : m_seats->seating().entries())
         got.append(entry.name);
@@ -198,7 +194,6 @@ void TestSeatingWidgets::tablesFollowTheEntriesUntilChosen()
 {
     QFETCH(QString, steps);
     QFETCH(QString, tables);
-    Ui::PlayersPage* ui = m_page->ui();
     for (const QString& step : steps.split(u' ')) {
         const QStringList parts = step.split(u':');
         if (parts[0] == QLatin1String("count")) {
@@ -213,22 +208,22 @@ void TestSeatingWidgets::tablesFollowTheEntriesUntilChosen()
             file.write(names.join(u'\n').toUtf8());
             file.close();
             platform::FileDialogScript::answer({path});
-            ui->importNamesButton->click();
+            child<QPushButton>(*m_page, "importNamesButton")->click();
         } else if (parts[0] == QLatin1String("type")) {
-            ui->entryName->setText(parts[1]);
-            QTest::keyClick(ui->entryName, Qt::Key_Return);
+            child<QLineEdit>(*m_page, "entryName")->setText(parts[1]);
+            QTest::keyClick(child<QLineEdit>(*m_page, "entryName"), Qt::Key_Return);
         } else if (parts[0] == QLatin1String("remove")) {
-            ui->entriesTable->clearSelection();
-            ui->entriesTable->setSelectionMode(QAbstractItemView::MultiSelection);
+            child<QTableWidget>(*m_page, "entriesTable")->clearSelection();
+            child<QTableWidget>(*m_page, "entriesTable")->setSelectionMode(QAbstractItemView::MultiSelection);
             for (int row = 0; row < parts[1].toInt(); ++row)
-                ui->entriesTable->selectRow(row);
-            ui->removeEntryButton->click();
+                child<QTableWidget>(*m_page, "entriesTable")->selectRow(row);
+            child<QPushButton>(*m_page, "removeEntryButton")->click();
         } else if (parts[0] == QLatin1String("add")) {
-            ui->addTableButton->click();
+            child<QPushButton>(*m_page, "addTableButton")->click();
         } else if (parts[0] == QLatin1String("number")) {
-            ui->tablesTable->item(parts[1].toInt(), 0)->setText(parts[2]);
+            child<QTableWidget>(*m_page, "tablesTable")->item(parts[1].toInt(), 0)->setText(parts[2]);
         } else {
-            ui->defaultTablesButton->click();
+            child<QPushButton>(*m_page, "defaultTablesButton")->click();
         }
     }
     QStringList got;
@@ -258,13 +253,12 @@ void TestSeatingWidgets::tablesAsTheRoomNumbersThem()
     QFETCH(QString, text);
     QFETCH(QList<int>, tables);
     QFETCH(QString, alert);
-    Ui::PlayersPage* ui = m_page->ui();
     addEntries(14);
-    ui->defaultTablesButton->click();
-    QCOMPARE(ui->tablesTable->rowCount(), 2);
-    ui->tablesTable->item(row, column)->setText(text);
+    child<QPushButton>(*m_page, "defaultTablesButton")->click();
+    QCOMPARE(child<QTableWidget>(*m_page, "tablesTable")->rowCount(), 2);
+    child<QTableWidget>(*m_page, "tablesTable")->item(row, column)->setText(text);
     QCOMPARE(m_seats->seating().tableNumbers(), tables);
-    QCOMPARE(ui->tablesTable->item(1, 0)->text(), QString::number(tables[1]));
+    QCOMPARE(child<QTableWidget>(*m_page, "tablesTable")->item(1, 0)->text(), QString::number(tables[1]));
     if (alert.isEmpty())
         QVERIFY(platform::AlertScript::shown().isEmpty());
     else
@@ -273,21 +267,20 @@ void TestSeatingWidgets::tablesAsTheRoomNumbersThem()
 
 void TestSeatingWidgets::closingATakenSeatAsksFirst()
 {
-    Ui::PlayersPage* ui = m_page->ui();
     addEntries(8);
-    ui->drawSeatsButton->click();
+    child<QPushButton>(*m_page, "drawSeatsButton")->click();
     QVERIFY(m_seats->seating().drawn());
     int taken = 1;
     while (!m_seats->seating().occupant({1, taken}))
         ++taken;
     const int sitting = m_seats->seating().occupant({1, taken});
     platform::AlertScript::answer({0});
-    ui->tablesTable->item(0, 2)->setText(QString::number(taken));
+    child<QTableWidget>(*m_page, "tablesTable")->item(0, 2)->setText(QString::number(taken));
     QVERIFY2(lastAlert().contains(QStringLiteral("is taken by Entry %1").arg(sitting)), qPrintable(lastAlert()));
     QVERIFY(!m_seats->seating().isClosed({1, taken}));
-    QCOMPARE(ui->tablesTable->item(0, 2)->text(), QString());
+    QCOMPARE(child<QTableWidget>(*m_page, "tablesTable")->item(0, 2)->text(), QString());
     platform::AlertScript::answer({1});
-    ui->tablesTable->item(0, 2)->setText(QString::number(taken));
+    child<QTableWidget>(*m_page, "tablesTable")->item(0, 2)->setText(QString::number(taken));
     QVERIFY(m_seats->seating().isClosed({1, taken}));
     QVERIFY(m_seats->seating().seatOf(sitting).isValid());
     QVERIFY(m_seats->seating().seatOf(sitting).seat != taken);
@@ -295,23 +288,22 @@ void TestSeatingWidgets::closingATakenSeatAsksFirst()
 
 void TestSeatingWidgets::drawPrintAndExportTheChart()
 {
-    Ui::PlayersPage* ui = m_page->ui();
     addEntries(27);
-    ui->entriesTable->item(0, 1)->setText(QStringLiteral("Anna <b>&"));
-    ui->defaultTablesButton->click();
-    QVERIFY(!ui->printChartButton->isEnabled());
-    ui->drawSeatsButton->click();
+    child<QTableWidget>(*m_page, "entriesTable")->item(0, 1)->setText(QStringLiteral("Anna <b>&"));
+    child<QPushButton>(*m_page, "defaultTablesButton")->click();
+    QVERIFY(!child<QPushButton>(*m_page, "printChartButton")->isEnabled());
+    child<QPushButton>(*m_page, "drawSeatsButton")->click();
     QVERIFY(platform::AlertScript::shown().isEmpty());
-    QCOMPARE(ui->seatingChart->topLevelItemCount(), 3);
+    QCOMPARE(child<QTreeWidget>(*m_page, "seatingChart")->topLevelItemCount(), 3);
     for (int t = 0; t < 3; ++t) {
-        QCOMPARE(ui->seatingChart->topLevelItem(t)->childCount(), 10);
-        QCOMPARE(ui->seatingChart->topLevelItem(t)->text(1), QStringLiteral("9 players"));
+        QCOMPARE(child<QTreeWidget>(*m_page, "seatingChart")->topLevelItem(t)->childCount(), 10);
+        QCOMPARE(child<QTreeWidget>(*m_page, "seatingChart")->topLevelItem(t)->text(1), QStringLiteral("9 players"));
     }
-    QVERIFY(ui->drawStatus->text().contains(QStringLiteral("draw %1").arg(m_seats->seating().drawSeed())));
+    QVERIFY(child<QLabel>(*m_page, "drawStatus")->text().contains(QStringLiteral("draw %1").arg(m_seats->seating().drawSeed())));
     if (!qEnvironmentVariableIsEmpty("VARNELLO_SHOTS"))
         m_page->grab().save(qEnvironmentVariable("VARNELLO_SHOTS") + QStringLiteral("/players.png"));
 
-    ui->printChartButton->click();
+    child<QPushButton>(*m_page, "printChartButton")->click();
     QCOMPARE(platform::PrintScript::titles(), QStringList{QStringLiteral("Seating Chart")});
     const QString printed = platform::PrintScript::texts().first();
     QVERIFY(printed.contains(QStringLiteral("Table 3")));
@@ -319,7 +311,7 @@ void TestSeatingWidgets::drawPrintAndExportTheChart()
 
     const QString pdf = m_seams->filePath(QStringLiteral("chart.pdf"));
     platform::FileDialogScript::answer({pdf});
-    ui->saveChartPdfButton->click();
+    child<QPushButton>(*m_page, "saveChartPdfButton")->click();
     QVERIFY(contents(pdf).startsWith("%PDF-"));
     // Three tables of ten on one A4 page, to pin on the wall.
     QVERIFY2(contents(pdf).contains("/Count 1\n"), contents(pdf).mid(contents(pdf).indexOf("/Count"), 12).constData());
@@ -327,7 +319,7 @@ void TestSeatingWidgets::drawPrintAndExportTheChart()
 
     const QString csvPath = m_seams->filePath(QStringLiteral("chart.csv"));
     platform::FileDialogScript::answer({csvPath});
-    ui->exportChartCsvButton->click();
+    child<QPushButton>(*m_page, "exportChartCsvButton")->click();
     const QString csv = QString::fromUtf8(contents(csvPath));
     QVERIFY(csv.startsWith(QStringLiteral("Table,Seat,Entry,Name\r\n")));
     QCOMPARE(csv.count(u'\n'), 31); // the header and every seat
@@ -335,26 +327,25 @@ void TestSeatingWidgets::drawPrintAndExportTheChart()
 
     // A file that cannot be written is told, with its path.
     platform::FileDialogScript::answer({m_seams->path()});
-    ui->exportChartCsvButton->click();
+    child<QPushButton>(*m_page, "exportChartCsvButton")->click();
     QVERIFY2(lastAlert().contains(QStringLiteral("could not be saved to “%1”").arg(m_seams->path())),
              qPrintable(lastAlert()));
 
     // A second draw asks first.
     const QString chart = seatingreports::chartCsv(m_seats->seating());
     platform::AlertScript::answer({0});
-    ui->drawSeatsButton->click();
+    child<QPushButton>(*m_page, "drawSeatsButton")->click();
     QCOMPARE(seatingreports::chartCsv(m_seats->seating()), chart);
 }
 
 void TestSeatingWidgets::drawWithTooFewSeats()
 {
-    Ui::PlayersPage* ui = m_page->ui();
     addEntries(12);
-    ui->removeTableButton->click(); // the director wants one table of 10
-    ui->drawSeatsButton->click();
+    child<QPushButton>(*m_page, "removeTableButton")->click(); // the director wants one table of 10
+    child<QPushButton>(*m_page, "drawSeatsButton")->click();
     QVERIFY2(lastAlert().contains(QStringLiteral("2 more seats are needed")), qPrintable(lastAlert()));
     QVERIFY(!m_seats->seating().drawn());
-    QCOMPARE(ui->seatingChart->topLevelItemCount(), 0);
+    QCOMPARE(child<QTreeWidget>(*m_page, "seatingChart")->topLevelItemCount(), 0);
 }
 
 void TestSeatingWidgets::knockOutSearch_data()
@@ -385,7 +376,7 @@ void TestSeatingWidgets::knockOutSearch()
     m_seats->draw();
     KnockoutPanel panel(seating);
     panel.present();
-    QTest::keyClicks(panel.ui()->searchField, query);
+    QTest::keyClicks(child<QLineEdit>(panel, "searchField"), query);
     const QList<int> matches = panel.matches();
     QCOMPARE(matches.size(), count);
     if (!count)
@@ -394,11 +385,11 @@ void TestSeatingWidgets::knockOutSearch()
 
     // By table and seat, and Return knocks out the one shown first.
     const Seat seat = seating.seatOf(matches.first());
-    panel.ui()->searchField->setText(QStringLiteral("%1-%2").arg(seat.table).arg(seat.seat));
+    child<QLineEdit>(panel, "searchField")->setText(QStringLiteral("%1-%2").arg(seat.table).arg(seat.seat));
     QCOMPARE(panel.matches(), QList<int>{matches.first()});
     int chosen = 0;
     connect(&panel, &KnockoutPanel::knockOutChosen, this, [&chosen](int entry) { chosen = entry; });
-    QTest::keyClick(panel.ui()->searchField, Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(panel, "searchField"), Qt::Key_Return);
     QCOMPARE(chosen, matches.first());
     QVERIFY(!panel.isVisible());
 }
@@ -418,8 +409,8 @@ void TestSeatingWidgets::movesConfirmedDownToTheFinalTable()
     connect(m_seats.get(), &TournamentSeats::proposed, this, [&heard](const QStringList& lines) { heard += lines; });
     int finalTable = 0;
     connect(m_seats.get(), &TournamentSeats::finalTableFormed, this, [&finalTable](int table) { finalTable = table; });
-    QVERIFY(!panel.ui()->confirmButton->isEnabled());
-    QCOMPARE(panel.ui()->instruction->text(), QStringLiteral("The tables are even."));
+    QVERIFY(!child<QPushButton>(panel, "confirmButton")->isEnabled());
+    QCOMPARE(child<QLabel>(panel, "instruction")->text(), QStringLiteral("The tables are even."));
 
     int moves = 0;
     while (seating.activeCount() > 10) {
@@ -428,20 +419,20 @@ void TestSeatingWidgets::movesConfirmedDownToTheFinalTable()
             victim = seating.occupant({seating.tablesInPlay().first().table, s});
         m_seats->knockOut(victim);
         while (seating.hasProposal()) {
-            QVERIFY(panel.ui()->confirmButton->isEnabled());
+            QVERIFY(child<QPushButton>(panel, "confirmButton")->isEnabled());
             if (!seating.pendingBreak()) {
                 const PendingMove move = seating.pendingMoves().first();
-                QVERIFY(panel.ui()->instruction->text().startsWith(Seating::moveText(move.fromTable, move.to)));
-                QCOMPARE(panel.ui()->mover->count(), seating.playersAt(move.fromTable));
-                panel.ui()->mover->setCurrentIndex(panel.ui()->mover->count() - 1);
-                const int mover = panel.ui()->mover->currentData().toInt();
-                QTest::mouseClick(panel.ui()->confirmButton, Qt::LeftButton);
+                QVERIFY(child<QLabel>(panel, "instruction")->text().startsWith(Seating::moveText(move.fromTable, move.to)));
+                QCOMPARE(child<QComboBox>(panel, "mover")->count(), seating.playersAt(move.fromTable));
+                child<QComboBox>(panel, "mover")->setCurrentIndex(child<QComboBox>(panel, "mover")->count() - 1);
+                const int mover = child<QComboBox>(panel, "mover")->currentData().toInt();
+                QTest::mouseClick(child<QPushButton>(panel, "confirmButton"), Qt::LeftButton);
                 QCOMPARE(seating.seatOf(mover), move.to);
                 ++moves;
             } else {
-                QVERIFY(panel.ui()->instruction->text().startsWith(Seating::breakText(seating.pendingBreak()->table)));
+                QVERIFY(child<QLabel>(panel, "instruction")->text().startsWith(Seating::breakText(seating.pendingBreak()->table)));
                 // Every player of the breaking table, in seat order, with the seat he goes to.
-                const QStringList lines = panel.ui()->breakSeats->text().split(u'\n');
+                const QStringList lines = child<QLabel>(panel, "breakSeats")->text().split(u'\n');
                 QCOMPARE(lines.size(), seating.pendingBreak()->seats.size());
                 int lastSeat = 0;
                 for (const QString& line : lines) {
@@ -458,19 +449,19 @@ void TestSeatingWidgets::movesConfirmedDownToTheFinalTable()
                                        .arg(change->to.table)
                                        .arg(change->to.seat));
                 }
-                panel.ui()->confirmButton->click();
+                child<QPushButton>(panel, "confirmButton")->click();
             }
         }
     }
     QVERIFY(moves > 0);
     QCOMPARE(finalTable, seating.tablesInPlay().first().table);
-    QCOMPARE(panel.ui()->instruction->text(), QStringLiteral("The final table plays."));
+    QCOMPARE(child<QLabel>(panel, "instruction")->text(), QStringLiteral("The final table plays."));
     QVERIFY(heard.contains(QStringLiteral("Table 3 is breaking")));
     QVERIFY(heard.contains(QStringLiteral("Table 2 is breaking")));
     QVERIFY(std::any_of(heard.begin(), heard.end(), [](const QString& line) { return line.contains(u'→'); }));
 
     // Undo takes the final table's break back; the break is asked for again.
-    panel.ui()->undoMoveButton->click();
+    child<QPushButton>(panel, "undoMoveButton")->click();
     QVERIFY(seating.pendingBreak());
     QCOMPARE(seating.tablesInPlay().size(), 2);
 }
@@ -486,7 +477,7 @@ void TestSeatingWidgets::finishingList()
     m_seats->knockOut(1);
     FinishingListDialog dialog;
     dialog.setPlaces(seating, {700, 300}, MoneyFormat(QStringLiteral("USD")));
-    QTableWidget* places = dialog.ui()->places;
+    QTableWidget* places = child<QTableWidget>(dialog, "places");
     QCOMPARE(places->rowCount(), 4);
     const QStringList first = {places->item(0, 0)->text(), places->item(0, 2)->text(), places->item(0, 3)->text()};
     QCOMPARE(first, (QStringList{"1", "Cleo", "$700"}));
@@ -497,10 +488,10 @@ void TestSeatingWidgets::finishingList()
 
     const QString path = m_seams->filePath(QStringLiteral("places.csv"));
     platform::FileDialogScript::answer({path});
-    dialog.ui()->exportCsvButton->click();
+    child<QPushButton>(dialog, "exportCsvButton")->click();
     QCOMPARE(QString::fromUtf8(contents(path)),
              QStringLiteral("Place,Entry,Name,Prize\r\n1,3,Cleo,700\r\n2,1,Anna,300\r\n3,4,Dora,\r\n4,2,Bob,\r\n"));
-    dialog.ui()->printButton->click();
+    child<QPushButton>(dialog, "printButton")->click();
     QVERIFY(platform::PrintScript::texts().last().contains(QStringLiteral("$700")));
 }
 

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "Children.h"
 #include "AddEntryPanel.h"
 #include "Alerts.h"
 #include "ClockFixture.h"
@@ -31,9 +32,6 @@
 #include "TournamentState.h"
 #include "Varnello.h"
 #include "TournamentMoney.h"
-#include "ui_AddEntryPanel.h"
-#include "ui_KnockoutPanel.h"
-#include "ui_PlayersPage.h"
 
 // The players and seats as the whole app plays them: the Players tab, the clock's commands by entry,
 // the moves on the clock page and in the voice, the saved tournament.
@@ -70,9 +68,9 @@ void TestSeatsInTheApp::init()
 void TestSeatsInTheApp::drawAndBegin(int entries)
 {
     PlayersPage& page = f->app().seatingCommands().playersPage();
-    page.ui()->entryCount->setValue(entries);
-    page.ui()->setEntryCountButton->click();
-    page.ui()->defaultTablesButton->click();
+    child<QSpinBox>(page, "entryCount")->setValue(entries);
+    child<QPushButton>(page, "setEntryCountButton")->click();
+    child<QPushButton>(page, "defaultTablesButton")->click();
     f->action(QStringLiteral("actionDrawSeats"))->trigger();
     QVERIFY(f->app().seats().seating().drawn());
     f->setPlayers(entries, 1000);
@@ -88,8 +86,8 @@ int TestSeatsInTheApp::knockOutAt(int table)
         entry = seating.occupant({table, s});
     f->action(QStringLiteral("actionKnockOut"))->trigger();
     KnockoutPanel& panel = f->app().seatingCommands().knockoutPanel();
-    panel.ui()->searchField->setText(QString::number(entry));
-    QTest::keyClick(panel.ui()->searchField, Qt::Key_Return);
+    child<QLineEdit>(panel, "searchField")->setText(QString::number(entry));
+    QTest::keyClick(child<QLineEdit>(panel, "searchField"), Qt::Key_Return);
     return entry;
 }
 
@@ -218,8 +216,8 @@ void TestSeatsInTheApp::addEntryByEntry()
     QFETCH(QString, lastEntry);
     Seating& seating = f->app().seats().seating();
     PlayersPage& page = f->app().seatingCommands().playersPage();
-    page.ui()->entryCount->setValue(15);
-    page.ui()->setEntryCountButton->click();
+    child<QSpinBox>(page, "entryCount")->setValue(15);
+    child<QPushButton>(page, "setEntryCountButton")->click();
     seating.setTables({{1, 8, {}}, {2, 8, {}}});
     f->action(QStringLiteral("actionDrawSeats"))->trigger();
     f->setPlayers(15, 1000);
@@ -240,28 +238,28 @@ void TestSeatsInTheApp::addEntryByEntry()
         if (step.startsWith(u'n') || step == u'r') {
             f->action(QStringLiteral("actionAddEntry"))->trigger();
             QVERIFY(panel.isVisible());
-            QVERIFY(panel.ui()->newEntryChoice->isChecked());
+            QVERIFY(child<QRadioButton>(panel, "newEntryChoice")->isChecked());
             if (step == u'r') {
-                QVERIFY(panel.ui()->reEntryChoice->isEnabled());
-                QCOMPARE(panel.ui()->outEntries->currentData().toInt(), AddEntryPanel::mayReEnter(seating).first());
-                panel.ui()->reEntryChoice->click();
+                QVERIFY(child<QRadioButton>(panel, "reEntryChoice")->isEnabled());
+                QCOMPARE(child<QComboBox>(panel, "outEntries")->currentData().toInt(), AddEntryPanel::mayReEnter(seating).first());
+                child<QRadioButton>(panel, "reEntryChoice")->click();
                 if (!qEnvironmentVariableIsEmpty("VARNELLO_SHOTS"))
                     panel.grab().save(qEnvironmentVariable("VARNELLO_SHOTS") + QStringLiteral("/add-entry.png"));
             } else if (step.startsWith(QStringLiteral("n="))) {
-                panel.ui()->newName->setText(step.mid(2));
+                child<QLineEdit>(panel, "newName")->setText(step.mid(2));
             }
         } else {
-            QTableWidget* list = page.ui()->entriesTable;
+            QTableWidget* list = child<QTableWidget>(page, "entriesTable");
             for (int row = 0; row < list->rowCount(); ++row)
                 if (list->item(row, 0)->text() == QString::number(first))
                     list->selectRow(row);
-            QVERIFY(page.ui()->reEnterButton->isEnabled());
-            page.ui()->reEnterButton->click();
+            QVERIFY(child<QPushButton>(page, "reEnterButton")->isEnabled());
+            child<QPushButton>(page, "reEnterButton")->click();
             QVERIFY(panel.isVisible());
-            QVERIFY(panel.ui()->reEntryChoice->isChecked());
-            QCOMPARE(panel.ui()->outEntries->currentData().toInt(), first);
+            QVERIFY(child<QRadioButton>(panel, "reEntryChoice")->isChecked());
+            QCOMPARE(child<QComboBox>(panel, "outEntries")->currentData().toInt(), first);
         }
-        panel.ui()->buttons->findChild<QPushButton*>(QStringLiteral("addEntryButton"))->click();
+        child<QDialogButtonBox>(panel, "buttons")->findChild<QPushButton*>(QStringLiteral("addEntryButton"))->click();
         QVERIFY(!panel.isVisible());
     }
 
@@ -299,8 +297,8 @@ void TestSeatsInTheApp::addEntryByEntry()
     QCOMPARE(int(AddEntryPanel::mayReEnter(seating).size()), 2 - reEntered);
     if (reEntered == 2) {
         f->action(QStringLiteral("actionAddEntry"))->trigger();
-        QVERIFY(!panel.ui()->reEntryChoice->isEnabled());
-        QVERIFY(!panel.ui()->reEntryHint->isHidden());
+        QVERIFY(!child<QRadioButton>(panel, "reEntryChoice")->isEnabled());
+        QVERIFY(!child<QLabel>(panel, "reEntryHint")->isHidden());
         panel.reject();
     }
 }
@@ -317,7 +315,7 @@ void TestSeatsInTheApp::aTableAddedDuringPlay()
         drawn.insert(entry.number, seating.seatOf(entry.number));
     platform::AlertScript::clear();
     AddEntryPanel& panel = f->app().seatingCommands().addEntryPanel();
-    QPushButton* add = panel.ui()->buttons->findChild<QPushButton*>(QStringLiteral("addEntryButton"));
+    QPushButton* add = child<QDialogButtonBox>(panel, "buttons")->findChild<QPushButton*>(QStringLiteral("addEntryButton"));
     f->action(QStringLiteral("actionAddEntry"))->trigger();
     add->click();
     QCOMPARE(platform::AlertScript::shown().size(), 1);
@@ -325,12 +323,12 @@ void TestSeatsInTheApp::aTableAddedDuringPlay()
     QCOMPARE(f->engine().snapshot().playersTotal, 20);
 
     PlayersPage& page = f->app().seatingCommands().playersPage();
-    QVERIFY(page.ui()->addTableButton->isEnabled());
-    QVERIFY(!page.ui()->defaultTablesButton->isEnabled());
-    page.ui()->addTableButton->click();
+    QVERIFY(child<QPushButton>(page, "addTableButton")->isEnabled());
+    QVERIFY(!child<QPushButton>(page, "defaultTablesButton")->isEnabled());
+    child<QPushButton>(page, "addTableButton")->click();
     QCOMPARE(platform::AlertScript::shown().size(), 1); // nothing to ask: the draw stands
     QCOMPARE(seating.tableNumbers(), (QList<int>{1, 2, 3}));
-    QTableWidget* tables = page.ui()->tablesTable;
+    QTableWidget* tables = child<QTableWidget>(page, "tablesTable");
     QVERIFY(tables->item(2, 0)->flags() & Qt::ItemIsEditable);
     QVERIFY(!(tables->item(0, 0)->flags() & Qt::ItemIsEditable));
     tables->item(2, 0)->setText(QStringLiteral("21"));
@@ -352,7 +350,7 @@ void TestSeatsInTheApp::aTableAddedDuringPlay()
     // With a player there, the table is the room's like any other.
     QVERIFY(!(tables->item(2, 0)->flags() & Qt::ItemIsEditable));
     tables->setCurrentCell(2, 0);
-    page.ui()->removeTableButton->click();
+    child<QPushButton>(page, "removeTableButton")->click();
     QCOMPARE(platform::AlertScript::shown().last().title, QStringLiteral("Table Not Removed"));
     QCOMPARE(seating.tableNumbers(), (QList<int>{1, 2, 21}));
 

@@ -45,9 +45,6 @@
 #include "SeatingCommands.h"
 #include "SetupController.h"
 #include "TournamentSeats.h"
-#include "ui_KnockoutPanel.h"
-#include "ui_PlayersPage.h"
-#include "ui_SeatMovesPanel.h"
 
 using namespace std::chrono_literals;
 
@@ -628,10 +625,10 @@ private slots:
                                 QString::fromUtf8("Inès Müller"),   QString::fromUtf8("Ólafur Arnalds"),
                                 QStringLiteral("Kim Lee"),          QStringLiteral("Ole Dam")};
         for (const QString& name : names) {
-            players.ui()->entryName->setText(name);
-            QTest::keyClick(players.ui()->entryName, Qt::Key_Return);
+            child<QLineEdit>(players, "entryName")->setText(name);
+            QTest::keyClick(child<QLineEdit>(players, "entryName"), Qt::Key_Return);
         }
-        players.ui()->defaultTablesButton->click();
+        child<QPushButton>(players, "defaultTablesButton")->click();
         f.action(QStringLiteral("actionDrawSeats"))->trigger();
         const Seating& seating = f.app().seats().seating();
         QCOMPARE(seating.tablesInPlay().size(), 2);
@@ -667,12 +664,12 @@ private slots:
                 entry = seating.occupant({shortTable, s});
             f.action(QStringLiteral("actionKnockOut"))->trigger();
             KnockoutPanel& knockout = f.app().seatingCommands().knockoutPanel();
-            knockout.ui()->searchField->setText(QString::number(entry));
-            QTest::keyClick(knockout.ui()->searchField, Qt::Key_Return);
+            child<QLineEdit>(knockout, "searchField")->setText(QString::number(entry));
+            QTest::keyClick(child<QLineEdit>(knockout, "searchField"), Qt::Key_Return);
         }
         QCOMPARE(seating.pendingMoves().size(), 1);
         const PendingMove move = seating.pendingMoves().first();
-        QComboBox* mover = f.app().seatingCommands().movesPanel().ui()->mover;
+        QComboBox* mover = child<QComboBox>(f.app().seatingCommands().movesPanel(), "mover");
         QVERIFY(mover->count() > 0);
         mover->setCurrentIndex(mover->count() - 1);
         const int moving = mover->currentData().toInt();
