@@ -197,6 +197,16 @@
         if (movesBox.textContent !== movesText)
             movesBox.textContent = movesText;
 
+        // The chips to colour up at this break with the race's numbers, and the expected end when the
+        // director shows it to the room, as the display windows show them.
+        const notice = [texts.ColourUp, texts.ChipRace, texts.ExpectedEnd].filter(function (line) {
+            return typeof line === "string" && line !== "";
+        }).join("\n");
+        const noticeBox = element("notice");
+        noticeBox.hidden = notice === "";
+        if (noticeBox.textContent !== notice)
+            noticeBox.textContent = notice;
+
         const badge = element("badge");
         const label = paused ? t("PAUSED") : phase === "break" ? t("BREAK") : "";
         badge.hidden = label === "";
