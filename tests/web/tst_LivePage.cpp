@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 
+#include "ChipSet.h"
 #include "Children.h"
 #include "PageDriver.h"
 #include "SettingsKeys.h"
@@ -36,6 +37,7 @@
 #include "Settings.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
+#include "SetupController.h"
 #include "Varnello.h"
 #include "KnockoutPanel.h"
 #include "PlayersPage.h"
@@ -328,6 +330,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("level"), QStringLiteral("Restzeit Runde 1"), 5000);
         f.app().tournamentClock().pauseResumeTournament();
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("badge"), QStringLiteral("ANGEHALTEN"), 5000);
+    }
+
+    // At the break after which no blind needs the 25s, the page tells the room to colour them up.
+    void thePageCallsTheColourUp()
+    {
+        const QString chromium = findChromium();
+        if (chromium.isEmpty())
+            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+
+        ClockFixture f({{settings::LiveView, 1}});
+        f.setLevels({{25, 50, 0, 0, 15}, {50, 100, 0, 0, 15}, {75, 150, 0, 1, 15}, {100, 200, 0, 0, 15}});
+        f.setup().getMyLevels().setChipSet(ChipSet({{25, "#2e7d32", "green", 400, 8, {}},
+                                                     {100, "#111111", "black", 1000, 18, {}}}));
+        f.setPlayers(20, 2000);
+        const QUrl page(QStringLiteral("http://127.0.0.1:%1/").arg(f.app().liveView().server().port()));
+        Browser browser;
+        QVERIFY2(browser.open(chromium, page), "the browser did not open the page");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate("document.getElementById('link').dataset.state").toString(),
+                                  QStringLiteral("open"), 10000);
+        f.begin();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.data("phase"), QStringLiteral("level"), 5000);
+        QVERIFY(browser.evaluate("document.getElementById('notice').hidden").toBool());
+        for (int i = 0; i < 3; ++i)
+            f.clock().skipLevel();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.data("phase"), QStringLiteral("break"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.text("notice").startsWith(QStringLiteral("Colour up the 25s (green)")), 5000);
+        QVERIFY(!browser.evaluate("document.getElementById('notice').hidden").toBool());
+        f.clock().skipLevel();
+        QTRY_VERIFY_WITH_TIMEOUT(browser.evaluate("document.getElementById('notice').hidden").toBool(), 5000);
     }
 
     void thePageFollowsTheClock()
