@@ -43,7 +43,7 @@ PlanPanel::PlanPanel(QWidget* parent)
 
 PlanPanel::~PlanPanel() = default;
 
-void PlanPanel::open(const ChipSet& chips, int players, qint64 stack, int breakMinutes)
+void PlanPanel::openWith(const ChipSet& chips, int players, qint64 stack, int breakMinutes)
 {
     m_chips = chips;
     m_breakLength = minutes(breakMinutes);

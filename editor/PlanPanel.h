@@ -23,7 +23,7 @@ public:
     ~PlanPanel() override;
 
     // Shows the panel for the structure's chips and the setup tab's players and stack.
-    void open(const ChipSet& chips, int players, qint64 stack, int breakMinutes);
+    void openWith(const ChipSet& chips, int players, qint64 stack, int breakMinutes);
     // Plans again from the fields now (edits do it a moment after the last keystroke).
     void recompute();
     const Plan& plan() const { return m_plan; }

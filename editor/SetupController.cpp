@@ -152,7 +152,7 @@ void SetupController::setupChips(QWidget* window)
 
 void SetupController::openPlan()
 {
-    m_planPanel->open(m_levels.chipSet(), platform::leadingInt(m_page.playersField()->text()),
+    m_planPanel->openWith(m_levels.chipSet(), platform::leadingInt(m_page.playersField()->text()),
                       platform::leadingInt(m_page.stackField()->text()), settings().breakLength);
 }
 
