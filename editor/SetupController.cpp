@@ -172,6 +172,7 @@ void SetupController::acceptPlan()
 SetupController::~SetupController()
 {
     delete m_presetPanel.data();
+    delete m_planPanel.data();
 }
 
 PresetNamePanel& SetupController::presetPanel() const
