@@ -32,6 +32,8 @@ SpeechPatience& patience()
     static SpeechPatience limits;
     return limits;
 }
+// How long quitting waits for an engine to let go.
+constexpr int StopWaitMs = 2000;
 // A moment for the engine's own thread to let go of a broken audio stream before the next try.
 constexpr int RetryPauseMs = 200;
 
@@ -74,6 +76,13 @@ public:
     virtual void start() = 0;
     // voice: a name the engine listed, or empty for its default voice.
     virtual void say(const QString& text, const QString& voice, int rate, int volume) = 0;
+    // Lets go of the engine; false when it does not let go within waitMs and must be left to the end of the
+    // process.
+    virtual bool stop(int waitMs)
+    {
+        (void)waitMs;
+        return true;
+    }
 
 protected:
     QString m_name;
@@ -135,15 +144,24 @@ public:
         m_thread->start();
     }
 
-    // Not called for an engine stuck in starting: that one is left to the end of the process.
+    // Not called for an engine that did not stop: that one is left to the end of the process.
     ~QtEngine() override
     {
-        // The engine and its plugin are ended on their own thread.
-        QObject* worker = m_worker;
-        QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
-        m_thread->quit();
-        m_thread->wait();
+        stop(-1);
         delete m_thread;
+    }
+
+    // The engine and its plugin are ended on their own thread. A speech-dispatcher that hangs can hold that
+    // thread in a call for ever, and the program must still quit.
+    bool stop(int waitMs) override
+    {
+        if (!m_stopping) {
+            m_stopping = true;
+            QObject* worker = m_worker;
+            QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::QueuedConnection);
+            m_thread->quit();
+        }
+        return m_thread->wait(waitMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(waitMs));
     }
 
     void start() override
@@ -231,6 +249,7 @@ private:
     }
 
     QThread* m_thread;
+    bool m_stopping = false;
     // Touched on the engine's thread only.
     QObject* m_worker;
     QTextToSpeech* m_tts = nullptr;
@@ -271,10 +290,12 @@ public:
     ~SpeechQueue() override
     {
         m_testEngines.clear();
-        // An engine whose thread is stuck in starting it is left to the end of the process.
+        // An engine whose thread is stuck in starting it, or in a text, is left to the end of the process.
         for (auto& [name, state] : m_realEngines)
-            if (state.stuck)
+            if (state.stuck || !state.engine->stop(StopWaitMs)) {
+                logLine(QStringLiteral("The speech engine %1 did not stop; leaving it.").arg(name));
                 (void)state.engine.release();
+            }
         m_realEngines.clear();
     }
 
