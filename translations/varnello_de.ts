@@ -80,6 +80,199 @@
     </message>
 </context>
 <context>
+    <name>ChipsGroup</name>
+    <message>
+        <source>Chips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chips of the case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each chip: its value, its colour (#2e7d32 or a colour&apos;s name), the name the room hears, how many the case holds, how many a starting stack holds, and the level after which it is coloured up (empty: as proposed; 0: never)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>In case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour up after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a chip worth more than the largest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the selected chip; without chips the levels are not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole structure from the players, the stack, these chips and the time the room has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the chips say</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proposed: after level %1. Type a level to move it, 0 for never.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stays to the end. Type a level to colour it up after it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChipsSetup</name>
+    <message>
+        <source>No chips: the levels are not checked and no colour-up is proposed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chips in play cannot pay level %1 (marked in the table).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after level %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No colour-up: every chip is needed to the end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour-ups: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected length for %1 players: about %2:%3 (point here to see how it is estimated).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClockBoard</name>
+    <message>
+        <source>Clock state</source>
+        <translation type="unfinished">Zustand der Uhr</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished">Stufe</translation>
+    </message>
+    <message>
+        <source>No Tournament Running</source>
+        <translation type="unfinished">Kein Turnier läuft</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation type="unfinished">Restzeit</translation>
+    </message>
+    <message>
+        <source>0:00</source>
+        <translation type="unfinished">0:00</translation>
+    </message>
+    <message>
+        <source>BLINDS</source>
+        <translation type="unfinished">BLINDS</translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished">caption</translation>
+    </message>
+    <message>
+        <source>ANTE</source>
+        <translation type="unfinished">ANTE</translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation type="unfinished">Blinds</translation>
+    </message>
+    <message>
+        <source>0/0</source>
+        <translation type="unfinished">0/0</translation>
+    </message>
+    <message>
+        <source>Ante</source>
+        <translation type="unfinished">Ante</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished">0</translation>
+    </message>
+    <message>
+        <source>NEXT BLINDS</source>
+        <translation type="unfinished">NÄCHSTE BLINDS</translation>
+    </message>
+    <message>
+        <source>NEXT BREAK</source>
+        <translation type="unfinished">NÄCHSTE PAUSE</translation>
+    </message>
+    <message>
+        <source>Next blinds</source>
+        <translation type="unfinished">Nächste Blinds</translation>
+    </message>
+    <message>
+        <source>Next break</source>
+        <translation type="unfinished">Nächste Pause</translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation type="unfinished">SPIELER</translation>
+    </message>
+    <message>
+        <source>AVERAGE STACK</source>
+        <translation type="unfinished">DURCHSCHNITTSSTACK</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished">Spieler</translation>
+    </message>
+    <message>
+        <source>Average stack</source>
+        <translation type="unfinished">Durchschnittsstack</translation>
+    </message>
+    <message>
+        <source>Table moves</source>
+        <translation type="unfinished">Tischwechsel</translation>
+    </message>
+</context>
+<context>
     <name>ClockCommands</name>
     <message>
         <source>Begin the tournament, or end the one that is running</source>
@@ -185,126 +378,6 @@
 <context>
     <name>ClockPage</name>
     <message>
-        <source>#ClockPage { background-color: #0a0d12; }
-QLabel { color: #f2f4f7; }
-QLabel[role="caption"] { color: #7f8b99; }
-#tabRoundInfo { color: #8ccfff; }
-#tabTimeTextField { color: #ffffff; }
-#tabCurBlindsLevel { color: #ffc53d; }
-#tabAnteLevel { color: #ffd98a; }
-#tabRoundInfo[onBreak="true"] { color: #5ee39b; }
-#controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
-QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
-              padding: 6px 10px; font-size: 10pt; min-height: 24px; }
-QPushButton:hover, QToolButton:hover { background-color: #2c3746; }
-QPushButton:pressed, QToolButton:pressed { background-color: #1a212b; }
-QPushButton:focus, QToolButton:focus { border-color: #5aa9e6; }
-QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #171d25; border-color: #232b35; }
-#beginTournamentButton { background-color: #1f5f3a; border-color: #2f8a55; }
-#beginTournamentButton:hover { background-color: #26714a; }
-#rebuyButton, #addOnButton { padding-right: 22px; }
-QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</source>
-        <translation>#ClockPage { background-color: #0a0d12; }
-QLabel { color: #f2f4f7; }
-QLabel[role="caption"] { color: #7f8b99; }
-#tabRoundInfo { color: #8ccfff; }
-#tabTimeTextField { color: #ffffff; }
-#tabCurBlindsLevel { color: #ffc53d; }
-#tabAnteLevel { color: #ffd98a; }
-#tabRoundInfo[onBreak="true"] { color: #5ee39b; }
-#controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
-QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
-              padding: 6px 10px; font-size: 10pt; min-height: 24px; }
-QPushButton:hover, QToolButton:hover { background-color: #2c3746; }
-QPushButton:pressed, QToolButton:pressed { background-color: #1a212b; }
-QPushButton:focus, QToolButton:focus { border-color: #5aa9e6; }
-QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #171d25; border-color: #232b35; }
-#beginTournamentButton { background-color: #1f5f3a; border-color: #2f8a55; }
-#beginTournamentButton:hover { background-color: #26714a; }
-#rebuyButton, #addOnButton { padding-right: 22px; }
-QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</translation>
-    </message>
-    <message>
-        <source>Clock state</source>
-        <translation>Zustand der Uhr</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
-        <source>No Tournament Running</source>
-        <translation>Kein Turnier läuft</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Restzeit</translation>
-    </message>
-    <message>
-        <source>0:00</source>
-        <translation>0:00</translation>
-    </message>
-    <message>
-        <source>BLINDS</source>
-        <translation>BLINDS</translation>
-    </message>
-    <message>
-        <source>caption</source>
-        <translation>caption</translation>
-    </message>
-    <message>
-        <source>ANTE</source>
-        <translation>ANTE</translation>
-    </message>
-    <message>
-        <source>Blinds</source>
-        <translation>Blinds</translation>
-    </message>
-    <message>
-        <source>0/0</source>
-        <translation>0/0</translation>
-    </message>
-    <message>
-        <source>Ante</source>
-        <translation>Ante</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>NEXT BLINDS</source>
-        <translation>NÄCHSTE BLINDS</translation>
-    </message>
-    <message>
-        <source>NEXT BREAK</source>
-        <translation>NÄCHSTE PAUSE</translation>
-    </message>
-    <message>
-        <source>Next blinds</source>
-        <translation>Nächste Blinds</translation>
-    </message>
-    <message>
-        <source>Next break</source>
-        <translation>Nächste Pause</translation>
-    </message>
-    <message>
-        <source>PLAYERS</source>
-        <translation>SPIELER</translation>
-    </message>
-    <message>
-        <source>AVERAGE STACK</source>
-        <translation>DURCHSCHNITTSSTACK</translation>
-    </message>
-    <message>
-        <source>Players</source>
-        <translation>Spieler</translation>
-    </message>
-    <message>
-        <source>Average stack</source>
-        <translation>Durchschnittsstack</translation>
-    </message>
-    <message>
         <source>Pause / Resume</source>
         <translation>Anhalten / Weiter</translation>
     </message>
@@ -352,108 +425,39 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 Der Pfeil bietet das Zurücknehmen an.</translation>
     </message>
+    <message>
+        <source>
+#controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
+QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
+              padding: 6px 10px; font-size: 10pt; min-height: 24px; }
+QPushButton:hover, QToolButton:hover { background-color: #2c3746; }
+QPushButton:pressed, QToolButton:pressed { background-color: #1a212b; }
+QPushButton:focus, QToolButton:focus { border-color: #5aa9e6; }
+QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #171d25; border-color: #232b35; }
+#beginTournamentButton { background-color: #1f5f3a; border-color: #2f8a55; }
+#beginTournamentButton:hover { background-color: #26714a; }
+#rebuyButton, #addOnButton { padding-right: 22px; }
+QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: #e6ebf1; font-size: 11pt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated from the players left, the chips in play and the levels to come</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>
     <message>
         <source>Varnello Display</source>
         <translation>Varnello-Anzeige</translation>
-    </message>
-    <message>
-        <source>Clock state</source>
-        <translation>Zustand der Uhr</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
-        <source>Round 1 Time Remaining</source>
-        <translation>Restzeit Runde 1</translation>
-    </message>
-    <message>
-        <source>round</source>
-        <translation>round</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Restzeit</translation>
-    </message>
-    <message>
-        <source>0:00</source>
-        <translation>0:00</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>time</translation>
-    </message>
-    <message>
-        <source>BLINDS</source>
-        <translation>BLINDS</translation>
-    </message>
-    <message>
-        <source>caption</source>
-        <translation>caption</translation>
-    </message>
-    <message>
-        <source>ANTE</source>
-        <translation>ANTE</translation>
-    </message>
-    <message>
-        <source>Blinds</source>
-        <translation>Blinds</translation>
-    </message>
-    <message>
-        <source>0/0</source>
-        <translation>0/0</translation>
-    </message>
-    <message>
-        <source>blinds</source>
-        <translation>blinds</translation>
-    </message>
-    <message>
-        <source>Ante</source>
-        <translation>Ante</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>minor</source>
-        <translation>minor</translation>
-    </message>
-    <message>
-        <source>NEXT BLINDS</source>
-        <translation>NÄCHSTE BLINDS</translation>
-    </message>
-    <message>
-        <source>NEXT BREAK</source>
-        <translation>NÄCHSTE PAUSE</translation>
-    </message>
-    <message>
-        <source>Next blinds</source>
-        <translation>Nächste Blinds</translation>
-    </message>
-    <message>
-        <source>Next break</source>
-        <translation>Nächste Pause</translation>
-    </message>
-    <message>
-        <source>PLAYERS</source>
-        <translation>SPIELER</translation>
-    </message>
-    <message>
-        <source>AVERAGE STACK</source>
-        <translation>DURCHSCHNITTSSTACK</translation>
-    </message>
-    <message>
-        <source>Players</source>
-        <translation>Spieler</translation>
-    </message>
-    <message>
-        <source>Average stack</source>
-        <translation>Durchschnittsstack</translation>
     </message>
 </context>
 <context>
@@ -662,7 +666,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Stufe %1, %2</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a whole number of 0 or more, so the cell keeps %3. Type digits only, such as 1500.</source>
+        <source>%1: &quot;%2&quot; is not a whole number of 0 or more, so the cell keeps %3. Type digits only, such as 1500.</source>
         <translation>%1: „%2“ ist keine ganze Zahl von 0 oder mehr, daher behält die Zelle %3. Geben Sie nur Ziffern ein, etwa 1500.</translation>
     </message>
     <message>
@@ -713,6 +717,18 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>%1 values of this preset in the presets file were not whole numbers a level can hold: the marked cells hold what Varnello uses; point at one to see what the file held.</source>
         <translation>%1 Werte dieses Presets in der Presets-Datei waren keine ganzen Zahlen, die eine Stufe fassen kann: Die markierten Zellen enthalten, was Varnello verwendet; zeigen Sie auf eine, um zu sehen, was die Datei enthielt.</translation>
     </message>
+    <message>
+        <source>%1: change the level, or the chips&apos; colour-ups in Chips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 are coloured up at the break after this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 are coloured up as the next level begins (no break follows this one).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LiveServer</name>
@@ -749,7 +765,10 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
     <message numerus="yes">
         <source>%n viewer(s)</source>
-        <translation><numerusform>%n Zuschauer</numerusform><numerusform>%n Zuschauer</numerusform></translation>
+        <translation>
+            <numerusform>%n Zuschauer</numerusform>
+            <numerusform>%n Zuschauer</numerusform>
+        </translation>
     </message>
     <message>
         <source>Room view on port %1, no network address yet · %2</source>
@@ -1055,7 +1074,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Fernbedienung koppeln…</translation>
     </message>
     <message>
-        <source>Let a phone control this clock: scan the code, and the phone's commands show here</source>
+        <source>Let a phone control this clock: scan the code, and the phone&apos;s commands show here</source>
         <translation>Ein Handy diese Uhr steuern lassen: Code scannen, und die Befehle des Handys erscheinen hier</translation>
     </message>
 </context>
@@ -1280,6 +1299,184 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
 </context>
 <context>
+    <name>PlanChart</name>
+    <message>
+        <source>Big blind in starting stacks against time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation type="unfinished">%1. {1 ?}</translation>
+    </message>
+    <message>
+        <source>expected end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>big blind in starting stacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanPanel</name>
+    <message>
+        <source>Plan a Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation type="unfinished">&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished">Spieler</translation>
+    </message>
+    <message>
+        <source>Starting &amp;stack:</source>
+        <translation type="unfinished">Start&amp;stack:</translation>
+    </message>
+    <message>
+        <source>Starting stack</source>
+        <translation type="unfinished">Startstack</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length in hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finish by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the first level begins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le&amp;vel length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level length in minutes</source>
+        <translation type="unfinished">Stufenlänge in Minuten</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"> Min.</translation>
+    </message>
+    <message>
+        <source>&amp;Break after every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break after every so many levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Antes from level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antes from level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no antes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big-blind ante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The big blind pays one ante for the table, as large as the big blind, instead of every player a small one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the plan comes to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planned levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished">Stufe</translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation type="unfinished">Blinds</translation>
+    </message>
+    <message>
+        <source>Ante</source>
+        <translation type="unfinished">Ante</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use This Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour up the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (big blind)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected length about %1 (asked: %2), %3 levels; each level&apos;s big blind about %4× the last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No chips in the structure: blinds are rounded to easy numbers only. Add the case&apos;s chips on the setup tab to have them rounded to what the chips pay, with colour-ups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayersPage</name>
     <message>
         <source>Entries</source>
@@ -1338,7 +1535,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Tische</translation>
     </message>
     <message>
-        <source>The room's table numbers, the seats at each table, and the seats nobody may take (for example 3, 7).</source>
+        <source>The room&apos;s table numbers, the seats at each table, and the seats nobody may take (for example 3, 7).</source>
         <translation>Die Tischnummern des Raums, die Plätze an jedem Tisch und die Plätze, die niemand einnehmen darf (zum Beispiel 3, 7).</translation>
     </message>
     <message>
@@ -1471,7 +1668,10 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
     <message numerus="yes">
         <source>%n entries, %1 in</source>
-        <translation><numerusform>%n Eintrag, %1 dabei</numerusform><numerusform>%n Einträge, %1 dabei</numerusform></translation>
+        <translation>
+            <numerusform>%n Eintrag, %1 dabei</numerusform>
+            <numerusform>%n Einträge, %1 dabei</numerusform>
+        </translation>
     </message>
     <message>
         <source>re-entered as %1</source>
@@ -1495,7 +1695,10 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
     <message numerus="yes">
         <source>%n player(s)</source>
-        <translation><numerusform>%n Spieler</numerusform><numerusform>%n Spieler</numerusform></translation>
+        <translation>
+            <numerusform>%n Spieler</numerusform>
+            <numerusform>%n Spieler</numerusform>
+        </translation>
     </message>
     <message>
         <source>Seat %1</source>
@@ -1531,7 +1734,10 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
     <message numerus="yes">
         <source>This removes the last %n entries, with their names and seats.</source>
-        <translation><numerusform>Dies entfernt den letzten Eintrag mit seinem Namen und Platz.</numerusform><numerusform>Dies entfernt die letzten %n Einträge mit ihren Namen und Plätzen.</numerusform></translation>
+        <translation>
+            <numerusform>Dies entfernt den letzten Eintrag mit seinem Namen und Platz.</numerusform>
+            <numerusform>Dies entfernt die letzten %n Einträge mit ihren Namen und Plätzen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1570,7 +1776,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Name nicht geändert</translation>
     </message>
     <message>
-        <source>An entry's name cannot be empty. Type a name for entry %1.</source>
+        <source>An entry&apos;s name cannot be empty. Type a name for entry %1.</source>
         <translation>Der Name eines Eintrags darf nicht leer sein. Geben Sie einen Namen für Eintrag %1 ein.</translation>
     </message>
     <message>
@@ -1590,7 +1796,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>„%1“ sind keine Plätze von Tisch %2: Geben Sie Platznummern von 1 bis %3 ein, zum Beispiel 3, 7.</translation>
     </message>
     <message>
-        <source>A table's number and its seats are whole numbers, for example table 12 with 10 seats.</source>
+        <source>A table&apos;s number and its seats are whole numbers, for example table 12 with 10 seats.</source>
         <translation>Die Nummer eines Tisches und seine Plätze sind ganze Zahlen, zum Beispiel Tisch 12 mit 10 Plätzen.</translation>
     </message>
     <message>
@@ -1650,15 +1856,15 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
     <message>
         <source>System (%1)</source>
-        <extracomment>The language choice that follows the system's; %1 is the language that gives, in its own name.</extracomment>
+        <extracomment>The language choice that follows the system&apos;s; %1 is the language that gives, in its own name.</extracomment>
         <translation>System (%1)</translation>
     </message>
     <message>
-        <source>The system's (none)</source>
+        <source>The system&apos;s (none)</source>
         <translation>Die des Systems (keine)</translation>
     </message>
     <message>
-        <source>The system's (%1 — %2)</source>
+        <source>The system&apos;s (%1 — %2)</source>
         <translation>Die des Systems (%1 — %2)</translation>
     </message>
     <message>
@@ -1678,7 +1884,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <translation>Pausenlänge nicht geändert</translation>
     </message>
     <message>
-        <source>The break length "%1" is not a whole number of minutes, so breaks stay %2 minutes long. Type a whole number such as 10 in the preferences to change it.</source>
+        <source>The break length &quot;%1&quot; is not a whole number of minutes, so breaks stay %2 minutes long. Type a whole number such as 10 in the preferences to change it.</source>
         <translation>Die Pausenlänge „%1“ ist keine ganze Zahl von Minuten, daher dauern Pausen weiter %2 Minuten. Geben Sie in den Einstellungen eine ganze Zahl wie 10 ein, um sie zu ändern.</translation>
     </message>
     <message>
@@ -1877,7 +2083,7 @@ Wählen Sie oben einen anderen Klang oder legen Sie die Datei zurück.</translat
         <translation>Sprechtempo</translation>
     </message>
     <message>
-        <source>Slower to the left, faster to the right; the middle is the voice's own pace</source>
+        <source>Slower to the left, faster to the right; the middle is the voice&apos;s own pace</source>
         <translation>Links langsamer, rechts schneller; die Mitte ist das eigene Tempo der Stimme</translation>
     </message>
     <message>
@@ -1973,7 +2179,7 @@ Wählen Sie oben einen anderen Klang oder legen Sie die Datei zurück.</translat
         <translation>Spielernamen in der Raumansicht zeigen</translation>
     </message>
     <message>
-        <source>Off: the room view's seats and Find my seat know the players by their entry numbers only</source>
+        <source>Off: the room view&apos;s seats and Find my seat know the players by their entry numbers only</source>
         <translation>Aus: Die Plätze der Raumansicht und „Meinen Platz finden“ kennen die Spieler nur an ihren Eintragsnummern</translation>
     </message>
     <message>
@@ -1987,6 +2193,14 @@ Wählen Sie oben einen anderen Klang oder legen Sie die Datei zurück.</translat
     <message>
         <source>A phone paired by its code can pause, knock out, add time and change levels; every other device only watches</source>
         <translation>Ein über seinen Code gekoppeltes Handy kann anhalten, ausscheiden lassen, Zeit hinzufügen und Stufen wechseln; jedes andere Gerät sieht nur zu</translation>
+    </message>
+    <message>
+        <source>Show the expected end on the room&apos;s displays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off: only the clock page shows when the tournament is expected to end</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2105,7 +2319,7 @@ Problem: %2</translation>
         <translation>Meine behalten</translation>
     </message>
     <message>
-        <source>the other program's version could not be kept as %1 (%2)</source>
+        <source>the other program&apos;s version could not be kept as %1 (%2)</source>
         <translation>die Fassung des anderen Programms konnte nicht als %1 behalten werden (%2)</translation>
     </message>
     <message>
@@ -2153,7 +2367,7 @@ Problem: %2</translation>
         <translation>Sie ist eine Property-Liste, enthält aber keine Presets.</translation>
     </message>
     <message>
-        <source>It is a property list, but its entry "%1" is not a blind structure of five arrays of numbers (Show Details says what is wrong with it).</source>
+        <source>It is a property list, but its entry &quot;%1&quot; is not a blind structure of five arrays of numbers (Show Details says what is wrong with it).</source>
         <translation>Sie ist eine Property-Liste, aber ihr Eintrag „%1“ ist keine Blindstruktur aus fünf Zahlenlisten („Details anzeigen“ sagt, was daran falsch ist).</translation>
     </message>
     <message>
@@ -2165,11 +2379,11 @@ Problem: %2</translation>
         <translation>%1 ist keine Presets-Datei, die Varnello importieren kann.  %2  Nichts wurde importiert und keine Datei geändert.</translation>
     </message>
     <message>
-        <source>"%1" is now "%2"</source>
+        <source>&quot;%1&quot; is now &quot;%2&quot;</source>
         <translation>„%1“ heißt jetzt „%2“</translation>
     </message>
     <message>
-        <source>"%1", level %2, %3: %4 is read as %5</source>
+        <source>&quot;%1&quot;, level %2, %3: %4 is read as %5</source>
         <translation>„%1“, Stufe %2, %3: %4 wird als %5 gelesen</translation>
     </message>
     <message>
@@ -2229,6 +2443,210 @@ The presets you had keep their names and levels.</source>
 %2
 
 Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCommands</name>
+    <message>
+        <source>No tournament is running. Begin it on the clock&apos;s computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the last level: moving on ends the tournament. End it on the clock&apos;s computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock is paused: resume it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one player is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No player has been knocked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This clock does not know that command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knocked out a player (%1 left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brought back a player (%1 left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added an entry (%1 players)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Took a minute off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved on to the next level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Went back a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added a rebuy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added an add-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the player to knock out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knocked out %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brought back %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every open seat is taken. Add a table or open a closed seat on the Players tab of the clock&apos;s computer, then add the entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added entry %1 at table %2, seat %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished">Fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteController</name>
+    <message>
+        <source>Phone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote is off. Turn it on below to run this clock from a phone: pause, knock out, add time or move between levels while you walk the room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room view is not running, so no phone can reach the clock. Turn the room view on (Tournament &gt; Room View…).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no network address a phone can reach. Connect it to the room&apos;s network, then press New Code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan the code with the phone&apos;s camera, on the same network as this computer. The phone stays paired until you unpair it; its commands show on the clock page. The network is plain HTTP: use a private network and unpair the phones after the event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code pairs one phone, within %1:%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code has expired. Press New Code for another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDevices</name>
+    <message>
+        <source>Too many pairing attempts: wait a minute, then scan a new code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This pairing code is not valid: it was used already, it is older than two minutes, or it was mistyped. Show a new code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteHub</name>
+    <message>
+        <source>The clock was closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote was turned off on the clock&apos;s computer. This phone can still watch the clock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A command is at most %1 bytes: this one was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the remote&apos;s own page may send commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote is turned off. Turn it on in the preferences of the clock&apos;s computer. This phone can still watch the clock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many remotes are connected. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A command must be a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This phone is not paired with the clock, or it was unpaired. It can still watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many commands at once (at most %1 a second): this one was not applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message names no command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock takes no commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This phone was unpaired on the clock&apos;s computer. It can still watch the clock.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2301,6 +2719,10 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>No phone can give commands any more, from now on: do this after the event</source>
         <translation>Ab sofort kann kein Handy mehr Befehle geben: Tun Sie das nach der Veranstaltung</translation>
     </message>
+    <message>
+        <source>No phone is paired.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResumeOffer</name>
@@ -2367,6 +2789,21 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>While Varnello was stopped, the clock of the saved tournament ran past its last level, so the tournament is over. Its last figures stay on the clock page.</source>
         <translation>Während Varnello beendet war, lief die Uhr des gespeicherten Turniers über seine letzte Stufe hinaus, daher ist das Turnier vorbei. Seine letzten Werte bleiben auf der Uhrseite.</translation>
+    </message>
+</context>
+<context>
+    <name>RoomNotice</name>
+    <message>
+        <source>Colour-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected end</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2996,51 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <extracomment>After the first places of the payouts: how many places are paid in all.</extracomment>
         <translation>%1 bezahlt</translation>
     </message>
+    <message>
+        <source>Last level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOUR UP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHIP RACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <extracomment>One chip of a colour-up: its value and, in brackets, its colour&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour up %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 make a %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table&apos;s leftovers worth %1 or more make one more %2, no player gets two, nobody is raced out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected end about %1, after the last level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected end about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoomViewWindow</name>
@@ -2567,11 +3049,11 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Raumansicht</translation>
     </message>
     <message>
-        <source>Open this address in a browser on any phone, tablet or TV on the same network, or scan the code with a phone's camera. The page only shows the clock; nobody can change anything from it.</source>
+        <source>Open this address in a browser on any phone, tablet or TV on the same network, or scan the code with a phone&apos;s camera. The page only shows the clock; nobody can change anything from it.</source>
         <translation>Öffnen Sie diese Adresse in einem Browser auf einem Handy, Tablet oder Fernseher im selben Netzwerk, oder scannen Sie den Code mit der Kamera eines Handys. Die Seite zeigt nur die Uhr; niemand kann darüber etwas ändern.</translation>
     </message>
     <message>
-        <source>QR code of the room view's address</source>
+        <source>QR code of the room view&apos;s address</source>
         <translation>QR-Code der Adresse der Raumansicht</translation>
     </message>
     <message>
@@ -2603,12 +3085,15 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Die Raumansicht ist aus. Schalten Sie sie unten ein, um die Uhr im Browser auf jedem Handy, Tablet oder Fernseher in diesem Netzwerk zu zeigen.</translation>
     </message>
     <message>
-        <source>This computer has no network address that other devices can reach. Connect it to the room's network; the addresses appear here when this window is opened again.</source>
+        <source>This computer has no network address that other devices can reach. Connect it to the room&apos;s network; the addresses appear here when this window is opened again.</source>
         <translation>Dieser Computer hat keine Netzwerkadresse, die andere Geräte erreichen können. Verbinden Sie ihn mit dem Netzwerk des Raums; die Adressen erscheinen hier, wenn dieses Fenster erneut geöffnet wird.</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) watching now.</source>
-        <translation><numerusform>%n Gerät sieht gerade zu.</numerusform><numerusform>%n Geräte sehen gerade zu.</numerusform></translation>
+        <translation>
+            <numerusform>%n Gerät sieht gerade zu.</numerusform>
+            <numerusform>%n Geräte sehen gerade zu.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2627,10 +3112,6 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>The tables are even.</source>
         <translation>Die Tische sind ausgeglichen.</translation>
-    </message>
-    <message>
-        <source>Player moving (the one due in the big blind next):</source>
-        <translation>Wechselnder Spieler (der als Nächster im Big Blind wäre):</translation>
     </message>
     <message>
         <source>Player moving</source>
@@ -2683,6 +3164,22 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>Move Not Undone</source>
         <translation>Wechsel nicht zurückgenommen</translation>
+    </message>
+    <message>
+        <source>font-size: 12pt; font-weight: bold;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player moving (due in the big blind next):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font-size: 13pt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat %1 · %2 → Table %3, seat %4</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2926,10 +3423,6 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>(gesperrt)</translation>
     </message>
     <message>
-        <source>Draw %1</source>
-        <translation>Auslosung %1</translation>
-    </message>
-    <message>
         <source>Place</source>
         <translation>Platz</translation>
     </message>
@@ -2944,6 +3437,10 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>CSV File</source>
         <translation>CSV-Datei</translation>
+    </message>
+    <message>
+        <source>%1 players at %2 tables · draw %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2985,11 +3482,11 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Preset exportieren</translation>
     </message>
     <message>
-        <source>The number of players "%1" is not a whole number from 1 to %2.</source>
+        <source>The number of players &quot;%1&quot; is not a whole number from 1 to %2.</source>
         <translation>Die Spielerzahl „%1“ ist keine ganze Zahl von 1 bis %2.</translation>
     </message>
     <message>
-        <source>The starting stack "%1" is not a whole number of chips, 1 or more.</source>
+        <source>The starting stack &quot;%1&quot; is not a whole number of chips, 1 or more.</source>
         <translation>Der Startstack „%1“ ist keine ganze Zahl von Chips, 1 oder mehr.</translation>
     </message>
     <message>
@@ -3706,7 +4203,7 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>die Zeit der Speicherung hat den Typ %1, wo ein Text wie 2026-03-14T18:00:00.000Z erwartet wurde</translation>
     </message>
     <message>
-        <source>the time it was saved, "%1", is not a date and time</source>
+        <source>the time it was saved, &quot;%1&quot;, is not a date and time</source>
         <translation>die Zeit der Speicherung, „%1“, ist kein Datum mit Uhrzeit</translation>
     </message>
     <message>
@@ -3843,7 +4340,7 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Turnier nicht gespeichert</translation>
     </message>
     <message>
-        <source>The running tournament could not be saved to “%1”: %2. The clock keeps running, but if Varnello stops now the tournament cannot be resumed. Free some disk space or check the folder's permissions.</source>
+        <source>The running tournament could not be saved to “%1”: %2. The clock keeps running, but if Varnello stops now the tournament cannot be resumed. Free some disk space or check the folder&apos;s permissions.</source>
         <translation>Das laufende Turnier konnte nicht unter „%1“ gespeichert werden: %2. Die Uhr läuft weiter, aber wenn Varnello jetzt beendet wird, kann das Turnier nicht fortgesetzt werden. Geben Sie Speicherplatz frei oder prüfen Sie die Rechte des Ordners.</translation>
     </message>
     <message>
@@ -3874,7 +4371,7 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Geben Sie eine ganze Zahl ein, 0 oder mehr, etwa 1500.</translation>
     </message>
     <message>
-        <source>"%1" is not a whole number of 0 or more: type digits only, such as 1500. Escape keeps the cell as it was.</source>
+        <source>&quot;%1&quot; is not a whole number of 0 or more: type digits only, such as 1500. Escape keeps the cell as it was.</source>
         <translation>„%1“ ist keine ganze Zahl von 0 oder mehr: Geben Sie nur Ziffern ein, etwa 1500. Escape lässt die Zelle, wie sie war.</translation>
     </message>
 </context>

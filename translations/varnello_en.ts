@@ -5,29 +5,44 @@
     <name>LiveViewController</name>
     <message numerus="yes">
         <source>%n viewer(s)</source>
-        <translation><numerusform>%n viewer</numerusform><numerusform>%n viewers</numerusform></translation>
+        <translation>
+            <numerusform>%n viewer</numerusform>
+            <numerusform>%n viewers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PlayersPage</name>
     <message numerus="yes">
         <source>%n entries, %1 in</source>
-        <translation><numerusform>%n entries, %1 in</numerusform><numerusform>%n entries, %1 in</numerusform></translation>
+        <translation>
+            <numerusform>%n entries, %1 in</numerusform>
+            <numerusform>%n entries, %1 in</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n player(s)</source>
-        <translation><numerusform>%n player</numerusform><numerusform>%n players</numerusform></translation>
+        <translation>
+            <numerusform>%n player</numerusform>
+            <numerusform>%n players</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>This removes the last %n entries, with their names and seats.</source>
-        <translation><numerusform>This removes the last %n entries, with their names and seats.</numerusform><numerusform>This removes the last %n entries, with their names and seats.</numerusform></translation>
+        <translation>
+            <numerusform>This removes the last %n entries, with their names and seats.</numerusform>
+            <numerusform>This removes the last %n entries, with their names and seats.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>RoomViewWindow</name>
     <message numerus="yes">
         <source>%n device(s) watching now.</source>
-        <translation><numerusform>%n device is watching now.</numerusform><numerusform>%n devices are watching now.</numerusform></translation>
+        <translation>
+            <numerusform>%n device is watching now.</numerusform>
+            <numerusform>%n devices are watching now.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,199 @@
     </message>
 </context>
 <context>
+    <name>ChipsGroup</name>
+    <message>
+        <source>Chips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chips of the case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each chip: its value, its colour (#2e7d32 or a colour&apos;s name), the name the room hears, how many the case holds, how many a starting stack holds, and the level after which it is coloured up (empty: as proposed; 0: never)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour up after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a chip worth more than the largest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the selected chip; without chips the levels are not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole structure from the players, the stack, these chips and the time the room has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the chips say</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proposed: after level %1. Type a level to move it, 0 for never.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stays to the end. Type a level to colour it up after it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChipsSetup</name>
+    <message>
+        <source>No chips: the levels are not checked and no colour-up is proposed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chips in play cannot pay level %1 (marked in the table).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after level %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No colour-up: every chip is needed to the end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour-ups: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected length for %1 players: about %2:%3 (point here to see how it is estimated).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClockBoard</name>
+    <message>
+        <source>Clock state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Tournament Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLINDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0/0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT BLINDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT BREAK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next blinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVERAGE STACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClockCommands</name>
     <message>
         <source>Begin the tournament, or end the one that is running</source>
@@ -185,108 +378,6 @@
 <context>
     <name>ClockPage</name>
     <message>
-        <source>#ClockPage { background-color: #0a0d12; }
-QLabel { color: #f2f4f7; }
-QLabel[role=&quot;caption&quot;] { color: #7f8b99; }
-#tabRoundInfo { color: #8ccfff; }
-#tabTimeTextField { color: #ffffff; }
-#tabCurBlindsLevel { color: #ffc53d; }
-#tabAnteLevel { color: #ffd98a; }
-#tabRoundInfo[onBreak=&quot;true&quot;] { color: #5ee39b; }
-#controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
-QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
-              padding: 6px 10px; font-size: 10pt; min-height: 24px; }
-QPushButton:hover, QToolButton:hover { background-color: #2c3746; }
-QPushButton:pressed, QToolButton:pressed { background-color: #1a212b; }
-QPushButton:focus, QToolButton:focus { border-color: #5aa9e6; }
-QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #171d25; border-color: #232b35; }
-#beginTournamentButton { background-color: #1f5f3a; border-color: #2f8a55; }
-#beginTournamentButton:hover { background-color: #26714a; }
-#rebuyButton, #addOnButton { padding-right: 22px; }
-QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clock state</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Tournament Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0:00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BLINDS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>caption</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ANTE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blinds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0/0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ante</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NEXT BLINDS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NEXT BREAK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next blinds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next break</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PLAYERS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AVERAGE STACK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Players</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average stack</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pause / Resume</source>
         <translation type="unfinished"></translation>
     </message>
@@ -334,107 +425,38 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
         <source>%1 The arrow offers the undo.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+#controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
+QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
+              padding: 6px 10px; font-size: 10pt; min-height: 24px; }
+QPushButton:hover, QToolButton:hover { background-color: #2c3746; }
+QPushButton:pressed, QToolButton:pressed { background-color: #1a212b; }
+QPushButton:focus, QToolButton:focus { border-color: #5aa9e6; }
+QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #171d25; border-color: #232b35; }
+#beginTournamentButton { background-color: #1f5f3a; border-color: #2f8a55; }
+#beginTournamentButton:hover { background-color: #26714a; }
+#rebuyButton, #addOnButton { padding-right: 22px; }
+QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: #e6ebf1; font-size: 11pt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated from the players left, the chips in play and the levels to come</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>
     <message>
         <source>Varnello Display</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clock state</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Round 1 Time Remaining</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>round</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0:00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BLINDS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>caption</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ANTE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blinds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0/0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>blinds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ante</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NEXT BLINDS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NEXT BREAK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next blinds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next break</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PLAYERS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AVERAGE STACK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Players</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average stack</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -693,6 +715,18 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>%1 values of this preset in the presets file were not whole numbers a level can hold: the marked cells hold what Varnello uses; point at one to see what the file held.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: change the level, or the chips&apos; colour-ups in Chips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 are coloured up at the break after this level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 are coloured up as the next level begins (no break follows this one).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1261,6 +1295,184 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>%1 places paid; the shares add up to 100 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanChart</name>
+    <message>
+        <source>Big blind in starting stacks against time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>big blind in starting stacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanPanel</name>
+    <message>
+        <source>Plan a Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting &amp;stack:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length in hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finish by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the first level begins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le&amp;vel length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level length in minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Break after every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break after every so many levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Antes from level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antes from level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no antes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big-blind ante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The big blind pays one ante for the table, as large as the big blind, instead of every player a small one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the plan comes to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planned levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use This Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour up the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (big blind)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected length about %1 (asked: %2), %3 levels; each level&apos;s big blind about %4× the last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No chips in the structure: blinds are rounded to easy numbers only. Add the case&apos;s chips on the setup tab to have them rounded to what the chips pay, with colour-ups.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1980,6 +2192,14 @@ Choose another sound above, or put the file back.</source>
         <source>A phone paired by its code can pause, knock out, add time and change levels; every other device only watches</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show the expected end on the room&apos;s displays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off: only the clock page shows when the tournament is expected to end</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PresetNamePanel</name>
@@ -2210,6 +2430,210 @@ The presets you had keep their names and levels.</source>
     </message>
 </context>
 <context>
+    <name>RemoteCommands</name>
+    <message>
+        <source>No tournament is running. Begin it on the clock&apos;s computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the last level: moving on ends the tournament. End it on the clock&apos;s computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock is paused: resume it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one player is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No player has been knocked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This clock does not know that command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knocked out a player (%1 left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brought back a player (%1 left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added an entry (%1 players)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Took a minute off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved on to the next level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Went back a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added a rebuy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added an add-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the player to knock out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knocked out %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brought back %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every open seat is taken. Add a table or open a closed seat on the Players tab of the clock&apos;s computer, then add the entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added entry %1 at table %2, seat %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteController</name>
+    <message>
+        <source>Phone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote is off. Turn it on below to run this clock from a phone: pause, knock out, add time or move between levels while you walk the room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room view is not running, so no phone can reach the clock. Turn the room view on (Tournament &gt; Room View…).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no network address a phone can reach. Connect it to the room&apos;s network, then press New Code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan the code with the phone&apos;s camera, on the same network as this computer. The phone stays paired until you unpair it; its commands show on the clock page. The network is plain HTTP: use a private network and unpair the phones after the event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code pairs one phone, within %1:%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code has expired. Press New Code for another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteDevices</name>
+    <message>
+        <source>Too many pairing attempts: wait a minute, then scan a new code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This pairing code is not valid: it was used already, it is older than two minutes, or it was mistyped. Show a new code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteHub</name>
+    <message>
+        <source>The clock was closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote was turned off on the clock&apos;s computer. This phone can still watch the clock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A command is at most %1 bytes: this one was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the remote&apos;s own page may send commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote is turned off. Turn it on in the preferences of the clock&apos;s computer. This phone can still watch the clock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many remotes are connected. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A command must be a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This phone is not paired with the clock, or it was unpaired. It can still watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many commands at once (at most %1 a second): this one was not applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message names no command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock takes no commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This phone was unpaired on the clock&apos;s computer. It can still watch the clock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RemotePairingWindow</name>
     <message>
         <source>Pair a Remote</source>
@@ -2279,6 +2703,10 @@ The presets you had keep their names and levels.</source>
         <source>No phone can give commands any more, from now on: do this after the event</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No phone is paired.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResumeOffer</name>
@@ -2344,6 +2772,21 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>While Varnello was stopped, the clock of the saved tournament ran past its last level, so the tournament is over. Its last figures stay on the clock page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomNotice</name>
+    <message>
+        <source>Colour-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected end</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2537,6 +2980,51 @@ The presets you had keep their names and levels.</source>
         <extracomment>After the first places of the payouts: how many places are paid in all.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Last level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOUR UP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHIP RACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <extracomment>One chip of a colour-up: its value and, in brackets, its colour&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour up %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 make a %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table&apos;s leftovers worth %1 or more make one more %2, no player gets two, nobody is raced out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected end about %1, after the last level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected end about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoomViewWindow</name>
@@ -2610,10 +3098,6 @@ The presets you had keep their names and levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Player moving (the one due in the big blind next):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Player moving</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2663,6 +3147,22 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>Move Not Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font-size: 12pt; font-weight: bold;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player moving (due in the big blind next):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font-size: 13pt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat %1 · %2 → Table %3, seat %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2907,10 +3407,6 @@ The presets you had keep their names and levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Draw %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Place</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2924,6 +3420,10 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>CSV File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 players at %2 tables · draw %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
