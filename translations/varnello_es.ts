@@ -3982,6 +3982,92 @@ The presets you had keep their names and levels.</source>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>To hear them in %1, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Para oírlos en %1, instale los paquetes qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng y vuelva a iniciar Varnello.</translation>
+    </message>
+    <message>
+        <source>To hear them in %1, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Para oírlos en %1, instale el paquete speech-dispatcher-espeak-ng y vuelva a iniciar Varnello.</translation>
+    </message>
+    <message>
+        <source>The speech engine %1 has no voice for %2, so the announcements are spoken in English.</source>
+        <translation>El motor de voz %1 no tiene voz para el %2, así que los anuncios se dicen en inglés.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Nivel %1. Ciega pequeña %2, ciega grande %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Descanso.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Descanso de %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>El descanso ha terminado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Queda %1 en este nivel.</numerusform>
+            <numerusform>Quedan %1 en este nivel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>El torneo ha terminado.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>La mesa final se forma en la mesa %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>las fichas de %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>las fichas de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Cambio de fichas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4329,10 +4415,6 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -3982,6 +3982,92 @@ The presets you had keep their names and levels.</source>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>To hear them in %1, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Pour les entendre en %1, installez les paquets qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng, puis redémarrez Varnello.</translation>
+    </message>
+    <message>
+        <source>To hear them in %1, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Pour les entendre en %1, installez le paquet speech-dispatcher-espeak-ng, puis redémarrez Varnello.</translation>
+    </message>
+    <message>
+        <source>The speech engine %1 has no voice for %2, so the announcements are spoken in English.</source>
+        <translation>Le moteur vocal %1 n’a pas de voix pour le %2, les annonces sont donc dites en anglais.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Niveau %1. Petite blinde %2, grosse blinde %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Pause.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Pause de %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>La pause est terminée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Il reste %1 dans ce niveau.</numerusform>
+            <numerusform>Il reste %1 dans ce niveau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>Le tournoi est terminé.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>La table finale se forme à la table %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>les jetons de %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>les jetons de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Color-up : %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4329,10 +4415,6 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -3982,6 +3982,92 @@ The presets you had keep their names and levels.</source>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>To hear them in %1, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Installeer de pakketten qt6-speech-speechd-plugin en speech-dispatcher-espeak-ng om ze in het %1 te horen en start Varnello daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>To hear them in %1, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Installeer het pakket speech-dispatcher-espeak-ng om ze in het %1 te horen en start Varnello daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The speech engine %1 has no voice for %2, so the announcements are spoken in English.</source>
+        <translation>De spraakengine %1 heeft geen stem voor het %2, dus de aankondigingen worden in het Engels uitgesproken.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuut</numerusform>
+            <numerusform>%1 minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Niveau %1. Small blind %2, big blind %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Pauze.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Pauze van %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>De pauze is voorbij.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Nog %1 in dit niveau.</numerusform>
+            <numerusform>Nog %1 in dit niveau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>Het toernooi is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>De finaletafel wordt gevormd aan tafel %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>de fiches van %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>de fiches van %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Color-up: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4329,10 +4415,6 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

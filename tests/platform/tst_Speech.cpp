@@ -200,7 +200,8 @@ void SpeechTest::voicesAreListedOnRequest()
     QVERIFY(listed.isEmpty()); // nothing is started before it is needed
     platform::listSpeechVoices(QStringLiteral("other"));
     QTRY_COMPARE(listed.size(), 1);
-    QCOMPARE(listed.first(), (QVariantList{QStringLiteral("other"), QStringList{"Carol"}, QStringLiteral("Carol")}));
+    QCOMPARE(listed.first(),
+             (QVariantList{QStringLiteral("other"), QStringList{"Carol"}, QStringLiteral("Carol"), QStringLiteral("en")}));
     // A second request answers from what is known.
     platform::listSpeechVoices(QStringLiteral("other"));
     QCOMPARE(listed.size(), 2);
