@@ -1208,6 +1208,13 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
 </context>
 <context>
+    <name>MyWindow</name>
+    <message>
+        <source>Space pauses and resumes a running clock; it does not begin a tournament. To begin one, press Return or click %1.</source>
+        <translation>Die Leertaste hält eine laufende Uhr an und lässt sie weiterlaufen; ein Turnier beginnt sie nicht. Um eines zu beginnen, drücken Sie die Eingabetaste oder klicken Sie auf %1.</translation>
+    </message>
+</context>
+<context>
     <name>PayoutStructure</name>
     <message>
         <source>1st</source>
