@@ -1208,6 +1208,13 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
 </context>
 <context>
+    <name>MyWindow</name>
+    <message>
+        <source>Space pauses and resumes a running clock; it does not begin a tournament. To begin one, press Return or click %1.</source>
+        <translation>Die Leertaste hält eine laufende Uhr an und lässt sie weiterlaufen; ein Turnier beginnt sie nicht. Um eines zu beginnen, drücken Sie die Eingabetaste oder klicken Sie auf %1.</translation>
+    </message>
+</context>
+<context>
     <name>PayoutStructure</name>
     <message>
         <source>1st</source>
@@ -4010,16 +4017,16 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Ansagen spricht %1 mit seiner Standardstimme, %2.</translation>
     </message>
     <message>
-        <source>To hear them in %1, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
-        <translation>Um sie auf %1 zu hören, installieren Sie die Pakete qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng und starten Sie Varnello dann neu.</translation>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>Die Sprachausgabe %1 hat keine deutsche Stimme, daher werden die Ansagen auf Englisch gesprochen.</translation>
     </message>
     <message>
-        <source>To hear them in %1, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
-        <translation>Um sie auf %1 zu hören, installieren Sie das Paket speech-dispatcher-espeak-ng und starten Sie Varnello dann neu.</translation>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Um sie auf Deutsch zu hören, installieren Sie die Pakete qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng und starten Sie Varnello dann neu.</translation>
     </message>
     <message>
-        <source>The speech engine %1 has no voice for %2, so the announcements are spoken in English.</source>
-        <translation>Die Sprachausgabe %1 hat keine Stimme für %2, daher werden die Ansagen auf Englisch gesprochen.</translation>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Um sie auf Deutsch zu hören, installieren Sie das Paket speech-dispatcher-espeak-ng und starten Sie Varnello dann neu.</translation>
     </message>
 </context>
 <context>
