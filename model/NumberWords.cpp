@@ -66,8 +66,8 @@ QString english(quint64 number)
 // ---- German: written as one word below a million ("zweitausendfünfhundert") ----
 
 const std::array<const char*, 20> DeOnes = {
-    "null", "eins", "zwei",     "drei",     "vier",      "fünf",     "sechs",     "sieben",   "acht",      "neun",
-    "zehn", "elf",  "zwölf",    "dreizehn", "vierzehn",  "fünfzehn", "sechzehn",  "siebzehn", "achtzehn",  "neunzehn"};
+    "null", "eins", "zwei",  "drei",     "vier",     "fünf",     "sechs",    "sieben",   "acht",     "neun",
+    "zehn", "elf",  "zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
 const std::array<const char*, 10> DeTens = {"",        "",        "zwanzig", "dreißig", "vierzig",
                                             "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig"};
 // The long scale: Milliarde for 10^9, Billion for 10^12; each a feminine noun.
@@ -125,8 +125,8 @@ QString german(quint64 number, Form form)
 
 // ---- French: the traditional spelling, hyphens below a hundred ----
 
-const std::array<const char*, 17> FrOnes = {"zéro", "un",   "deux", "trois",    "quatre",   "cinq",
-                                            "six",  "sept", "huit", "neuf",     "dix",      "onze",
+const std::array<const char*, 17> FrOnes = {"zéro",  "un",     "deux",     "trois",  "quatre", "cinq",
+                                            "six",   "sept",   "huit",     "neuf",   "dix",    "onze",
                                             "douze", "treize", "quatorze", "quinze", "seize"};
 const std::array<const char*, 7> FrTens = {"", "dix", "vingt", "trente", "quarante", "cinquante", "soixante"};
 const std::array<std::array<const char*, 2>, 5> FrScales = {{{"million", "millions"},
@@ -205,15 +205,15 @@ QString french(quint64 number, Form form)
 // ---- Spanish: the long scale (mil millones, billón) ----
 
 const std::array<const char*, 30> EsBelowThirty = {
-    "cero",       "uno",        "dos",       "tres",        "cuatro",     "cinco",      "seis",       "siete",
-    "ocho",       "nueve",      "diez",      "once",        "doce",       "trece",      "catorce",    "quince",
-    "dieciséis",  "diecisiete", "dieciocho", "diecinueve",  "veinte",     "veintiuno",  "veintidós",  "veintitrés",
+    "cero",         "uno",         "dos",        "tres",        "cuatro",     "cinco",      "seis",      "siete",
+    "ocho",         "nueve",       "diez",       "once",        "doce",       "trece",      "catorce",   "quince",
+    "dieciséis",    "diecisiete",  "dieciocho",  "diecinueve",  "veinte",     "veintiuno",  "veintidós", "veintitrés",
     "veinticuatro", "veinticinco", "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
-const std::array<const char*, 10> EsTens = {"",          "",         "veinte",  "treinta", "cuarenta",
-                                            "cincuenta", "sesenta",  "setenta", "ochenta", "noventa"};
-const std::array<const char*, 10> EsHundreds = {"",           "ciento",      "doscientos", "trescientos",
-                                                "cuatrocientos", "quinientos", "seiscientos", "setecientos",
-                                                "ochocientos", "novecientos"};
+const std::array<const char*, 10> EsTens = {"",          "",        "veinte",  "treinta", "cuarenta",
+                                            "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
+const std::array<const char*, 10> EsHundreds = {
+    "",           "ciento",      "doscientos",  "trescientos", "cuatrocientos",
+    "quinientos", "seiscientos", "setecientos", "ochocientos", "novecientos"};
 const std::array<std::array<const char*, 2>, 3> EsScales = {
     {{"millón", "millones"}, {"billón", "billones"}, {"trillón", "trillones"}}};
 
@@ -290,9 +290,8 @@ const std::array<const char*, 20> PtOnes = {
     "dez",  "onze", "doze", "treze", "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
 const std::array<const char*, 10> PtTens = {"",          "",         "vinte",   "trinta",  "quarenta",
                                             "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
-const std::array<const char*, 10> PtHundreds = {"",            "cento",       "duzentos",  "trezentos",
-                                                "quatrocentos", "quinhentos", "seiscentos", "setecentos",
-                                                "oitocentos",  "novecentos"};
+const std::array<const char*, 10> PtHundreds = {"",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
+                                                "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
 const std::array<std::array<const char*, 2>, 5> PtScales = {{{"milhão", "milhões"},
                                                              {"bilhão", "bilhões"},
                                                              {"trilhão", "trilhões"},
@@ -344,7 +343,8 @@ QString portuguese(quint64 number, Form form)
         if (scale == 0)
             part = portugueseBelowThousand(group, feminine);
         else if (scale == 1)
-            part = group == 1 ? QStringLiteral("mil") : portugueseBelowThousand(group, feminine) + QStringLiteral(" mil");
+            part =
+                group == 1 ? QStringLiteral("mil") : portugueseBelowThousand(group, feminine) + QStringLiteral(" mil");
         else // "milhão" is a masculine noun: "dois milhões" of any thing
             part = portugueseBelowThousand(group, false) + QLatin1Char(' ') +
                    word(PtScales[std::size_t(scale - 2)][group == 1 ? 0 : 1]);

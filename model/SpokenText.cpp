@@ -69,7 +69,8 @@ QString levelStarted(int levelNumber, int smallBlind, int bigBlind, int ante, co
     QString sentence = text(wording, QT_TRANSLATE_NOOP("SpokenText", "Level %1. Small blind %2, big blind %3."))
                            .arg(number(levelNumber, wording), number(smallBlind, wording), number(bigBlind, wording));
     if (ante != 0)
-        sentence += QLatin1Char(' ') + text(wording, QT_TRANSLATE_NOOP("SpokenText", "Ante %1.")).arg(number(ante, wording));
+        sentence +=
+            QLatin1Char(' ') + text(wording, QT_TRANSLATE_NOOP("SpokenText", "Ante %1.")).arg(number(ante, wording));
     return sentence;
 }
 
@@ -103,7 +104,8 @@ QString tournamentOver(const SpeechWording& wording)
 
 QString finalTableFormed(int table, const SpeechWording& wording)
 {
-    return text(wording, QT_TRANSLATE_NOOP("SpokenText", "The final table forms at table %1.")).arg(number(table, wording));
+    return text(wording, QT_TRANSLATE_NOOP("SpokenText", "The final table forms at table %1."))
+        .arg(number(table, wording));
 }
 
 QString colourUp(const QList<Chip>& chips, const SpeechWording& wording)
@@ -119,8 +121,7 @@ QString colourUp(const QList<Chip>& chips, const SpeechWording& wording)
     QString list = parts.takeLast();
     if (!parts.isEmpty())
         //: The last two of a list: "the 5 chips, and the 25 chips"
-        list = text(wording, QT_TRANSLATE_NOOP("SpokenText", "%1, and %2"))
-                   .arg(parts.join(QStringLiteral(", ")), list);
+        list = text(wording, QT_TRANSLATE_NOOP("SpokenText", "%1, and %2")).arg(parts.join(QStringLiteral(", ")), list);
     return text(wording, QT_TRANSLATE_NOOP("SpokenText", "Colour up %1.")).arg(list);
 }
 

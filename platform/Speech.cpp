@@ -210,7 +210,8 @@ private:
         }
         // The voices of the app's languages only, without an engine's variants of each (speech-dispatcher lists
         // hundreds, "English (America)+Adam" and the like). A language's default voice is the one of its own
-        // country where there is one: Brazil's for Brazilian Portuguese, America's for English.
+        // country where there is one: Brazil's for Brazilian Portuguese, America's for English, else the
+        // engine's own choice.
         LanguageVoices byLanguage;
         const QList<QLocale> locales = m_tts->availableLocales();
         for (const Language& language : languages()) {
@@ -231,8 +232,16 @@ private:
                     ownCountry = locale.territory() == wanted.territory();
                 }
             }
-            if (language.code == English && list.voices.contains(QStringLiteral("English (America)")))
-                list.defaultVoice = QStringLiteral("English (America)");
+            // speech-dispatcher sets a language without its country, and names its voices after both:
+            // "Portuguese (Brazil)", "Spanish (Spain)", "English (America)".
+            const QString country = wanted.territory() == QLocale::UnitedStates
+                                        ? QStringLiteral("(America")
+                                        : QLocale::territoryToString(wanted.territory());
+            for (const QString& voice : std::as_const(list.voices))
+                if (voice.contains(country)) {
+                    list.defaultVoice = voice;
+                    break;
+                }
             if (!list.voices.contains(list.defaultVoice))
                 list.defaultVoice = list.voices.value(0);
             if (!list.voices.isEmpty())

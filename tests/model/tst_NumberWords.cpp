@@ -64,8 +64,10 @@ void NumberWordsTest::numbersInWords_data()
     QTest::newRow("de 25000") << "de" << qint64(25000) << Form::Alone << QStringLiteral("fünfundzwanzigtausend");
     QTest::newRow("de 100000") << "de" << qint64(100000) << Form::Alone << QStringLiteral("hunderttausend");
     QTest::newRow("de 1000000") << "de" << qint64(1000000) << Form::Alone << QStringLiteral("eine Million");
-    QTest::newRow("de 1000000 masculine") << "de" << qint64(1000000) << Form::Masculine << QStringLiteral("eine Million");
-    QTest::newRow("de 1500000") << "de" << qint64(1500000) << Form::Alone << QStringLiteral("eine Million fünfhunderttausend");
+    QTest::newRow("de 1000000 masculine")
+        << "de" << qint64(1000000) << Form::Masculine << QStringLiteral("eine Million");
+    QTest::newRow("de 1500000") << "de" << qint64(1500000) << Form::Alone
+                                << QStringLiteral("eine Million fünfhunderttausend");
     QTest::newRow("de 2000000") << "de" << qint64(2000000) << Form::Alone << QStringLiteral("zwei Millionen");
     QTest::newRow("de 1000000000") << "de" << qint64(1000000000) << Form::Alone << QStringLiteral("eine Milliarde");
     QTest::newRow("de -7") << "de" << qint64(-7) << Form::Alone << QStringLiteral("minus sieben");
@@ -89,7 +91,8 @@ void NumberWordsTest::numbersInWords_data()
     QTest::newRow("fr 1000") << "fr" << qint64(1000) << Form::Alone << QStringLiteral("mille");
     QTest::newRow("fr 1001") << "fr" << qint64(1001) << Form::Alone << QStringLiteral("mille un");
     QTest::newRow("fr 2500") << "fr" << qint64(2500) << Form::Alone << QStringLiteral("deux mille cinq cents");
-    QTest::newRow("fr 21000 feminine") << "fr" << qint64(21000) << Form::Feminine << QStringLiteral("vingt et un mille");
+    QTest::newRow("fr 21000 feminine") << "fr" << qint64(21000) << Form::Feminine
+                                       << QStringLiteral("vingt et un mille");
     QTest::newRow("fr 25000") << "fr" << qint64(25000) << Form::Alone << QStringLiteral("vingt-cinq mille");
     QTest::newRow("fr 80000") << "fr" << qint64(80000) << Form::Alone << QStringLiteral("quatre-vingt mille");
     QTest::newRow("fr 100000") << "fr" << qint64(100000) << Form::Alone << QStringLiteral("cent mille");
@@ -149,8 +152,10 @@ void NumberWordsTest::numbersInWords_data()
     QTest::newRow("pt_BR 100000") << "pt_BR" << qint64(100000) << Form::Alone << QStringLiteral("cem mil");
     QTest::newRow("pt_BR 1000000") << "pt_BR" << qint64(1000000) << Form::Alone << QStringLiteral("um milhão");
     QTest::newRow("pt_BR 1000001") << "pt_BR" << qint64(1000001) << Form::Alone << QStringLiteral("um milhão e um");
-    QTest::newRow("pt_BR 1500000") << "pt_BR" << qint64(1500000) << Form::Alone << QStringLiteral("um milhão e quinhentos mil");
-    QTest::newRow("pt_BR 2000000 feminine") << "pt_BR" << qint64(2000000) << Form::Feminine << QStringLiteral("dois milhões");
+    QTest::newRow("pt_BR 1500000") << "pt_BR" << qint64(1500000) << Form::Alone
+                                   << QStringLiteral("um milhão e quinhentos mil");
+    QTest::newRow("pt_BR 2000000 feminine")
+        << "pt_BR" << qint64(2000000) << Form::Feminine << QStringLiteral("dois milhões");
     QTest::newRow("pt_BR -7") << "pt_BR" << qint64(-7) << Form::Alone << QStringLiteral("menos sete");
     QTest::newRow("nl 0") << "nl" << qint64(0) << Form::Alone << QStringLiteral("nul");
     QTest::newRow("nl 1") << "nl" << qint64(1) << Form::Alone << QStringLiteral("één");
@@ -182,14 +187,16 @@ void NumberWordsTest::numbersInWords_data()
                                   << "minus nine quintillion two hundred twenty-three quadrillion three hundred "
                                      "seventy-two trillion thirty-six billion eight hundred fifty-four million seven "
                                      "hundred seventy-five thousand eight hundred eight";
-    QTest::newRow("de int64 min") << "de" << std::numeric_limits<qint64>::min() << Form::Alone
-                                  << "minus neun Trillionen zweihundertdreiundzwanzig Billiarden "
-                                     "dreihundertzweiundsiebzig Billionen sechsunddreißig Milliarden "
-                                     "achthundertvierundfünfzig Millionen siebenhundertfünfundsiebzigtausendachthundertacht";
-    QTest::newRow("es int64 min") << "es" << std::numeric_limits<qint64>::min() << Form::Alone
-                                  << "menos nueve trillones doscientos veintitrés mil trescientos setenta y dos billones "
-                                     "treinta y seis mil ochocientos cincuenta y cuatro millones setecientos setenta y "
-                                     "cinco mil ochocientos ocho";
+    QTest::newRow("de int64 min")
+        << "de" << std::numeric_limits<qint64>::min() << Form::Alone
+        << "minus neun Trillionen zweihundertdreiundzwanzig Billiarden "
+           "dreihundertzweiundsiebzig Billionen sechsunddreißig Milliarden "
+           "achthundertvierundfünfzig Millionen siebenhundertfünfundsiebzigtausendachthundertacht";
+    QTest::newRow("es int64 min")
+        << "es" << std::numeric_limits<qint64>::min() << Form::Alone
+        << "menos nueve trillones doscientos veintitrés mil trescientos setenta y dos billones "
+           "treinta y seis mil ochocientos cincuenta y cuatro millones setecientos setenta y "
+           "cinco mil ochocientos ocho";
     QTest::newRow("unknown language is English") << "xx" << qint64(21) << Form::Feminine << "twenty-one";
 }
 
