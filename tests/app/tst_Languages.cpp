@@ -88,6 +88,8 @@ private slots:
     void aChosenLanguageIsUsedFromTheNextStart();
     void thePageTakesTheBrowsersLanguage_data();
     void thePageTakesTheBrowsersLanguage();
+    void everyTextOfThePagesIsServed_data();
+    void everyTextOfThePagesIsServed();
 };
 
 void LanguagesTest::cleanup()
@@ -207,6 +209,56 @@ void LanguagesTest::thePageTakesTheBrowsersLanguage()
     QCOMPARE(json.value("lang").toString(), QString(served).replace(u'_', u'-'));
     if (served == QLatin1String("de") || served == QLatin1String("en"))
         QCOMPARE(json.value("texts").toObject().value("PLAYERS").toString(), players);
+}
+
+void LanguagesTest::everyTextOfThePagesIsServed_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"index.html", "remote.html", "seat.html", "live.js", "remote.js", "seat.js"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+// A text a page asks for that the app does not serve stays English in every language.
+void LanguagesTest::everyTextOfThePagesIsServed()
+{
+    QFETCH(QString, file);
+    QFile page(QStringLiteral(VARNELLO_SOURCE_DIR "/web/page/") + file);
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    const QString text = QString::fromUtf8(page.readAll());
+    QStringList asked;
+    if (file.endsWith(QLatin1String(".html"))) {
+        static const QRegularExpression marked(QStringLiteral(R"re(data-t(?:-label|-placeholder)?="([^"]*)")re"));
+        for (auto it = marked.globalMatch(text); it.hasNext();)
+            asked << it.next().captured(1);
+    } else {
+        // t("…") and format("…", …), the literal perhaps written in pieces joined by +.
+        static const QRegularExpression call(
+            QStringLiteral(R"re(\b(?:t|format)\(\s*("(?:[^"\\]|\\.)*"(?:\s*\+\s*"(?:[^"\\]|\\.)*")*))re"));
+        static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+        static const QRegularExpression escape(QStringLiteral(R"re(\\(u[0-9a-fA-F]{4}|.))re"));
+        for (auto it = call.globalMatch(text); it.hasNext();) {
+            QString literal;
+            for (auto p = piece.globalMatch(it.next().captured(1)); p.hasNext();)
+                literal += p.next().captured(1);
+            QString unescaped;
+            qsizetype from = 0;
+            for (auto e = escape.globalMatch(literal); e.hasNext();) {
+                const QRegularExpressionMatch m = e.next();
+                unescaped += literal.mid(from, m.capturedStart() - from);
+                const QString code = m.captured(1);
+                unescaped += code.size() == 5 ? QString(QChar(char16_t(code.mid(1).toUInt(nullptr, 16)))) : code;
+                from = m.capturedEnd();
+            }
+            asked << unescaped + literal.mid(from);
+        }
+    }
+    QVERIFY2(!asked.isEmpty(), "no text of the page was found");
+    const QJsonObject served = pagetexts::json(QStringLiteral("en")).value("texts").toObject();
+    QStringList missing;
+    for (const QString& wanted : std::as_const(asked))
+        if (!served.contains(wanted))
+            missing << wanted;
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(LanguagesTest)
