@@ -2528,12 +2528,12 @@ The presets you had keep their names and levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not possible now.</source>
+        <translation>%1 n’est pas possible pour l’instant.</translation>
     </message>
     <message>
-        <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not in the tournament any more, or is the last player left.</source>
+        <translation>%1 n’est plus dans le tournoi, ou est le dernier joueur restant.</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2565,10 @@ The presets you had keep their names and levels.</source>
     <message>
         <source>The code has expired. Press New Code for another.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is paired. Press New Code to pair another phone.</source>
+        <translation>%1 est associé. Appuyez sur Nouveau code pour associer un autre téléphone.</translation>
     </message>
 </context>
 <context>
@@ -2886,7 +2890,7 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>Find my seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver mon siège</translation>
     </message>
     <message>
         <source>Connecting to the clock…</source>
@@ -2911,6 +2915,154 @@ The presets you had keep their names and levels.</source>
     <message>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Télécommande Varnello</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Suspendre</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Éliminer</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Annuler l’élimination</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Ajouter une recave</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Ajouter un add-on</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Niveau précédent</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Touchez encore : %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Éliminer : siège (table-siège), numéro d’entrée ou nom</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 ou un nom</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>table %1, siège %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>sans siège</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Affichage salle</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Associé en tant que %1. Chaque commande donnée ici s’affiche sur l’ordinateur de l’horloge.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Connecté en tant que %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Ce téléphone n’est pas associé : il peut seulement regarder l’horloge. Pour la piloter, affichez un code d’association avec Tournoi &gt; Associer une télécommande… sur l’ordinateur de l’horloge et scannez-le.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Trouver mon siège</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Votre numéro d’entrée</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Votre nom ou numéro d’entrée</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Retour à l’horloge</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>Les sièges ne sont pas encore tirés au sort.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>Aucun siège trouvé.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Vérifiez l’orthographe de votre nom ou le numéro de votre carte d’entrée, ou demandez au directeur du tournoi.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Tapez le numéro de votre carte d’entrée, ou demandez au directeur du tournoi.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Table %1, siège %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (entrée %2) : table %3, siège %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Entrée %1 : table %2, siège %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Votre table casse : le directeur du tournoi vous donnera un nouveau siège.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Un joueur de votre table change de place : %1.</translation>
     </message>
 </context>
 <context>
