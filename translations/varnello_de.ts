@@ -2738,6 +2738,10 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>No phone is paired.</source>
         <translation>Kein Telefon ist gekoppelt.</translation>
     </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
 </context>
 <context>
     <name>ResumeOffer</name>

@@ -44,7 +44,7 @@
     <name>AddEntryPanel</name>
     <message>
         <source>Add Entry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adicionar entrada</translation>
     </message>
     <message>
         <source>A &amp;new entry</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>+1 Min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">+1 min</translation>
     </message>
     <message>
         <source>One minute more on the current level or break</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Knock Out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eliminar</translation>
     </message>
     <message>
         <source>One player fewer</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Add Rebuy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adicionar rebuy</translation>
     </message>
     <message>
         <source>Rebuy</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Add Add-On</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adicionar add-on</translation>
     </message>
     <message>
         <source>Add-On</source>
@@ -557,7 +557,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     <name>KnockoutPanel</name>
     <message>
         <source>Knock Out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eliminar</translation>
     </message>
     <message>
         <source>Who is out? Type a name, an entry number or a table and seat (12-3).</source>
@@ -577,7 +577,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>table %1, seat %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">mesa %1, assento %2</translation>
     </message>
     <message>
         <source>no seat</source>
@@ -923,7 +923,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Próximo nível</translation>
     </message>
     <message>
         <source>Ctrl+]</source>
@@ -931,7 +931,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>Previous Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nível anterior</translation>
     </message>
     <message>
         <source>Ctrl+[</source>
@@ -947,7 +947,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>Undo Knock Out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Desfazer eliminação</translation>
     </message>
     <message>
         <source>Ctrl+Shift+K</source>
@@ -955,7 +955,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>Add Entry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adicionar entrada</translation>
     </message>
     <message>
         <source>Ctrl+J</source>
@@ -1039,7 +1039,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>Add Rebuy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adicionar rebuy</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R</source>
@@ -1055,7 +1055,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>Add Add-On</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adicionar add-on</translation>
     </message>
     <message>
         <source>Ctrl+Shift+A</source>
@@ -1745,7 +1745,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Import Names</source>
@@ -2122,7 +2122,7 @@ Choose another sound above, or put the file back.</source>
     </message>
     <message>
         <source>Room view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Visão da sala</translation>
     </message>
     <message>
         <source>Show the clock on other devices</source>
@@ -2217,7 +2217,7 @@ Choose another sound above, or put the file back.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2711,6 +2711,10 @@ The presets you had keep their names and levels.</source>
         <source>No phone is paired.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not yet</source>
+        <translation>ainda não</translation>
+    </message>
 </context>
 <context>
     <name>ResumeOffer</name>
@@ -2756,7 +2760,7 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Retomar</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -3481,7 +3485,7 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>%1 is not in the tournament any more, or is the last player left.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 não está mais no torneio, ou é o último jogador restante.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3505,7 +3509,7 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>table %1, seat %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">mesa %1, assento %2</translation>
     </message>
     <message>
         <source>%1 re-enters as entry %2 and sits at %3.</source>
@@ -3691,7 +3695,7 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Levels Not Deleted</source>
@@ -4175,7 +4179,7 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Start</source>
@@ -4419,7 +4423,7 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>End Tournament</source>
@@ -4489,7 +4493,7 @@ The presets you had keep their names and levels.</source>
     </message>
     <message>
         <source>Room view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Visão da sala</translation>
     </message>
     <message>
         <source>Sounds</source>
