@@ -13,10 +13,12 @@
 
 #include "Alerts.h"
 #include "Children.h"
+#include "ChipSet.h"
 #include "ClockFixture.h"
 #include "FileDialogs.h"
 #include "FinishingListDialog.h"
 #include "KnockoutPanel.h"
+#include "LevelDataContainer.h"
 #include "Languages.h"
 #include "PageTexts.h"
 #include "Paths.h"
@@ -123,7 +125,7 @@ void type(QSpinBox* box, int value)
     emit box->editingFinished();
 }
 
-// An evening with the app in one language, as a director goes through it: a preset saved, the money and
+// An evening with the app in one language, as a director goes through it: chips and a preset saved, the money and
 // the preferences set, players named and counted, seats drawn, a phone paired, the tournament played to
 // two knock-outs, the chart, the finishing list and the levels exported. Every file it wrote, by name.
 void playAnEvening(const QString& code, QMap<QString, QByteArray>& files)
@@ -134,6 +136,9 @@ void playAnEvening(const QString& code, QMap<QString, QByteArray>& files)
     platform::FileDialogScript::enable();
 
     f.setLevels({{25, 50, 0, 0, 20}, {50, 100, 0, 1, 20}, {1500, 3000, 500, 0, 20}, {25000, 50000, 5000, 0, 20}});
+    f.setup().getMyLevels().setChipSet(ChipSet({{25, "#2e7d32", "green", 400, 8, {}},
+                                                 {500, "#6a1b9a", "violet", 200, 20, {}},
+                                                 {1000, "#f9a825", "gelb", 100, 20, {}}}));
     f.setup().savePresetAs();
     PresetNamePanel& name = f.setup().presetPanel();
     QVERIFY(name.isVisible());
