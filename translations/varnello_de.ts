@@ -2569,6 +2569,14 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
+    <message>
+        <source>%1 is not possible now.</source>
+        <translation>„%1“ ist jetzt nicht möglich.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the tournament any more, or is the last player left.</source>
+        <translation>%1 ist nicht mehr im Turnier oder ist der letzte verbliebene Spieler.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteController</name>
@@ -2599,6 +2607,10 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>The code has expired. Press New Code for another.</source>
         <translation>Der Code ist abgelaufen. Für einen neuen „Neuer Code“ drücken.</translation>
+    </message>
+    <message>
+        <source>%1 is paired. Press New Code to pair another phone.</source>
+        <translation>%1 ist gekoppelt. Drücken Sie „Neuer Code“, um ein weiteres Telefon zu koppeln.</translation>
     </message>
 </context>
 <context>

@@ -2569,6 +2569,14 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
+    <message>
+        <source>%1 is not possible now.</source>
+        <translation>«%1» no es posible ahora.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the tournament any more, or is the last player left.</source>
+        <translation>%1 ya no está en el torneo, o es el último jugador que queda.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteController</name>
@@ -2599,6 +2607,10 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>The code has expired. Press New Code for another.</source>
         <translation>El código ha caducado. Pulse Nuevo código para obtener otro.</translation>
+    </message>
+    <message>
+        <source>%1 is paired. Press New Code to pair another phone.</source>
+        <translation>%1 está vinculado. Pulse Nuevo código para vincular otro teléfono.</translation>
     </message>
 </context>
 <context>

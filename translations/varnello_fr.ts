@@ -2569,6 +2569,14 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
+    <message>
+        <source>%1 is not possible now.</source>
+        <translation>« %1 » n’est pas possible maintenant.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the tournament any more, or is the last player left.</source>
+        <translation>%1 n’est plus dans le tournoi, ou est le dernier joueur restant.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteController</name>
@@ -2599,6 +2607,10 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>The code has expired. Press New Code for another.</source>
         <translation>Le code a expiré. Appuyez sur Nouveau code pour en avoir un autre.</translation>
+    </message>
+    <message>
+        <source>%1 is paired. Press New Code to pair another phone.</source>
+        <translation>%1 est associé. Appuyez sur Nouveau code pour associer un autre téléphone.</translation>
     </message>
 </context>
 <context>

@@ -2569,6 +2569,14 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <source>Resume</source>
         <translation>Hervatten</translation>
     </message>
+    <message>
+        <source>%1 is not possible now.</source>
+        <translation>‘%1’ is nu niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the tournament any more, or is the last player left.</source>
+        <translation>%1 doet niet meer mee aan het toernooi, of is de laatste speler die over is.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteController</name>
@@ -2599,6 +2607,10 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>The code has expired. Press New Code for another.</source>
         <translation>De code is verlopen. Druk op Nieuwe code voor een andere.</translation>
+    </message>
+    <message>
+        <source>%1 is paired. Press New Code to pair another phone.</source>
+        <translation>%1 is gekoppeld. Druk op Nieuwe code om nog een telefoon te koppelen.</translation>
     </message>
 </context>
 <context>

@@ -2569,6 +2569,14 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <source>Resume</source>
         <translation>Retomar</translation>
     </message>
+    <message>
+        <source>%1 is not possible now.</source>
+        <translation>“%1” não é possível agora.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the tournament any more, or is the last player left.</source>
+        <translation>%1 não está mais no torneio, ou é o último jogador restante.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteController</name>
@@ -2599,6 +2607,10 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>The code has expired. Press New Code for another.</source>
         <translation>O código expirou. Pressione Novo código para gerar outro.</translation>
+    </message>
+    <message>
+        <source>%1 is paired. Press New Code to pair another phone.</source>
+        <translation>%1 está pareado. Pressione Novo código para parear outro telefone.</translation>
     </message>
 </context>
 <context>
