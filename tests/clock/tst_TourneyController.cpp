@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -116,6 +117,9 @@ private slots:
     void startAtLevel();
     void setTimeLeft_data();
     void setTimeLeft();
+    void startAtLevelGroupsChipCounts();
+    void timePanelFitsItsFields_data();
+    void timePanelFitsItsFields();
 
     void aSecondRepaintsOnlyWhatChanged();
     void levelTimeFormat_data();
@@ -894,6 +898,59 @@ void TestTourneyController::startAtLevel()
         f->steps(1);
         QVERIFY(f->field("tabTimeTextField") != levelTime);
     }
+}
+
+// The levels read as the clock shows them, with the locale's group separators.
+void TestTourneyController::startAtLevelGroupsChipCounts()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    f->setLevels({{1000, 2000, 200, 0, 15}, {15000, 30000, 5000, 0, 20}});
+    f->app().mainWindow().findChild<QAction*>("actionStartAtLevel")->trigger();
+    const QComboBox* levels = f->clock().startAtLevelPanel()->findChild<QComboBox*>("startLevelSelector");
+    QCOMPARE(levels->itemText(0), "Round 1: 1,000/2,000, ante 200 (15 min)");
+    QCOMPARE(levels->itemText(1), "Round 2: 15,000/30,000, ante 5,000 (20 min)");
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestTourneyController::timePanelFitsItsFields_data()
+{
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("start at level") << QStringList{"actionStartAtLevel"};
+    QTest::newRow("set time left") << QStringList{"actionSetTimeLeft"};
+    // The panel is one window for both: the level row must come back whole after it was hidden.
+    QTest::newRow("start at level after set time left") << QStringList{"actionSetTimeLeft", "actionStartAtLevel"};
+    QTest::newRow("set time left after start at level") << QStringList{"actionStartAtLevel", "actionSetTimeLeft"};
+}
+
+void TestTourneyController::timePanelFitsItsFields()
+{
+    QFETCH(QStringList, opened);
+    f->setLevels(fifteenMinuteLevels({0, 1, 0}));
+    f->app().mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f->app().mainWindow()));
+    f->begin();
+    StartAtLevelPanel* panel = nullptr;
+    for (const QString& action : opened) {
+        if (panel)
+            panel->findChild<QPushButton*>("startAtCancelButton")->click();
+        f->app().mainWindow().findChild<QAction*>(action)->trigger();
+        panel = f->clock().startAtLevelPanel();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+    }
+    QCoreApplication::sendPostedEvents();
+    for (QWidget* field : panel->findChildren<QWidget*>()) {
+        if (!field->isVisibleTo(panel) || field->parentWidget() != panel || !field->sizeHint().isValid())
+            continue;
+        const int needs = field->hasHeightForWidth() ? field->heightForWidth(field->width()) : field->sizeHint().height();
+        QVERIFY2(field->height() >= needs,
+                 qPrintable(QStringLiteral("%1 is %2 px high, needs %3").arg(field->objectName(), QString::number(field->height()), QString::number(needs))));
+        QVERIFY2(field->width() >= field->minimumSizeHint().width(), qPrintable(field->objectName()));
+        QVERIFY2(panel->rect().contains(field->geometry()), qPrintable(field->objectName()));
+    }
+    // The margins are kept too: the buttons do not touch the panel's bottom edge.
+    const QWidget* ok = panel->findChild<QPushButton*>("startAtOkButton");
+    QVERIFY2(panel->height() - ok->geometry().bottom() > panel->layout()->contentsMargins().bottom(),
+             qPrintable(QStringLiteral("%1 in %2").arg(QString::number(ok->geometry().bottom()), QString::number(panel->height()))));
 }
 
 void TestTourneyController::setTimeLeft_data()
