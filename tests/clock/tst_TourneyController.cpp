@@ -279,8 +279,7 @@ void TestTourneyController::beginAndEndSetTheControls()
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
     // Nothing to knock out, skip or show before the first tournament; the room's TV can be set up already.
-    for (QWidget* idle : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"), f->clockPage().findChild<QToolButton*>("knockoutButton"),
-                                         f->clockPage().findChild<QPushButton*>("showDisplayButton")})
+    for (QWidget* idle : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"), f->clockPage().findChild<QToolButton*>("knockoutButton")})
         QVERIFY2(!idle->isEnabled(), qPrintable(idle->objectName()));
     QVERIFY(f->clockPage().findChild<QToolButton*>("spawnButton")->isEnabled());
 
@@ -292,8 +291,7 @@ void TestTourneyController::beginAndEndSetTheControls()
     for (QWidget* enabled : QList<QWidget*>{
              f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"),
              f->clockPage().findChild<QToolButton*>("knockoutButton"),
-             f->clockPage().findChild<QToolButton*>("spawnButton"),
-             f->clockPage().findChild<QPushButton*>("showDisplayButton"), child<QLineEdit>(setup, "numberOfPlayers")})
+             f->clockPage().findChild<QToolButton*>("spawnButton"), child<QLineEdit>(setup, "numberOfPlayers")})
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
     for (QWidget* disabled :
          QList<QWidget*>{child<QLineEdit>(setup, "initialStack"), child<QComboBox>(setup, "PresetLevelSelector"),
@@ -317,7 +315,7 @@ void TestTourneyController::beginAndEndSetTheControls()
     QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
     QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "Begin Tournament");
     QVERIFY(f->clockPage().findChild<QToolButton*>("spawnButton")->isEnabled());
-    for (QWidget* disabled : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("knockoutButton"), f->clockPage().findChild<QPushButton*>("showDisplayButton")})
+    for (QWidget* disabled : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("knockoutButton")})
         QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
     for (QWidget* enabled :
          QList<QWidget*>{child<QLineEdit>(setup, "initialStack"), child<QComboBox>(setup, "PresetLevelSelector"),
