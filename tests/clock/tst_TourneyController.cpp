@@ -176,14 +176,16 @@ void TestTourneyController::oneLevelOfOneMinuteRunsToTheEndWithoutAsking()
     QVERIFY(AlertScript::shown().isEmpty());
     QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
     QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "Begin Tournament");
-    QCOMPARE(f->field("tabTimeTextField"), "0:00");
+    // It ended just now.
+    const QString ended = "Ended " + f->time().wallNowUtc().toLocalTime().toString("HH:mm");
+    QCOMPARE(f->field("tabTimeTextField"), ended);
     QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
     QVERIFY(!f->engine().wakeTimer().isActive());
     QVERIFY(!f->engine().isRunning());
 
     // Ticks after the end change nothing.
     f->steps(5);
-    QCOMPARE(f->field("tabTimeTextField"), "0:00");
+    QCOMPARE(f->field("tabTimeTextField"), ended);
 }
 
 void TestTourneyController::threeLevelsWithABreak_data()
@@ -322,9 +324,9 @@ void TestTourneyController::beginAndEndSetTheControls()
                          child<SegmentedControl>(setup, "levelsSave")})
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
     QVERIFY(!f->engine().wakeTimer().isActive());
-    // Ending leaves the tab alone and the figures where they stood, no longer counting.
+    // Ending leaves the tab alone and the figures where they stood, with when it ended in place of the time.
     QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
-    QCOMPARE(f->field("tabTimeTextField"), "15:00");
+    QCOMPARE(f->field("tabTimeTextField"), "Ended " + f->time().wallNowUtc().toLocalTime().toString("HH:mm"));
     QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
     QCOMPARE(soundsPlayed(), "R");
 }
@@ -400,10 +402,10 @@ void TestTourneyController::skip_data()
                                     << "15:00"
                                     << "RBR";
     QTest::newRow("last level") << QList<int>{0, 0, 0} << 2 << true << "Tournament Over"
-                                << "0:00"
+                                << "Ended"
                                 << "RRR";
     QTest::newRow("last level with break flag") << QList<int>{0, 1} << 1 << true << "Tournament Over"
-                                                << "0:00"
+                                                << "Ended"
                                                 << "RR";
 }
 
@@ -426,7 +428,10 @@ void TestTourneyController::skip()
     if (endsTournament)
         QCOMPARE(AlertScript::shown()[0].title, "End Tournament");
     QTEST(f->field("tabRoundInfo"), "label");
-    QTEST(f->field("tabTimeTextField"), "levelTime");
+    if (endsTournament)
+        QCOMPARE(f->field("tabTimeTextField"), "Ended " + f->time().wallNowUtc().toLocalTime().toString("HH:mm"));
+    else
+        QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(soundsPlayed(), "sounds");
     if (!endsTournament) {
         f->ticks(9);
