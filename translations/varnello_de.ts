@@ -1208,6 +1208,13 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
 </context>
 <context>
+    <name>MyWindow</name>
+    <message>
+        <source>Space pauses and resumes a running clock; it does not begin a tournament. To begin one, press Return or click %1.</source>
+        <translation>Die Leertaste hält eine laufende Uhr an und lässt sie weiterlaufen; ein Turnier beginnt sie nicht. Um eines zu beginnen, drücken Sie die Eingabetaste oder klicken Sie auf %1.</translation>
+    </message>
+</context>
+<context>
     <name>PayoutStructure</name>
     <message>
         <source>1st</source>
@@ -2562,6 +2569,14 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
+    <message>
+        <source>%1 is not possible now.</source>
+        <translation>„%1“ ist jetzt nicht möglich.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the tournament any more, or is the last player left.</source>
+        <translation>%1 ist nicht mehr im Turnier oder ist der letzte verbliebene Spieler.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteController</name>
@@ -2592,6 +2607,10 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>The code has expired. Press New Code for another.</source>
         <translation>Der Code ist abgelaufen. Für einen neuen „Neuer Code“ drücken.</translation>
+    </message>
+    <message>
+        <source>%1 is paired. Press New Code to pair another phone.</source>
+        <translation>%1 ist gekoppelt. Drücken Sie „Neuer Code“, um ein weiteres Telefon zu koppeln.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -69,6 +71,10 @@ QString spokenName(QWidget* widget)
 bool isPartOfAComposite(const QWidget* widget, const QWidget* window)
 {
     if (qobject_cast<const QTabBar*>(widget) && qobject_cast<const QTabWidget*>(widget->parentWidget()))
+        return true;
+    // A scroll area's bars are read as parts of the area they scroll.
+    if (qobject_cast<const QScrollBar*>(widget) && widget->parentWidget() &&
+        qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()->parentWidget()))
         return true;
     for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
         if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up) ||
