@@ -414,14 +414,6 @@
         <translation>Ein Add-on in den Preispool und die Chips im Spiel zählen; der Pfeil bietet „Add-on zurücknehmen“ an</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Uhr zeigen</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Die Uhr zeigen</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 Der Pfeil bietet das Zurücknehmen an.</translation>
     </message>
@@ -3214,6 +3206,11 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>Expected end about %1</source>
         <translation>Erwartetes Ende etwa %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Beendet %1</translation>
     </message>
 </context>
 <context>

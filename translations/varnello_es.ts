@@ -414,14 +414,6 @@
         <translation>Sumar un add-on al bote de premios y a las fichas en juego; la flecha ofrece Deshacer add-on</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Mostrar reloj</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Mostrar el reloj</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 La flecha ofrece deshacerlo.</translation>
     </message>
@@ -3214,6 +3206,11 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>Expected end about %1</source>
         <translation>Final previsto hacia las %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Terminó a las %1</translation>
     </message>
 </context>
 <context>

@@ -414,14 +414,6 @@
         <translation>Compter un add-on dans le prize pool et les jetons en jeu&#xa0;; la flèche propose Annuler l’add-on</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Afficher l’horloge</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Afficher l’horloge</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 La flèche propose l’annulation.</translation>
     </message>
@@ -3214,6 +3206,11 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>Expected end about %1</source>
         <translation>Fin prévue vers %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Terminé à %1</translation>
     </message>
 </context>
 <context>

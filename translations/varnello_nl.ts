@@ -414,14 +414,6 @@
         <translation>Eén add-on meetellen in de prijzenpot en de fiches in het spel; de pijl biedt Add-on ongedaan maken</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Klok tonen</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>De klok tonen</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 De pijl biedt het ongedaan maken.</translation>
     </message>
@@ -3214,6 +3206,11 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>Expected end about %1</source>
         <translation>Verwacht einde rond %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Afgelopen om %1</translation>
     </message>
 </context>
 <context>

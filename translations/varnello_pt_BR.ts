@@ -414,14 +414,6 @@
         <translation>Contar um add-on na premiação e nas fichas em jogo; a seta oferece Desfazer add-on</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Mostrar relógio</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Mostrar o relógio</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 A seta oferece desfazer.</translation>
     </message>
@@ -3214,6 +3206,11 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>Expected end about %1</source>
         <translation>Término previsto por volta de %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Terminou às %1</translation>
     </message>
 </context>
 <context>
