@@ -728,7 +728,7 @@ void TestMainWindow::viewMenu()
     QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 0);
     f->begin();
     f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
-    f->clockPage().findChild<QPushButton*>("showDisplayButton")->click();
+    f->app().mainWindow().findChild<QAction*>("actionShowClock")->trigger();
     QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
     f->app().mainWindow().findChild<QAction*>("actionPauseResume")->trigger();
     QVERIFY(!f->engine().isRunning());
