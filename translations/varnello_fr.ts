@@ -2577,14 +2577,6 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <translation>Entrée %1 ajoutée</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Suspendre</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Reprendre</translation>
-    </message>
-    <message>
         <source>%1 is not possible now.</source>
         <translation>« %1 » n’est pas possible maintenant.</translation>
     </message>
@@ -2767,6 +2759,10 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>No phone is paired.</source>
         <translation>Aucun téléphone n’est associé.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
     </message>
 </context>
 <context>
@@ -2972,6 +2968,154 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>Aucune nouvelle de l’horloge&#xa0;: connexion perdue. Reconnexion…</translation>
+    </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Télécommande Varnello</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Suspendre</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Éliminer</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Annuler l’élimination</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Ajouter une recave</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Ajouter un add-on</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Niveau précédent</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Touchez encore&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Éliminer&#xa0;: siège (table-siège), numéro d’entrée ou nom</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 ou un nom</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>table %1, siège %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>sans siège</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Affichage salle</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Associé en tant que %1. Chaque commande donnée ici s’affiche sur l’ordinateur de l’horloge.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Connecté en tant que %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Ce téléphone n’est pas associé&#xa0;: il peut seulement regarder l’horloge. Pour la piloter, affichez un code d’association avec Tournoi &gt; Associer une télécommande… sur l’ordinateur de l’horloge et scannez-le.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Trouver mon siège</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Votre numéro d’entrée</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Votre nom ou numéro d’entrée</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Retour à l’horloge</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>Les sièges ne sont pas encore tirés au sort.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>Aucun siège trouvé.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Vérifiez l’orthographe de votre nom ou le numéro de votre carte d’entrée, ou demandez au directeur du tournoi.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Tapez le numéro de votre carte d’entrée, ou demandez au directeur du tournoi.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Table %1, siège %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (entrée %2)&#xa0;: table %3, siège %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Entrée %1&#xa0;: table %2, siège %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Votre table casse&#xa0;: le directeur du tournoi vous donnera un nouveau siège.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Un joueur de votre table change de place&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
