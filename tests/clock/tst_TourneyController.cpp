@@ -283,7 +283,7 @@ void TestTourneyController::beginAndEndSetTheControls()
     f->begin();
     QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "End Tournament");
     QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "End Tournament");
-    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "clockTab");
     QVERIFY(sameImage(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->icon(), resources::imageNamed("pause")));
     for (QWidget* enabled : QList<QWidget*>{
              f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"),
@@ -321,7 +321,7 @@ void TestTourneyController::beginAndEndSetTheControls()
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
     QVERIFY(!f->engine().wakeTimer().isActive());
     // Ending leaves the tab alone and the figures where they stood, no longer counting.
-    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "clockTab");
     QCOMPARE(f->field("tabTimeTextField"), "15:00");
     QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
     QCOMPARE(soundsPlayed(), "R");

@@ -189,13 +189,27 @@
         clock.dataset.warning = warning;
         clock.dataset.revision = String(state.revision);
 
-        // Moves and breaks the director still has to make, as the clock shows them.
-        const moves = Array.isArray(state.moves) ? state.moves : [];
+        // Moves and breaks the director still has to make, as the clock's board shows them: the table that
+        // breaks, then every move in columns.
+        const breaking = typeof texts.TableBreaking === "string" ? texts.TableBreaking : "";
+        const moves = typeof texts.TableMoves === "string" ? texts.TableMoves : "";
         const movesBox = element("moves");
-        const movesText = moves.map(function (move) { return String(move.text); }).join("\n");
-        movesBox.hidden = moves.length === 0;
-        if (movesBox.textContent !== movesText)
-            movesBox.textContent = movesText;
+        movesBox.hidden = breaking === "" && moves === "";
+        const title = element("movesTitle");
+        title.hidden = breaking === "";
+        if (title.textContent !== breaking)
+            title.textContent = breaking;
+        const list = element("movesList");
+        if (list.dataset.moves !== moves) {
+            list.dataset.moves = moves;
+            list.replaceChildren.apply(list, moves.split("\n").filter(function (line) {
+                return line !== "";
+            }).map(function (line) {
+                const item = document.createElement("li");
+                item.textContent = line;
+                return item;
+            }));
+        }
 
         // The chips to colour up at this break with the race's numbers, and the expected end when the
         // director shows it to the room, as the display windows show them.
