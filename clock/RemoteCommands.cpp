@@ -55,7 +55,7 @@ QString RemoteCommands::refusal(const QString& name, QAction* action) const
         return tr("No player has been knocked out.");
     // The rebuy and add-on buttons say why their period is not open.
     return action->toolTip().endsWith(u'.') ? action->toolTip()
-                                            : QStringLiteral("%1 is not possible now.").arg(action->iconText());
+                                            : tr("%1 is not possible now.").arg(action->iconText());
 }
 
 RemoteOutcome RemoteCommands::apply(const QString& device, const QJsonObject& command)
@@ -119,7 +119,7 @@ RemoteOutcome RemoteCommands::byEntry(const QString& name, const QJsonObject& co
         }
         const QString who = seating.displayName(entry);
         if (!m_seats.knockOut(entry)) {
-            outcome.text = QStringLiteral("%1 is not in the tournament any more, or is the last player left.").arg(who);
+            outcome.text = tr("%1 is not in the tournament any more, or is the last player left.").arg(who);
             return outcome;
         }
         outcome.applied = true;

@@ -132,7 +132,7 @@ void RemoteController::refresh()
     m_countdown.stop();
     QString caption;
     if (const RemoteDevice* paired = m_devices.device(m_justPaired))
-        caption = QStringLiteral("%1 is paired. Press New Code to pair another phone.").arg(paired->name);
+        caption = tr("%1 is paired. Press New Code to pair another phone.").arg(paired->name);
     else if (on && !hosts.isEmpty() && !m_secret.isEmpty())
         caption = tr("The code has expired. Press New Code for another.");
     m_window->showCode({}, caption);

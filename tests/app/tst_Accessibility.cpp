@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -71,10 +71,13 @@ bool isPartOfAComposite(const QWidget* widget, const QWidget* window)
 {
     if (qobject_cast<const QTabBar*>(widget) && qobject_cast<const QTabWidget*>(widget->parentWidget()))
         return true;
-    const bool scrollBar = qobject_cast<const QScrollBar*>(widget);
+    // A scroll area's bars are read as parts of the area they scroll.
+    if (qobject_cast<const QScrollBar*>(widget) && widget->parentWidget() &&
+        qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()->parentWidget()))
+        return true;
     for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
         if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up) ||
-            qobject_cast<const QAbstractItemView*>(up) || (scrollBar && qobject_cast<const QAbstractScrollArea*>(up)))
+            qobject_cast<const QAbstractItemView*>(up))
             return true;
     return false;
 }

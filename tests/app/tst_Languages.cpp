@@ -112,8 +112,6 @@ void LanguagesTest::everyTranslationIsComplete()
 {
     QFETCH(QString, code);
     QFETCH(int, forms);
-    if (code != QLatin1String("en") && code != QLatin1String("de"))
-        QSKIP("The translations are being written");
     QFile ts(tsPath(code));
     QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
     ts.close();

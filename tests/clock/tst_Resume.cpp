@@ -153,7 +153,7 @@ void TestResume::resumeAfterACrash_data()
 {
     QTest::addColumn<bool>("pausedWhenSaved");
     QTest::addColumn<int>("minutesAway");
-    QTest::addColumn<int>("answer"); // 1 Resume, -1 Resume Paused, 0 Discard
+    QTest::addColumn<int>("answer"); // 1 Resume; running: -1 Resume Paused, 0 Discard; paused: -1 Discard
     QTest::addColumn<bool>("resumed");
     QTest::addColumn<int>("round");
     QTest::addColumn<QString>("levelTime");
@@ -166,7 +166,7 @@ void TestResume::resumeAfterACrash_data()
     QTest::newRow("running, 20 min away: the next level") << false << 20 << 1 << true << 1 << "6:40" << true << "R";
     QTest::newRow("running, 3 h away: over meanwhile") << false << 180 << 1 << false << 3 << "0:00" << false << "";
     QTest::newRow("paused, 5 min away, resume") << true << 5 << 1 << true << 0 << "11:40" << false << "";
-    QTest::newRow("paused, 5 min away, discard") << true << 5 << 0 << false << 0 << "" << false << "";
+    QTest::newRow("paused, 5 min away, discard") << true << 5 << -1 << false << 0 << "" << false << "";
 }
 
 void TestResume::resumeAfterACrash()
@@ -201,6 +201,8 @@ void TestResume::resumeAfterACrash()
                  qPrintable(AlertScript::shown()[0].message));
     QCOMPARE(AlertScript::shown()[0].buttons, pausedWhenSaved ? QStringList({"Resume", "Discard"})
                                                               : QStringList({"Resume", "Discard", "Resume Paused"}));
+    // A stray Escape keeps the tournament.
+    QCOMPARE(AlertScript::shown()[0].escapeAnswer, pausedWhenSaved ? std::nullopt : std::optional<int>(-1));
 
     QCOMPARE(f->engine().tourneyInSession(), resumed);
     QCOMPARE(QFileInfo::exists(statePath()), resumed);
