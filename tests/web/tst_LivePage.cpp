@@ -428,6 +428,16 @@ private slots:
         }
         QVERIFY(board().startsWith(Seating::breakText(seating.pendingBreak()->table) + u'\n'));
         QTRY_COMPARE_WITH_TIMEOUT(pageMoves(), board(), 5000);
+        // The time gives up room to the moves: it runs into neither the title above it nor the blinds below.
+        const QString overlaps =
+            browser
+                .evaluate("(() => { const box = id => document.getElementById(id).getBoundingClientRect();"
+                          " const time = box('time');"
+                          " return ['level', 'blinds', 'moves'].filter(id => box(id).bottom > time.top + 1"
+                          " && box(id).top < time.bottom - 1).map(id => id + ' ' + JSON.stringify(box(id))"
+                          " + ' time ' + JSON.stringify(time)).join('; '); })()")
+                .toString();
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps));
         const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
         if (!shots.isEmpty())
             QVERIFY(browser.screenshot(QDir(shots).filePath(QStringLiteral("room-moves.png")), 1280, 800, 1, false));

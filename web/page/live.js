@@ -195,6 +195,13 @@
         const moves = typeof texts.TableMoves === "string" ? texts.TableMoves : "";
         const movesBox = element("moves");
         movesBox.hidden = breaking === "" && moves === "";
+        // The time gives up height to them, as on the board, so nothing runs into the figures around it.
+        const rows = (breaking === "" ? 0 : 1) + moves.split("\n").filter(function (line) { return line !== ""; }).length;
+        const movesLook = rows === 0 ? "none" : rows <= 2 ? "few" : "many";
+        if (clock.dataset.moves !== movesLook) {
+            clock.dataset.moves = movesLook;
+            fit(element("time"));
+        }
         const title = element("movesTitle");
         title.hidden = breaking === "";
         if (title.textContent !== breaking)
