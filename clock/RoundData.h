@@ -74,6 +74,7 @@ struct RoundData {
     // the moves that even the tables.
     int breakingTable = 0;
     QList<RoundTableMove> tableMoves;
+    QDateTime endedAt;              // once over: when the tournament ended (UTC)
     quint64 revision = 0; // one more with every change the clock announces
 
     bool inSession() const { return phase == Phase::Level || phase == Phase::Break; }

@@ -414,14 +414,6 @@
         <translation>Sumar un add-on al bote de premios y a las fichas en juego; la flecha ofrece Deshacer add-on</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Mostrar reloj</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Mostrar el reloj</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 La flecha ofrece deshacerlo.</translation>
     </message>
@@ -1865,18 +1857,6 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>Export Seating Chart</source>
         <translation>Exportar plano de asientos</translation>
     </message>
-    <message>
-        <source>Entries without names</source>
-        <translation>Entradas sin nombre</translation>
-    </message>
-    <message>
-        <source>Break a table when the others hold</source>
-        <translation>Romper una mesa cuando en las demás quepan</translation>
-    </message>
-    <message>
-        <source>Breaking order</source>
-        <translation>Orden de rotura</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -2574,14 +2554,6 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <translation>Entrada %1 añadida</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Reanudar</translation>
-    </message>
-    <message>
         <source>%1 is not possible now.</source>
         <translation>«%1» no es posible ahora.</translation>
     </message>
@@ -2764,6 +2736,10 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>No phone is paired.</source>
         <translation>No hay ningún móvil vinculado.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>todavía no</translation>
     </message>
 </context>
 <context>
@@ -2970,6 +2946,154 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>El reloj no responde: se ha perdido la conexión. Reconectando…</translation>
     </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Mando Varnello</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Mando a distancia</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Deshacer eliminación</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Añadir entrada</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Añadir recompra</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Añadir add-on</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Nivel anterior</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Nivel siguiente</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Toque otra vez: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Eliminar: asiento (mesa-asiento), número de entrada o nombre</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 o un nombre</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>mesa %1, asiento %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>sin asiento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Vista de sala</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Vinculado como %1. Cada orden dada desde aquí se muestra en el ordenador del reloj.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Conectado como %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Este móvil no está vinculado: solo puede ver el reloj. Para controlarlo, muestre un código de vinculación con Torneo &gt; Vincular un mando… en el ordenador del reloj y escanéelo.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Buscar mi asiento</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Su número de entrada</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Su nombre o número de entrada</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Volver al reloj</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>Los asientos aún no se han sorteado.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>No se ha encontrado ningún asiento.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Compruebe cómo está escrito su nombre o el número de su tarjeta de entrada, o pregunte al director del torneo.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Escriba el número de su tarjeta de entrada, o pregunte al director del torneo.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Mesa %1, asiento %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (entrada %2): mesa %3, asiento %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Entrada %1: mesa %2, asiento %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Su mesa se rompe: el director del torneo le dará un asiento nuevo.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Un jugador de su mesa cambia de sitio: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -3084,9 +3208,9 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <translation>Final previsto hacia las %1</translation>
     </message>
     <message>
-        <source>Seat %1 → Table %2, seat %3</source>
-        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
-        <translation>Asiento %1 → Mesa %2, asiento %3</translation>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Terminó a las %1</translation>
     </message>
 </context>
 <context>
@@ -3361,6 +3485,10 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>Players</source>
         <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Table moves</source>
+        <translation>Cambios de mesa</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4225,25 +4353,6 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>Time</source>
         <translation>Tiempo</translation>
-    </message>
-</context>
-<context>
-    <name>TableMovesPanel</name>
-    <message>
-        <source>Table breaking</source>
-        <translation>Mesa que se rompe</translation>
-    </message>
-    <message>
-        <source>Table move</source>
-        <translation>Cambio de mesa</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n more</source>
-        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
-        <translation>
-            <numerusform>%n más</numerusform>
-            <numerusform>%n más</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -414,14 +414,6 @@
         <translation>Compter un add-on dans le prize pool et les jetons en jeu&#xa0;; la flèche propose Annuler l’add-on</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Afficher l’horloge</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Afficher l’horloge</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 La flèche propose l’annulation.</translation>
     </message>
@@ -1865,18 +1857,6 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>Export Seating Chart</source>
         <translation>Exporter le plan des tables</translation>
     </message>
-    <message>
-        <source>Entries without names</source>
-        <translation>Entrées sans nom</translation>
-    </message>
-    <message>
-        <source>Break a table when the others hold</source>
-        <translation>Casser une table quand les autres ont</translation>
-    </message>
-    <message>
-        <source>Breaking order</source>
-        <translation>Ordre de casse</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -2574,14 +2554,6 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <translation>Entrée %1 ajoutée</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Suspendre</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Reprendre</translation>
-    </message>
-    <message>
         <source>%1 is not possible now.</source>
         <translation>« %1 » n’est pas possible maintenant.</translation>
     </message>
@@ -2764,6 +2736,10 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>No phone is paired.</source>
         <translation>Aucun téléphone n’est associé.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
     </message>
 </context>
 <context>
@@ -2970,6 +2946,154 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>Aucune nouvelle de l’horloge&#xa0;: connexion perdue. Reconnexion…</translation>
     </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Télécommande Varnello</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Suspendre</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Éliminer</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Annuler l’élimination</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Ajouter une recave</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Ajouter un add-on</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Niveau précédent</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Touchez encore&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Éliminer&#xa0;: siège (table-siège), numéro d’entrée ou nom</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 ou un nom</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>table %1, siège %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>sans siège</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Affichage salle</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Associé en tant que %1. Chaque commande donnée ici s’affiche sur l’ordinateur de l’horloge.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Connecté en tant que %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Ce téléphone n’est pas associé&#xa0;: il peut seulement regarder l’horloge. Pour la piloter, affichez un code d’association avec Tournoi &gt; Associer une télécommande… sur l’ordinateur de l’horloge et scannez-le.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Trouver mon siège</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Votre numéro d’entrée</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Votre nom ou numéro d’entrée</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Retour à l’horloge</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>Les sièges ne sont pas encore tirés au sort.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>Aucun siège trouvé.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Vérifiez l’orthographe de votre nom ou le numéro de votre carte d’entrée, ou demandez au directeur du tournoi.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Tapez le numéro de votre carte d’entrée, ou demandez au directeur du tournoi.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Table %1, siège %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (entrée %2)&#xa0;: table %3, siège %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Entrée %1&#xa0;: table %2, siège %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Votre table casse&#xa0;: le directeur du tournoi vous donnera un nouveau siège.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Un joueur de votre table change de place&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -3084,9 +3208,9 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <translation>Fin prévue vers %1</translation>
     </message>
     <message>
-        <source>Seat %1 → Table %2, seat %3</source>
-        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
-        <translation>Siège %1 → table %2, siège %3</translation>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Terminé à %1</translation>
     </message>
 </context>
 <context>
@@ -3361,6 +3485,10 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>Players</source>
         <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Table moves</source>
+        <translation>Changements de table</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4225,25 +4353,6 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>Time</source>
         <translation>Durée</translation>
-    </message>
-</context>
-<context>
-    <name>TableMovesPanel</name>
-    <message>
-        <source>Table breaking</source>
-        <translation>Table qui casse</translation>
-    </message>
-    <message>
-        <source>Table move</source>
-        <translation>Changement de table</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n more</source>
-        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
-        <translation>
-            <numerusform>%n de plus</numerusform>
-            <numerusform>%n de plus</numerusform>
-        </translation>
     </message>
 </context>
 <context>

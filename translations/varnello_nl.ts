@@ -414,14 +414,6 @@
         <translation>Eén add-on meetellen in de prijzenpot en de fiches in het spel; de pijl biedt Add-on ongedaan maken</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Klok tonen</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>De klok tonen</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 De pijl biedt het ongedaan maken.</translation>
     </message>
@@ -1865,18 +1857,6 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>Export Seating Chart</source>
         <translation>Tafelindeling exporteren</translation>
     </message>
-    <message>
-        <source>Entries without names</source>
-        <translation>Inschrijvingen zonder naam</translation>
-    </message>
-    <message>
-        <source>Break a table when the others hold</source>
-        <translation>Een tafel opheffen als de andere bevatten</translation>
-    </message>
-    <message>
-        <source>Breaking order</source>
-        <translation>Volgorde van opheffen</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -2574,14 +2554,6 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <translation>Inschrijving %1 toegevoegd</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pauzeren</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Hervatten</translation>
-    </message>
-    <message>
         <source>%1 is not possible now.</source>
         <translation>‘%1’ is nu niet mogelijk.</translation>
     </message>
@@ -2764,6 +2736,10 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>No phone is paired.</source>
         <translation>Er is geen telefoon gekoppeld.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>nog niet</translation>
     </message>
 </context>
 <context>
@@ -2970,6 +2946,154 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>Geen bericht van de klok: verbinding verbroken. Opnieuw verbinden…</translation>
     </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Varnello-afstandsbediening</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Afstandsbediening</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Hervatten</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Uitschakelen ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Inschrijving toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Rebuy toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Add-on toevoegen</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Vorig niveau</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Volgend niveau</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Tik nogmaals: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Uitschakelen: stoel (tafel-stoel), inschrijvingsnummer of naam</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 of een naam</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>tafel %1, stoel %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>zonder stoel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Zaalweergave</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Verzenden…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Gekoppeld als %1. Elke opdracht van hier wordt op de computer van de klok getoond.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Verbonden als %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Deze telefoon is niet gekoppeld: hij kan de klok alleen bekijken. Om haar te bedienen: toon een koppelcode met Toernooi &gt; Afstandsbediening koppelen… op de computer van de klok en scan hem.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Mijn stoel vinden</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Uw inschrijvingsnummer</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Uw naam of inschrijvingsnummer</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Terug naar de klok</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>De stoelen zijn nog niet geloot.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>Geen stoel gevonden.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Controleer hoe uw naam gespeld is of het nummer op uw inschrijvingskaart, of vraag het de toernooileider.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Typ het nummer op uw inschrijvingskaart, of vraag het de toernooileider.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Tafel %1, stoel %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (inschrijving %2): tafel %3, stoel %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Inschrijving %1: tafel %2, stoel %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Uw tafel wordt opgeheven: de toernooileider geeft u een nieuwe stoel.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Een speler van uw tafel verhuist: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -3084,9 +3208,9 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <translation>Verwacht einde rond %1</translation>
     </message>
     <message>
-        <source>Seat %1 → Table %2, seat %3</source>
-        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
-        <translation>Stoel %1 → Tafel %2, stoel %3</translation>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Afgelopen om %1</translation>
     </message>
 </context>
 <context>
@@ -3361,6 +3485,10 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>Players</source>
         <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>Table moves</source>
+        <translation>Tafelwissels</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4225,25 +4353,6 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>Time</source>
         <translation>Tijd</translation>
-    </message>
-</context>
-<context>
-    <name>TableMovesPanel</name>
-    <message>
-        <source>Table breaking</source>
-        <translation>Tafel wordt opgeheven</translation>
-    </message>
-    <message>
-        <source>Table move</source>
-        <translation>Tafelwissel</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n more</source>
-        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
-        <translation>
-            <numerusform>nog %n</numerusform>
-            <numerusform>nog %n</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -414,14 +414,6 @@
         <translation>Contar um add-on na premiação e nas fichas em jogo; a seta oferece Desfazer add-on</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Mostrar relógio</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Mostrar o relógio</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 A seta oferece desfazer.</translation>
     </message>
@@ -1865,18 +1857,6 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>Export Seating Chart</source>
         <translation>Exportar mapa de assentos</translation>
     </message>
-    <message>
-        <source>Entries without names</source>
-        <translation>Entradas sem nome</translation>
-    </message>
-    <message>
-        <source>Break a table when the others hold</source>
-        <translation>Fechar uma mesa quando as outras tiverem</translation>
-    </message>
-    <message>
-        <source>Breaking order</source>
-        <translation>Ordem de fechamento</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -2574,14 +2554,6 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <translation>Entrada %1 adicionada</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Retomar</translation>
-    </message>
-    <message>
         <source>%1 is not possible now.</source>
         <translation>“%1” não é possível agora.</translation>
     </message>
@@ -2764,6 +2736,10 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>No phone is paired.</source>
         <translation>Nenhum celular pareado.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>ainda não</translation>
     </message>
 </context>
 <context>
@@ -2970,6 +2946,154 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>Sem notícias do relógio: conexão perdida. Reconectando…</translation>
     </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Controle remoto Varnello</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Controle remoto</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Desfazer eliminação</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Adicionar entrada</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Adicionar rebuy</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Adicionar add-on</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Nível anterior</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Próximo nível</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Toque de novo: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Eliminar: assento (mesa-assento), número de entrada ou nome</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 ou um nome</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>mesa %1, assento %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>sem assento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Visão da sala</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Pareado como %1. Cada comando dado daqui aparece no computador do relógio.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Conectado como %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Este celular não está pareado: ele só pode acompanhar o relógio. Para controlá-lo, mostre um código de pareamento com Torneio &gt; Parear controle remoto… no computador do relógio e escaneie-o.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Encontrar meu assento</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Seu número de entrada</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Seu nome ou número de entrada</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Voltar ao relógio</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>Os assentos ainda não foram sorteados.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>Nenhum assento encontrado.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Confira como seu nome está escrito ou o número no seu cartão de entrada, ou pergunte ao diretor do torneio.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Digite o número do seu cartão de entrada, ou pergunte ao diretor do torneio.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Mesa %1, assento %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (entrada %2): mesa %3, assento %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Entrada %1: mesa %2, assento %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Sua mesa está fechando: o diretor do torneio vai lhe dar um novo assento.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Um jogador da sua mesa muda de lugar: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -3084,9 +3208,9 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <translation>Término previsto por volta de %1</translation>
     </message>
     <message>
-        <source>Seat %1 → Table %2, seat %3</source>
-        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
-        <translation>Assento %1 → Mesa %2, assento %3</translation>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Terminou às %1</translation>
     </message>
 </context>
 <context>
@@ -3361,6 +3485,10 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>Players</source>
         <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>Table moves</source>
+        <translation>Trocas de mesa</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4225,25 +4353,6 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>Time</source>
         <translation>Tempo</translation>
-    </message>
-</context>
-<context>
-    <name>TableMovesPanel</name>
-    <message>
-        <source>Table breaking</source>
-        <translation>Mesa fechando</translation>
-    </message>
-    <message>
-        <source>Table move</source>
-        <translation>Troca de mesa</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n more</source>
-        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
-        <translation>
-            <numerusform>mais %n</numerusform>
-            <numerusform>mais %n</numerusform>
-        </translation>
     </message>
 </context>
 <context>

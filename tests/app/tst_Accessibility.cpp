@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -310,8 +311,25 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                           QStringLiteral("minusMinuteButton"), QStringLiteral("plusMinuteButton"),
                                           QStringLiteral("fullScreenButton"), QStringLiteral("knockoutButton"),
                                           // Undo Knock Out waits for a knock-out.
-                                          QStringLiteral("addEntryButton"), QStringLiteral("spawnButton"),
-                                          QStringLiteral("showDisplayButton")};
+                                          QStringLiteral("addEntryButton"), QStringLiteral("spawnButton")};
+    // At the add-on's break of a rebuy tournament both money buttons are live, between Add Entry and the display's.
+    QTest::newRow("clock, rebuys and add-on") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setLevels({{25, 50, 0, 1, 1}, {50, 100, 0, 0, 1}});
+        const QWidget* setup = &f.setup().page();
+        child<QSpinBox>(setup, "buyIn")->setValue(20);
+        child<QCheckBox>(setup, "rebuysAllowed")->setChecked(true);
+        child<QSpinBox>(setup, "rebuyLastLevel")->setValue(2);
+        child<QCheckBox>(setup, "addOnAllowed")->setChecked(true);
+        child<QSpinBox>(setup, "addOnBreakLevel")->setValue(1);
+        f.begin();
+        f.clock().skipLevel();
+        return &f.app().clockPage();
+    }) << QStringList{QStringLiteral("beginTournamentButton"), QStringLiteral("pauseTourneyButton"),
+                      QStringLiteral("prevRound"), QStringLiteral("skipRound"),
+                      QStringLiteral("minusMinuteButton"), QStringLiteral("plusMinuteButton"),
+                      QStringLiteral("fullScreenButton"), QStringLiteral("knockoutButton"),
+                      QStringLiteral("addEntryButton"), QStringLiteral("rebuyButton"),
+                      QStringLiteral("addOnButton"), QStringLiteral("spawnButton")};
     QTest::newRow("preferences") << WindowOpener(openPreferences)
                                  << QStringList{QStringLiteral("languageMenu"),
                                                 QStringLiteral("breakLength"),

@@ -366,8 +366,8 @@ void TestResume::savedCenturiesAway_data()
     QTest::addColumn<bool>("over");
     QTest::addColumn<QString>("levelTime");
     // Further than nanoseconds reach: the time away is as long as any structure lasts, and more.
-    QTest::newRow("300 years ago") << QDateTime(QDate(1726, 3, 14), QTime(18, 0), Qt::UTC) << true << "0:00";
-    QTest::newRow("2000 years ago") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true << "0:00";
+    QTest::newRow("300 years ago") << QDateTime(QDate(1726, 3, 14), QTime(18, 0), Qt::UTC) << true << "Ended";
+    QTest::newRow("2000 years ago") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true << "Ended";
     // A clock set wrong at the save: no time away at all.
     QTest::newRow("300 years ahead") << QDateTime(QDate(2326, 3, 14), QTime(18, 0), Qt::UTC) << false << "10:00";
 }
@@ -393,7 +393,9 @@ void TestResume::savedCenturiesAway()
     QCOMPARE(f->engine().tourneyInSession(), !over);
     if (over)
         QCOMPARE(AlertScript::shown()[1].title, "Tournament Over");
-    QTEST(f->field("tabTimeTextField"), "levelTime");
+    QFETCH(QString, levelTime);
+    QVERIFY2(over ? f->field("tabTimeTextField").startsWith(levelTime + ' ') : f->field("tabTimeTextField") == levelTime,
+             qPrintable(f->field("tabTimeTextField")));
 }
 
 namespace {

@@ -741,7 +741,7 @@ void TestMainWindow::viewMenu()
     QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "editorTab");
     f->begin();
     f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
-    f->clockPage().findChild<QPushButton*>("showDisplayButton")->click();
+    f->app().mainWindow().findChild<QAction*>("actionShowClock")->trigger();
     QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "clockTab");
     f->app().mainWindow().findChild<QAction*>("actionPauseResume")->trigger();
     QVERIFY(!f->engine().isRunning());
