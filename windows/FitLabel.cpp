@@ -34,7 +34,21 @@ QRectF FitLabel::room() const
     return inside.adjusted(dx, dy, -dx, -dy);
 }
 
+void FitLabel::setLargestPointSize(qreal size)
+{
+    if (size == m_largest)
+        return;
+    m_largest = size;
+    update();
+}
+
 qreal FitLabel::drawnPointSize() const
+{
+    const qreal fitting = fittingPointSize();
+    return m_largest > 0 ? std::min(fitting, m_largest) : fitting;
+}
+
+qreal FitLabel::fittingPointSize() const
 {
     const qreal size = font().pointSizeF();
     const QString shown = text();
