@@ -61,15 +61,28 @@ qreal FitLabel::drawnPointSize() const
     m_fitFont = font();
     m_fitSize = this->size();
     m_fitPointSize = fitted;
+    m_fitInkBox = QRectF();
     return fitted;
+}
+
+QRectF FitLabel::drawnInkBox() const
+{
+    const qreal size = drawnPointSize();
+    // Laid out once per fit: the paint of every second asks for it again with the same text.
+    const bool fitted = m_fitText == text() && m_fitFont == font() && m_fitSize == this->size() && m_fitPointSize == size;
+    if (fitted && !m_fitInkBox.isNull())
+        return m_fitInkBox;
+    QFont drawn = font();
+    drawn.setPointSizeF(size);
+    const QRectF box = inkBox(QFontMetricsF(drawn), text());
+    if (fitted)
+        m_fitInkBox = box;
+    return box;
 }
 
 QRectF FitLabel::inkRect() const
 {
-    QFont drawn = font();
-    drawn.setPointSizeF(drawnPointSize());
-    const QFontMetricsF metrics(drawn);
-    const QRectF box = inkBox(metrics, text());
+    const QRectF box = drawnInkBox();
     const QRectF available = room();
     qreal x = available.center().x() - box.width() / 2;
     if (alignment() & Qt::AlignLeft)
@@ -92,8 +105,7 @@ void FitLabel::paintEvent(QPaintEvent* /*event*/)
         return;
     QFont drawn = font();
     drawn.setPointSizeF(drawnPointSize());
-    const QFontMetricsF metrics(drawn);
-    const QRectF box = inkBox(metrics, text());
+    const QRectF box = drawnInkBox();
     const QRectF target = inkRect();
     QPainter painter(this);
     painter.setFont(drawn);

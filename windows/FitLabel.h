@@ -21,10 +21,13 @@ protected:
 
 private:
     QRectF room() const;
+    // The text's ink box at the drawn size, relative to its baseline origin.
+    QRectF drawnInkBox() const;
 
     // The last fit, as painting asks for it once a second with the same text most of the time.
     mutable QString m_fitText;
     mutable QFont m_fitFont;
     mutable QSize m_fitSize;
     mutable qreal m_fitPointSize = 0;
+    mutable QRectF m_fitInkBox; // at m_fitPointSize; empty until asked for
 };
