@@ -62,6 +62,9 @@ ClockCommands::ClockCommands(MainWindow& window, TourneyController& director, To
     // Ctrl+= and Ctrl++ both, wherever the plus sits on the keyboard.
     m_addMinute->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
 
+    // Space pauses the clock; on the focused Begin button it would otherwise start a new tournament over the
+    // one just ended.
+    m_beginOrEnd->setProperty(MyWindow::NotBySpace, true);
     connect(m_beginOrEnd, &QAction::triggered, &director, [&director] { director.beginTournament(EndMode::Confirm); });
     connect(m_pauseResume, &QAction::triggered, &director, [&director] { director.playOrPause(); });
     connect(m_startAtLevel, &QAction::triggered, &director, [&director] { director.startAtLevel(); });

@@ -55,7 +55,7 @@ QString RemoteCommands::refusal(const QString& name, QAction* action) const
         return tr("No player has been knocked out.");
     // The rebuy and add-on buttons say why their period is not open.
     return action->toolTip().endsWith(u'.') ? action->toolTip()
-                                            : QStringLiteral("%1 is not possible now.").arg(action->iconText());
+                                            : tr("%1 is not possible now.").arg(action->iconText());
 }
 
 RemoteOutcome RemoteCommands::apply(const QString& device, const QJsonObject& command)
@@ -119,7 +119,7 @@ RemoteOutcome RemoteCommands::byEntry(const QString& name, const QJsonObject& co
         }
         const QString who = seating.displayName(entry);
         if (!m_seats.knockOut(entry)) {
-            outcome.text = QStringLiteral("%1 is not in the tournament any more, or is the last player left.").arg(who);
+            outcome.text = tr("%1 is not in the tournament any more, or is the last player left.").arg(who);
             return outcome;
         }
         outcome.applied = true;
@@ -155,8 +155,9 @@ QJsonObject RemoteCommands::state() const
     for (const Command& command : this->commands()) {
         const QString name = QLatin1String(command.name);
         QJsonObject entry{{"enabled", refusal(name, command.action).isEmpty()}};
+        // In English, as the page's own words: the page shows it in its viewer's language.
         if (name == QLatin1String("pauseResume"))
-            entry.insert(QStringLiteral("label"), data.running ? tr("Pause") : tr("Resume"));
+            entry.insert(QStringLiteral("label"), data.running ? QStringLiteral("Pause") : QStringLiteral("Resume"));
         if (name == QLatin1String("addRebuy"))
             entry.insert(QStringLiteral("shown"), m_rebuysShown);
         if (name == QLatin1String("addAddOn"))

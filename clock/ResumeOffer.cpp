@@ -61,7 +61,10 @@ void ResumeOffer::offer(const QString& stateFilePath)
         tr("%1 with %2 left, %3 of %4 players")
             .arg(place, roomtexts::minutesAndSeconds(std::chrono::ceil<std::chrono::seconds>(saved.timeLeft)),
                  QString::number(saved.playersRemaining), QString::number(saved.playersTotal));
+    // Escape never discards: a running tournament's answers it with Resume Paused, a paused one's with
+    // nothing at all, so the director picks.
     int answer = 0;
+    int discard = 0;
     if (saved.running) {
         answer = platform::runAlertPanel(
             tr("Resume Tournament"),
@@ -76,9 +79,10 @@ void ResumeOffer::offer(const QString& stateFilePath)
             tr("A paused tournament was open when Varnello stopped: %1. Resume it, paused as it was, or "
                            "discard it?")
                 .arg(where),
-            tr("Resume"), tr("Discard"));
+            tr("Resume"), QString(), tr("Discard"));
+        discard = -1;
     }
-    if (answer == 0) {
+    if (answer == discard) {
         tournamentstate::remove(stateFilePath);
         return;
     }

@@ -59,6 +59,7 @@ struct RoundData {
     QDateTime expectedEnd;
     bool expectedEndBeyondLastLevel = false;
     bool expectedEndInRoom = false; // the room's displays show it too (a setting)
+    QDateTime endedAt;              // once over: when the tournament ended (UTC)
     quint64 revision = 0; // one more with every change the clock announces
 
     bool inSession() const { return phase == Phase::Level || phase == Phase::Break; }

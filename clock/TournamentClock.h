@@ -138,7 +138,8 @@ private:
     bool advance(std::chrono::nanoseconds start);
     // Passes every element that has run out by `instant`. False: the tournament is over.
     bool passRunOut(std::chrono::nanoseconds instant, bool& moved, bool& afterBreak);
-    void finish(std::chrono::nanoseconds instant);
+    // Ends the tournament with `left` on the clock; `at` is when it ended, which a stall may have passed.
+    void finish(std::chrono::nanoseconds left, std::chrono::nanoseconds at);
     void announce(bool afterBreak);
     void checkWarning();
     void publish(bool discrete);
@@ -169,6 +170,7 @@ private:
     QString m_currency;
     std::chrono::seconds m_warningLead{0};
     bool m_warned = false;
+    QDateTime m_endedAt; // once over: when, on the wall clock
     quint64 m_revision = 0;
     std::optional<std::chrono::seconds> m_lastShown;
 };

@@ -28,12 +28,23 @@ QString pair(int a, int b)
     return QStringLiteral("%1/%2").arg(roomtexts::chips(a), roomtexts::chips(b));
 }
 
-// At the last level the room is told so rather than shown nothing.
+// At the last level the room is told so rather than shown nothing; once it is over nothing comes next.
 QString nextBlinds(const RoundData& d)
 {
     if (d.hasNextLevel)
         return pair(d.nextSmallBlind, d.nextBigBlind);
+    if (d.phase == RoundData::Phase::Over)
+        return roomtexts::NoBreakLeft;
     return d.inSession() && d.hasLevel ? QCoreApplication::translate("RoomTexts", "Last level") : QString();
+}
+
+// A finished tournament shows when it finished, not the time its last level had left.
+QString timeLeft(const RoundData& d)
+{
+    if (d.phase == RoundData::Phase::Over && d.endedAt.isValid())
+        //: In place of the time left once the tournament is over: the time of day it ended.
+        return QCoreApplication::translate("RoomTexts", "Ended %1").arg(d.endedAt.toLocalTime().toString(QStringLiteral("HH:mm")));
+    return roomtexts::minutesAndSeconds(d.shownTimeLeft());
 }
 
 QString levelTitle(const RoundData& data)
@@ -61,8 +72,7 @@ const std::array<RoomFieldRow, 17> Fields = {{
     {RoomField::Players, "Players", QT_TRANSLATE_NOOP("RoomTexts", "PLAYERS"),
      [](const RoundData& d) { return pair(d.playersRemaining, d.playersTotal); }, false},
     {RoomField::NextBreak, "Break", QT_TRANSLATE_NOOP("RoomTexts", "NEXT BREAK"), nextBreak, false},
-    {RoomField::TimeLeft, "LevelTime", "",
-     [](const RoundData& d) { return roomtexts::minutesAndSeconds(d.shownTimeLeft()); }, false},
+    {RoomField::TimeLeft, "LevelTime", "", timeLeft, false},
     {RoomField::AverageStack, "Stack", QT_TRANSLATE_NOOP("RoomTexts", "AVERAGE STACK"),
      [](const RoundData& d) { return roomtexts::chips(d.averageStack); }, false},
     {RoomField::Level, "Level", "", levelTitle, false},

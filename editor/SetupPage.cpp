@@ -118,7 +118,9 @@ QString SetupPage::levelTableStatus() const
 
 void SetupPage::addChipsGroup(QWidget* group)
 {
-    m_ui->pageLayout->insertWidget(m_ui->pageLayout->indexOf(m_ui->moneyGroup), group);
+    // The levels keep most of a tall window; the chips get a few rows more than their smallest.
+    m_ui->pageLayout->insertWidget(m_ui->pageLayout->indexOf(m_ui->moneyGroup), group, 1);
+    m_ui->pageLayout->setStretchFactor(m_ui->levelGroup, 4);
     // Tab goes through the chips where they stand, between the level table's row and the money.
     QWidget* previous = m_ui->suggestLevelsButton;
     for (QWidget* child : group->findChildren<QWidget*>())

@@ -29,6 +29,17 @@ ScriptState& script()
     return state;
 }
 
+constexpr int NoAnswer = 2;
+
+std::optional<int> escapeAnswer(bool alternate, bool other)
+{
+    if (alternate)
+        return other ? -1 : 0;
+    if (!other)
+        return 1;
+    return std::nullopt;
+}
+
 int runRealAlert(const QString& title, const QString& message, const QString& details, const QString& defaultButton,
                  const QString& alternateButton, const QString& otherButton, bool keyboardCancels)
 {
@@ -58,10 +69,21 @@ int runRealAlert(const QString& title, const QString& message, const QString& de
         alternateButton.isEmpty() ? nullptr : box.addButton(alternateButton, QMessageBox::RejectRole);
     QPushButton* otherPush = otherButton.isEmpty() ? nullptr : box.addButton(otherButton, QMessageBox::DestructiveRole);
     box.setDefaultButton(keyboardCancels && alternatePush ? alternatePush : defaultPush);
-    if (otherPush && alternatePush)
+    switch (escapeAnswer(alternatePush != nullptr, otherPush != nullptr).value_or(NoAnswer)) {
+    case -1:
         box.setEscapeButton(otherPush);
-    else if (alternatePush)
+        break;
+    case 0:
         box.setEscapeButton(alternatePush);
+        break;
+    case 1:
+        box.setEscapeButton(defaultPush);
+        break;
+    default:
+        // A default and an other button: QMessageBox finds no escape button of its own among them, so
+        // neither Escape nor the window's close button answers.
+        break;
+    }
     if (keyboardCancels && alternatePush) {
         // The focused button takes Space: it must be the harmless one. A director at the keyboard still
         // confirms on purpose, with Tab and then Space, or with the confirming button's mnemonic.
@@ -94,7 +116,8 @@ int runScriptedOrReal(const QString& title, const QString& message, const QStrin
         buttons << alternateButton;
     if (!otherButton.isEmpty())
         buttons << otherButton;
-    state.shown.append({title, message, buttons, details, keyboardCancels ? alternateButton : defaultButton});
+    state.shown.append({title, message, buttons, details, keyboardCancels ? alternateButton : defaultButton,
+                        escapeAnswer(!alternateButton.isEmpty(), !otherButton.isEmpty())});
     if (state.whileShown)
         std::exchange(state.whileShown, nullptr)();
     if (state.answers.isEmpty()) {

@@ -5,11 +5,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
 // A modal alert with up to three buttons. Returns 1 for the default button, 0 for the alternate
-// button and -1 for the other button. Empty button texts are not shown.
+// button and -1 for the other button. Empty button texts are not shown. Escape (and closing the
+// alert) answers the other button when there are three, the alternate one when there are two, the
+// only one when it is alone; with a default and an other button alone it answers nothing, so an
+// other button that cannot be undone is only ever chosen on purpose.
 int runAlertPanel(const QString& title, const QString& message, const QString& defaultButton,
                   const QString& alternateButton = {}, const QString& otherButton = {});
 // The same with the facts behind the message in the alert's expandable detail area.
@@ -31,6 +35,8 @@ struct AlertRecord {
     QString details;
     // The button the keyboard (Return, Space) answers.
     QString keyboardDefault;
+    // What Escape answers, if anything.
+    std::optional<int> escapeAnswer;
 };
 
 class AlertScript final {

@@ -83,193 +83,193 @@
     <name>ChipsGroup</name>
     <message>
         <source>Chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Chips</translation>
     </message>
     <message>
         <source>Chips of the case</source>
-        <translation type="unfinished"></translation>
+        <translation>Chips im Koffer</translation>
     </message>
     <message>
         <source>Each chip: its value, its colour (#2e7d32 or a colour&apos;s name), the name the room hears, how many the case holds, how many a starting stack holds, and the level after which it is coloured up (empty: as proposed; 0: never)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Chip: sein Wert, seine Farbe (#2e7d32 oder ein Farbname), der Name, den der Saal hört, wie viele der Koffer hat, wie viele ein Startstack hat, und die Stufe, nach der er abgelöst wird (leer: wie vorgeschlagen; 0: nie)</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>In case</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Koffer</translation>
     </message>
     <message>
         <source>Per player</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Spieler</translation>
     </message>
     <message>
         <source>Colour up after</source>
-        <translation type="unfinished"></translation>
+        <translation>Color-up nach</translation>
     </message>
     <message>
         <source>Add Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip hinzufügen</translation>
     </message>
     <message>
         <source>Adds a chip worth more than the largest</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt einen Chip hinzu, der mehr wert ist als der größte</translation>
     </message>
     <message>
         <source>Remove Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip entfernen</translation>
     </message>
     <message>
         <source>Removes the selected chip; without chips the levels are not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt den gewählten Chip; ohne Chips werden die Stufen nicht geprüft</translation>
     </message>
     <message>
         <source>Plan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Planen…</translation>
     </message>
     <message>
         <source>A whole structure from the players, the stack, these chips and the time the room has</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine ganze Struktur aus Spielern, Stack, diesen Chips und der Zeit, die der Saal hat</translation>
     </message>
     <message>
         <source>What the chips say</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Chips sagen</translation>
     </message>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
     <message>
         <source>Proposed: after level %1. Type a level to move it, 0 for never.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschlag: nach Stufe %1. Eine Stufe eingeben, um es zu verschieben, 0 für nie.</translation>
     </message>
     <message>
         <source>Stays to the end. Type a level to colour it up after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleibt bis zum Ende. Eine Stufe eingeben, um ihn danach abzulösen.</translation>
     </message>
 </context>
 <context>
     <name>ChipsSetup</name>
     <message>
         <source>No chips: the levels are not checked and no colour-up is proposed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Chips: Die Stufen werden nicht geprüft und kein Color-up wird vorgeschlagen.</translation>
     </message>
     <message>
         <source>The chips in play cannot pay level %1 (marked in the table).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Chips im Spiel können Stufe %1 nicht bezahlen (in der Tabelle markiert).</translation>
     </message>
     <message>
         <source>%1 after level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach Stufe %2</translation>
     </message>
     <message>
         <source>No colour-up: every chip is needed to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Color-up: Jeder Chip wird bis zum Ende gebraucht.</translation>
     </message>
     <message>
         <source>Colour-ups: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color-ups: %1.</translation>
     </message>
     <message>
         <source>Expected length for %1 players: about %2:%3 (point here to see how it is estimated).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Dauer für %1 Spieler: etwa %2:%3 (hierauf zeigen, um zu sehen, wie sie geschätzt wird).</translation>
     </message>
 </context>
 <context>
     <name>ClockBoard</name>
     <message>
         <source>Clock state</source>
-        <translation type="unfinished">Zustand der Uhr</translation>
+        <translation>Zustand der Uhr</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Stufe</translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>No Tournament Running</source>
-        <translation type="unfinished">Kein Turnier läuft</translation>
+        <translation>Kein Turnier läuft</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished">Restzeit</translation>
+        <translation>Restzeit</translation>
     </message>
     <message>
         <source>0:00</source>
-        <translation type="unfinished">0:00</translation>
+        <translation>0:00</translation>
     </message>
     <message>
         <source>BLINDS</source>
-        <translation type="unfinished">BLINDS</translation>
+        <translation>BLINDS</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished">caption</translation>
+        <translation>caption</translation>
     </message>
     <message>
         <source>ANTE</source>
-        <translation type="unfinished">ANTE</translation>
+        <translation>ANTE</translation>
     </message>
     <message>
         <source>Blinds</source>
-        <translation type="unfinished">Blinds</translation>
+        <translation>Blinds</translation>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished">0/0</translation>
+        <translation>0/0</translation>
     </message>
     <message>
         <source>Ante</source>
-        <translation type="unfinished">Ante</translation>
+        <translation>Ante</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>NEXT BLINDS</source>
-        <translation type="unfinished">NÄCHSTE BLINDS</translation>
+        <translation>NÄCHSTE BLINDS</translation>
     </message>
     <message>
         <source>NEXT BREAK</source>
-        <translation type="unfinished">NÄCHSTE PAUSE</translation>
+        <translation>NÄCHSTE PAUSE</translation>
     </message>
     <message>
         <source>Next blinds</source>
-        <translation type="unfinished">Nächste Blinds</translation>
+        <translation>Nächste Blinds</translation>
     </message>
     <message>
         <source>Next break</source>
-        <translation type="unfinished">Nächste Pause</translation>
+        <translation>Nächste Pause</translation>
     </message>
     <message>
         <source>PLAYERS</source>
-        <translation type="unfinished">SPIELER</translation>
+        <translation>SPIELER</translation>
     </message>
     <message>
         <source>AVERAGE STACK</source>
-        <translation type="unfinished">DURCHSCHNITTSSTACK</translation>
+        <translation>DURCHSCHNITTSSTACK</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Spieler</translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Average stack</source>
-        <translation type="unfinished">Durchschnittsstack</translation>
+        <translation>Durchschnittsstack</translation>
     </message>
     <message>
         <source>Table moves</source>
-        <translation type="unfinished">Tischwechsel</translation>
+        <translation>Tischwechsel</translation>
     </message>
 </context>
 <context>
@@ -414,14 +414,6 @@
         <translation>Ein Add-on in den Preispool und die Chips im Spiel zählen; der Pfeil bietet „Add-on zurücknehmen“ an</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Uhr zeigen</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Die Uhr zeigen</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 Der Pfeil bietet das Zurücknehmen an.</translation>
     </message>
@@ -438,19 +430,30 @@ QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #
 #beginTournamentButton:hover { background-color: #26714a; }
 #rebuyButton, #addOnButton { padding-right: 22px; }
 QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>
+#controlBar { background-color: #141a22; border-top: 1px solid #262f3b; }
+QPushButton, QToolButton { color: #e6ebf1; background-color: #232c38; border: 1px solid #364252; border-radius: 6px;
+              padding: 6px 10px; font-size: 10pt; min-height: 24px; }
+QPushButton:hover, QToolButton:hover { background-color: #2c3746; }
+QPushButton:pressed, QToolButton:pressed { background-color: #1a212b; }
+QPushButton:focus, QToolButton:focus { border-color: #5aa9e6; }
+QPushButton:disabled, QToolButton:disabled { color: #58626e; background-color: #171d25; border-color: #232b35; }
+#beginTournamentButton { background-color: #1f5f3a; border-color: #2f8a55; }
+#beginTournamentButton:hover { background-color: #26714a; }
+#rebuyButton, #addOnButton { padding-right: 22px; }
+QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</translation>
     </message>
     <message>
         <source>color: #e6ebf1; font-size: 11pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #e6ebf1; font-size: 11pt;</translation>
     </message>
     <message>
         <source>Expected end</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartetes Ende</translation>
     </message>
     <message>
         <source>Estimated from the players left, the chips in play and the levels to come</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzt aus den verbliebenen Spielern, den Chips im Spiel und den kommenden Stufen</translation>
     </message>
 </context>
 <context>
@@ -719,15 +722,15 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
     <message>
         <source>%1: change the level, or the chips&apos; colour-ups in Chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Stufe ändern oder die Color-ups der Chips unter Chips.</translation>
     </message>
     <message>
         <source>The %1 are coloured up at the break after this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 werden in der Pause nach dieser Stufe abgelöst.</translation>
     </message>
     <message>
         <source>The %1 are coloured up as the next level begins (no break follows this one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 werden zu Beginn der nächsten Stufe abgelöst (nach dieser folgt keine Pause).</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1200,13 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     </message>
 </context>
 <context>
+    <name>MyWindow</name>
+    <message>
+        <source>Space pauses and resumes a running clock; it does not begin a tournament. To begin one, press Return or click %1.</source>
+        <translation>Die Leertaste hält eine laufende Uhr an und lässt sie weiterlaufen; ein Turnier beginnt sie nicht. Um eines zu beginnen, drücken Sie die Eingabetaste oder klicken Sie auf %1.</translation>
+    </message>
+</context>
+<context>
     <name>PayoutStructure</name>
     <message>
         <source>1st</source>
@@ -1302,178 +1312,178 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</sourc
     <name>PlanChart</name>
     <message>
         <source>Big blind in starting stacks against time</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Blind in Startstacks über der Zeit</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished">%1. {1 ?}</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>expected end</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartetes Ende</translation>
     </message>
     <message>
         <source>big blind in starting stacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Blind in Startstacks</translation>
     </message>
 </context>
 <context>
     <name>PlanPanel</name>
     <message>
         <source>Plan a Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Struktur planen</translation>
     </message>
     <message>
         <source>&amp;Players:</source>
-        <translation type="unfinished">&amp;Spieler:</translation>
+        <translation>&amp;Spieler:</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Spieler</translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Starting &amp;stack:</source>
-        <translation type="unfinished">Start&amp;stack:</translation>
+        <translation>Start&amp;stack:</translation>
     </message>
     <message>
         <source>Starting stack</source>
-        <translation type="unfinished">Startstack</translation>
+        <translation>Startstack</translation>
     </message>
     <message>
         <source>&amp;Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dauer:</translation>
     </message>
     <message>
         <source>Length in hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer in Stunden</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> Stunden</translation>
     </message>
     <message>
         <source>&amp;Finish by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ende bis:</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>When the first level begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann die erste Stufe beginnt</translation>
     </message>
     <message>
         <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Finishing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>Le&amp;vel length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stu&amp;fendauer:</translation>
     </message>
     <message>
         <source>Level length in minutes</source>
-        <translation type="unfinished">Stufenlänge in Minuten</translation>
+        <translation>Stufendauer in Minuten</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"> Min.</translation>
+        <translation> Min.</translation>
     </message>
     <message>
         <source>&amp;Break after every:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause nach je:</translation>
     </message>
     <message>
         <source>Break after every so many levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause nach je so vielen Stufen</translation>
     </message>
     <message>
         <source>no breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Pausen</translation>
     </message>
     <message>
         <source> levels</source>
-        <translation type="unfinished"></translation>
+        <translation> Stufen</translation>
     </message>
     <message>
         <source>&amp;Antes from level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antes ab Stufe:</translation>
     </message>
     <message>
         <source>Antes from level</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes ab Stufe</translation>
     </message>
     <message>
         <source>no antes</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antes</translation>
     </message>
     <message>
         <source>Big-blind ante</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-Blind-Ante</translation>
     </message>
     <message>
         <source>The big blind pays one ante for the table, as large as the big blind, instead of every player a small one</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Big Blind zahlt ein Ante für den ganzen Tisch, so groß wie der Big Blind, statt dass jeder Spieler ein kleines zahlt</translation>
     </message>
     <message>
         <source>What the plan comes to</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Plan ergibt</translation>
     </message>
     <message>
         <source>The planned levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geplanten Stufen</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Stufe</translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Blinds</source>
-        <translation type="unfinished">Blinds</translation>
+        <translation>Blinds</translation>
     </message>
     <message>
         <source>Ante</source>
-        <translation type="unfinished">Ante</translation>
+        <translation>Ante</translation>
     </message>
     <message>
         <source>Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet</translation>
     </message>
     <message>
         <source>After it</source>
-        <translation type="unfinished"></translation>
+        <translation>Danach</translation>
     </message>
     <message>
         <source>Use This Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Struktur verwenden</translation>
     </message>
     <message>
         <source>break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>colour up the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color-up der %1</translation>
     </message>
     <message>
         <source>%1 (big blind)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Big Blind)</translation>
     </message>
     <message>
         <source>Expected length about %1 (asked: %2), %3 levels; each level&apos;s big blind about %4× the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Dauer etwa %1 (gewünscht: %2), %3 Stufen; der Big Blind jeder Stufe etwa %4× der vorige.</translation>
     </message>
     <message>
         <source>No chips in the structure: blinds are rounded to easy numbers only. Add the case&apos;s chips on the setup tab to have them rounded to what the chips pay, with colour-ups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Chips in der Struktur: Die Blinds werden nur auf einfache Zahlen gerundet. Die Chips des Koffers auf der Einrichtungsseite eintragen, damit sie auf das gerundet werden, was die Chips bezahlen, mit Color-ups.</translation>
     </message>
 </context>
 <context>
@@ -2196,11 +2206,11 @@ Wählen Sie oben einen anderen Klang oder legen Sie die Datei zurück.</translat
     </message>
     <message>
         <source>Show the expected end on the room&apos;s displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erwartete Ende auf den Anzeigen im Saal zeigen</translation>
     </message>
     <message>
         <source>Off: only the clock page shows when the tournament is expected to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus: Nur die Uhrseite zeigt, wann das Turnier voraussichtlich endet</translation>
     </message>
 </context>
 <context>
@@ -2449,204 +2459,208 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <name>RemoteCommands</name>
     <message>
         <source>No tournament is running. Begin it on the clock&apos;s computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Turnier läuft. Am Computer der Uhr beginnen.</translation>
     </message>
     <message>
         <source>This is the last level: moving on ends the tournament. End it on the clock&apos;s computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die letzte Stufe: Weitergehen beendet das Turnier. Am Computer der Uhr beenden.</translation>
     </message>
     <message>
         <source>The clock is paused: resume it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr ist angehalten: Zuerst fortsetzen.</translation>
     </message>
     <message>
         <source>Only one player is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nur noch ein Spieler übrig.</translation>
     </message>
     <message>
         <source>No player has been knocked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Spieler ist ausgeschieden.</translation>
     </message>
     <message>
         <source>This clock does not know that command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Uhr kennt diesen Befehl nicht.</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortgesetzt</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Knocked out a player (%1 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spieler ausgeschieden (%1 übrig)</translation>
     </message>
     <message>
         <source>Brought back a player (%1 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Spieler zurückgeholt (%1 übrig)</translation>
     </message>
     <message>
         <source>Added an entry (%1 players)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Eintrag hinzugefügt (%1 Spieler)</translation>
     </message>
     <message>
         <source>Added a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute hinzugefügt</translation>
     </message>
     <message>
         <source>Took a minute off</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute abgezogen</translation>
     </message>
     <message>
         <source>Moved on to the next level</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur nächsten Stufe gewechselt</translation>
     </message>
     <message>
         <source>Went back a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stufe zurückgegangen</translation>
     </message>
     <message>
         <source>Added a rebuy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rebuy hinzugefügt</translation>
     </message>
     <message>
         <source>Added an add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Add-on hinzugefügt</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Choose the player to knock out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Spieler wählen, der ausscheidet.</translation>
     </message>
     <message>
         <source>Knocked out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgeschieden</translation>
     </message>
     <message>
         <source>Brought back %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zurückgeholt</translation>
     </message>
     <message>
         <source>Every open seat is taken. Add a table or open a closed seat on the Players tab of the clock&apos;s computer, then add the entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder offene Platz ist besetzt. Auf der Seite „Spieler“ am Computer der Uhr einen Tisch hinzufügen oder einen geschlossenen Platz öffnen, dann den Eintrag hinzufügen.</translation>
     </message>
     <message>
         <source>Added entry %1 at table %2, seat %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 an Tisch %2, Platz %3 hinzugefügt</translation>
     </message>
     <message>
         <source>Added entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 hinzugefügt</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not possible now.</source>
+        <translation>„%1“ ist jetzt nicht möglich.</translation>
     </message>
     <message>
-        <source>Resume</source>
-        <translation type="unfinished">Fortsetzen</translation>
+        <source>%1 is not in the tournament any more, or is the last player left.</source>
+        <translation>%1 ist nicht mehr im Turnier oder ist der letzte verbliebene Spieler.</translation>
     </message>
 </context>
 <context>
     <name>RemoteController</name>
     <message>
         <source>Phone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon %1</translation>
     </message>
     <message>
         <source>The remote is off. Turn it on below to run this clock from a phone: pause, knock out, add time or move between levels while you walk the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fernbedienung ist aus. Unten einschalten, um diese Uhr vom Telefon aus zu bedienen: anhalten, Spieler ausscheiden lassen, Zeit hinzufügen oder die Stufe wechseln, während Sie durch den Saal gehen.</translation>
     </message>
     <message>
         <source>The room view is not running, so no phone can reach the clock. Turn the room view on (Tournament &gt; Room View…).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Raumansicht läuft nicht, daher kann kein Telefon die Uhr erreichen. Die Raumansicht einschalten (Turnier &gt; Raumansicht…).</translation>
     </message>
     <message>
         <source>This computer has no network address a phone can reach. Connect it to the room&apos;s network, then press New Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat keine Netzwerkadresse, die ein Telefon erreichen kann. Ihn mit dem Netzwerk des Saals verbinden, dann „Neuer Code“ drücken.</translation>
     </message>
     <message>
         <source>Scan the code with the phone&apos;s camera, on the same network as this computer. The phone stays paired until you unpair it; its commands show on the clock page. The network is plain HTTP: use a private network and unpair the phones after the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Code mit der Kamera des Telefons scannen, im selben Netzwerk wie dieser Computer. Das Telefon bleibt gekoppelt, bis Sie es entkoppeln; seine Befehle erscheinen auf der Uhrseite. Das Netzwerk ist einfaches HTTP: Ein privates Netzwerk verwenden und die Telefone nach der Veranstaltung entkoppeln.</translation>
     </message>
     <message>
         <source>The code pairs one phone, within %1:%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code koppelt ein Telefon, innerhalb von %1:%2.</translation>
     </message>
     <message>
         <source>The code has expired. Press New Code for another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code ist abgelaufen. Für einen neuen „Neuer Code“ drücken.</translation>
+    </message>
+    <message>
+        <source>%1 is paired. Press New Code to pair another phone.</source>
+        <translation>%1 ist gekoppelt. Drücken Sie „Neuer Code“, um ein weiteres Telefon zu koppeln.</translation>
     </message>
 </context>
 <context>
     <name>RemoteDevices</name>
     <message>
         <source>Too many pairing attempts: wait a minute, then scan a new code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Kopplungsversuche: Eine Minute warten, dann einen neuen Code scannen.</translation>
     </message>
     <message>
         <source>This pairing code is not valid: it was used already, it is older than two minutes, or it was mistyped. Show a new code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kopplungscode ist nicht gültig: Er wurde schon verwendet, ist älter als zwei Minuten oder wurde falsch eingegeben. Am Computer der Uhr mit Turnier &gt; Fernbedienung koppeln… einen neuen Code zeigen und ihn scannen.</translation>
     </message>
     <message>
         <source>Phone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon %1</translation>
     </message>
 </context>
 <context>
     <name>RemoteHub</name>
     <message>
         <source>The clock was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr wurde geschlossen.</translation>
     </message>
     <message>
         <source>The remote was turned off on the clock&apos;s computer. This phone can still watch the clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fernbedienung wurde am Computer der Uhr ausgeschaltet. Dieses Telefon kann die Uhr weiter ansehen.</translation>
     </message>
     <message>
         <source>A command is at most %1 bytes: this one was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Befehl hat höchstens %1 Bytes: Dieser wurde abgelehnt.</translation>
     </message>
     <message>
         <source>Only the remote&apos;s own page may send commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die eigene Seite der Fernbedienung darf Befehle senden.</translation>
     </message>
     <message>
         <source>The remote is turned off. Turn it on in the preferences of the clock&apos;s computer. This phone can still watch the clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fernbedienung ist ausgeschaltet. In den Einstellungen am Computer der Uhr einschalten. Dieses Telefon kann die Uhr weiter ansehen.</translation>
     </message>
     <message>
         <source>Too many remotes are connected. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Fernbedienungen sind verbunden. Später noch einmal versuchen.</translation>
     </message>
     <message>
         <source>A command must be a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Befehl muss ein JSON-Objekt sein.</translation>
     </message>
     <message>
         <source>This phone is not paired with the clock, or it was unpaired. It can still watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Telefon ist nicht mit der Uhr gekoppelt oder wurde entkoppelt. Es kann die Uhr weiter ansehen. Um sie zu bedienen, am Computer der Uhr mit Turnier &gt; Fernbedienung koppeln… einen Kopplungscode zeigen und ihn scannen.</translation>
     </message>
     <message>
         <source>Too many commands at once (at most %1 a second): this one was not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Befehle auf einmal (höchstens %1 pro Sekunde): Dieser wurde nicht ausgeführt.</translation>
     </message>
     <message>
         <source>The message names no command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht nennt keinen Befehl.</translation>
     </message>
     <message>
         <source>The clock takes no commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr nimmt keine Befehle an.</translation>
     </message>
     <message>
         <source>This phone was unpaired on the clock&apos;s computer. It can still watch the clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Telefon wurde am Computer der Uhr entkoppelt. Es kann die Uhr weiter ansehen.</translation>
     </message>
 </context>
 <context>
@@ -2721,7 +2735,11 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     </message>
     <message>
         <source>No phone is paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Telefon ist gekoppelt.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
     </message>
 </context>
 <context>
@@ -2795,15 +2813,15 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <name>RoomNotice</name>
     <message>
         <source>Colour-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Color-up</translation>
     </message>
     <message>
         <source>Chip race</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip-Race</translation>
     </message>
     <message>
         <source>Expected end</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartetes Ende</translation>
     </message>
 </context>
 <context>
@@ -2928,6 +2946,154 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>Keine Nachricht von der Uhr: Verbindung verloren. Neue Verbindung wird hergestellt…</translation>
     </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Varnello-Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Ausscheiden</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Ausscheiden zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Rebuy hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Add-on hinzufügen</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 Min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 Min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Vorherige Stufe</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Nächste Stufe</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Noch einmal tippen: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Ausscheiden: Platz (Tisch-Platz), Eintragsnummer oder Name</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 oder ein Name</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>Tisch %1, Platz %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>ohne Platz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Raumansicht</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Gekoppelt als %1. Jeder Befehl von hier wird am Computer der Uhr angezeigt.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Verbunden als %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Dieses Telefon ist nicht gekoppelt: Es kann die Uhr nur ansehen. Um sie zu bedienen, am Computer der Uhr mit Turnier &gt; Fernbedienung koppeln… einen Kopplungscode zeigen und ihn scannen.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Meinen Platz finden</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Ihre Eintragsnummer</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Ihr Name oder Ihre Eintragsnummer</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Zurück zur Uhr</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>Die Plätze sind noch nicht ausgelost.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>Kein Platz gefunden.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Prüfen Sie, wie Ihr Name geschrieben ist oder welche Nummer auf Ihrer Eintragskarte steht, oder fragen Sie die Turnierleitung.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Geben Sie die Nummer auf Ihrer Eintragskarte ein oder fragen Sie die Turnierleitung.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Tisch %1, Platz %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (Eintrag %2): Tisch %3, Platz %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Eintrag %1: Tisch %2, Platz %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Ihr Tisch wird aufgelöst: Die Turnierleitung gibt Ihnen einen neuen Platz.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Ein Spieler Ihres Tisches wechselt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -2998,48 +3164,53 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     </message>
     <message>
         <source>Last level</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Stufe</translation>
     </message>
     <message>
         <source>COLOUR UP</source>
-        <translation type="unfinished"></translation>
+        <translation>COLOR-UP</translation>
     </message>
     <message>
         <source>CHIP RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIP-RACE</translation>
     </message>
     <message>
         <source>the %1</source>
         <extracomment>One chip of a colour-up: its value and, in brackets, its colour&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die %1</translation>
     </message>
     <message>
         <source>the %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1 (%2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>Colour up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color-up: %1</translation>
     </message>
     <message>
         <source>%1 × %2 make a %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 ergeben einen %3</translation>
     </message>
     <message>
         <source>a table&apos;s leftovers worth %1 or more make one more %2, no player gets two, nobody is raced out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste eines Tisches im Wert von %1 oder mehr ergeben einen weiteren %2, kein Spieler bekommt zwei, niemand scheidet durch das Race aus</translation>
     </message>
     <message>
         <source>Expected end about %1, after the last level</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartetes Ende etwa %1, nach der letzten Stufe</translation>
     </message>
     <message>
         <source>Expected end about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartetes Ende etwa %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Beendet %1</translation>
     </message>
 </context>
 <context>
@@ -3167,19 +3338,19 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     </message>
     <message>
         <source>font-size: 12pt; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 12pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>Player moving (due in the big blind next):</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler wechselt (als Nächstes im Big Blind):</translation>
     </message>
     <message>
         <source>font-size: 13pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 13pt;</translation>
     </message>
     <message>
         <source>Seat %1 · %2 → Table %3, seat %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1 · %2 → Tisch %3, Platz %4</translation>
     </message>
 </context>
 <context>
@@ -3440,7 +3611,7 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     </message>
     <message>
         <source>%1 players at %2 tables · draw %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Spieler an %2 Tischen · Auslosung %3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -21,7 +22,13 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::setPages(QWidget* setup, QWidget* clock)
 {
-    m_ui->editorTabLayout->addWidget(setup);
+    // At the smallest window the setup page scrolls rather than squash its fields and the level table.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("setupScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(setup);
+    m_ui->editorTabLayout->addWidget(scroll);
     m_ui->clockTabLayout->addWidget(clock);
 }
 

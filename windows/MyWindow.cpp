@@ -1,15 +1,26 @@
 #include "MyWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QToolButton>
+#include <QToolTip>
 
 namespace {
 // A widget that takes typed text keeps its Space: a line edit, a table's cell editor, a spin box.
 bool takesText(const QWidget* widget)
 {
     return widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+// A button of a command that Space must not give (beginning a tournament): Space is the clock's key,
+// and a director who has just ended a tournament and presses it must not wipe the final figures.
+bool deliberate(const QObject* receiver)
+{
+    const auto* button = qobject_cast<const QToolButton*>(receiver);
+    return button && button->defaultAction() && button->defaultAction()->property(MyWindow::NotBySpace).toBool();
 }
 } // namespace
 
@@ -37,9 +48,22 @@ bool MyWindow::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    // With any modifier: Shift+Space on a focused button must pause, not press the button.
-    if (key->key() != Qt::Key_Space || !spacePausesFor(watched))
+    if (key->key() != Qt::Key_Space)
         return QMainWindow::eventFilter(watched, event);
+    if (!spacePausesFor(watched)) {
+        if (!deliberate(watched))
+            return QMainWindow::eventFilter(watched, event);
+        if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
+            auto* button = static_cast<QToolButton*>(watched);
+            QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
+                               tr("Space pauses and resumes a running clock; it does not begin a tournament. "
+                                  "To begin one, press Return or click %1.")
+                                   .arg(button->defaultAction()->text()),
+                               button);
+        }
+        return true;
+    }
+    // With any modifier: Shift+Space on a focused button must pause, not press the button.
     if (type == QEvent::KeyPress) {
         m_currentFlags = int(key->modifiers());
         // A held Space bar would toggle the clock over and over.

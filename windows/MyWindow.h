@@ -22,6 +22,9 @@ class MyWindow : public QMainWindow {
 public:
     explicit MyWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
+    // A QAction property: true for a command that Space must never give, even on its focused button.
+    static constexpr const char* NotBySpace = "notBySpace";
+
     void setDelegate(MyWindowDelegate* delegate) { m_delegate = delegate; }
     MyWindowDelegate* delegate() const { return m_delegate; }
     // The keyboard modifiers of the last key event the window saw.

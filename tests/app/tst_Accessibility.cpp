@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -68,6 +71,10 @@ QString spokenName(QWidget* widget)
 bool isPartOfAComposite(const QWidget* widget, const QWidget* window)
 {
     if (qobject_cast<const QTabBar*>(widget) && qobject_cast<const QTabWidget*>(widget->parentWidget()))
+        return true;
+    // A scroll area's bars are read as parts of the area they scroll.
+    if (qobject_cast<const QScrollBar*>(widget) && widget->parentWidget() &&
+        qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()->parentWidget()))
         return true;
     for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
         if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up) ||
@@ -298,8 +305,25 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                           QStringLiteral("minusMinuteButton"), QStringLiteral("plusMinuteButton"),
                                           QStringLiteral("fullScreenButton"), QStringLiteral("knockoutButton"),
                                           // Undo Knock Out waits for a knock-out.
-                                          QStringLiteral("addEntryButton"), QStringLiteral("spawnButton"),
-                                          QStringLiteral("showDisplayButton")};
+                                          QStringLiteral("addEntryButton"), QStringLiteral("spawnButton")};
+    // At the add-on's break of a rebuy tournament both money buttons are live, between Add Entry and the display's.
+    QTest::newRow("clock, rebuys and add-on") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setLevels({{25, 50, 0, 1, 1}, {50, 100, 0, 0, 1}});
+        const QWidget* setup = &f.setup().page();
+        child<QSpinBox>(setup, "buyIn")->setValue(20);
+        child<QCheckBox>(setup, "rebuysAllowed")->setChecked(true);
+        child<QSpinBox>(setup, "rebuyLastLevel")->setValue(2);
+        child<QCheckBox>(setup, "addOnAllowed")->setChecked(true);
+        child<QSpinBox>(setup, "addOnBreakLevel")->setValue(1);
+        f.begin();
+        f.clock().skipLevel();
+        return &f.app().clockPage();
+    }) << QStringList{QStringLiteral("beginTournamentButton"), QStringLiteral("pauseTourneyButton"),
+                      QStringLiteral("prevRound"), QStringLiteral("skipRound"),
+                      QStringLiteral("minusMinuteButton"), QStringLiteral("plusMinuteButton"),
+                      QStringLiteral("fullScreenButton"), QStringLiteral("knockoutButton"),
+                      QStringLiteral("addEntryButton"), QStringLiteral("rebuyButton"),
+                      QStringLiteral("addOnButton"), QStringLiteral("spawnButton")};
     QTest::newRow("preferences") << WindowOpener(openPreferences)
                                  << QStringList{QStringLiteral("languageMenu"),
                                                 QStringLiteral("breakLength"),

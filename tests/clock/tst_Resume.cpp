@@ -161,7 +161,7 @@ void TestResume::resumeAfterACrash_data()
 {
     QTest::addColumn<bool>("pausedWhenSaved");
     QTest::addColumn<int>("minutesAway");
-    QTest::addColumn<int>("answer"); // 1 Resume, -1 Resume Paused, 0 Discard
+    QTest::addColumn<int>("answer"); // 1 Resume; running: -1 Resume Paused, 0 Discard; paused: -1 Discard
     QTest::addColumn<bool>("resumed");
     QTest::addColumn<int>("round");
     QTest::addColumn<QString>("levelTime");
@@ -174,7 +174,7 @@ void TestResume::resumeAfterACrash_data()
     QTest::newRow("running, 20 min away: the next level") << false << 20 << 1 << true << 1 << "6:40" << true << "R";
     QTest::newRow("running, 3 h away: over meanwhile") << false << 180 << 1 << false << 3 << "0:00" << false << "";
     QTest::newRow("paused, 5 min away, resume") << true << 5 << 1 << true << 0 << "11:40" << false << "";
-    QTest::newRow("paused, 5 min away, discard") << true << 5 << 0 << false << 0 << "" << false << "";
+    QTest::newRow("paused, 5 min away, discard") << true << 5 << -1 << false << 0 << "" << false << "";
 }
 
 void TestResume::resumeAfterACrash()
@@ -209,6 +209,8 @@ void TestResume::resumeAfterACrash()
                  qPrintable(AlertScript::shown()[0].message));
     QCOMPARE(AlertScript::shown()[0].buttons, pausedWhenSaved ? QStringList({"Resume", "Discard"})
                                                               : QStringList({"Resume", "Discard", "Resume Paused"}));
+    // A stray Escape keeps the tournament.
+    QCOMPARE(AlertScript::shown()[0].escapeAnswer, pausedWhenSaved ? std::nullopt : std::optional<int>(-1));
 
     QCOMPARE(f->engine().tourneyInSession(), resumed);
     QCOMPARE(QFileInfo::exists(statePath()), resumed);
@@ -404,8 +406,8 @@ void TestResume::savedCenturiesAway_data()
     QTest::addColumn<bool>("over");
     QTest::addColumn<QString>("levelTime");
     // Further than nanoseconds reach: the time away is as long as any structure lasts, and more.
-    QTest::newRow("300 years ago") << QDateTime(QDate(1726, 3, 14), QTime(18, 0), Qt::UTC) << true << "0:00";
-    QTest::newRow("2000 years ago") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true << "0:00";
+    QTest::newRow("300 years ago") << QDateTime(QDate(1726, 3, 14), QTime(18, 0), Qt::UTC) << true << "Ended";
+    QTest::newRow("2000 years ago") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true << "Ended";
     // A clock set wrong at the save: no time away at all.
     QTest::newRow("300 years ahead") << QDateTime(QDate(2326, 3, 14), QTime(18, 0), Qt::UTC) << false << "10:00";
 }
@@ -431,7 +433,9 @@ void TestResume::savedCenturiesAway()
     QCOMPARE(f->engine().tourneyInSession(), !over);
     if (over)
         QCOMPARE(AlertScript::shown()[1].title, "Tournament Over");
-    QTEST(f->field("tabTimeTextField"), "levelTime");
+    QFETCH(QString, levelTime);
+    QVERIFY2(over ? f->field("tabTimeTextField").startsWith(levelTime + ' ') : f->field("tabTimeTextField") == levelTime,
+             qPrintable(f->field("tabTimeTextField")));
 }
 
 namespace {

@@ -669,7 +669,8 @@ void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
     QVERIFY(!clock->engine().tourneyInSession());
     for (DisplayController* display : {windowed, fullScreen}) {
         QVERIFY(display->displayWindow()->isVisible());
-        QCOMPARE(display->content()->findChild<FitLabel*>("tabTimeTextField")->text(), "0:00");
+        QCOMPARE(display->content()->findChild<FitLabel*>("tabTimeTextField")->text(),
+                 "Ended " + clock->time().wallNowUtc().addSecs(-1).toLocalTime().toString("HH:mm"));
         QCOMPARE(display->content()->findChild<FitLabel*>("tabAnteLevel")->text(), "5");
     }
 

@@ -22,6 +22,8 @@ private slots:
     void buttonsGiveTheirAnswers_data();
     void buttonsGiveTheirAnswers();
     void messageShowsAsTyped();
+    void escapeAnswersOnlyAHarmlessButton_data();
+    void escapeAnswersOnlyAHarmlessButton();
     void confirmationTakesNoKeyAsYes_data();
     void confirmationTakesNoKeyAsYes();
     void confirmationIsReachableFromTheKeyboard_data();
@@ -77,6 +79,51 @@ void TestAlerts::messageShowsAsTyped()
     QCOMPARE(platform::runAlertPanel(Title, Message, QStringLiteral("OK")), 1);
     QVERIFY2(plainTexts.contains(Title), qPrintable(plainTexts.join(u'|')));
     QVERIFY2(plainTexts.contains(Message), qPrintable(plainTexts.join(u'|')));
+}
+
+void TestAlerts::escapeAnswersOnlyAHarmlessButton_data()
+{
+    QTest::addColumn<QString>("alternate");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("answer"); // what Escape and the close button answer; 2 for nothing
+    QTest::newRow("one button") << "" << "" << 1;
+    QTest::newRow("two buttons") << "No" << "" << 0;
+    QTest::newRow("three buttons") << "No" << "Cancel" << -1;
+    QTest::newRow("a default and an other button") << "" << "Discard" << 2;
+}
+
+void TestAlerts::escapeAnswersOnlyAHarmlessButton()
+{
+    QFETCH(QString, alternate);
+    QFETCH(QString, other);
+    QFETCH(int, answer);
+    for (const bool byKey : {true, false}) {
+        bool stayedOpen = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (byKey)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+            stayedOpen = box->isVisible();
+            if (stayedOpen)
+                for (QAbstractButton* push : box->buttons())
+                    if (push->text() == QStringLiteral("Yes"))
+                        push->click();
+        });
+        const int got = platform::runAlertPanel(Title, Message, QStringLiteral("Yes"), alternate, other);
+        QCOMPARE(stayedOpen ? 2 : got, answer);
+    }
+
+    // The test form tells the same.
+    platform::AlertScript::enable();
+    platform::AlertScript::answer({1});
+    platform::runAlertPanel(Title, Message, QStringLiteral("Yes"), alternate, other);
+    const std::optional<int> recorded = platform::AlertScript::shown().value(0).escapeAnswer;
+    platform::AlertScript::disable();
+    QCOMPARE(recorded.value_or(2), answer);
 }
 
 void TestAlerts::confirmationTakesNoKeyAsYes_data()

@@ -332,6 +332,87 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("badge"), QStringLiteral("ANGEHALTEN"), 5000);
     }
 
+    // Find my seat in the browser's language while the app speaks English: its own words, and the seats
+    // it finds written in them.
+    void theSeatPageSpeaksTheBrowsersLanguage_data()
+    {
+        QTest::addColumn<QString>("accepted"); // the browser's languages
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("byNumber"); // table %1, seat %2
+        QTest::addColumn<QString>("byName");   // name %1, entry %2, table %3, seat %4
+        QTest::addColumn<QString>("nobody");
+        QTest::newRow("German") << "de-DE,de"
+                                << "de"
+                                << "Meinen Platz finden"
+                                << "Ihr Name oder Ihre Eintragsnummer"
+                                << "Tisch %1, Platz %2"
+                                << "%1 (Eintrag %2): Tisch %3, Platz %4"
+                                << "Kein Platz gefunden.";
+        QTest::newRow("French") << "fr-FR,fr"
+                                << "fr"
+                                << "Trouver mon siège"
+                                << "Votre nom ou numéro d’entrée"
+                                << "Table %1, siège %2"
+                                << "%1 (entrée %2)\u00a0: table %3, siège %4"
+                                << "Aucun siège trouvé.";
+    }
+
+    void theSeatPageSpeaksTheBrowsersLanguage()
+    {
+        QFETCH(QString, accepted);
+        QFETCH(QString, lang);
+        QFETCH(QString, heading);
+        QFETCH(QString, prompt);
+        QFETCH(QString, byNumber);
+        QFETCH(QString, byName);
+        QFETCH(QString, nobody);
+        const QString chromium = findChromium();
+        if (chromium.isEmpty())
+            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+
+        ClockFixture f({{settings::LiveView, 1}, {settings::RoomViewNames, 1}});
+        f.setLevels({{100, 200, 25, 0, 15}});
+        Seating& seating = f.app().seats().seating();
+        // A name with a per cent sign and a figure in it is written as it stands.
+        for (const char* name : {"Anna Berg", "Bruno 100%2", "Carla Dias", "Dev Rao"})
+            seating.addEntry(QString::fromUtf8(name));
+        QCOMPARE(seating.setTables(Seating::defaultTables(4)), QString());
+        QVERIFY(seating.draw(7).ok);
+        f.setPlayers(4, 1000);
+        f.begin();
+
+        Browser browser;
+        browser.addArguments({QStringLiteral("--lang=") + accepted.section(u',', 0, 0),
+                              QStringLiteral("--accept-lang=") + accepted});
+        const QUrl page(QStringLiteral("http://127.0.0.1:%1/seat").arg(f.app().liveView().server().port()));
+        QVERIFY2(browser.open(chromium, page), "the browser did not open the page");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate("document.documentElement.lang").toString(), lang, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("prompt"), prompt, 5000);
+        QCOMPARE(browser.evaluate("document.querySelector('h1').textContent").toString(), heading);
+        QCOMPARE(browser.evaluate("document.title").toString(), heading);
+        QCOMPARE(browser.evaluate("document.getElementById('who').placeholder").toString(), prompt);
+
+        const auto type = [&browser](const QString& query) {
+            const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{query}).toJson(QJsonDocument::Compact));
+            browser.evaluate(QStringLiteral("(() => { const w = document.getElementById('who'); w.value = %1[0]; "
+                                            "w.dispatchEvent(new Event('input')); return true; })()")
+                                 .arg(quoted));
+        };
+        const Seat anna = seating.seatOf(1);
+        type(QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), byNumber.arg(anna.table).arg(anna.seat), 5000);
+        const Seat bruno = seating.seatOf(2);
+        type(QStringLiteral("bruno"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"),
+                                  byName.arg(QStringLiteral("Bruno 100%2"), QStringLiteral("2"),
+                                             QString::number(bruno.table), QString::number(bruno.seat)),
+                                  5000);
+        type(QStringLiteral("nobody"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), nobody, 5000);
+    }
+
     // At the break after which no blind needs the 25s, the page tells the room to colour them up.
     void thePageCallsTheColourUp()
     {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWindow>
 
 #include "Children.h"
@@ -74,6 +76,8 @@ private slots:
     void spaceWithAModifierPauses_data();
     void spaceWithAModifierPauses();
     void spaceBeforeATournamentIsHandedOn();
+    void spaceNeverBeginsATournament_data();
+    void spaceNeverBeginsATournament();
     void spacePausesAndResumesOverAFocusedButton();
     void spaceInATextFieldTypesASpace();
     void otherKeysAreConsumedAndModifiersKept();
@@ -545,10 +549,53 @@ void TestMainWindow::spaceBeforeATournamentIsHandedOn()
     QVERIFY(!sendKey(&window, Qt::Key_Space));
     QVERIFY(!f->fullScreen().inSitu());
     QVERIFY(!f->engine().wakeTimer().isActive());
-    // A focused button takes Space as a click, as everywhere else.
-    window.tabView()->setCurrentIndex(1);
-    f->clockPage().findChild<QToolButton*>("beginTournamentButton")->setFocus();
-    sendKey(f->clockPage().findChild<QToolButton*>("beginTournamentButton"), Qt::Key_Space);
+    // A focused button takes Space as a click, as everywhere else...
+    window.tabView()->setCurrentIndex(0);
+    auto* rebuys = window.findChild<QCheckBox*>("rebuysAllowed");
+    rebuys->setFocus();
+    sendKey(rebuys, Qt::Key_Space);
+    QVERIFY(rebuys->isChecked());
+    QVERIFY(!f->engine().tourneyInSession());
+}
+
+// ...but not the button that begins a tournament: Space is the clock's key, and right after an end it would
+// start a new tournament over the final figures. Return, a click and the menu still begin one.
+void TestMainWindow::spaceNeverBeginsATournament_data()
+{
+    QTest::addColumn<bool>("ended");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("before the first, clock page") << false << "beginTournamentButton";
+    QTest::newRow("before the first, setup page") << false << "beginFromSetupButton";
+    QTest::newRow("just ended, clock page") << true << "beginTournamentButton";
+    QTest::newRow("just ended, setup page") << true << "beginFromSetupButton";
+}
+
+void TestMainWindow::spaceNeverBeginsATournament()
+{
+    QFETCH(bool, ended);
+    QFETCH(QString, button);
+    showMainWindow();
+    MainWindow& window = f->app().mainWindow();
+    window.tabView()->setCurrentIndex(button == QLatin1String("beginTournamentButton") ? 1 : 0);
+    if (ended) {
+        f->begin();
+        f->steps(30);
+        f->clock().beginTournament(EndMode::Immediately);
+        QVERIFY(!f->engine().tourneyInSession());
+    }
+    const QString shown = f->field("tabTimeTextField");
+    auto* begin = window.findChild<QToolButton*>(button);
+    QVERIFY(begin);
+    begin->setFocus();
+    QCOMPARE(QApplication::focusWidget(), begin);
+
+    QVERIFY(sendKey(begin, Qt::Key_Space));
+    QVERIFY(!f->engine().tourneyInSession());
+    QCOMPARE(f->field("tabTimeTextField"), shown);
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains("Return"));
+
+    sendKey(begin, Qt::Key_Return);
     QVERIFY(f->engine().tourneyInSession());
 }
 
@@ -683,7 +730,7 @@ void TestMainWindow::viewMenu()
     QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 0);
     f->begin();
     f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
-    f->clockPage().findChild<QPushButton*>("showDisplayButton")->click();
+    f->app().mainWindow().findChild<QAction*>("actionShowClock")->trigger();
     QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
     f->app().mainWindow().findChild<QAction*>("actionPauseResume")->trigger();
     QVERIFY(!f->engine().isRunning());

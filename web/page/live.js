@@ -23,46 +23,12 @@
         return document.getElementById(id);
     }
 
-    // The page's words in the viewer's language, asked for with the browser's languages; English
-    // until they come (and if they never do).
-    let words = {};
-
-    function t(text) {
-        return typeof words[text] === "string" ? words[text] : text;
-    }
-
-    function translatePage() {
-        document.querySelectorAll("[data-t]").forEach(function (node) {
-            node.textContent = t(node.dataset.t);
-        });
-        document.querySelectorAll("[data-t-label]").forEach(function (node) {
-            node.setAttribute("aria-label", t(node.dataset.tLabel));
-        });
-    }
-
-    function askForWords() {
-        const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
-        fetch("/texts.json?lang=" + encodeURIComponent(languages.join(",")), {cache: "no-store"})
-            .then(function (response) { return response.ok ? response.json() : null; })
-            .then(function (answer) {
-                if (!answer || typeof answer.texts !== "object")
-                    return;
-                words = answer.texts;
-                if (typeof answer.lang === "string")
-                    document.documentElement.lang = answer.lang;
-                translatePage();
-                if (element("link").dataset.state === "connecting")
-                    element("link").textContent = t("Connecting to the clock\u2026");
-                render();
-                fitAll();
-            })
-            .catch(function () {});
-    }
+    const t = pageTexts.t;
 
     // The level's title in the page's language: the phase and the level say which.
     function levelTitle(phase, texts) {
         if (phase === "level" && typeof state.level === "number")
-            return t("Round %1 Time Remaining").replace("%1", String(state.level));
+            return pageTexts.format("Round %1 Time Remaining", state.level);
         if (phase === "break")
             return t("Break Time Remaining");
         if (phase === "over")
@@ -373,7 +339,12 @@
         watch();
         render();
     }, 200);
-    askForWords();
+    pageTexts.whenReady(function () {
+        if (element("link").dataset.state === "connecting")
+            element("link").textContent = t("Connecting to the clock\u2026");
+        render();
+        fitAll();
+    });
     connect();
     keepAwake();
     fitAll();
