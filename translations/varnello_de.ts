@@ -457,6 +457,29 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
 </context>
 <context>
+    <name>DisplayController</name>
+    <message>
+        <source>Full screen:
+Ctrl+F or right-click</source>
+        <translation>Vollbild:
+Strg+F oder Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Leave full screen:
+Esc or Ctrl+F</source>
+        <translation>Vollbild verlassen:
+Esc oder Strg+F</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWindow</name>
     <message>
         <source>Varnello Display</source>

@@ -457,6 +457,29 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
 </context>
 <context>
+    <name>DisplayController</name>
+    <message>
+        <source>Full screen:
+Ctrl+F or right-click</source>
+        <translation>Plein écran :
+Ctrl+F ou clic droit</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Leave full screen:
+Esc or Ctrl+F</source>
+        <translation>Quitter le plein écran :
+Échap ou Ctrl+F</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWindow</name>
     <message>
         <source>Varnello Display</source>
@@ -3000,11 +3023,11 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>Tap again: %1</source>
-        <translation>Touchez encore : %1</translation>
+        <translation>Touchez encore&#xa0;: %1</translation>
     </message>
     <message>
         <source>Knock out: seat (table-seat), entry number or name</source>
-        <translation>Éliminer : siège (table-siège), numéro d’entrée ou nom</translation>
+        <translation>Éliminer&#xa0;: siège (table-siège), numéro d’entrée ou nom</translation>
     </message>
     <message>
         <source>3-5, #12 or a name</source>
@@ -3040,7 +3063,7 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
-        <translation>Ce téléphone n’est pas associé : il peut seulement regarder l’horloge. Pour la piloter, affichez un code d’association avec Tournoi &gt; Associer une télécommande… sur l’ordinateur de l’horloge et scannez-le.</translation>
+        <translation>Ce téléphone n’est pas associé&#xa0;: il peut seulement regarder l’horloge. Pour la piloter, affichez un code d’association avec Tournoi &gt; Associer une télécommande… sur l’ordinateur de l’horloge et scannez-le.</translation>
     </message>
     <message>
         <source>Find My Seat</source>
@@ -3080,19 +3103,19 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>%1 (entry %2): table %3, seat %4</source>
-        <translation>%1 (entrée %2) : table %3, siège %4</translation>
+        <translation>%1 (entrée %2)&#xa0;: table %3, siège %4</translation>
     </message>
     <message>
         <source>Entry %1: table %2, seat %3</source>
-        <translation>Entrée %1 : table %2, siège %3</translation>
+        <translation>Entrée %1&#xa0;: table %2, siège %3</translation>
     </message>
     <message>
         <source>Your table is breaking: the director will give you a new seat.</source>
-        <translation>Votre table casse : le directeur du tournoi vous donnera un nouveau siège.</translation>
+        <translation>Votre table casse&#xa0;: le directeur du tournoi vous donnera un nouveau siège.</translation>
     </message>
     <message>
         <source>A player of your table moves: %1.</source>
-        <translation>Un joueur de votre table change de place : %1.</translation>
+        <translation>Un joueur de votre table change de place&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,29 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
 </context>
 <context>
+    <name>DisplayController</name>
+    <message>
+        <source>Full screen:
+Ctrl+F or right-click</source>
+        <translation>Volledig scherm:
+Ctrl+F of rechtsklik</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Volledig scherm verlaten</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Leave full screen:
+Esc or Ctrl+F</source>
+        <translation>Volledig scherm verlaten:
+Esc of Ctrl+F</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWindow</name>
     <message>
         <source>Varnello Display</source>

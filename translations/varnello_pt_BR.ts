@@ -457,6 +457,29 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     </message>
 </context>
 <context>
+    <name>DisplayController</name>
+    <message>
+        <source>Full screen:
+Ctrl+F or right-click</source>
+        <translation>Tela cheia:
+Ctrl+F ou clique direito</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Sair da tela cheia</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Leave full screen:
+Esc or Ctrl+F</source>
+        <translation>Sair da tela cheia:
+Esc ou Ctrl+F</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWindow</name>
     <message>
         <source>Varnello Display</source>

@@ -330,6 +330,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("level"), QStringLiteral("Restzeit Runde 1"), 5000);
         f.app().tournamentClock().pauseResumeTournament();
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("badge"), QStringLiteral("ANGEHALTEN"), 5000);
+        // The longer German words fit a small phone held upright, the captions' too.
+        browser.setViewport(360, 740, 3, true);
+        QCOMPARE(browser.evaluate(OverflowProbe).toString(), QString());
     }
 
     // Find my seat in the browser's language while the app speaks English: its own words, and the seats

@@ -39,6 +39,18 @@ QJsonObject command(const QString& name, int entry = 0)
     return message;
 }
 
+// The buttons, captions and figures whose words run past their box, with the room they have.
+const char* const CutOffProbe = R"(
+(function () {
+    const faults = [];
+    document.querySelectorAll('.command, .caption, .fit, .remote-state').forEach(function (e) {
+        if (e.offsetParent !== null && e.scrollWidth > e.clientWidth + 1)
+            faults.push((e.id || e.textContent) + ' needs ' + e.scrollWidth + ' of ' + e.clientWidth + ' px');
+    });
+    return faults.join('; ');
+})()
+)";
+
 bool disabled(PageDriver& page, const QString& id)
 {
     return page.evaluate(QStringLiteral("document.getElementById('%1').disabled").arg(id)).toBool();
@@ -177,14 +189,24 @@ private slots:
         QTest::newRow("French") << "fr-FR,fr"
                                 << "fr"
                                 << "Télécommande Varnello"
-                                << "Ce téléphone n’est pas associé : il peut seulement regarder l’horloge."
+                                << "Ce téléphone n’est pas associé\u00a0: il peut seulement regarder l’horloge."
                                 << "Associé en tant que Phone 1. Chaque commande donnée ici s’affiche sur "
                                    "l’ordinateur de l’horloge."
                                 << "Suspendre"
                                 << "Reprendre"
-                                << "Touchez encore : Niveau suivant"
-                                << "Éliminer : siège (table-siège), numéro d’entrée ou nom"
+                                << "Touchez encore\u00a0: Niveau suivant"
+                                << "Éliminer\u00a0: siège (table-siège), numéro d’entrée ou nom"
                                 << "3-5, #12 ou un nom";
+        QTest::newRow("Dutch") << "nl-NL,nl"
+                               << "nl"
+                               << "Varnello-afstandsbediening"
+                               << "Deze telefoon is niet gekoppeld: hij kan de klok alleen bekijken."
+                               << "Gekoppeld als Phone 1. Elke opdracht van hier wordt op de computer van de klok getoond."
+                               << "Pauzeren"
+                               << "Hervatten"
+                               << "Tik nogmaals: Volgend niveau"
+                               << "Uitschakelen: stoel (tafel-stoel), inschrijvingsnummer of naam"
+                               << "3-5, #12 of een naam";
     }
 
     void theRemoteSpeaksTheBrowsersLanguage()
@@ -239,6 +261,10 @@ private slots:
         click(phone, "nextLevel");
         QCOMPARE(phone.text("nextLevel"), tapAgain);
         QCOMPARE(engine.snapshot().currentRound, 0);
+
+        // On a small phone every button and caption shows its words whole.
+        phone.setViewport(360, 740, 3, true);
+        QCOMPARE(phone.evaluate(CutOffProbe).toString(), QString());
     }
 
     // A phone paired by the window's code runs the clock; an unpaired browser and, after

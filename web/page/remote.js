@@ -63,6 +63,25 @@
         return Array.prototype.slice.call(document.querySelectorAll(".controls .command"));
     }
 
+    // A button's words at the size its style gives them, or smaller until its longest word fits: a long
+    // word of the page's language ("zurücknehmen") breaks no button on a small phone.
+    function fitWords(button) {
+        button.style.fontSize = "";
+        const room = button.clientWidth;
+        const needed = button.scrollWidth;
+        if (room > 0 && needed > room) {
+            const size = parseFloat(getComputedStyle(button).fontSize);
+            button.style.fontSize = Math.max(1, Math.floor(size * room / needed * 0.95 * 10) / 10) + "px";
+        }
+    }
+
+    function setLabel(button, text) {
+        if (button.textContent === text)
+            return;
+        button.textContent = text;
+        fitWords(button);
+    }
+
     // A button's words: the clock names the pause button's (Pause or Resume), in English, like the page's own.
     function labelOf(button) {
         const command = state && state.commands ? state.commands[button.dataset.command] : null;
@@ -75,10 +94,13 @@
         const commands = state && state.commands ? state.commands : {};
         buttons().forEach(function (button) {
             const command = commands[button.dataset.command];
+            const wasHidden = button.hidden;
             button.hidden = command ? command.shown === false : button.hidden;
             button.disabled = !usable || !command || !command.enabled;
             if (button.dataset.armed !== "true")
-                button.textContent = labelOf(button);
+                setLabel(button, labelOf(button));
+            if (wasHidden && !button.hidden)
+                fitWords(button);
             if (button.disabled)
                 disarm(button);
         });
@@ -91,7 +113,7 @@
             return;
         clearTimeout(armed[button.id]);
         button.dataset.armed = "false";
-        button.textContent = labelOf(button);
+        setLabel(button, labelOf(button));
     }
 
     function send(message) {
@@ -156,7 +178,7 @@
         // Moving between levels asks for a second tap, as the clock's own keys ask to be meant.
         if (button.classList.contains("confirm") && button.dataset.armed !== "true") {
             button.dataset.armed = "true";
-            button.textContent = format("Tap again: %1", labelOf(button));
+            setLabel(button, format("Tap again: %1", labelOf(button)));
             armed[button.id] = setTimeout(function () { disarm(button); }, ConfirmMs);
             return;
         }
@@ -247,6 +269,7 @@
         button.addEventListener("click", function () { pressed(button); });
     });
     element("who").addEventListener("input", showMatches);
+    window.addEventListener("resize", function () { buttons().forEach(fitWords); });
     element("cancelChoice").addEventListener("click", function () { element("chooser").hidden = true; });
 
     // The pairing code's secret is taken from the address at once, so that it shows in no history.
