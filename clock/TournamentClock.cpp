@@ -348,6 +348,15 @@ void TournamentClock::setPlayers(int remaining, int total)
     publish(true);
 }
 
+void TournamentClock::setTableMoves(int breakingTable, const QList<RoundTableMove>& moves)
+{
+    if (breakingTable == m_breakingTable && moves == m_tableMoves)
+        return;
+    m_breakingTable = breakingTable;
+    m_tableMoves = moves;
+    publish(tourneyInSession());
+}
+
 int TournamentClock::moneyLevel() const
 {
     return std::min(m_round, numberOfLevels() - 1);
@@ -492,6 +501,8 @@ RoundData TournamentClock::snapshot() const
     data.hasMoney = m_money.money().hasMoney();
     data.rebuyOpen = tourneyInSession() && m_money.money().rebuyOpen(moneyLevel());
     data.addOnOpen = tourneyInSession() && m_money.money().addOnOpen(moneyLevel(), m_phase == Phase::Break);
+    data.breakingTable = m_breakingTable;
+    data.tableMoves = m_tableMoves;
     if (m_phase == Phase::NotBegun)
         return data;
 

@@ -69,6 +69,8 @@ public:
     void undoKnockout();
     void addEntry();
     void setPlayers(int remaining, int total);
+    // The seat changes waiting for the director, shown to the room until they are made.
+    void setTableMoves(int breakingTable, const QList<RoundTableMove>& moves);
     // More or less time on the current level or break, running or paused. Time left never goes
     // below 0:00: taken down to it, the element ends (at once while running, on resume when paused).
     void addTime(std::chrono::seconds delta);
@@ -164,6 +166,8 @@ private:
     int m_playersRemaining = 0;
     int m_playersTotal = 0;
     qint64 m_startingStack = 0;
+    int m_breakingTable = 0;
+    QList<RoundTableMove> m_tableMoves;
     MoneyLedger m_money;
     // Snapshots are taken every second; the figures in them only when their inputs changed.
     mutable PrizePoolCache m_figures;

@@ -1880,6 +1880,18 @@ Esc oder Strg+F</translation>
         <source>Export Seating Chart</source>
         <translation>Sitzplan exportieren</translation>
     </message>
+    <message>
+        <source>Entries without names</source>
+        <translation>Einträge ohne Namen</translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold</source>
+        <translation>Einen Tisch auflösen, wenn die anderen halten</translation>
+    </message>
+    <message>
+        <source>Breaking order</source>
+        <translation>Reihenfolge der Auflösung</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -3235,6 +3247,11 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
         <translation>Beendet %1</translation>
     </message>
+    <message>
+        <source>Seat %1 → Table %2, seat %3</source>
+        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
+        <translation>Platz %1 → Tisch %2, Platz %3</translation>
+    </message>
 </context>
 <context>
     <name>RoomViewWindow</name>
@@ -3508,10 +3525,6 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>Players</source>
         <translation>Spieler</translation>
-    </message>
-    <message>
-        <source>Table moves</source>
-        <translation>Tischwechsel</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4376,6 +4389,25 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>Time</source>
         <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>TableMovesPanel</name>
+    <message>
+        <source>Table breaking</source>
+        <translation>Tisch wird aufgelöst</translation>
+    </message>
+    <message>
+        <source>Table move</source>
+        <translation>Tischwechsel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
+        <translation>
+            <numerusform>%n weiterer</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1880,6 +1880,18 @@ Esc o Ctrl+F</translation>
         <source>Export Seating Chart</source>
         <translation>Exportar plano de asientos</translation>
     </message>
+    <message>
+        <source>Entries without names</source>
+        <translation>Entradas sin nombre</translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold</source>
+        <translation>Romper una mesa cuando en las demás quepan</translation>
+    </message>
+    <message>
+        <source>Breaking order</source>
+        <translation>Orden de rotura</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -3235,6 +3247,11 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
         <translation>Terminó a las %1</translation>
     </message>
+    <message>
+        <source>Seat %1 → Table %2, seat %3</source>
+        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
+        <translation>Asiento %1 → Mesa %2, asiento %3</translation>
+    </message>
 </context>
 <context>
     <name>RoomViewWindow</name>
@@ -3508,10 +3525,6 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>Players</source>
         <translation>Jugadores</translation>
-    </message>
-    <message>
-        <source>Table moves</source>
-        <translation>Cambios de mesa</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4376,6 +4389,25 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>Time</source>
         <translation>Tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>TableMovesPanel</name>
+    <message>
+        <source>Table breaking</source>
+        <translation>Mesa que se rompe</translation>
+    </message>
+    <message>
+        <source>Table move</source>
+        <translation>Cambio de mesa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1880,6 +1880,18 @@ Esc or Ctrl+F</source>
         <source>Export Seating Chart</source>
         <translation>Exporter le plan des tables</translation>
     </message>
+    <message>
+        <source>Entries without names</source>
+        <translation>Entrées sans nom</translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold</source>
+        <translation>Casser une table quand les autres ont</translation>
+    </message>
+    <message>
+        <source>Breaking order</source>
+        <translation>Ordre de casse</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -3235,6 +3247,11 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
         <translation>Terminé à %1</translation>
     </message>
+    <message>
+        <source>Seat %1 → Table %2, seat %3</source>
+        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
+        <translation>Siège %1 → table %2, siège %3</translation>
+    </message>
 </context>
 <context>
     <name>RoomViewWindow</name>
@@ -3508,10 +3525,6 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>Players</source>
         <translation>Joueurs</translation>
-    </message>
-    <message>
-        <source>Table moves</source>
-        <translation>Changements de table</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4376,6 +4389,25 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>Time</source>
         <translation>Durée</translation>
+    </message>
+</context>
+<context>
+    <name>TableMovesPanel</name>
+    <message>
+        <source>Table breaking</source>
+        <translation>Table qui casse</translation>
+    </message>
+    <message>
+        <source>Table move</source>
+        <translation>Changement de table</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
+        <translation>
+            <numerusform>%n de plus</numerusform>
+            <numerusform>%n de plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>

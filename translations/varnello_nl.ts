@@ -1880,6 +1880,18 @@ Esc of Ctrl+F</translation>
         <source>Export Seating Chart</source>
         <translation>Tafelindeling exporteren</translation>
     </message>
+    <message>
+        <source>Entries without names</source>
+        <translation>Inschrijvingen zonder naam</translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold</source>
+        <translation>Een tafel opheffen als de andere bevatten</translation>
+    </message>
+    <message>
+        <source>Breaking order</source>
+        <translation>Volgorde van opheffen</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -3235,6 +3247,11 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
         <translation>Afgelopen om %1</translation>
     </message>
+    <message>
+        <source>Seat %1 → Table %2, seat %3</source>
+        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
+        <translation>Stoel %1 → Tafel %2, stoel %3</translation>
+    </message>
 </context>
 <context>
     <name>RoomViewWindow</name>
@@ -3508,10 +3525,6 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>Players</source>
         <translation>Spelers</translation>
-    </message>
-    <message>
-        <source>Table moves</source>
-        <translation>Tafelwissels</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4376,6 +4389,25 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>Time</source>
         <translation>Tijd</translation>
+    </message>
+</context>
+<context>
+    <name>TableMovesPanel</name>
+    <message>
+        <source>Table breaking</source>
+        <translation>Tafel wordt opgeheven</translation>
+    </message>
+    <message>
+        <source>Table move</source>
+        <translation>Tafelwissel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
+        <translation>
+            <numerusform>nog %n</numerusform>
+            <numerusform>nog %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

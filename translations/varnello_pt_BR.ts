@@ -1880,6 +1880,18 @@ Esc ou Ctrl+F</translation>
         <source>Export Seating Chart</source>
         <translation>Exportar mapa de assentos</translation>
     </message>
+    <message>
+        <source>Entries without names</source>
+        <translation>Entradas sem nome</translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold</source>
+        <translation>Fechar uma mesa quando as outras tiverem</translation>
+    </message>
+    <message>
+        <source>Breaking order</source>
+        <translation>Ordem de fechamento</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -3235,6 +3247,11 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
         <translation>Terminou às %1</translation>
     </message>
+    <message>
+        <source>Seat %1 → Table %2, seat %3</source>
+        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
+        <translation>Assento %1 → Mesa %2, assento %3</translation>
+    </message>
 </context>
 <context>
     <name>RoomViewWindow</name>
@@ -3508,10 +3525,6 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>Players</source>
         <translation>Jogadores</translation>
-    </message>
-    <message>
-        <source>Table moves</source>
-        <translation>Trocas de mesa</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4376,6 +4389,25 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>Time</source>
         <translation>Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>TableMovesPanel</name>
+    <message>
+        <source>Table breaking</source>
+        <translation>Mesa fechando</translation>
+    </message>
+    <message>
+        <source>Table move</source>
+        <translation>Troca de mesa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
+        <translation>
+            <numerusform>mais %n</numerusform>
+            <numerusform>mais %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

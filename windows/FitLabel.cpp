@@ -33,7 +33,21 @@ QRectF FitLabel::room() const
     return inside.adjusted(dx, dy, -dx, -dy);
 }
 
+void FitLabel::setLargestPointSize(qreal size)
+{
+    if (size == m_largest)
+        return;
+    m_largest = size;
+    update();
+}
+
 qreal FitLabel::drawnPointSize() const
+{
+    const qreal fitting = fittingPointSize();
+    return m_largest > 0 ? std::min(fitting, m_largest) : fitting;
+}
+
+qreal FitLabel::fittingPointSize() const
 {
     const qreal size = font().pointSizeF();
     const QString shown = text();
@@ -61,23 +75,21 @@ qreal FitLabel::drawnPointSize() const
     m_fitFont = font();
     m_fitSize = this->size();
     m_fitPointSize = fitted;
-    m_fitInkBox = QRectF();
     return fitted;
 }
 
 QRectF FitLabel::drawnInkBox() const
 {
     const qreal size = drawnPointSize();
-    // Laid out once per fit: the paint of every second asks for it again with the same text.
-    const bool fitted = m_fitText == text() && m_fitFont == font() && m_fitSize == this->size() && m_fitPointSize == size;
-    if (fitted && !m_fitInkBox.isNull())
-        return m_fitInkBox;
+    if (size == m_inkPointSize && text() == m_inkText && font() == m_inkFont)
+        return m_inkBox;
     QFont drawn = font();
     drawn.setPointSizeF(size);
-    const QRectF box = inkBox(QFontMetricsF(drawn), text());
-    if (fitted)
-        m_fitInkBox = box;
-    return box;
+    m_inkBox = inkBox(QFontMetricsF(drawn), text());
+    m_inkText = text();
+    m_inkFont = font();
+    m_inkPointSize = size;
+    return m_inkBox;
 }
 
 QRectF FitLabel::inkRect() const

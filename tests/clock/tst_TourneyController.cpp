@@ -288,7 +288,7 @@ void TestTourneyController::beginAndEndSetTheControls()
     f->begin();
     QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "End Tournament");
     QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "End Tournament");
-    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "clockTab");
     QVERIFY(sameImage(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->icon(), resources::imageNamed("pause")));
     for (QWidget* enabled : QList<QWidget*>{
              f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"),
@@ -325,7 +325,7 @@ void TestTourneyController::beginAndEndSetTheControls()
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
     QVERIFY(!f->engine().wakeTimer().isActive());
     // Ending leaves the tab alone and the figures where they stood, with when it ended in place of the time.
-    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "clockTab");
     QCOMPARE(f->field("tabTimeTextField"), "Ended " + f->time().wallNowUtc().toLocalTime().toString("HH:mm"));
     QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
     QCOMPARE(soundsPlayed(), "R");

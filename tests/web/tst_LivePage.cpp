@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +25,8 @@
 #include <memory>
 
 #include "ChipSet.h"
+#include "ClockBoard.h"
+#include "ClockPage.h"
 #include "Children.h"
 #include "PageDriver.h"
 #include "SettingsKeys.h"
@@ -443,6 +446,87 @@ private slots:
         QVERIFY(!browser.evaluate("document.getElementById('notice').hidden").toBool());
         f.clock().skipLevel();
         QTRY_VERIFY_WITH_TIMEOUT(browser.evaluate("document.getElementById('notice').hidden").toBool(), 5000);
+    }
+
+    // The moves and the break the director has still to make read on the page as on the clock's board,
+    // and go when he has made them.
+    void thePageCallsTheTableMoves()
+    {
+        const QString chromium = findChromium();
+        if (chromium.isEmpty())
+            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+
+        ClockFixture f({{settings::LiveView, 1}});
+        f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 0, 15}});
+        PlayersPage& players = f.app().seatingCommands().playersPage();
+        child<QSpinBox>(players, "entryCount")->setValue(14);
+        child<QPushButton>(players, "setEntryCountButton")->click();
+        child<QPushButton>(players, "defaultTablesButton")->click();
+        f.action(QStringLiteral("actionDrawSeats"))->trigger();
+        const Seating& seating = f.app().seats().seating();
+        f.setPlayers(14, 1000);
+        f.begin();
+        const QUrl page(QStringLiteral("http://127.0.0.1:%1/").arg(f.app().liveView().server().port()));
+        Browser browser;
+        QVERIFY2(browser.open(chromium, page), "the browser did not open the page");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.data("phase"), QStringLiteral("level"), 5000);
+        QVERIFY(browser.evaluate("document.getElementById('moves').hidden").toBool());
+
+        const auto knockOutAt = [&](int table) {
+            int entry = 0;
+            for (int s = 1; !entry && s <= 10; ++s)
+                entry = seating.occupant({table, s});
+            f.action(QStringLiteral("actionKnockOut"))->trigger();
+            KnockoutPanel& knockout = f.app().seatingCommands().knockoutPanel();
+            child<QLineEdit>(knockout, "searchField")->setText(QString::number(entry));
+            QTest::keyClick(child<QLineEdit>(knockout, "searchField"), Qt::Key_Return);
+        };
+        const auto board = [&f] { return f.clockPage().board().tableMoveTexts().join(u'\n'); };
+        // The page's title and moves as they read, one to a line.
+        const auto pageMoves = [&browser] {
+            return browser
+                .evaluate("[document.getElementById('movesTitle')].filter(e => !e.hidden)"
+                          ".concat(Array.from(document.querySelectorAll('#movesList li')))"
+                          ".map(e => e.textContent).join('\\n')")
+                .toString();
+        };
+
+        // 7 and 7; two out at one table: a player of the other moves.
+        const int shortTable = seating.tablesInPlay().first().table;
+        knockOutAt(shortTable);
+        knockOutAt(shortTable);
+        QCOMPARE(seating.pendingMoves().size(), 1);
+        const PendingMove move = seating.pendingMoves().first();
+        QCOMPARE(board(), Seating::moveText(move.fromTable, move.to));
+        QTRY_COMPARE_WITH_TIMEOUT(pageMoves(), board(), 5000);
+        QVERIFY(!browser.evaluate("document.getElementById('moves').hidden").toBool());
+        f.action(QStringLiteral("actionConfirmMove"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(browser.evaluate("document.getElementById('moves').hidden").toBool(), 5000);
+
+        // Down to ten at two tables: they fit at one, and a table breaks, each of its players with a seat.
+        while (!seating.pendingBreak()) {
+            knockOutAt(seating.tablesInPlay().first().table);
+            while (!seating.pendingMoves().isEmpty())
+                f.action(QStringLiteral("actionConfirmMove"))->trigger();
+        }
+        QVERIFY(board().startsWith(Seating::breakText(seating.pendingBreak()->table) + u'\n'));
+        QTRY_COMPARE_WITH_TIMEOUT(pageMoves(), board(), 5000);
+        // The time gives up room to the moves: it runs into neither the title above it nor the blinds below.
+        const QString overlaps =
+            browser
+                .evaluate("(() => { const box = id => document.getElementById(id).getBoundingClientRect();"
+                          " const time = box('time');"
+                          " return ['level', 'blinds', 'moves'].filter(id => box(id).bottom > time.top + 1"
+                          " && box(id).top < time.bottom - 1).map(id => id + ' ' + JSON.stringify(box(id))"
+                          " + ' time ' + JSON.stringify(time)).join('; '); })()")
+                .toString();
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps));
+        const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(browser.screenshot(QDir(shots).filePath(QStringLiteral("room-moves.png")), 1280, 800, 1, false));
+        f.action(QStringLiteral("actionConfirmMove"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(browser.evaluate("document.getElementById('moves').hidden").toBool(), 5000);
     }
 
     void thePageFollowsTheClock()

@@ -155,13 +155,34 @@
         clock.dataset.warning = warning;
         clock.dataset.revision = String(state.revision);
 
-        // Moves and breaks the director still has to make, as the clock shows them.
-        const moves = Array.isArray(state.moves) ? state.moves : [];
+        // Moves and breaks the director still has to make, as the clock's board shows them: the table that
+        // breaks, then every move in columns.
+        const breaking = typeof texts.TableBreaking === "string" ? texts.TableBreaking : "";
+        const moves = typeof texts.TableMoves === "string" ? texts.TableMoves : "";
         const movesBox = element("moves");
-        const movesText = moves.map(function (move) { return String(move.text); }).join("\n");
-        movesBox.hidden = moves.length === 0;
-        if (movesBox.textContent !== movesText)
-            movesBox.textContent = movesText;
+        movesBox.hidden = breaking === "" && moves === "";
+        // The time gives up height to them, as on the board, so nothing runs into the figures around it.
+        const rows = (breaking === "" ? 0 : 1) + moves.split("\n").filter(function (line) { return line !== ""; }).length;
+        const movesLook = rows === 0 ? "none" : rows <= 2 ? "few" : "many";
+        if (clock.dataset.moves !== movesLook) {
+            clock.dataset.moves = movesLook;
+            fit(element("time"));
+        }
+        const title = element("movesTitle");
+        title.hidden = breaking === "";
+        if (title.textContent !== breaking)
+            title.textContent = breaking;
+        const list = element("movesList");
+        if (list.dataset.moves !== moves) {
+            list.dataset.moves = moves;
+            list.replaceChildren.apply(list, moves.split("\n").filter(function (line) {
+                return line !== "";
+            }).map(function (line) {
+                const item = document.createElement("li");
+                item.textContent = line;
+                return item;
+            }));
+        }
 
         // The chips to colour up at this break with the race's numbers, and the expected end when the
         // director shows it to the room, as the display windows show them.
