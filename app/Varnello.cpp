@@ -83,7 +83,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     // A new figure on the clock repaints only itself, not the whole window around it.
     new SizeHintGate(m_mainWindow->tabView());
     // Begin shows the clock page at once: it is readied while the director works on the setup.
-    new PageWarmUp(*m_mainWindow->tabView(), 1);
+    new PageWarmUp(*m_mainWindow->tabView(), *m_clockPage->parentWidget());
 
     m_setupController = std::make_unique<SetupController>(*m_settings, *m_setupPage, m_mainWindow.get());
     // The engine is the one source of the round data; the clock page, the display windows and every

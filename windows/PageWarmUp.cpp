@@ -11,10 +11,10 @@ namespace {
 constexpr qint64 StepNanoseconds = 2'000'000;
 } // namespace
 
-PageWarmUp::PageWarmUp(QTabWidget& tabs, int page)
+PageWarmUp::PageWarmUp(QTabWidget& tabs, QWidget& page)
     : QObject(&tabs)
     , m_tabs(tabs)
-    , m_page(page)
+    , m_page(&page)
 {
     tabs.window()->installEventFilter(this);
 }
@@ -47,7 +47,7 @@ void PageWarmUp::layOut(QWidget& page, const QWidget& shown)
 
 void PageWarmUp::step()
 {
-    QWidget* page = m_tabs.widget(m_page);
+    QWidget* page = m_page;
     QWidget* shown = m_tabs.currentWidget();
     if (!page || !shown || page == shown || page->isVisible()) {
         m_unpainted.clear();

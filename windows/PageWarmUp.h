@@ -15,7 +15,7 @@ class QWidget;
 class PageWarmUp final : public QObject {
     Q_OBJECT
 public:
-    PageWarmUp(QTabWidget& tabs, int page);
+    PageWarmUp(QTabWidget& tabs, QWidget& page);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,7 +25,7 @@ private:
     void layOut(QWidget& page, const QWidget& shown);
 
     QTabWidget& m_tabs;
-    int m_page;
+    QPointer<QWidget> m_page;
     bool m_laidOut = false;
     QList<QPointer<QWidget>> m_unpainted;
     QPixmap m_canvas;

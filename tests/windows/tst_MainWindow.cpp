@@ -789,8 +789,9 @@ void TestMainWindow::clockPageReadiedWhileTheSetupShows()
 {
     QFETCH(bool, beganAtOnce);
     auto* tabs = f->app().mainWindow().findChild<QTabWidget*>("tabView");
-    QWidget* setupTab = tabs->widget(0);
-    QWidget* clockTab = tabs->widget(1);
+    QWidget* setupTab = tabs->currentWidget();
+    QWidget* clockTab = f->clockPage().parentWidget();
+    QVERIFY(tabs->indexOf(clockTab) >= 0);
     f->app().mainWindow().resize(1000, 700);
     f->app().mainWindow().show();
     if (!beganAtOnce) {
