@@ -461,7 +461,7 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     <message>
         <source>Full screen:
 Ctrl+F or right-click</source>
-        <translation>Plein écran :
+        <translation>Plein écran&#xa0;:
 Ctrl+F ou clic droit</translation>
     </message>
     <message>
@@ -475,7 +475,7 @@ Ctrl+F ou clic droit</translation>
     <message>
         <source>Leave full screen:
 Esc or Ctrl+F</source>
-        <translation>Quitter le plein écran :
+        <translation>Quitter le plein écran&#xa0;:
 Échap ou Ctrl+F</translation>
     </message>
 </context>

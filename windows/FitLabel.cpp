@@ -26,10 +26,11 @@ FitLabel::FitLabel(QWidget* parent)
 
 QRectF FitLabel::room() const
 {
-    // A little air on every side: a figure never touches its neighbour or the edge of the screen.
+    // A little air on every side: a figure never touches its neighbour or the edge of the screen, and on a
+    // small window a caption keeps a few pixels from the figure beneath it.
     const QRectF inside = contentsRect();
     const qreal dx = std::max(2.0, inside.width() * 0.01);
-    const qreal dy = std::max(1.0, inside.height() * 0.04);
+    const qreal dy = std::min(std::max(3.0, inside.height() * 0.04), inside.height() / 4);
     return inside.adjusted(dx, dy, -dx, -dy);
 }
 

@@ -202,8 +202,9 @@ void TestClockBoard::readableAtTheRoomsSizes()
         else if (!area.adjusted(1, 1, -1, -1).contains(text.ink))
             faults << name + QStringLiteral(" touches its edge");
     }
-    // A caption stands clear of the figure under it and of the one above it.
-    const int air = std::max(3, board.height() / 100);
+    // A caption stands clear of the figure under it and of the one above it, by more than a hairline on a
+    // small window too.
+    const int air = std::max(6, board.height() / 100);
     for (const Drawn& caption : drawn) {
         if (caption.label->property("role").toString() != QLatin1String("caption"))
             continue;
