@@ -24,6 +24,7 @@
 #include "MainWindow.h"
 #include "MenuShortcuts.h"
 #include "MoneySetup.h"
+#include "PageWarmUp.h"
 #include "Paths.h"
 #include "PreferencesController.h"
 #include "RandomSource.h"
@@ -85,6 +86,8 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_mainWindow->setPages(m_setupPage, m_clockPage);
     // A new figure on the clock repaints only itself, not the whole window around it.
     new SizeHintGate(m_mainWindow->tabView());
+    // Begin shows the clock page at once: it is readied while the director works on the setup.
+    new PageWarmUp(*m_mainWindow->tabView(), *m_clockPage->parentWidget());
 
     m_setupController = std::make_unique<SetupController>(*m_settings, *m_setupPage, m_mainWindow.get());
     // The engine is the one source of the round data; the clock page, the display windows and every
