@@ -164,16 +164,16 @@ void ClockBoard::showTexts(const RoundData& data)
     setLook(m_ui->tabRoundInfo, "onBreak", data.onBreak());
 }
 
-// The moves take the room they need from the time, the largest figure by far, so the figures beside them
-// keep their places: one row as much as the form gives it, each further row a little less.
+// The moves take the room they need from the time, the largest figure by far, so the figures around them
+// keep their places and sizes: the first row as much as the form gives it, each further row a little less.
 void ClockBoard::showTableMoves()
 {
     TableMovesPanel* panel = m_ui->seatMoves;
     panel->showMoves(m_movesBreaking, m_moves);
     QBoxLayout* board = m_ui->boardLayout;
-    const int more = std::max(0, panel->rows() - 1) * MovesRowStretch;
-    board->setStretch(board->indexOf(panel), m_movesStretch + more);
-    board->setStretch(board->indexOf(m_ui->tabTimeTextField), m_timeStretch - more);
+    const int moves = panel->rows() > 0 ? m_movesStretch + (panel->rows() - 1) * MovesRowStretch : 0;
+    board->setStretch(board->indexOf(panel), std::max(1, moves));
+    board->setStretch(board->indexOf(m_ui->tabTimeTextField), m_timeStretch - moves);
 }
 
 QStringList ClockBoard::tableMoveTexts() const
