@@ -79,12 +79,23 @@ qreal FitLabel::fittingPointSize() const
     return fitted;
 }
 
+QRectF FitLabel::drawnInkBox() const
+{
+    const qreal size = drawnPointSize();
+    if (size == m_inkPointSize && text() == m_inkText && font() == m_inkFont)
+        return m_inkBox;
+    QFont drawn = font();
+    drawn.setPointSizeF(size);
+    m_inkBox = inkBox(QFontMetricsF(drawn), text());
+    m_inkText = text();
+    m_inkFont = font();
+    m_inkPointSize = size;
+    return m_inkBox;
+}
+
 QRectF FitLabel::inkRect() const
 {
-    QFont drawn = font();
-    drawn.setPointSizeF(drawnPointSize());
-    const QFontMetricsF metrics(drawn);
-    const QRectF box = inkBox(metrics, text());
+    const QRectF box = drawnInkBox();
     const QRectF available = room();
     qreal x = available.center().x() - box.width() / 2;
     if (alignment() & Qt::AlignLeft)
@@ -107,8 +118,7 @@ void FitLabel::paintEvent(QPaintEvent* /*event*/)
         return;
     QFont drawn = font();
     drawn.setPointSizeF(drawnPointSize());
-    const QFontMetricsF metrics(drawn);
-    const QRectF box = inkBox(metrics, text());
+    const QRectF box = drawnInkBox();
     const QRectF target = inkRect();
     QPainter painter(this);
     painter.setFont(drawn);

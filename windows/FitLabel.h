@@ -25,6 +25,8 @@ protected:
 
 private:
     QRectF room() const;
+    // The text's ink box at the drawn size, relative to its baseline origin.
+    QRectF drawnInkBox() const;
 
     // The last fit, as painting asks for it once a second with the same text most of the time.
     mutable QString m_fitText;
@@ -32,4 +34,9 @@ private:
     mutable QSize m_fitSize;
     mutable qreal m_fitPointSize = 0;
     qreal m_largest = 0;
+    // The last ink box: its text, font and drawn size, as painting asks for it twice and again each second.
+    mutable QString m_inkText;
+    mutable QFont m_inkFont;
+    mutable qreal m_inkPointSize = 0;
+    mutable QRectF m_inkBox;
 };

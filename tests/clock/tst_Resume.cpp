@@ -59,6 +59,8 @@ private slots:
     void resumeAfterACrash_data();
     void resumeAfterACrash();
     void quittingKeepsTheTournament();
+    void writeUnderWay_data();
+    void writeUnderWay();
     void unreadableStateFile_data();
     void unreadableStateFile();
     void failedSaveIsReportedOnce();
@@ -68,7 +70,13 @@ private slots:
     void resumedLevelsKeepTheirPreset();
 
 private:
-    QString statePath() const { return platform::tournamentStateFilePath(); }
+    // The state file as the app has written it: its writes under way are finished first.
+    QString statePath() const
+    {
+        if (f)
+            f->app().tournamentRecorder().finishWrites();
+        return platform::tournamentStateFilePath();
+    }
     RoundData shown() const { return f->app().tournamentClock().snapshot(); }
     // Begins the structure with 20 players of 5000 chips, runs 3:20 into level 1, knocks out two.
     void beginAndPlay();
@@ -245,6 +253,37 @@ void TestResume::quittingKeepsTheTournament()
     QCOMPARE(f->field("tabTimeTextField"), "11:15");
 }
 
+// The file is written by a thread of its own: what comes while a write is under way is never lost nor undone.
+void TestResume::writeUnderWay_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("the app quits: the last state is on disk") << true;
+    QTest::newRow("the tournament ends: the file stays removed") << false;
+}
+
+void TestResume::writeUnderWay()
+{
+    QFETCH(bool, quit);
+    f->setLevels(structure());
+    f->setPlayers(20, 5000);
+    f->begin();
+    f->app().tournamentRecorder().finishWrites();
+    f->engine().knockoutPlayer();
+    f->engine().knockoutPlayer();
+    if (quit) {
+        f->restart();
+        const tournamentstate::ReadResult saved = tournamentstate::read(statePath());
+        QCOMPARE(saved.status, tournamentstate::ReadResult::Status::Readable);
+        QCOMPARE(saved.tournament.playersRemaining, 18);
+    } else {
+        AlertScript::answer({1});
+        f->clock().beginTournament(EndMode::Confirm);
+        QVERIFY(!f->engine().tourneyInSession());
+        QVERIFY(!QFileInfo::exists(statePath()));
+        QVERIFY(filesBeside(statePath()).isEmpty());
+    }
+}
+
 void TestResume::unreadableStateFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -351,6 +390,7 @@ void TestResume::failedSaveIsReportedOnce()
     f->engine().knockoutPlayer();
     f->engine().knockoutPlayer();
     f->engine().pauseResumeTournament();
+    f->app().tournamentRecorder().finishWrites();
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown()[0].title, "Tournament Not Saved");
     QVERIFY(AlertScript::shown()[0].message.contains(statePath()));

@@ -86,6 +86,8 @@ private slots:
     void loadPane();
     void viewMenu();
     void runningClockFitsItsFields();
+    void clockPageReadiedWhileTheSetupShows_data();
+    void clockPageReadiedWhileTheSetupShows();
 
 private:
     void showMainWindow();
@@ -772,6 +774,40 @@ void TestMainWindow::runningClockFitsItsFields()
         QVERIFY2(QRectF(field->contentsRect()).contains(field->inkRect()),
                  qPrintable(QStringLiteral("%1 \"%2\" is cut").arg(field->objectName(), field->text())));
     }
+}
+
+// The clock page is laid out and painted once, unseen, after the window's first paint, so that Begin shows it at
+// once; shown before that, it is left alone. Either way it shows at the tab's size with the board's fonts.
+void TestMainWindow::clockPageReadiedWhileTheSetupShows_data()
+{
+    QTest::addColumn<bool>("beganAtOnce");
+    QTest::newRow("begun once the window is painted") << false;
+    QTest::newRow("begun before the window's first paint") << true;
+}
+
+void TestMainWindow::clockPageReadiedWhileTheSetupShows()
+{
+    QFETCH(bool, beganAtOnce);
+    auto* tabs = f->app().mainWindow().findChild<QTabWidget*>("tabView");
+    QWidget* setupTab = tabs->currentWidget();
+    QWidget* clockTab = f->clockPage().parentWidget();
+    QVERIFY(tabs->indexOf(clockTab) >= 0);
+    f->app().mainWindow().resize(1000, 700);
+    f->app().mainWindow().show();
+    if (!beganAtOnce) {
+        QVERIFY(QTest::qWaitForWindowExposed(&f->app().mainWindow()));
+        QTRY_VERIFY(clockTab->testAttribute(Qt::WA_WState_Polished) && clockTab->size() == setupTab->size());
+        QVERIFY(!clockTab->isVisible());
+    }
+    f->begin();
+    QTRY_VERIFY(clockTab->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&f->app().mainWindow()));
+    QTest::qWait(0);
+    QCOMPARE(clockTab->size(), setupTab->size());
+    compareFontsToTheBoard();
+    for (FitLabel* field : f->clockPage().board().findChildren<FitLabel*>())
+        if (field->isVisible() && !field->text().isEmpty())
+            QVERIFY2(QRectF(field->contentsRect()).contains(field->inkRect()), qPrintable(field->objectName()));
 }
 
 QTEST_MAIN(TestMainWindow)
