@@ -16,6 +16,7 @@
 #include "ClockCommands.h"
 #include "ClockFullScreen.h"
 #include "ClockPage.h"
+#include "Languages.h"
 #include "DisplayWindows.h"
 #include "LevelAssistant.h"
 #include "LiveViewController.h"
@@ -32,6 +33,7 @@
 #include "ResumeOffer.h"
 #include "RoundJson.h"
 #include "ScreenSaverGuard.h"
+#include "SpokenText.h"
 #include "SeatingCommands.h"
 #include "SeatsJson.h"
 #include "Settings.h"
@@ -51,7 +53,9 @@ namespace {
 Announcer::Options announcerOptions(const Settings& settings)
 {
     const Settings::Speech& speech = settings.speech;
-    const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume};
+    // Spoken in the language of the windows, where the engine has a voice for it.
+    const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume,
+                                        platform::languageInUse()};
     return {speech.speak, std::chrono::minutes(speech.warningMinutes), voice};
 }
 
@@ -153,7 +157,11 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
             m_announcer->say(line);
     });
     connect(m_seats.get(), &TournamentSeats::finalTableFormed, m_announcer.get(),
-            [this](int table) { m_announcer->say(tr("The final table forms at table %1.").arg(table)); });
+            [this](int table) {
+                m_announcer->say([table](const platform::SpeechWording& wording) {
+                    return spoken::finalTableFormed(table, wording);
+                });
+            });
 
     connect(command("actionAbout"), &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.

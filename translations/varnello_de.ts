@@ -4205,6 +4205,92 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation>Ansagen spricht %1 mit seiner Standardstimme, %2.</translation>
     </message>
+    <message>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>Die Sprachausgabe %1 hat keine deutsche Stimme, daher werden die Ansagen auf Englisch gesprochen.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Um sie auf Deutsch zu hören, installieren Sie die Pakete qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng und starten Sie Varnello dann neu.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Um sie auf Deutsch zu hören, installieren Sie das Paket speech-dispatcher-espeak-ng und starten Sie Varnello dann neu.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 Minute</numerusform>
+            <numerusform>%1 Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 Sekunde</numerusform>
+            <numerusform>%1 Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Stufe %1. Small Blind %2, Big Blind %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Pause.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Pause, %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>Die Pause ist vorbei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Noch %1 in dieser Stufe.</numerusform>
+            <numerusform>Noch %1 in dieser Stufe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>Das Turnier ist beendet.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>Der Finaltisch bildet sich an Tisch %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>die Chips zu %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>die Chips zu %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Color-up: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4572,10 +4658,6 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
-        <translation>Der Finaltisch bildet sich an Tisch %1.</translation>
     </message>
     <message>
         <source>Room view</source>

@@ -46,6 +46,30 @@
     </message>
 </context>
 <context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 second</numerusform>
+            <numerusform>%1 seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>%1 left in this level.</numerusform>
+            <numerusform>%1 left in this level.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TableMovesPanel</name>
     <message numerus="yes">
         <source>%n more</source>

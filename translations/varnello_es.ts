@@ -4205,6 +4205,92 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation>Los avisos los dice %1 con su voz predeterminada, %2.</translation>
     </message>
+    <message>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>El motor de voz %1 no tiene voz en español, así que los anuncios se dicen en inglés.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Para oírlos en español, instale los paquetes qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng y vuelva a iniciar Varnello.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Para oírlos en español, instale el paquete speech-dispatcher-espeak-ng y vuelva a iniciar Varnello.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Nivel %1. Ciega pequeña %2, ciega grande %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Descanso.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Descanso de %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>El descanso ha terminado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Queda %1 en este nivel.</numerusform>
+            <numerusform>Quedan %1 en este nivel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>El torneo ha terminado.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>La mesa final se forma en la mesa %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>las fichas de %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>las fichas de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Cambio de fichas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4572,10 +4658,6 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
-        <translation>La mesa final se forma en la mesa %1.</translation>
     </message>
     <message>
         <source>Room view</source>

@@ -4205,6 +4205,92 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation>Les annonces sont dites par %1 avec sa voix par défaut, %2.</translation>
     </message>
+    <message>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>Le moteur vocal %1 n’a pas de voix française, les annonces sont donc dites en anglais.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Pour les entendre en français, installez les paquets qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng, puis redémarrez Varnello.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Pour les entendre en français, installez le paquet speech-dispatcher-espeak-ng, puis redémarrez Varnello.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Niveau %1. Petite blinde %2, grosse blinde %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Pause.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Pause de %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>La pause est terminée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Il reste %1 dans ce niveau.</numerusform>
+            <numerusform>Il reste %1 dans ce niveau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>Le tournoi est terminé.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>La table finale se forme à la table %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>les jetons de %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>les jetons de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Retrait des jetons&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4572,10 +4658,6 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
-        <translation>La table finale se forme à la table %1.</translation>
     </message>
     <message>
         <source>Room view</source>

@@ -4205,6 +4205,92 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation>Aankondigingen worden uitgesproken door %1 met zijn standaardstem, %2.</translation>
     </message>
+    <message>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>De spraakengine %1 heeft geen Nederlandse stem, dus de aankondigingen worden in het Engels uitgesproken.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Installeer de pakketten qt6-speech-speechd-plugin en speech-dispatcher-espeak-ng om ze in het Nederlands te horen en start Varnello daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Installeer het pakket speech-dispatcher-espeak-ng om ze in het Nederlands te horen en start Varnello daarna opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuut</numerusform>
+            <numerusform>%1 minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Niveau %1. Small blind %2, big blind %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Pauze.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Pauze van %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>De pauze is voorbij.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Nog %1 in dit niveau.</numerusform>
+            <numerusform>Nog %1 in dit niveau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>Het toernooi is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>De finaletafel wordt gevormd aan tafel %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>de fiches van %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>de fiches van %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Inwisseling: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4572,10 +4658,6 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
-        <translation>De finaletafel wordt gevormd aan tafel %1.</translation>
     </message>
     <message>
         <source>Room view</source>

@@ -4205,6 +4205,92 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation>Os anúncios são falados por %1 com a voz padrão dele, %2.</translation>
     </message>
+    <message>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>O mecanismo de voz %1 não tem voz em português, então os anúncios são falados em inglês.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Para ouvi-los em português, instale os pacotes qt6-speech-speechd-plugin e speech-dispatcher-espeak-ng e inicie o Varnello novamente.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Para ouvi-los em português, instale o pacote speech-dispatcher-espeak-ng e inicie o Varnello novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Nível %1. Small blind %2, big blind %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Intervalo.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Intervalo de %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>O intervalo acabou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Falta %1 neste nível.</numerusform>
+            <numerusform>Faltam %1 neste nível.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>O torneio acabou.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>A mesa final se forma na mesa %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>as fichas de %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>as fichas de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Troca de fichas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4572,10 +4658,6 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
-        <translation>A mesa final se forma na mesa %1.</translation>
     </message>
     <message>
         <source>Room view</source>

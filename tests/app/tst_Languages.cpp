@@ -29,8 +29,10 @@
 #include "RemoteController.h"
 #include "Seating.h"
 #include "SeatingCommands.h"
+#include "SettingsKeys.h"
 #include "SetupController.h"
 #include "SetupPage.h"
+#include "Speech.h"
 #include "TournamentClock.h"
 #include "TournamentSeats.h"
 #include "Varnello.h"
@@ -230,6 +232,8 @@ private slots:
     void everyTranslationIsComplete_data();
     void everyTranslationIsComplete();
     void aChosenLanguageIsUsedFromTheNextStart();
+    void theRoomHearsItsLanguage_data();
+    void theRoomHearsItsLanguage();
     void thePageTakesTheBrowsersLanguage_data();
     void thePageTakesTheBrowsersLanguage();
     void everyTextOfThePagesIsServed_data();
@@ -324,6 +328,51 @@ void LanguagesTest::aChosenLanguageIsUsedFromTheNextStart()
     QCOMPARE(close->text(), QStringLiteral("Schließen"));
     QVERIFY(!f.setup().preferences().prefsPanel()->findChild<QLabel*>("languageNote")->isVisibleTo(
         f.setup().preferences().prefsPanel()));
+}
+
+// The announcements of a tournament in the app's language, by a voice of it; numbers in words, as the test engine
+// reads no digits, and agreeing with what they count.
+void LanguagesTest::theRoomHearsItsLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("German") << "de"
+                            << QStringList{"Stufe eins. Small Blind hundert, Big Blind zweihundert.",
+                                           "Noch eine Minute in dieser Stufe.",
+                                           "Stufe zwei. Small Blind zweihunderteins, Big Blind vierhundert. Ante einundzwanzig."};
+    QTest::newRow("French") << "fr"
+                            << QStringList{"Niveau un. Petite blinde cent, grosse blinde deux cents.",
+                                           "Il reste une minute dans ce niveau.",
+                                           "Niveau deux. Petite blinde deux cent un, grosse blinde quatre cents. Ante vingt et un."};
+    QTest::newRow("Spanish") << "es"
+                             << QStringList{"Nivel uno. Ciega pequeña cien, ciega grande doscientos.",
+                                            "Queda un minuto en este nivel.",
+                                            "Nivel dos. Ciega pequeña doscientos uno, ciega grande cuatrocientos. Ante veintiuno."};
+    QTest::newRow("Brazilian Portuguese")
+        << "pt_BR"
+        << QStringList{"Nível um. Small blind cem, big blind duzentos.", "Falta um minuto neste nível.",
+                       "Nível dois. Small blind duzentos e um, big blind quatrocentos. Ante vinte e um."};
+    QTest::newRow("Dutch") << "nl"
+                           << QStringList{"Niveau één. Small blind honderd, big blind tweehonderd.",
+                                          "Nog één minuut in dit niveau.",
+                                          "Niveau twee. Small blind tweehonderdeen, big blind vierhonderd. Ante eenentwintig."};
+}
+
+void LanguagesTest::theRoomHearsItsLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, heard);
+    platform::useLanguage(code);
+    ClockFixture f({{settings::SpeakAnnouncements, 1}, {settings::WarningMinutes, 1}});
+    platform::SpeechRecorder::setVoices(QStringLiteral("test"), code, {QStringLiteral("Carla")});
+    f.setLevels({{100, 200, 0, 0, 2}, {201, 400, 21, 0, 2}});
+    f.begin();
+    QTRY_COMPARE(platform::SpeechRecorder::heardTexts().size(), 1);
+    f.steps(60);
+    QTRY_COMPARE(platform::SpeechRecorder::heardTexts().size(), 2);
+    f.steps(60);
+    QTRY_COMPARE(platform::SpeechRecorder::heardTexts(), heard);
+    QCOMPARE(platform::SpeechRecorder::spoken().first().options.voice, QStringLiteral("Carla"));
 }
 
 void LanguagesTest::thePageTakesTheBrowsersLanguage_data()

@@ -25,6 +25,7 @@
 #include "SetupPage.h"
 #include "TourneyController.h"
 #include "KnockoutPanel.h"
+#include "NumberWords.h"
 #include "MainWindow.h"
 #include "PlayersPage.h"
 #include "Seating.h"
@@ -150,7 +151,7 @@ void TestSeatsInTheApp::knockOutsByEntryToTheFinalTable()
     }
     QCOMPARE(seating.tablesInPlay().size(), 1);
     QTRY_VERIFY(platform::SpeechRecorder::spokenTexts().contains(
-        QStringLiteral("The final table forms at table %1.").arg(seating.tablesInPlay().first().table)));
+        QStringLiteral("The final table forms at table %1.").arg(spoken::numberInWords(seating.tablesInPlay().first().table))));
 
     // At a full final table Undo Knock Out asks for the break to be undone first; then the player is back.
     const int last = seating.knockouts().last().entry;
