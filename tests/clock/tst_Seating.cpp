@@ -868,9 +868,9 @@ void TestSeating::savedTournamentKeepsTheSeats()
     platform::PlistDict dict = saved.toDictionary();
     dict.insert(QStringLiteral("Seating"), platform::PlistDict());
     QTest::ignoreMessage(QtWarningMsg, "the saved seats are left out: its entries or tables are missing");
-    QString reason;
+    platform::Reason reason;
     const std::optional<SavedTournament> damaged = SavedTournament::fromDictionary(dict, &reason);
-    QVERIFY2(damaged, qPrintable(reason));
+    QVERIFY2(damaged, qPrintable(reason.english()));
     QVERIFY(!damaged->seating);
     QCOMPARE(damaged->playersRemaining, 8);
 }
