@@ -176,11 +176,11 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     if (const PlistValue* seating = dict.find(SeatingKey); seating && seating->isDict()) {
         platform::SeededRandom scratchRandom(0);
         Seating check(scratchRandom);
-        QString why;
+        platform::Reason why;
         if (check.restore(seating->toDict(), &why))
             saved.seating = seating->toDict();
         else
-            qCWarning(lcVarnello).noquote() << QStringLiteral("the saved seats are left out: %1").arg(why);
+            qCWarning(lcVarnello).noquote() << QStringLiteral("the saved seats are left out: %1").arg(why.english());
     }
     // A count no tournament has would only cost time and memory to resume.
     if (saved.playersTotal > TournamentLimits::MaxPlayers) {

@@ -499,7 +499,7 @@ platform::Reason describe(const PlistValue& value)
 {
     switch (value.type()) {
     case PlistValue::Type::String:
-        return QStringLiteral("\u201C%1\u201D").arg(value.toString());
+        return because("Settings", "\u201C%1\u201D").with({value.toString()});
     case PlistValue::Type::Integer:
     case PlistValue::Type::Real:
         return value.toString();

@@ -342,4 +342,9 @@ void SoundRecorder::setNoAudioOutput(const Reason& reason)
     recorder().noAudioOutput = reason;
 }
 
+void SoundRecorder::setNoAudioOutput()
+{
+    recorder().noAudioOutput = noAudioOutputReason();
+}
+
 } // namespace platform

@@ -63,8 +63,10 @@ public:
     static QStringList prepared();
     static void clear();
     static void lookAtFiles(bool look);
-    // From now on the first sound asked for tells that no audio output is there, for this reason.
+    // From now on the first sound asked for tells that no audio output is there, for this reason; without one,
+    // for the reason the real player gives on a computer with neither a sound server nor a sound card.
     static void setNoAudioOutput(const Reason& reason);
+    static void setNoAudioOutput();
 };
 
 } // namespace platform
