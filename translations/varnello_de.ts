@@ -4037,6 +4037,10 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.</source>
         <translation>Die Einstellung „%1“ (%2) in der Einstellungsdatei ist %3; dieser Wert %4. Stattdessen wird %5 verwendet.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -4543,7 +4547,7 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     </message>
     <message>
         <source>no audio output was found: no sound server (PulseAudio or PipeWire) answers and no sound card is there</source>
-        <translation>es wurde keine Audioausgabe gefunden: Kein Soundserver (PulseAudio oder PipeWire) antwortet und keine Soundkarte ist vorhanden</translation>
+        <translation>es wurde keine Audioausgabe gefunden: kein Soundserver (PulseAudio oder PipeWire) antwortet und keine Soundkarte ist vorhanden</translation>
     </message>
     <message>
         <source>it is not a sound the player can read</source>

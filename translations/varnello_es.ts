@@ -4037,6 +4037,10 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <source>The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.</source>
         <translation>El ajuste «%1» (%2) del archivo de ajustes es %3, que %4; se usa %5 en su lugar.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

@@ -113,15 +113,15 @@
     <name>ChipSetCheck</name>
     <message>
         <source>The chip in row %1 has no value: give it one above 0, or remove it.</source>
-        <translation>Le jeton de la ligne %1 n’a pas de valeur : donnez-lui une valeur supérieure à 0, ou supprimez-le.</translation>
+        <translation>Le jeton de la ligne %1 n’a pas de valeur&#xa0;: donnez-lui une valeur supérieure à 0, ou supprimez-le.</translation>
     </message>
     <message>
         <source>The %1 and the %2 have the same colour (%3): give each chip a colour of its own, so the room can tell them apart.</source>
-        <translation>Les %1 et les %2 ont la même couleur (%3) : donnez à chaque jeton sa propre couleur, pour que la salle puisse les distinguer.</translation>
+        <translation>Les %1 et les %2 ont la même couleur (%3)&#xa0;: donnez à chaque jeton sa propre couleur, pour que la salle puisse les distinguer.</translation>
     </message>
     <message>
         <source>The chips of a starting stack add up to %1, not %2: change how many of each a player gets, or the starting stack.</source>
-        <translation>Les jetons d’un tapis de départ font %1, pas %2 : changez le nombre de chaque jeton que reçoit un joueur, ou le tapis de départ.</translation>
+        <translation>Les jetons d’un tapis de départ font %1, pas %2&#xa0;: changez le nombre de chaque jeton que reçoit un joueur, ou le tapis de départ.</translation>
     </message>
     <message>
         <source> (each with a rebuy and the add-on)</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Enough chips for %1 players%2; %3 players need %4.</source>
-        <translation>Assez de jetons pour %1 joueurs%2 ; %3 joueurs demandent %4.</translation>
+        <translation>Assez de jetons pour %1 joueurs%2&#xa0;; %3 joueurs demandent %4.</translation>
     </message>
 </context>
 <context>
@@ -2543,27 +2543,27 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <name>PresetsFile</name>
     <message>
         <source>Invalid presets file, the object in %1 was not a valid dictionary</source>
-        <translation>Fichier des modèles non valide : l’objet dans %1 n’était pas un dictionnaire valide</translation>
+        <translation>Fichier des modèles non valide&#xa0;: l’objet dans %1 n’était pas un dictionnaire valide</translation>
     </message>
     <message>
         <source>Invalid presets file, insufficient information for %1</source>
-        <translation>Fichier des modèles non valide : informations insuffisantes pour %1</translation>
+        <translation>Fichier des modèles non valide&#xa0;: informations insuffisantes pour %1</translation>
     </message>
     <message>
         <source>Invalid presets file, the object in %1 was not a valid array</source>
-        <translation>Fichier des modèles non valide : l’objet dans %1 n’était pas un tableau valide</translation>
+        <translation>Fichier des modèles non valide&#xa0;: l’objet dans %1 n’était pas un tableau valide</translation>
     </message>
     <message>
         <source>Invalid presets file, length of level data in %1 does not match</source>
-        <translation>Fichier des modèles non valide : la longueur des données de niveaux dans %1 ne concorde pas</translation>
+        <translation>Fichier des modèles non valide&#xa0;: la longueur des données de niveaux dans %1 ne concorde pas</translation>
     </message>
     <message>
         <source>Blind presets &quot;%1&quot; is at least one data array</source>
-        <translation>Il manque au moins un tableau de données au modèle « %1 »</translation>
+        <translation>Il manque au moins un tableau de données au modèle «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Element %1 in the %2 array &quot;%3&quot; is of type %4 rather than NSNumber</source>
-        <translation>L’élément %1 du tableau « %3 » de %2 est de type %4 au lieu de NSNumber</translation>
+        <translation>L’élément %1 du tableau «&#xa0;%3&#xa0;» de %2 est de type %4 au lieu de NSNumber</translation>
     </message>
 </context>
 <context>
@@ -2614,11 +2614,11 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>The file is a damaged binary property list: %1.</source>
-        <translation>Le fichier est une liste de propriétés binaire endommagée : %1.</translation>
+        <translation>Le fichier est une liste de propriétés binaire endommagée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>its encoding &quot;%1&quot; is not one this program reads</source>
-        <translation>son encodage « %1 » n’est pas un de ceux que ce programme lit</translation>
+        <translation>son encodage «&#xa0;%1&#xa0;» n’est pas un de ceux que ce programme lit</translation>
     </message>
     <message>
         <source>a tag has no name</source>
@@ -2686,11 +2686,11 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number</source>
-        <translation>« %1 » n’est pas un nombre entier</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation>« %1 » n’est pas un nombre</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre</translation>
     </message>
     <message>
         <source>&lt;%1/&gt; holds text</source>
@@ -2698,7 +2698,7 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date</source>
-        <translation>« %1 » n’est pas une date</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date</translation>
     </message>
     <message>
         <source>a closing tag is not closed</source>
@@ -2714,7 +2714,7 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>the key &quot;%1&quot; has no value</source>
-        <translation>la clé « %1 » n’a pas de valeur</translation>
+        <translation>la clé «&#xa0;%1&#xa0;» n’a pas de valeur</translation>
     </message>
     <message>
         <source>the file ends inside a processing instruction</source>
@@ -2750,27 +2750,27 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>The file is not a valid property list: %1.</source>
-        <translation>Le fichier n’est pas une liste de propriétés valide : %1.</translation>
+        <translation>Le fichier n’est pas une liste de propriétés valide&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file is not a valid property list: %1 (%2).</source>
-        <translation>Le fichier n’est pas une liste de propriétés valide : %1 (%2).</translation>
+        <translation>Le fichier n’est pas une liste de propriétés valide&#xa0;: %1 (%2).</translation>
     </message>
     <message>
         <source>One text held control characters or other characters that a property list cannot keep (the first: &quot;%1&quot;); each of them is read as the replacement character �.</source>
-        <translation>Un texte contenait des caractères de contrôle ou d’autres caractères qu’une liste de propriétés ne peut pas garder (le premier : « %1 ») ; chacun est lu comme le caractère de remplacement �.</translation>
+        <translation>Un texte contenait des caractères de contrôle ou d’autres caractères qu’une liste de propriétés ne peut pas garder (le premier&#xa0;: «&#xa0;%1&#xa0;»)&#xa0;; chacun est lu comme le caractère de remplacement �.</translation>
     </message>
     <message>
         <source>%1 texts held control characters or other characters that a property list cannot keep (the first: &quot;%2&quot;); each of them is read as the replacement character �.</source>
-        <translation>%1 textes contenaient des caractères de contrôle ou d’autres caractères qu’une liste de propriétés ne peut pas garder (le premier : « %2 ») ; chacun est lu comme le caractère de remplacement �.</translation>
+        <translation>%1 textes contenaient des caractères de contrôle ou d’autres caractères qu’une liste de propriétés ne peut pas garder (le premier&#xa0;: «&#xa0;%2&#xa0;»)&#xa0;; chacun est lu comme le caractère de remplacement �.</translation>
     </message>
     <message>
         <source>One whole number lies beyond the range of 64 bits (the first: %1); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
-        <translation>Un nombre entier dépasse la plage de 64 bits (le premier : %1) ; chacun est lu comme l’extrémité la plus proche de cette plage, 9223372036854775807 ou -9223372036854775808.</translation>
+        <translation>Un nombre entier dépasse la plage de 64 bits (le premier&#xa0;: %1)&#xa0;; chacun est lu comme l’extrémité la plus proche de cette plage, 9223372036854775807 ou -9223372036854775808.</translation>
     </message>
     <message>
         <source>%1 whole numbers lie beyond the range of 64 bits (the first: %2); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
-        <translation>%1 nombres entiers dépassent la plage de 64 bits (le premier : %2) ; chacun est lu comme l’extrémité la plus proche de cette plage, 9223372036854775807 ou -9223372036854775808.</translation>
+        <translation>%1 nombres entiers dépassent la plage de 64 bits (le premier&#xa0;: %2)&#xa0;; chacun est lu comme l’extrémité la plus proche de cette plage, 9223372036854775807 ou -9223372036854775808.</translation>
     </message>
     <message>
         <source>The file nests its values more than %1 levels deep, far more than any settings or presets file does.</source>
@@ -2782,7 +2782,7 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>The file is a folder, a device or a named pipe, not a regular file, so it was not read.</source>
-        <translation>Le fichier est un dossier, un périphérique ou un tube nommé, pas un fichier ordinaire : il n’a donc pas été lu.</translation>
+        <translation>Le fichier est un dossier, un périphérique ou un tube nommé, pas un fichier ordinaire&#xa0;: il n’a donc pas été lu.</translation>
     </message>
     <message>
         <source>There is no file at this path.</source>
@@ -2790,15 +2790,15 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>The file could not be examined: %1.</source>
-        <translation>Impossible d’examiner le fichier : %1.</translation>
+        <translation>Impossible d’examiner le fichier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file could not be opened: %1.</source>
-        <translation>Impossible d’ouvrir le fichier : %1.</translation>
+        <translation>Impossible d’ouvrir le fichier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file could not be read: %1.</source>
-        <translation>Impossible de lire le fichier : %1.</translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -4035,14 +4035,18 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.</source>
-        <translation>Le réglage « %1 » (%2) du fichier de réglages vaut %3, qui %4 ; %5 est utilisé à la place.</translation>
+        <translation>Le réglage «&#xa0;%1&#xa0;» (%2) du fichier de réglages vaut %3, qui %4&#xa0;; %5 est utilisé à la place.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>the unreadable file could not be kept beside it first: %1</source>
-        <translation>le fichier illisible n’a pas pu être gardé à côté au préalable : %1</translation>
+        <translation>le fichier illisible n’a pas pu être gardé à côté au préalable&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4543,7 +4547,7 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>no audio output was found: no sound server (PulseAudio or PipeWire) answers and no sound card is there</source>
-        <translation>aucune sortie audio n’a été trouvée : aucun serveur de son (PulseAudio ou PipeWire) ne répond et il n’y a pas de carte son</translation>
+        <translation>aucune sortie audio n’a été trouvée&#xa0;: aucun serveur de son (PulseAudio ou PipeWire) ne répond et il n’y a pas de carte son</translation>
     </message>
     <message>
         <source>it is not a sound the player can read</source>
@@ -4700,11 +4704,11 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>%1 is too short for %2 players with %3 chips each and %4-minute levels: the quickest smooth structure (the big blind growing at most %5× a level) lasts about %6. It is shown below.</source>
-        <translation>%1, c’est trop court pour %2 joueurs avec %3 jetons chacun et des niveaux de %4 minutes : la structure régulière la plus rapide (la grosse blinde croissant d’au plus %5× par niveau) dure environ %6. Elle est affichée ci-dessous.</translation>
+        <translation>%1, c’est trop court pour %2 joueurs avec %3 jetons chacun et des niveaux de %4 minutes&#xa0;: la structure régulière la plus rapide (la grosse blinde croissant d’au plus %5× par niveau) dure environ %6. Elle est affichée ci-dessous.</translation>
     </message>
     <message>
         <source>%1 is more than %2 players with %3 chips each need with %4-minute levels: the slowest smooth structure (the big blind growing at least %5× a level) lasts about %6. It is shown below.</source>
-        <translation>%1, c’est plus qu’il n’en faut à %2 joueurs avec %3 jetons chacun et des niveaux de %4 minutes : la structure régulière la plus lente (la grosse blinde croissant d’au moins %5× par niveau) dure environ %6. Elle est affichée ci-dessous.</translation>
+        <translation>%1, c’est plus qu’il n’en faut à %2 joueurs avec %3 jetons chacun et des niveaux de %4 minutes&#xa0;: la structure régulière la plus lente (la grosse blinde croissant d’au moins %5× par niveau) dure environ %6. Elle est affichée ci-dessous.</translation>
     </message>
     <message>
         <source> For about %1, use %2-minute levels.</source>

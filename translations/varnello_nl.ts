@@ -4037,6 +4037,10 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <source>The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.</source>
         <translation>De instelling &quot;%1&quot; (%2) in het instellingenbestand is %3; deze waarde %4. In plaats daarvan wordt %5 gebruikt.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

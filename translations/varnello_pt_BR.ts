@@ -4037,6 +4037,10 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <source>The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.</source>
         <translation>A configuração &quot;%1&quot; (%2) no arquivo de configurações é %3, que %4; %5 é usado no lugar.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
