@@ -16,6 +16,7 @@
 #include "ClockCommands.h"
 #include "ClockFullScreen.h"
 #include "ClockPage.h"
+#include "Languages.h"
 #include "DisplayWindows.h"
 #include "LevelAssistant.h"
 #include "LiveViewController.h"
@@ -23,6 +24,7 @@
 #include "MainWindow.h"
 #include "MenuShortcuts.h"
 #include "MoneySetup.h"
+#include "PageWarmUp.h"
 #include "Paths.h"
 #include "PreferencesController.h"
 #include "RandomSource.h"
@@ -31,6 +33,7 @@
 #include "ResumeOffer.h"
 #include "RoundJson.h"
 #include "ScreenSaverGuard.h"
+#include "SpokenText.h"
 #include "SeatingCommands.h"
 #include "SeatsJson.h"
 #include "Settings.h"
@@ -50,7 +53,9 @@ namespace {
 Announcer::Options announcerOptions(const Settings& settings)
 {
     const Settings::Speech& speech = settings.speech;
-    const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume};
+    // Spoken in the language of the windows, where the engine has a voice for it.
+    const platform::SpeechOptions voice{speech.engine, speech.voice, speech.rate, speech.volume,
+                                        platform::languageInUse()};
     return {speech.speak, std::chrono::minutes(speech.warningMinutes), voice};
 }
 
@@ -81,6 +86,8 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_mainWindow->setPages(m_setupPage, m_clockPage);
     // A new figure on the clock repaints only itself, not the whole window around it.
     new SizeHintGate(m_mainWindow->tabView());
+    // Begin shows the clock page at once: it is readied while the director works on the setup.
+    new PageWarmUp(*m_mainWindow->tabView(), *m_clockPage->parentWidget());
 
     m_setupController = std::make_unique<SetupController>(*m_settings, *m_setupPage, m_mainWindow.get());
     // The engine is the one source of the round data; the clock page, the display windows and every
@@ -150,7 +157,11 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
             m_announcer->say(line);
     });
     connect(m_seats.get(), &TournamentSeats::finalTableFormed, m_announcer.get(),
-            [this](int table) { m_announcer->say(tr("The final table forms at table %1.").arg(table)); });
+            [this](int table) {
+                m_announcer->say([table](const platform::SpeechWording& wording) {
+                    return spoken::finalTableFormed(table, wording);
+                });
+            });
 
     connect(command("actionAbout"), &QAction::triggered, this, [this] { showAboutBox(m_mainWindow.get()); });
     // The platform's own shortcut for preferences where it has one.

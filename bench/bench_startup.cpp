@@ -141,6 +141,7 @@ int beginChild(int argc, char* argv[], int delayMs, bool sounds)
     child<QLineEdit>(varnello.setupPage(), "initialStack")->setText(QStringLiteral("5000"));
     QElapsedTimer due;
     bool pressed = false;
+    double pressMs = 0;
     struct ClockPainted final : QObject {
         std::function<void()> painted;
         bool eventFilter(QObject* watched, QEvent* event) override
@@ -172,18 +173,22 @@ int beginChild(int argc, char* argv[], int delayMs, bool sounds)
             const double late = due.nsecsElapsed() / 1e6 - delayMs;
             pressed = true;
             clockPainted.painted = [&, late] {
-                std::printf("%.2f %.2f\n", due.nsecsElapsed() / 1e6 - delayMs, late);
+                std::printf("%.2f %.2f %.2f\n", due.nsecsElapsed() / 1e6 - delayMs, late, pressMs);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             };
+            // How long the press itself held the GUI thread (the engine's Begin, its save, the tab switch).
+            QElapsedTimer press;
+            press.start();
             varnello.clockPage().findChild<QToolButton*>(QStringLiteral("beginTournamentButton"))->click();
+            pressMs = press.nsecsElapsed() / 1e6;
         });
     };
     varnello.mainWindow().installEventFilter(&shown);
     varnello.mainWindow().resize(1280, 800);
     varnello.mainWindow().show();
     QTimer::singleShot(10000, &app, [&] {
-        std::printf("-1 -1\n");
+        std::printf("-1 -1 -1\n");
         QCoreApplication::exit(1);
     });
     const int result = app.exec();
@@ -195,7 +200,7 @@ int begin(bool sounds)
     const QString self = QCoreApplication::applicationFilePath();
     double worst = 0;
     std::printf("begin (sounds %s): Begin pressed N ms after the first frame; the clock shown ... ms after the press "
-                "was due (of which the press itself waited ... ms)\n",
+                "was due (of which the press waited ... ms for the GUI thread and ran ... ms)\n",
                 sounds ? "on" : "off");
     for (int delay : {0, 1, 2, 5, 10, 20, 50, 100, 150, 200, 300, 500}) {
         QProcess process;
@@ -208,11 +213,13 @@ int begin(bool sounds)
         const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
         const double shownMs = figures.value(0).toDouble();
         const double waitedMs = figures.value(1).toDouble();
-        if (figures.size() < 2 || shownMs < 0) {
+        const double pressMs = figures.value(2).toDouble();
+        if (figures.size() < 3 || shownMs < 0) {
             std::printf("  at %3d ms: no clock shown\n", delay);
             return 2;
         }
-        std::printf("  at %3d ms: shown after %6.2f ms (waited %6.2f ms)\n", delay, shownMs, waitedMs);
+        std::printf("  at %3d ms: shown after %6.2f ms (waited %6.2f ms, the press ran %6.2f ms)\n", delay, shownMs,
+                    waitedMs, pressMs);
         worst = std::max(worst, shownMs);
     }
     const bool pass = worst < 16;

@@ -30,14 +30,16 @@ public:
 
     // Another part's news for the room (a table move), spoken when announcements are on.
     void say(const QString& sentence);
+    void say(const platform::SpeechText& sentence);
 
-    // What is said for each event; empty when there is nothing to say.
-    static QString elementSentence(const RoundData& data, bool afterBreak);
-    static QString warningSentence(const RoundData& data);
-    static QString endSentence();
+    // What is said for each event, worded for the voice; empty when there is nothing to say.
+    static QString elementSentence(const RoundData& data, bool afterBreak, const platform::SpeechWording& wording = {});
+    static QString warningSentence(const RoundData& data, const platform::SpeechWording& wording = {});
+    static QString endSentence(const platform::SpeechWording& wording = {});
 
 private:
-    void announce(const QString& sentence);
+    // Nothing is queued when there is nothing to say: the sentence is tried in English first.
+    void announce(const platform::SpeechText& sentence);
 
     TournamentClock& m_clock;
     Options m_options;

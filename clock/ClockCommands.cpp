@@ -1,6 +1,7 @@
 #include "ClockCommands.h"
 
 #include <QAction>
+#include <QApplication>
 
 #include "ClockFullScreen.h"
 #include "DisplayWindows.h"
@@ -90,7 +91,11 @@ ClockCommands::ClockCommands(MainWindow& window, TourneyController& director, To
     connect(m_addAddOn, &QAction::triggered, &engine, [&engine] { engine.addAddOn(); });
     connect(m_undoAddOn, &QAction::triggered, &engine, [&engine] { engine.undoAddOn(); });
     connect(m_newDisplayWindow, &QAction::triggered, &displays, [&displays] { displays.spawn(); });
-    connect(m_fullScreen, &QAction::triggered, &fullScreen, [&fullScreen] { fullScreen.toggle(); });
+    // Given in a display window (its keys, or the menu of a global menu bar), the command is that window's.
+    connect(m_fullScreen, &QAction::triggered, &fullScreen, [&fullScreen, &displays] {
+        if (!displays.toggleFullScreenOf(QApplication::activeWindow()))
+            fullScreen.toggle();
+    });
     connect(&fullScreen, &ClockFullScreen::changed, this, [this](bool on) { showFullScreen(on); });
 
     connect(&engine, &TournamentClock::roundDataChanged, this,

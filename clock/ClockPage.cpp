@@ -65,13 +65,11 @@ void ClockPage::bindCommands(const ClockCommands& commands)
     };
     bindMoney(m_ui->rebuyButton, commands.addRebuy(), commands.undoRebuy());
     bindMoney(m_ui->addOnButton, commands.addAddOn(), commands.undoAddOn());
-    connect(m_ui->showDisplayButton, &QPushButton::clicked, commands.showClock(), &QAction::trigger);
 }
 
 void ClockPage::showRoundData(const RoundData& data)
 {
     const bool session = data.inSession();
-    m_ui->showDisplayButton->setEnabled(session);
     m_ui->rebuyButton->setEnabled(session && (data.rebuyOpen || data.rebuys > 0));
     m_ui->addOnButton->setEnabled(session && (data.addOnOpen || data.addOns > 0));
     m_ui->clockBoard->showRoundData(data);

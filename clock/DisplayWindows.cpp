@@ -73,6 +73,17 @@ DisplayController* DisplayWindows::spawn()
     return display;
 }
 
+bool DisplayWindows::toggleFullScreenOf(const QWidget* window)
+{
+    for (DisplayController* display : std::as_const(m_displays)) {
+        if (display->owns(window)) {
+            display->toggleFullScreen();
+            return true;
+        }
+    }
+    return false;
+}
+
 void DisplayWindows::removeDisplay(DisplayController* display)
 {
     m_displays.removeOne(display);

@@ -25,6 +25,8 @@ public:
     ~DisplayWindows() override;
 
     DisplayController* spawn();
+    // The full-screen command given in a display window acts on that window. False: the window is none of theirs.
+    bool toggleFullScreenOf(const QWidget* window);
     const QList<DisplayController*>& fed() const { return m_displays; }
 
     void removeDisplay(DisplayController* display) override;

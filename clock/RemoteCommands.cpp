@@ -155,8 +155,9 @@ QJsonObject RemoteCommands::state() const
     for (const Command& command : this->commands()) {
         const QString name = QLatin1String(command.name);
         QJsonObject entry{{"enabled", refusal(name, command.action).isEmpty()}};
+        // In English, as the page's own words: the page shows it in its viewer's language.
         if (name == QLatin1String("pauseResume"))
-            entry.insert(QStringLiteral("label"), data.running ? tr("Pause") : tr("Resume"));
+            entry.insert(QStringLiteral("label"), data.running ? QStringLiteral("Pause") : QStringLiteral("Resume"));
         if (name == QLatin1String("addRebuy"))
             entry.insert(QStringLiteral("shown"), m_rebuysShown);
         if (name == QLatin1String("addAddOn"))

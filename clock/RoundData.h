@@ -17,6 +17,17 @@ struct RoundChip {
     bool operator==(const RoundChip&) const = default;
 };
 
+// A seat change the room is told of until the director has made it: a player of fromTable goes to
+// the seat toSeat of toTable. fromSeat 0: the table's player due in the big blind next, as only the
+// table can see; a breaking table's players each have their seat.
+struct RoundTableMove {
+    int fromTable = 0;
+    int fromSeat = 0;
+    int toTable = 0;
+    int toSeat = 0;
+    bool operator==(const RoundTableMove&) const = default;
+};
+
 // What the tournament is at one instant: everything a view needs to show it. A value, cheap to copy;
 // views that draw more often than it changes extrapolate timeLeft from `at` while `running`.
 struct RoundData {
@@ -59,6 +70,11 @@ struct RoundData {
     QDateTime expectedEnd;
     bool expectedEndBeyondLastLevel = false;
     bool expectedEndInRoom = false; // the room's displays show it too (a setting)
+    // The seat changes waiting for the director: breakingTable's players first (0: no table breaks), then
+    // the moves that even the tables.
+    int breakingTable = 0;
+    QList<RoundTableMove> tableMoves;
+    QDateTime endedAt;              // once over: when the tournament ended (UTC)
     quint64 revision = 0; // one more with every change the clock announces
 
     bool inSession() const { return phase == Phase::Level || phase == Phase::Break; }

@@ -1,7 +1,6 @@
 #include "SeatingCommands.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -51,21 +50,14 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_playersPage);
     m_playersTab = scroll;
-    window.tabView()->addTab(scroll, tr("Players"));
+    // Right after Setup: the players are entered and seated before the clock runs.
+    window.addPageAfterSetup(scroll, tr("Players"));
 
     m_knockoutPanel = std::make_unique<KnockoutPanel>(seats.seating(), &window);
     m_addEntryPanel = std::make_unique<AddEntryPanel>(seats.seating(), &window);
     m_finishingList = std::make_unique<FinishingListDialog>(&window);
 
-    // The moves waiting, large on the clock page for the director and the room, with the panel to confirm them.
-    m_movesLine = new QLabel(&clockPage);
-    m_movesLine->setObjectName(QStringLiteral("seatMovesLine"));
-    m_movesLine->setAccessibleName(tr("Table moves"));
-    m_movesLine->setAlignment(Qt::AlignCenter);
-    m_movesLine->setWordWrap(true);
-    m_movesLine->setStyleSheet(QStringLiteral("color: #ffd24d; font-size: 22pt; font-weight: bold; padding: 4px;"));
-    m_movesLine->hide();
-    clockPage.addStatusLine(m_movesLine);
+    // The moves waiting show on the board, as on every display; here is the panel to confirm them.
     m_movesPanel = new SeatMovesPanel(seats, &clockPage);
     m_movesPanel->hide();
     clockPage.addStatusLine(m_movesPanel);
@@ -170,9 +162,6 @@ void SeatingCommands::showState(const RoundData& data)
 void SeatingCommands::refresh()
 {
     const Seating& seating = m_seats.seating();
-    const QStringList lines = seating.instructions();
-    m_movesLine->setText(lines.join(u'\n'));
-    m_movesLine->setVisible(!lines.isEmpty());
     m_movesPanel->setVisible(seating.hasProposal());
     m_confirmMove->setEnabled(seating.hasProposal());
     m_undoMove->setEnabled(seating.canUndoMove());

@@ -15,7 +15,6 @@ class KnockoutPanel;
 class MainWindow;
 class PlayersPage;
 class QAction;
-class QLabel;
 class SeatMovesPanel;
 class SetupController;
 class TournamentClock;
@@ -23,7 +22,7 @@ class TournamentSeats;
 
 // The players' commands in the main window: the Players tab, Tournament > Draw Seats, knock-outs and
 // late entries and re-entries by entry (the plain counts stay for a tournament without entries), the table moves
-// to confirm (one key), the moves waiting shown on the clock page, and the finishing list at the end.
+// to confirm (one key) with their panel on the clock page, and the finishing list at the end.
 class SeatingCommands final : public QObject {
     Q_OBJECT
 public:
@@ -65,7 +64,6 @@ private:
     std::unique_ptr<AddEntryPanel> m_addEntryPanel;
     SeatMovesPanel* m_movesPanel; // owned by the clock page
     std::unique_ptr<FinishingListDialog> m_finishingList;
-    QLabel* m_movesLine; // owned by the clock page
     QAction* m_drawSeats;
     QAction* m_confirmMove;
     QAction* m_undoMove;

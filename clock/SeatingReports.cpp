@@ -41,7 +41,9 @@ QList<FinishingRow> finishingList(const Seating& seating, const QList<qint64>& p
 {
     QList<FinishingRow> rows;
     for (const FinishingPlace& place : seating.finishingOrder()) {
-        FinishingRow row{place.place, place.entry, seating.displayName(place.entry), std::nullopt};
+        const SeatEntry* entry = seating.entry(place.entry);
+        FinishingRow row{place.place, place.entry, seating.displayName(place.entry), entry ? entry->name : QString(),
+                         std::nullopt};
         if (place.place >= 1 && place.place <= payouts.size())
             row.prize = payouts[place.place - 1];
         rows.append(row);
@@ -54,7 +56,7 @@ QString finishingCsv(const QList<FinishingRow>& rows)
     QString text =
         csv::row({QStringLiteral("Place"), QStringLiteral("Entry"), QStringLiteral("Name"), QStringLiteral("Prize")});
     for (const FinishingRow& row : rows)
-        text += csv::row({QString::number(row.place), QString::number(row.entry), row.name,
+        text += csv::row({QString::number(row.place), QString::number(row.entry), row.typedName,
                           row.prize ? QString::number(*row.prize) : QString()});
     return text;
 }

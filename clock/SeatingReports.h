@@ -28,12 +28,13 @@ QString chartCsv(const Seating& seating);
 struct FinishingRow {
     int place = 0;
     int entry = 0;
-    QString name;
+    QString name;                // as the screen and the printed list name the player ("Entry 12" without a name)
+    QString typedName;           // the entry's own name, empty without one: what the CSV file holds
     std::optional<qint64> prize; // paid places only
 };
 // payouts: the amount per place, first place first.
 QList<FinishingRow> finishingList(const Seating& seating, const QList<qint64>& payouts);
-// "Place,Entry,Name,Prize"; the prize as a plain number.
+// "Place,Entry,Name,Prize"; the name as typed (none for an entry without one), the prize as a plain number.
 QString finishingCsv(const QList<FinishingRow>& rows);
 
 } // namespace seatingreports

@@ -1,12 +1,14 @@
 #include "StartAtLevelPanel.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include <algorithm>
 
 #include "LevelDataContainer.h"
+#include "RoomTexts.h"
 #include "ui_StartAtLevelPanel.h"
 
 using namespace std::chrono;
@@ -45,9 +47,9 @@ void StartAtLevelPanel::openStartAtLevel(const LevelDataContainer& levels, int l
     for (int i = 0; i < levels.numberOfLevels(); ++i) {
         m_levelMinutes.append(std::max(0, levels.getTimeAt(i)));
         m_ui->startLevelSelector->addItem(tr("Round %1: %2/%3, ante %4 (%5 min)")
-                                              .arg(QString::number(i + 1), QString::number(levels.getSmallBlindAt(i)),
-                                                   QString::number(levels.getBigBlindAt(i)),
-                                                   QString::number(levels.getAnteAt(i)),
+                                              .arg(QString::number(i + 1), roomtexts::chips(levels.getSmallBlindAt(i)),
+                                                   roomtexts::chips(levels.getBigBlindAt(i)),
+                                                   roomtexts::chips(levels.getAnteAt(i)),
                                                    QString::number(m_levelMinutes.last())));
     }
     m_ui->startLevelSelector->setCurrentIndex(std::clamp(level, 0, int(m_levelMinutes.size()) - 1));
@@ -91,6 +93,10 @@ void StartAtLevelPanel::setTime(milliseconds timeLeft)
 
 void StartAtLevelPanel::present()
 {
+    // One panel for both uses: the level row shown or hidden since the last opening changes the size it needs,
+    // and the wrapped prompt's height follows the width the panel gets.
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
     open();
     raise();

@@ -128,8 +128,9 @@ bool TournamentClock::advance(nanoseconds start)
     return true;
 }
 
-void TournamentClock::finish(nanoseconds left)
+void TournamentClock::finish(nanoseconds left, nanoseconds at)
 {
+    m_endedAt = m_time.wallNowUtc().addMSecs(-duration_cast<milliseconds>(std::max(nanoseconds::zero(), now() - at)).count());
     m_timer.stop();
     m_remaining = left;
     m_running = false;
@@ -244,7 +245,7 @@ bool TournamentClock::passRunOut(nanoseconds instant, bool& moved, bool& afterBr
         const bool wasBreak = m_phase == Phase::Break;
         // The next element starts when this one ends, not when the update notices it.
         if (!advance(m_deadline)) {
-            finish(nanoseconds::zero());
+            finish(nanoseconds::zero(), m_deadline);
             return false;
         }
         moved = true;
@@ -280,7 +281,7 @@ void TournamentClock::skipRoundClick()
     bool moved = true;
     bool afterBreak = m_phase == Phase::Break;
     if (!advance(t)) {
-        finish(nanoseconds::zero());
+        finish(nanoseconds::zero(), t);
         return;
     }
     afterBreak = afterBreak && m_phase == Phase::Level;
@@ -345,6 +346,15 @@ void TournamentClock::setPlayers(int remaining, int total)
     m_playersTotal = players(total);
     m_playersRemaining = std::clamp(remaining, 0, m_playersTotal);
     publish(true);
+}
+
+void TournamentClock::setTableMoves(int breakingTable, const QList<RoundTableMove>& moves)
+{
+    if (breakingTable == m_breakingTable && moves == m_tableMoves)
+        return;
+    m_breakingTable = breakingTable;
+    m_tableMoves = moves;
+    publish(tourneyInSession());
 }
 
 int TournamentClock::moneyLevel() const
@@ -432,7 +442,8 @@ void TournamentClock::endTournament()
 {
     if (!tourneyInSession())
         return;
-    finish(timeLeftAt(now()));
+    const nanoseconds t = now();
+    finish(timeLeftAt(t), t);
 }
 
 // ---- The round data ----
@@ -490,6 +501,8 @@ RoundData TournamentClock::snapshot() const
     data.hasMoney = m_money.money().hasMoney();
     data.rebuyOpen = tourneyInSession() && m_money.money().rebuyOpen(moneyLevel());
     data.addOnOpen = tourneyInSession() && m_money.money().addOnOpen(moneyLevel(), m_phase == Phase::Break);
+    data.breakingTable = m_breakingTable;
+    data.tableMoves = m_tableMoves;
     if (m_phase == Phase::NotBegun)
         return data;
 
@@ -509,8 +522,10 @@ RoundData TournamentClock::snapshot() const
         data.bigBlind = m_levels->getBigBlindAt(level);
         data.ante = m_levels->getAnteAt(level);
     }
-    if (m_phase == Phase::Over)
+    if (m_phase == Phase::Over) {
+        data.endedAt = m_endedAt;
         return data;
+    }
     addChipsAndEnd(data, level);
     if (level >= 0 && level + 1 < n) {
         data.hasNextLevel = true;

@@ -69,6 +69,8 @@ public:
     void undoKnockout();
     void addEntry();
     void setPlayers(int remaining, int total);
+    // The seat changes waiting for the director, shown to the room until they are made.
+    void setTableMoves(int breakingTable, const QList<RoundTableMove>& moves);
     // More or less time on the current level or break, running or paused. Time left never goes
     // below 0:00: taken down to it, the element ends (at once while running, on resume when paused).
     void addTime(std::chrono::seconds delta);
@@ -138,7 +140,8 @@ private:
     bool advance(std::chrono::nanoseconds start);
     // Passes every element that has run out by `instant`. False: the tournament is over.
     bool passRunOut(std::chrono::nanoseconds instant, bool& moved, bool& afterBreak);
-    void finish(std::chrono::nanoseconds instant);
+    // Ends the tournament with `left` on the clock; `at` is when it ended, which a stall may have passed.
+    void finish(std::chrono::nanoseconds left, std::chrono::nanoseconds at);
     void announce(bool afterBreak);
     void checkWarning();
     void publish(bool discrete);
@@ -163,12 +166,15 @@ private:
     int m_playersRemaining = 0;
     int m_playersTotal = 0;
     qint64 m_startingStack = 0;
+    int m_breakingTable = 0;
+    QList<RoundTableMove> m_tableMoves;
     MoneyLedger m_money;
     // Snapshots are taken every second; the figures in them only when their inputs changed.
     mutable PrizePoolCache m_figures;
     QString m_currency;
     std::chrono::seconds m_warningLead{0};
     bool m_warned = false;
+    QDateTime m_endedAt; // once over: when, on the wall clock
     quint64 m_revision = 0;
     std::optional<std::chrono::seconds> m_lastShown;
 };

@@ -1,5 +1,7 @@
 #include "TournamentSeats.h"
 
+#include <algorithm>
+
 #include "TournamentClock.h"
 
 TournamentSeats::TournamentSeats(TournamentClock& clock, platform::RandomSource& random, QObject* parent)
@@ -9,8 +11,28 @@ TournamentSeats::TournamentSeats(TournamentClock& clock, platform::RandomSource&
 {
 }
 
+// The clock carries the changes waiting to every view of the round: the board, every display, the room view.
+void TournamentSeats::showMoves()
+{
+    QList<RoundTableMove> moves;
+    int breaking = 0;
+    if (const auto& pending = m_seating.pendingBreak()) {
+        breaking = pending->table;
+        QList<SeatChange> seats = pending->seats;
+        // In seat order, as the table reads them.
+        std::sort(seats.begin(), seats.end(),
+                  [](const SeatChange& a, const SeatChange& b) { return a.from.seat < b.from.seat; });
+        for (const SeatChange& change : seats)
+            moves.append({change.from.table, change.from.seat, change.to.table, change.to.seat});
+    }
+    for (const PendingMove& move : m_seating.pendingMoves())
+        moves.append({move.fromTable, 0, move.to.table, move.to.seat});
+    m_clock.setTableMoves(breaking, moves);
+}
+
 void TournamentSeats::afterChange()
 {
+    showMoves();
     const QStringList now = m_seating.instructions();
     QStringList fresh;
     for (const QString& line : now)
@@ -32,6 +54,7 @@ void TournamentSeats::startOver()
     m_seating.startOver();
     m_told.clear();
     m_finalTable = false;
+    showMoves();
     emit changed();
 }
 
@@ -132,6 +155,7 @@ bool TournamentSeats::restore(const platform::PlistDict& dict, platform::Reason*
         return false;
     m_told = m_seating.instructions();
     m_finalTable = m_seating.finalTable();
+    showMoves();
     emit changed();
     return true;
 }

@@ -47,6 +47,7 @@ signals:
 
 private:
     void afterChange();
+    void showMoves();
 
     TournamentClock& m_clock;
     Seating m_seating;

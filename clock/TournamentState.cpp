@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QThread>
 
 #include <algorithm>
 
@@ -271,6 +272,11 @@ bool remove(const QString& path)
 
 } // namespace tournamentstate
 
+struct TournamentRecorder::Write {
+    std::optional<SavedTournament> tournament; // none: the file is removed
+    platform::WriteResult result;
+};
+
 TournamentRecorder::TournamentRecorder(TournamentClock& clock, QString path, QObject* parent)
     : QObject(parent)
     , m_clock(clock)
@@ -281,20 +287,19 @@ TournamentRecorder::TournamentRecorder(TournamentClock& clock, QString path, QOb
     connect(&m_clock, &TournamentClock::stateChanged, this, [this](const RoundData& data) { onStateChanged(data); });
 }
 
-// Quitting during a tournament keeps it, to be resumed at the next start.
+// Quitting during a tournament keeps it, to be resumed at the next start; nothing is left half written.
 TournamentRecorder::~TournamentRecorder()
 {
     if (m_clock.tourneyInSession())
         saveNow();
+    finishWrites();
 }
 
 void TournamentRecorder::onStateChanged(const RoundData& data)
 {
     if (data.phase == RoundData::Phase::Over) {
         m_timer.stop();
-        if (!tournamentstate::remove(m_path))
-            qCWarning(lcVarnello).noquote()
-                << QStringLiteral("could not remove the finished tournament's file %1").arg(m_path);
+        queue(std::make_shared<Write>());
         return;
     }
     if (!data.inSession())
@@ -310,15 +315,69 @@ void TournamentRecorder::saveNow()
 {
     if (!m_clock.tourneyInSession())
         return;
-    const platform::WriteResult result =
-        tournamentstate::write(m_path, SavedTournament::capture(m_clock, m_clock.timeSource().wallNowUtc(), m_seating));
-    if (result.ok) {
+    auto write = std::make_shared<Write>();
+    write->tournament = SavedTournament::capture(m_clock, m_clock.timeSource().wallNowUtc(), m_seating);
+    queue(std::move(write));
+}
+
+void TournamentRecorder::finishWrites()
+{
+    while (m_thread)
+        writeEnded();
+}
+
+void TournamentRecorder::queue(std::shared_ptr<Write> write)
+{
+    if (m_thread)
+        m_next = std::move(write);
+    else
+        start(std::move(write));
+}
+
+void TournamentRecorder::start(std::shared_ptr<Write> write)
+{
+    m_running = write;
+    m_thread = QThread::create([path = m_path, write] {
+        if (write->tournament)
+            write->result = tournamentstate::write(path, *write->tournament);
+        else
+            write->result.ok = tournamentstate::remove(path);
+    });
+    connect(m_thread, &QThread::finished, this, [this, write] {
+        if (m_running == write)
+            writeEnded();
+    });
+    m_thread->start();
+}
+
+void TournamentRecorder::writeEnded()
+{
+    m_thread->wait();
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    const std::shared_ptr<Write> write = std::exchange(m_running, nullptr);
+    // What was asked for meanwhile goes to the disk before anyone hears how this one went.
+    if (m_next)
+        start(std::exchange(m_next, nullptr));
+    report(*write);
+}
+
+void TournamentRecorder::report(const Write& write)
+{
+    if (!write.tournament) {
+        if (!write.result.ok)
+            qCWarning(lcVarnello).noquote()
+                << QStringLiteral("could not remove the finished tournament's file %1").arg(m_path);
+        return;
+    }
+    if (write.result.ok) {
         m_failing = false;
         return;
     }
     qCWarning(lcVarnello).noquote()
-        << QStringLiteral("could not save the running tournament to %1: %2").arg(m_path, result.error.english());
+        << QStringLiteral("could not save the running tournament to %1: %2")
+               .arg(m_path, write.result.error.english());
     if (!m_failing)
-        emit saveFailed(m_path, result.error.text());
+        emit saveFailed(m_path, write.result.error.text());
     m_failing = true;
 }

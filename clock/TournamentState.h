@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "LevelDataContainer.h"
@@ -13,6 +14,7 @@
 #include "PropertyList.h"
 #include "RoundData.h"
 
+class QThread;
 class Seating;
 class TournamentClock;
 struct TournamentStart;
@@ -70,6 +72,10 @@ bool remove(const QString& path);
 
 // Keeps the state file of the engine's tournament up to date: at every change of state, every 30 s
 // while it runs and when the recorder goes (the app quits); the end of the tournament removes it.
+// The state is taken on the GUI thread at once; the file is written by a thread of its own, so the window
+// never waits for the disk. Writes and the removal follow one another in the order asked for; of those
+// waiting behind the one under way only the newest is done, as it holds the latest state. Going, the
+// recorder waits until the last of them is on disk.
 class TournamentRecorder final : public QObject {
     Q_OBJECT
 public:
@@ -77,6 +83,8 @@ public:
     ~TournamentRecorder() override;
 
     void saveNow();
+    // Returns once the file holds what was last saved (or is removed, when the tournament ended).
+    void finishWrites();
     // The seats saved with the tournament; they must outlive the recorder.
     void setSeating(const Seating* seating) { m_seating = seating; }
     const QString& path() const { return m_path; }
@@ -88,11 +96,19 @@ signals:
     void saveFailed(const QString& path, const QString& error); // error in the language the app speaks
 
 private:
+    struct Write;
     void onStateChanged(const RoundData& data);
+    void queue(std::shared_ptr<Write> write);
+    void start(std::shared_ptr<Write> write);
+    void writeEnded();
+    void report(const Write& write);
 
     TournamentClock& m_clock;
     QString m_path;
     const Seating* m_seating = nullptr;
     QTimer m_timer;
     bool m_failing = false;
+    QThread* m_thread = nullptr;
+    std::shared_ptr<Write> m_running; // what the thread does
+    std::shared_ptr<Write> m_next;    // what follows it
 };

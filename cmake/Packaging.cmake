@@ -15,11 +15,23 @@ while the clock runs.
 It keeps the money of the tournament: buy-ins and fees, rebuys, add-ons, a
 guaranteed prize pool and the payouts of the places paid.
 .
+It seats the players: the entries with or without names, the tables and their
+seats, a random seat draw with a printable chart, knock-outs by player with the
+finishing order and what each place won, and the moves that balance the tables
+and break them down to the final table.
+.
+It knows the chips: the chip case, the make-up of a starting stack, the
+colour-ups and chip races at the breaks, and a structure planned from the time
+the room has, with the expected end of the tournament.
+.
 The room view shows the clock in a browser on the phones and televisions of
-the local network, read-only, with a QR code to find it.
+the local network, with a QR code to find it and a page where each player finds
+their seat; a phone the director pairs can run the clock as a remote.
 .
 Blind structures are kept as named presets and edited in a table, with import,
-export and an assistant that suggests a whole structure.")
+export and an assistant that suggests a whole structure.
+.
+It speaks English, German, French, Spanish, Brazilian Portuguese and Dutch.")
 set(CPACK_STRIP_FILES ON)
 # A source package of what is checked in: no build trees, no fuzzing findings, no version control.
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -4,8 +4,11 @@
 #include <QResizeEvent>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "MoneyPanel.h"
 #include "RoomNotice.h"
+#include "TableMovesPanel.h"
 #include "ui_ClockBoard.h"
 
 namespace {
@@ -85,8 +88,11 @@ ClockBoard::ClockBoard(QWidget* parent)
         {QStringLiteral("NextBlinds"), {m_ui->tabNextBlinds}},
         {QStringLiteral("NextBreak"), {m_ui->tabNextBreak}},
         {QStringLiteral("Caption"), m_fontFields.value(QStringLiteral("Caption"))},
-        {QStringLiteral("Moves"), {m_ui->seatMovesLine}},
+        {QStringLiteral("Moves"), {}},
     };
+    m_fontFields[QStringLiteral("Moves")] = m_ui->seatMoves->labels();
+    m_movesStretch = m_ui->boardLayout->stretch(m_ui->boardLayout->indexOf(m_ui->seatMoves));
+    m_timeStretch = m_ui->boardLayout->stretch(m_ui->boardLayout->indexOf(m_ui->tabTimeTextField));
     for (const auto& [field, label] : std::as_const(m_fields))
         label->setAccessibleDescription(label->text());
     m_urgency = Urgency::Paused; // anything else, so the first call paints
@@ -150,13 +156,37 @@ void ClockBoard::showTexts(const RoundData& data)
     if (!texts.isEmpty())
         for (const auto& [field, label] : std::as_const(m_fields))
             showValue(label, texts.text(field));
+    m_movesBreaking = texts.text(RoomField::TableBreaking);
+    m_moves = texts.text(RoomField::TableMoves);
+    showTableMoves();
     m_ui->moneyPanel->showRoundData(data);
     m_notice->showRoundData(data);
     setLook(m_ui->tabRoundInfo, "onBreak", data.onBreak());
 }
 
+// The moves take the room they need from the time, the largest figure by far, so the figures around them
+// keep their places and sizes: the first row as much as the form gives it, each further row a little less.
+void ClockBoard::showTableMoves()
+{
+    TableMovesPanel* panel = m_ui->seatMoves;
+    panel->showMoves(m_movesBreaking, m_moves);
+    QBoxLayout* board = m_ui->boardLayout;
+    const int moves = panel->rows() > 0 ? m_movesStretch + (panel->rows() - 1) * MovesRowStretch : 0;
+    board->setStretch(board->indexOf(panel), std::max(1, moves));
+    board->setStretch(board->indexOf(m_ui->tabTimeTextField), m_timeStretch - moves);
+}
+
+QStringList ClockBoard::tableMoveTexts() const
+{
+    return m_ui->seatMoves->shownTexts();
+}
+
 void ClockBoard::showText(RoomField field, const QString& text)
 {
+    if (field == RoomField::TableBreaking || field == RoomField::TableMoves) {
+        (field == RoomField::TableBreaking ? m_movesBreaking : m_moves) = text;
+        showTableMoves();
+    }
     for (const auto& [shown, label] : std::as_const(m_fields))
         if (shown == field)
             showValue(label, text);
@@ -189,6 +219,9 @@ void ClockBoard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     scaleFonts();
+    // A board hardly wider than high has no room for three moves side by side.
+    m_ui->seatMoves->setColumns(width() * 4 >= height() * 5 ? TableMovesPanel::MaxColumns : 2);
+    showTableMoves();
 }
 
 // Always from the base sizes, so any sequence of resizes back to a height restores its sizes exactly.

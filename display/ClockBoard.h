@@ -53,6 +53,10 @@ public:
     // The point size of a font key now: its base size times the board's height over the base height.
     double scaledFontSize(const QString& key) const;
 
+    // The seat changes waiting as the board shows them: the table that breaks, then every place of the
+    // moves; empty while none wait.
+    QStringList tableMoveTexts() const;
+
     // The background every view of the clock shares, "#rrggbb".
     static QString backgroundColor();
 
@@ -61,6 +65,7 @@ protected:
 
 private:
     void showTexts(const RoundData& data);
+    void showTableMoves();
     void scaleFonts();
 
     std::unique_ptr<Ui::ClockBoard> m_ui;
@@ -69,4 +74,11 @@ private:
     // The figures of the board, by the room's field each shows.
     QList<QPair<RoomField, QLabel*>> m_fields;
     QHash<QString, QList<QLabel*>> m_fontFields;
+    // The room's texts of the moves the board shows, and the share of its height the form gives the moves'
+    // first row and the time; each further row of moves takes MovesRowStretch from the time.
+    QString m_movesBreaking;
+    QString m_moves;
+    int m_movesStretch = 0;
+    int m_timeStretch = 0;
+    static constexpr int MovesRowStretch = 35;
 };

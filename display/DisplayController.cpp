@@ -1,12 +1,14 @@
 #include "DisplayController.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QTimer>
 
 #include "ChromeHider.h"
 #include "ClockBoard.h"
 #include "DisplayCreator.h"
 #include "FullScreenWindow.h"
+#include "OverlayHint.h"
 #include "RepeatingTimer.h"
 #include "RoomTexts.h"
 #include "ui_DisplayWindow.h"
@@ -20,6 +22,22 @@ DisplayController::DisplayController(DisplayCreator* creator, QObject* parent)
     m_ui->setupUi(m_displayWindow.get());
     m_ui->clockBoard->setMoneyCountsShown(false);
     m_displayWindow->setDelegate(this);
+
+    // The same keys as the main window's command, which acts on the window it is given in.
+    m_menu = std::make_unique<QMenu>();
+    m_menu->setObjectName(QStringLiteral("displayMenu"));
+    m_fullScreenItem = m_menu->addAction(QString(), this, [this] { toggleFullScreen(); });
+    m_fullScreenItem->setObjectName(QStringLiteral("displayFullScreenItem"));
+    m_fullScreenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_ui->clockBoard->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->clockBoard, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { showContextMenu(m_ui->clockBoard->mapToGlobal(pos)); });
+
+    // The hint shows while the mouse moves over the window, and goes with the cursor when it rests.
+    auto* hint = new OverlayHint(tr("Full screen:\nCtrl+F or right-click"), *m_displayWindow);
+    m_windowedHider = new ChromeHider(*m_displayWindow, this);
+    m_windowedHider->setChrome({hint});
+    m_windowedHider->start();
 }
 
 DisplayController::~DisplayController()
@@ -147,6 +165,17 @@ void DisplayController::switchFullScreen(bool /*mayEnter*/)
     toggleFullScreen();
 }
 
+bool DisplayController::owns(const QWidget* window) const
+{
+    return window && (window == m_displayWindow.get() || window == m_mainWindow.data());
+}
+
+void DisplayController::showContextMenu(const QPoint& globalPos)
+{
+    m_fullScreenItem->setText(m_isFullScreen ? tr("Leave Full Screen") : tr("Full Screen"));
+    m_menu->popup(globalPos);
+}
+
 void DisplayController::enterFullScreen()
 {
     oldRect = m_displayWindow->geometry();
@@ -159,8 +188,11 @@ void DisplayController::enterFullScreen()
         fullscreen::openWindow(m_displayWindow->windowTitle(), this, screen, frame, m_ui->clockBoard);
     // The user closing it leaves full screen instead of hiding the contents with it.
     window->installEventFilter(this);
-    // Nothing but the clock on the TV: the mouse cursor hides while nobody moves it. It goes with the window.
-    (new ChromeHider(*window, window))->start();
+    // Nothing but the clock on the TV: the way back and the mouse cursor hide while nobody moves the mouse.
+    // They go with the window.
+    auto* hider = new ChromeHider(*window, window);
+    hider->setChrome({new OverlayHint(tr("Leave full screen:\nEsc or Ctrl+F"), *window)});
+    hider->start();
     m_mainWindow = window;
     m_displayWindow->setGeometry(frame);
 }

@@ -11,8 +11,11 @@
 #include "PropertyList.h"
 #include "RoundData.h"
 
+class ChromeHider;
 class ClockBoard;
 class DisplayCreator;
+class QAction;
+class QMenu;
 class QTimer;
 
 namespace Ui {
@@ -20,7 +23,8 @@ class DisplayWindow;
 }
 
 // The controller of one extra display window: shows the round data it is sent on its clock board (which
-// scales itself with its height), goes full screen and back, and fades the window out on close.
+// scales itself with its height), goes full screen and back, and fades the window out on close. Its context
+// menu and a hint in its corner (shown while the mouse moves) offer the full screen and the way back.
 class DisplayController final : public QObject, public MyPanelDelegate, public MyWindowDelegate {
     Q_OBJECT
 public:
@@ -43,6 +47,11 @@ public:
     void pauseRestart() override;
     // Enters full screen when windowed, leaves it otherwise.
     void toggleFullScreen() override;
+    // Whether the window is this display's, windowed or full screen.
+    bool owns(const QWidget* window) const;
+    // The board's context menu, as a right-click opens it.
+    void showContextMenu(const QPoint& globalPos);
+    QMenu* contextMenu() const { return m_menu.get(); }
     void bringToFront();
     // True while the display window is not shown: before its first showing and once it has closed.
     bool windowIsClosed() const;
@@ -82,6 +91,9 @@ private:
 
     std::unique_ptr<MyPanel> m_displayWindow;
     std::unique_ptr<Ui::DisplayWindow> m_ui;
+    std::unique_ptr<QMenu> m_menu;
+    QAction* m_fullScreenItem = nullptr; // in m_menu
+    ChromeHider* m_windowedHider = nullptr; // child of this
     QRect oldRect;
     QTimer* m_timer = nullptr;
     DisplayCreator* myCreator;

@@ -7,6 +7,7 @@
 #include "ChipSet.h"
 #include "MoneyFormat.h"
 #include "PayoutStructure.h"
+#include "Seating.h"
 
 using namespace std::chrono;
 
@@ -28,12 +29,23 @@ QString pair(int a, int b)
     return QStringLiteral("%1/%2").arg(roomtexts::chips(a), roomtexts::chips(b));
 }
 
-// At the last level the room is told so rather than shown nothing.
+// At the last level the room is told so rather than shown nothing; once it is over nothing comes next.
 QString nextBlinds(const RoundData& d)
 {
     if (d.hasNextLevel)
         return pair(d.nextSmallBlind, d.nextBigBlind);
+    if (d.phase == RoundData::Phase::Over)
+        return roomtexts::NoBreakLeft;
     return d.inSession() && d.hasLevel ? QCoreApplication::translate("RoomTexts", "Last level") : QString();
+}
+
+// A finished tournament shows when it finished, not the time its last level had left.
+QString timeLeft(const RoundData& d)
+{
+    if (d.phase == RoundData::Phase::Over && d.endedAt.isValid())
+        //: In place of the time left once the tournament is over: the time of day it ended.
+        return QCoreApplication::translate("RoomTexts", "Ended %1").arg(d.endedAt.toLocalTime().toString(QStringLiteral("HH:mm")));
+    return roomtexts::minutesAndSeconds(d.shownTimeLeft());
 }
 
 QString levelTitle(const RoundData& data)
@@ -57,12 +69,11 @@ QString nextBreak(const RoundData& data)
     return breakIn ? roomtexts::minutesAndSeconds(*breakIn) : roomtexts::NoBreakLeft;
 }
 
-const std::array<RoomFieldRow, 17> Fields = {{
+const std::array<RoomFieldRow, 19> Fields = {{
     {RoomField::Players, "Players", QT_TRANSLATE_NOOP("RoomTexts", "PLAYERS"),
      [](const RoundData& d) { return pair(d.playersRemaining, d.playersTotal); }, false},
     {RoomField::NextBreak, "Break", QT_TRANSLATE_NOOP("RoomTexts", "NEXT BREAK"), nextBreak, false},
-    {RoomField::TimeLeft, "LevelTime", "",
-     [](const RoundData& d) { return roomtexts::minutesAndSeconds(d.shownTimeLeft()); }, false},
+    {RoomField::TimeLeft, "LevelTime", "", timeLeft, false},
     {RoomField::AverageStack, "Stack", QT_TRANSLATE_NOOP("RoomTexts", "AVERAGE STACK"),
      [](const RoundData& d) { return roomtexts::chips(d.averageStack); }, false},
     {RoomField::Level, "Level", "", levelTitle, false},
@@ -82,10 +93,12 @@ const std::array<RoomFieldRow, 17> Fields = {{
     {RoomField::ColourUp, "ColourUp", QT_TRANSLATE_NOOP("RoomTexts", "COLOUR UP"), roomtexts::colourUp, false, true},
     {RoomField::ChipRace, "ChipRace", QT_TRANSLATE_NOOP("RoomTexts", "CHIP RACE"), roomtexts::chipRace, false, true},
     {RoomField::ExpectedEnd, "ExpectedEnd", "", roomtexts::expectedEnd, false, true},
+    {RoomField::TableBreaking, "TableBreaking", "", roomtexts::tableBreaking, false, true},
+    {RoomField::TableMoves, "TableMoves", "", roomtexts::tableMoves, false, true},
 }};
 } // namespace
 
-const std::array<RoomFieldRow, 17>& roomFields()
+const std::array<RoomFieldRow, 19>& roomFields()
 {
     return Fields;
 }
@@ -112,6 +125,10 @@ bool RoomTexts::has(RoomField field) const
     case RoomField::ColourUp:
     case RoomField::ChipRace:
         return !m_data.colourUps.isEmpty();
+    case RoomField::TableBreaking:
+        return m_data.inSession() && m_data.breakingTable > 0;
+    case RoomField::TableMoves:
+        return m_data.inSession() && !m_data.tableMoves.isEmpty();
     case RoomField::ExpectedEnd:
         return m_data.inSession() && m_data.expectedEnd.isValid() &&
                (m_reader == Reader::Director || m_data.expectedEndInRoom);
@@ -224,4 +241,24 @@ QString roomtexts::expectedEnd(const RoundData& data)
     return data.expectedEndBeyondLastLevel
                ? QCoreApplication::translate("RoomTexts", "Expected end about %1, after the last level").arg(time)
                : QCoreApplication::translate("RoomTexts", "Expected end about %1").arg(time);
+}
+
+QString roomtexts::tableBreaking(const RoundData& data)
+{
+    return data.breakingTable > 0 ? Seating::breakText(data.breakingTable) : QString();
+}
+
+QString roomtexts::tableMoves(const RoundData& data)
+{
+    QStringList lines;
+    for (const RoundTableMove& move : data.tableMoves) {
+        const Seat to{move.toTable, move.toSeat};
+        if (move.fromTable == data.breakingTable && move.fromSeat > 0)
+            //: A player of the table that breaks: his seat there, and the table and seat he goes to.
+            lines << QCoreApplication::translate("RoomTexts", "Seat %1 → Table %2, seat %3")
+                         .arg(QString::number(move.fromSeat), QString::number(to.table), QString::number(to.seat));
+        else
+            lines << Seating::moveText(move.fromTable, to);
+    }
+    return lines.join(u'\n');
 }

@@ -27,6 +27,8 @@ enum class RoomField {
     ColourUp,
     ChipRace,
     ExpectedEnd,
+    TableBreaking,
+    TableMoves,
 };
 
 // One figure: its name in the round data's dictionary and the page's JSON, the caption the room reads
@@ -41,7 +43,7 @@ struct RoomFieldRow {
 };
 
 // The table of figures, in the order of the round data's dictionary. A new figure is one row here.
-const std::array<RoomFieldRow, 17>& roomFields();
+const std::array<RoomFieldRow, 19>& roomFields();
 const RoomFieldRow& roomField(RoomField field);
 
 // The room's texts of one round data. Before the first tournament there are none.
@@ -83,4 +85,9 @@ QString colourUp(const RoundData& data);
 QString chipRace(const RoundData& data);
 // "Expected end about 23:40", local time, to the nearest five minutes; empty when nothing can be said.
 QString expectedEnd(const RoundData& data);
+// The table that breaks, "Table 4 is breaking"; empty while none does.
+QString tableBreaking(const RoundData& data);
+// The seat changes waiting, one to a line: "Seat 2 → Table 1, seat 7" for each player of the breaking
+// table, then "Table 3 → Table 1, seat 7" for each move. Empty while none waits.
+QString tableMoves(const RoundData& data);
 } // namespace roomtexts

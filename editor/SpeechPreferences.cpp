@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Languages.h"
 #include "Speech.h"
+#include "SpokenText.h"
 
 namespace {
 // A voice menu item's data: the engine and the voice's name; both empty for the default voice.
@@ -50,8 +52,9 @@ SpeechPreferences::SpeechPreferences(const Controls& controls, QObject* parent)
 
     platform::SpeechStatus& status = platform::SpeechStatus::instance();
     connect(&status, &platform::SpeechStatus::voicesListed, this,
-            [this](const QString& engine, const QStringList& voices, const QString& defaultVoice) {
-                m_listed.insert(engine, {voices, defaultVoice});
+            [this](const QString& engine, const QStringList& voices, const QString& defaultVoice,
+                   const QString& language) {
+                m_listed.insert(engine, {voices, defaultVoice, language});
                 m_cannotStart.remove(engine);
                 listVoices();
             });
@@ -81,9 +84,9 @@ SpeechPreferences::SpeechPreferences(const Controls& controls, QObject* parent)
             });
 }
 
-QString SpeechPreferences::sampleSentence()
+QString SpeechPreferences::sampleSentence(const platform::SpeechWording& wording)
 {
-    return QStringLiteral("Level five. Small blind one hundred fifty, big blind three hundred. Ante twenty-five.");
+    return spoken::levelStarted(5, 150, 300, 25, wording);
 }
 
 bool SpeechPreferences::eventFilter(QObject* watched, QEvent* event)
@@ -97,12 +100,13 @@ void SpeechPreferences::requestVoices()
 {
     for (const QString& engine : std::as_const(m_engines))
         if (!m_listed.contains(engine) && !m_cannotStart.contains(engine))
-            platform::listSpeechVoices(engine);
+            platform::listSpeechVoices(engine, m_language);
 }
 
 void SpeechPreferences::show(const Settings::Speech& speech)
 {
     m_stored = speech;
+    m_language = platform::languageInUse();
     m_engines = platform::speechEngines();
     m_ui.speakAnnouncementsButton->setChecked(speech.speak);
     m_ui.speechRateSlider->setValue(speech.rate);
@@ -195,6 +199,24 @@ QString SpeechPreferences::advice(const QString& engine) const
     return tr("Choose another voice above, then press Test Voice.");
 }
 
+// An engine without a voice for the app's language speaks English sentences instead; the director is told how to
+// have them in the room's language.
+QString SpeechPreferences::languageNote(const QString& engine) const
+{
+    const QString note = tr("The speech engine %1 has no voice for the language of the windows, so the announcements "
+                            "are spoken in English.")
+                             .arg(platform::speechEngineTitle(engine));
+    if (engine != SpeechDispatcher && m_engines.contains(SpeechDispatcher))
+        return note + QLatin1Char(' ') + tr("Choose a voice of speech-dispatcher above, then press Test Voice.");
+    if (!m_engines.contains(SpeechDispatcher))
+        return note + QLatin1Char(' ') +
+               tr("To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and "
+                  "speech-dispatcher-espeak-ng, then start Varnello again.");
+    return note + QLatin1Char(' ') +
+           tr("To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then "
+              "start Varnello again.");
+}
+
 void SpeechPreferences::showStatus()
 {
     QString status = m_problem.isEmpty() ? m_unheard : m_problem;
@@ -216,6 +238,9 @@ void SpeechPreferences::showStatus()
             line = tr("Announcements are spoken by %1 with the voice %2.").arg(title, data.value(1));
         else
             line = tr("Announcements are spoken by %1 with its default voice, %2.").arg(title, listed->defaultVoice);
+        if (status.isEmpty() && listed != m_listed.end() && listed->language != m_language &&
+            !listed->voices.isEmpty())
+            status = languageNote(engine);
     }
     m_ui.speechEngineLine->setText(line);
     m_ui.speechEngineLine->setVisible(!line.isEmpty());
@@ -224,8 +249,13 @@ void SpeechPreferences::showStatus()
         return;
     m_ui.speechStatus->setText(status);
     m_ui.speechStatus->setVisible(!status.isEmpty());
-    // A wrapped message needs the panel to grow in height, or its last lines are cut off.
+    // A wrapped message needs the panel to grow in height, or its last lines are cut off. Its height for its width
+    // is no part of the panel's minimum size: at the panel's narrowest the label is as much narrower, and it keeps
+    // the height it needs there, so the panel never shrinks to cut it off.
     if (QWidget* panel = m_ui.speechGroup->window()) {
+        panel->layout()->activate();
+        const int narrowest = std::max(1, m_ui.speechStatus->width() - (panel->width() - panel->minimumWidth()));
+        m_ui.speechStatus->setMinimumHeight(status.isEmpty() ? 0 : m_ui.speechStatus->heightForWidth(narrowest));
         panel->layout()->activate();
         panel->resize(panel->width(), std::max(panel->height(), panel->layout()->totalHeightForWidth(panel->width())));
     }
@@ -250,5 +280,6 @@ void SpeechPreferences::testVoice()
     m_unheard.clear();
     showStatus();
     const Settings::Speech speech = chosen();
-    platform::say(sampleSentence(), {speech.engine, speech.voice, speech.rate, speech.volume});
+    platform::say([](const platform::SpeechWording& wording) { return sampleSentence(wording); },
+                  {speech.engine, speech.voice, speech.rate, speech.volume, m_language});
 }

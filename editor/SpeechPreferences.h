@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "Settings.h"
+#include "SpeechWording.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,9 +14,10 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
-// The announcements group of the preferences panel: lists the voices installed once the panel is shown (not at
-// start: an engine takes time to start), shows the stored choices, says which engine and voice speak, says so
-// when speech cannot work here or an engine broke off, speaks a sample, and hands the choices back.
+// The announcements group of the preferences panel: lists the voices installed for the app's language once the
+// panel is shown (not at start: an engine takes time to start), shows the stored choices, says which engine and
+// voice speak and in which language, says so when speech cannot work here or an engine broke off, speaks a
+// sample, and hands the choices back.
 class SpeechPreferences final : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +40,7 @@ public:
     Settings::Speech chosen() const;
     void testVoice();
 
-    static QString sampleSentence();
+    static QString sampleSentence(const platform::SpeechWording& wording = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +49,7 @@ private:
     struct EngineVoices {
         QStringList voices;
         QString defaultVoice;
+        QString language; // the language they speak: the app's, or English when the engine has none for it
     };
 
     void requestVoices();
@@ -55,9 +58,11 @@ private:
     void showStatus();
     QString engineOf(const QStringList& data) const;
     QString advice(const QString& engine) const;
+    QString languageNote(const QString& engine) const;
 
     Controls m_ui;
     Settings::Speech m_stored;
+    QString m_language;                      // the app's language, which the announcements are spoken in
     QStringList m_engines;                   // installed, as the speech seam orders them
     QHash<QString, EngineVoices> m_listed;   // engines that have started
     QHash<QString, QString> m_cannotStart;   // engine -> why it cannot start

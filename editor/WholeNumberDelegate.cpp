@@ -1,5 +1,7 @@
 #include "WholeNumberDelegate.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "WholeNumberField.h"
@@ -44,4 +46,27 @@ void WholeNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
     const auto* line = static_cast<QLineEdit*>(editor);
     const QVariant typed = line->property(TypedProperty);
     model->setData(index, typed.isValid() ? typed.toString() : line->text(), Qt::EditRole);
+}
+
+bool WholeNumberDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    // Tab leaves the table from a cell being edited as it does from the table itself, keeping what was typed:
+    // going on from cell to cell would hold the keyboard inside a table of many levels.
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // The editor sits on the view's viewport.
+            QWidget* view = editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
+            emit commitData(editor);
+            emit closeEditor(editor, NoHint);
+            if (view) {
+                QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+                QCoreApplication::sendEvent(view, &again);
+            }
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }

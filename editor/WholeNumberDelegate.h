@@ -12,6 +12,9 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 signals:
     // Why the text being typed cannot be used; empty once it can.
     void typingProblem(const QString& text) const;

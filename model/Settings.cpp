@@ -354,9 +354,8 @@ QList<Row> table()
             }
             RemoteDevice device;
             device.number = int(number->toInt64());
-            device.name = name && name->isString() && !name->toString().trimmed().isEmpty()
-                              ? name->toString()
-                              : QStringLiteral("Phone %1").arg(device.number);
+            device.name = name && name->isString() && !name->toString().trimmed().isEmpty() ? name->toString()
+                                                                                             : QString();
             device.tokenHash = hash->toData();
             device.paired = paired ? paired->toDateTime() : QDateTime();
             device.lastUsed = used ? used->toDateTime() : QDateTime();

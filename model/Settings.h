@@ -48,7 +48,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(SettingSet)
 // file cannot use it to control the clock.
 struct RemoteDevice {
     int number = 0;       // given once, never reused: the first is "Phone 1"
-    QString name;         // as the director named it
+    QString name;         // as the director named it; empty until then, and shown as the app names it ("Phone 1")
     QByteArray tokenHash; // SHA-256 of the token, 32 bytes
     QDateTime paired;     // UTC
     QDateTime lastUsed;   // UTC; invalid before its first command

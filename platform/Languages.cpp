@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <map>
 #include <memory>
 
 namespace platform {
@@ -136,6 +137,25 @@ QString useLanguage(const QString& code)
     replaceTranslator(App, std::move(app));
     replaceTranslator(Qt, std::move(qt));
     return language.code;
+}
+
+QString translateInto(const QString& code, const char* context, const char* source, int n)
+{
+    // Loaded once each, as the announcements of a run ask for the same one or two languages again and again.
+    static std::map<QString, std::unique_ptr<QTranslator>> translators;
+    auto found = translators.find(code);
+    if (found == translators.end()) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral("varnello_") + languageFor(code).code, translationsDirectory()))
+            translator.reset();
+        found = translators.emplace(code, std::move(translator)).first;
+    }
+    QString text = found->second ? found->second->translate(context, source, nullptr, n) : QString();
+    if (text.isEmpty())
+        text = QString::fromUtf8(source);
+    if (n >= 0)
+        text.replace(QStringLiteral("%n"), QString::number(n));
+    return text;
 }
 
 void useEnglishPlurals()

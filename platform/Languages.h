@@ -32,6 +32,11 @@ QString useLanguage(const QString& code);
 // The code of the language the app speaks since the last useLanguage ("en" before any).
 QString languageInUse();
 
+// A text of the app in the given language, whatever language the app speaks: the announcements are worded in the
+// language of the voice that says them. n picks the plural form of a counted text; an untranslated text is
+// returned as it is in the sources.
+QString translateInto(const QString& code, const char* context, const char* source, int n = -1);
+
 // English is the source language, but its counted texts ("%n player(s)") take their two forms from a
 // translation of their own, below any other language. Every program does this at its start (EnglishPlurals.cpp).
 void useEnglishPlurals();

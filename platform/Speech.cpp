@@ -16,8 +16,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "AudioActivity.h"
+#include "Languages.h"
 #include "Log.h"
 
 namespace platform {
@@ -38,6 +40,20 @@ constexpr int StopWaitMs = 2000;
 constexpr int RetryPauseMs = 200;
 
 const QString BrokeOffReason = QStringLiteral("Audio streaming error.");
+const QString English = QStringLiteral("en");
+
+// The voices an engine has for one language.
+struct VoiceList {
+    QStringList voices;
+    QString defaultVoice;
+};
+using LanguageVoices = QHash<QString, VoiceList>; // language code -> its voices; languages without any left out
+
+struct TestEngineSetup {
+    QString name;
+    LanguageVoices voices;
+    bool readsDigits = false;
+};
 
 struct RecorderState {
     bool enabled = false;
@@ -45,8 +61,8 @@ struct RecorderState {
     QList<SpokenSentence> spoken;
     QStringList heard;
     QHash<QString, QPair<int, QString>> breakOffs; // text -> times left (-1: always), reason
-    QList<QPair<QString, QStringList>> engines = {
-        {QStringLiteral("test"), {QStringLiteral("Alice"), QStringLiteral("Bob")}}};
+    QList<TestEngineSetup> engines = {
+        {QStringLiteral("test"), {{English, {{QStringLiteral("Alice"), QStringLiteral("Bob")}, QStringLiteral("Alice")}}}}};
 };
 
 RecorderState& recorder()
@@ -57,7 +73,7 @@ RecorderState& recorder()
 
 // The events an engine reports, always on the GUI thread.
 struct EngineEvents {
-    std::function<void(const QStringList& voices, const QString& defaultVoice)> started;
+    std::function<void(const LanguageVoices& voices)> started;
     std::function<void(const QString& reason)> cannotStart;
     std::function<void()> finished;
     std::function<void(const QString& reason)> brokeOff;
@@ -74,8 +90,8 @@ public:
     }
     const QString& name() const { return m_name; }
     virtual void start() = 0;
-    // voice: a name the engine listed, or empty for its default voice.
-    virtual void say(const QString& text, const QString& voice, int rate, int volume) = 0;
+    // voice: a name the engine listed for the language, or empty for its default voice of the language.
+    virtual void say(const QString& text, const QString& voice, const QString& language, int rate, int volume) = 0;
     // Lets go of the engine; false when it does not let go within waitMs and must be left to the end of the
     // process.
     virtual bool stop(int waitMs)
@@ -103,18 +119,18 @@ public:
                 m_events.cannotStart(reason);
                 return;
             }
-            for (const auto& [engine, voices] : std::as_const(recorder().engines))
-                if (engine == m_name) {
-                    m_events.started(voices, voices.value(0));
+            for (const TestEngineSetup& engine : std::as_const(recorder().engines))
+                if (engine.name == m_name) {
+                    m_events.started(engine.voices);
                     return;
                 }
             m_events.cannotStart(QStringLiteral("the engine is not installed"));
         }();
     }
 
-    void say(const QString& text, const QString& voice, int rate, int volume) override
+    void say(const QString& text, const QString& voice, const QString& language, int rate, int volume) override
     {
-        recorder().spoken.append({text, {m_name, voice, rate, volume}});
+        recorder().spoken.append({text, {m_name, voice, rate, volume, language}});
         QTimer::singleShot(0, this, [this, text] {
             auto found = recorder().breakOffs.find(text);
             if (found != recorder().breakOffs.end() && found->first != 0) {
@@ -169,10 +185,10 @@ public:
         QMetaObject::invokeMethod(m_worker, [this] { startOnThread(); }, Qt::QueuedConnection);
     }
 
-    void say(const QString& text, const QString& voice, int rate, int volume) override
+    void say(const QString& text, const QString& voice, const QString& language, int rate, int volume) override
     {
         QMetaObject::invokeMethod(
-            m_worker, [this, text, voice, rate, volume] { sayOnThread(text, voice, rate, volume); },
+            m_worker, [this, text, voice, language, rate, volume] { sayOnThread(text, voice, language, rate, volume); },
             Qt::QueuedConnection);
     }
 
@@ -192,26 +208,46 @@ private:
             post([this, reason] { m_events.cannotStart(reason); });
             return;
         }
-        // The announcements are English: its voices only, without an engine's variants of each
-        // (speech-dispatcher lists hundreds, "English (America)+Adam" and the like).
-        QString defaultVoice;
-        for (const QLocale& locale : m_tts->availableLocales()) {
-            if (locale.language() != QLocale::English)
-                continue;
-            m_tts->setLocale(locale);
-            for (const QVoice& voice : m_tts->availableVoices())
-                if (!voice.name().contains(QLatin1Char('+')) && !m_voices.contains(voice.name())) {
-                    m_voices.insert(voice.name(), voice);
-                    m_voiceOrder.append(voice.name());
+        // The voices of the app's languages only, without an engine's variants of each (speech-dispatcher lists
+        // hundreds, "English (America)+Adam" and the like). A language's default voice is the one of its own
+        // country where there is one: Brazil's for Brazilian Portuguese, America's for English, else the
+        // engine's own choice.
+        LanguageVoices byLanguage;
+        const QList<QLocale> locales = m_tts->availableLocales();
+        for (const Language& language : languages()) {
+            const QLocale wanted(language.code == English ? QStringLiteral("en_US") : language.code);
+            VoiceList list;
+            bool ownCountry = false;
+            for (const QLocale& locale : locales) {
+                if (locale.language() != wanted.language())
+                    continue;
+                m_tts->setLocale(locale);
+                for (const QVoice& voice : m_tts->availableVoices())
+                    if (!voice.name().contains(QLatin1Char('+')) && !list.voices.contains(voice.name())) {
+                        list.voices.append(voice.name());
+                        m_voices[{language.code, voice.name()}] = {locale, voice};
+                    }
+                if (!ownCountry) {
+                    list.defaultVoice = m_tts->voice().name();
+                    ownCountry = locale.territory() == wanted.territory();
                 }
-            if (defaultVoice.isEmpty() || locale.territory() == QLocale::UnitedStates)
-                defaultVoice = m_tts->voice().name();
+            }
+            // speech-dispatcher sets a language without its country, and names its voices after both:
+            // "Portuguese (Brazil)", "Spanish (Spain)", "English (America)".
+            const QString country = wanted.territory() == QLocale::UnitedStates
+                                        ? QStringLiteral("(America")
+                                        : QLocale::territoryToString(wanted.territory());
+            for (const QString& voice : std::as_const(list.voices))
+                if (voice.contains(country)) {
+                    list.defaultVoice = voice;
+                    break;
+                }
+            if (!list.voices.contains(list.defaultVoice))
+                list.defaultVoice = list.voices.value(0);
+            if (!list.voices.isEmpty())
+                byLanguage.insert(language.code, list);
         }
-        if (m_voices.contains(QStringLiteral("English (America)")))
-            defaultVoice = QStringLiteral("English (America)");
-        if (!m_voices.contains(defaultVoice))
-            defaultVoice = m_voiceOrder.value(0);
-        m_defaultVoice = defaultVoice;
+        m_byLanguage = byLanguage;
         QObject::connect(m_tts, &QTextToSpeech::stateChanged, m_worker, [this](QTextToSpeech::State state) {
             if (!m_speaking)
                 return;
@@ -225,17 +261,22 @@ private:
                 post([this] { m_events.finished(); });
             }
         });
-        const QStringList voices = m_voiceOrder;
-        post([this, voices, defaultVoice] { m_events.started(voices, defaultVoice); });
+        post([this, byLanguage] { m_events.started(byLanguage); });
     }
 
-    void sayOnThread(const QString& text, const QString& voice, int rate, int volume)
+    void sayOnThread(const QString& text, const QString& voice, const QString& language, int rate, int volume)
     {
         if (!m_tts)
             return;
-        const QVoice chosen = m_voices.value(voice.isEmpty() ? m_defaultVoice : voice);
-        if (!chosen.name().isEmpty() && m_tts->voice() != chosen)
-            m_tts->setVoice(chosen);
+        const QString name = voice.isEmpty() ? m_byLanguage.value(language).defaultVoice : voice;
+        const auto chosen = m_voices.find({language, name});
+        if (chosen != m_voices.end()) {
+            // The language first: speech-dispatcher chooses among the voices of its language.
+            if (m_tts->locale() != chosen->second.first)
+                m_tts->setLocale(chosen->second.first);
+            if (m_tts->voice() != chosen->second.second)
+                m_tts->setVoice(chosen->second.second);
+        }
         m_tts->setRate(qBound(-10, rate, 10) / 10.0);
         m_tts->setVolume(qBound(0, volume, 100) / 100.0);
         // An engine left in Error reports no change of state for the next text: it is told at once.
@@ -253,9 +294,8 @@ private:
     // Touched on the engine's thread only.
     QObject* m_worker;
     QTextToSpeech* m_tts = nullptr;
-    QHash<QString, QVoice> m_voices;
-    QStringList m_voiceOrder;
-    QString m_defaultVoice;
+    std::map<std::pair<QString, QString>, std::pair<QLocale, QVoice>> m_voices; // (language, name) -> its locale and voice
+    LanguageVoices m_byLanguage;
     bool m_speaking = false;
 };
 
@@ -263,10 +303,22 @@ private:
 struct EngineState {
     std::unique_ptr<Engine> engine;
     enum class Start { NotYet, Starting, Started, Failed } start = Start::NotYet;
-    QStringList voices;
-    QString defaultVoice;
+    LanguageVoices voices;
+    QStringList asked; // the languages whose voices were asked for while it started
     QString failure;
     bool stuck = false; // its thread never came back from starting it
+
+    // The language its voices speak for the one wanted: that one, or English when it has no voice for it.
+    QString spokenLanguage(const QString& wanted) const
+    {
+        return voices.contains(wanted) || !voices.contains(English) ? wanted : English;
+    }
+};
+
+// An announcement waiting for its voice, or being said.
+struct Announcement {
+    SpeechText text;
+    SpeechOptions options;
 };
 
 // Everything here runs on the GUI thread; the engines speak on threads of their own.
@@ -307,25 +359,27 @@ public:
         return queue;
     }
 
-    void say(const QString& text, const SpeechOptions& options)
+    void say(const SpeechText& text, const SpeechOptions& options)
     {
-        m_waiting = SpokenSentence{text, options};
+        m_waiting = Announcement{text, options};
         schedulePump();
     }
 
-    void listVoices(const QString& name)
+    void listVoices(const QString& name, const QString& language)
     {
         EngineState* state = engineState(name);
         if (!state)
             return;
         switch (state->start) {
         case EngineState::Start::NotYet:
+            state->asked.append(language);
             startEngine(*state);
             break;
         case EngineState::Start::Starting:
-            break; // told once it has started
+            state->asked.append(language); // told once it has started
+            break;
         case EngineState::Start::Started:
-            emit SpeechStatus::instance().voicesListed(name, state->voices, state->defaultVoice);
+            tellVoices(state->engine->name(), *state, language);
             break;
         case EngineState::Start::Failed:
             emit SpeechStatus::instance().cannotStart(name, state->failure);
@@ -405,9 +459,7 @@ private:
         if (found != engines().end())
             return &found->second;
         EngineEvents events{
-            [this, name](const QStringList& voices, const QString& defaultVoice) {
-                engineStarted(name, voices, defaultVoice);
-            },
+            [this, name](const LanguageVoices& voices) { engineStarted(name, voices); },
             [this, name](const QString& reason) { engineFailed(name, reason); },
             [this, name] { finished(name); },
             [this, name](const QString& reason) { brokeOff(name, reason); },
@@ -437,11 +489,18 @@ private:
         });
     }
 
+    void tellVoices(const QString& name, const EngineState& state, const QString& wanted)
+    {
+        const QString language = state.spokenLanguage(wanted);
+        const VoiceList list = state.voices.value(language);
+        emit SpeechStatus::instance().voicesListed(name, list.voices, list.defaultVoice, language);
+    }
+
     void begin()
     {
         m_busy = true;
         m_stage = Stage::Whole;
-        m_pieces = {m_current.text};
+        m_pieces.clear();
         m_piece = 0;
         m_tries = 0;
         m_unsaid.clear();
@@ -462,8 +521,7 @@ private:
         case EngineState::Start::Starting:
             return;
         case EngineState::Start::Started:
-            logLine(QStringLiteral("Speaking: %1").arg(m_current.text));
-            sayPiece();
+            startSaying(*state);
             return;
         case EngineState::Start::Failed:
             emit SpeechStatus::instance().cannotStart(m_engine, state->failure);
@@ -472,17 +530,41 @@ private:
         }
     }
 
-    void engineStarted(const QString& name, const QStringList& voices, const QString& defaultVoice)
+    // Words the announcement for the voice that says it, and starts saying it.
+    void startSaying(const EngineState& state)
+    {
+        const QString& wanted = m_current.options.language;
+        m_language = state.spokenLanguage(wanted);
+        if (m_language != wanted)
+            logOnce(QStringLiteral("The speech engine %1 has no voice for the language %2; announcements are "
+                                   "spoken in English.")
+                        .arg(m_engine, wanted));
+        m_text = m_current.text ? m_current.text({m_language, speechReadsDigits(m_engine, m_language)}) : QString();
+        if (m_text.isEmpty()) {
+            done();
+            return;
+        }
+        m_pieces = {m_text};
+        logLine(QStringLiteral("Speaking: %1").arg(m_text));
+        sayPiece();
+    }
+
+    void engineStarted(const QString& name, const LanguageVoices& voices)
     {
         EngineState& state = engines()[name];
         state.start = EngineState::Start::Started;
         state.voices = voices;
-        state.defaultVoice = defaultVoice;
-        emit SpeechStatus::instance().voicesListed(name, voices, defaultVoice);
-        if (m_busy && m_engine == name && m_stage == Stage::Whole && m_tries == 0) {
-            logLine(QStringLiteral("Speaking: %1").arg(m_current.text));
-            sayPiece();
-        }
+        QStringList asked = std::exchange(state.asked, {});
+        const bool announcing = m_busy && m_engine == name && m_stage == Stage::Whole && m_tries == 0;
+        if (announcing)
+            asked.append(m_current.options.language);
+        if (asked.isEmpty())
+            asked.append(English);
+        asked.removeDuplicates();
+        for (const QString& language : std::as_const(asked))
+            tellVoices(name, state, language);
+        if (announcing)
+            startSaying(state);
     }
 
     void engineFailed(const QString& name, const QString& reason)
@@ -501,16 +583,17 @@ private:
         }
     }
 
-    // The chosen voice when the engine has it, else its default one.
+    // The chosen voice when the engine has it for the language spoken, else its default one for it.
     QString voiceToUse() const
     {
         const auto found = engines().find(m_engine);
         if (found == engines().end())
             return QString();
+        const VoiceList list = found->second.voices.value(m_language);
         const QString& chosen = m_current.options.voice;
-        if (!chosen.isEmpty() && found->second.voices.contains(chosen))
+        if (!chosen.isEmpty() && list.voices.contains(chosen))
             return chosen;
-        return found->second.defaultVoice;
+        return list.defaultVoice;
     }
 
     void sayPiece()
@@ -522,7 +605,7 @@ private:
         }
         ++m_attempt;
         m_textWatch.start(patience().textMs);
-        found->second.engine->say(m_pieces.at(m_piece), voiceToUse(), m_current.options.rate,
+        found->second.engine->say(m_pieces.at(m_piece), voiceToUse(), m_language, m_current.options.rate,
                                   m_current.options.volume);
     }
 
@@ -558,7 +641,7 @@ private:
         }
         if (m_stage == Stage::Whole) {
             static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
-            const QStringList sentences = m_current.text.split(sentenceEnd, Qt::SkipEmptyParts);
+            const QStringList sentences = m_text.split(sentenceEnd, Qt::SkipEmptyParts);
             if (sentences.size() > 1) {
                 logLine(QStringLiteral("The speech engine %1 broke off again (%2); saying it a sentence at a time.")
                             .arg(name, reason));
@@ -585,7 +668,7 @@ private:
     {
         const QString voice = voiceToUse();
         if (m_unsaid.isEmpty())
-            emit SpeechStatus::instance().spoken(m_engine, voice, m_current.text, m_brokeOff);
+            emit SpeechStatus::instance().spoken(m_engine, voice, m_text, m_brokeOff);
         else
             emit SpeechStatus::instance().notSaid(m_engine, voice, m_unsaid, m_reason);
         done();
@@ -618,7 +701,7 @@ private:
 
     enum class Stage { Whole, Sentences };
 
-    std::optional<SpokenSentence> m_waiting;
+    std::optional<Announcement> m_waiting;
     // The real engines are kept for the run: a second flite engine in one process never speaks.
     std::map<QString, EngineState> m_realEngines;
     std::map<QString, EngineState> m_testEngines;
@@ -633,8 +716,10 @@ private:
     bool m_soundWaitOver = false;
     bool m_pumpQueued = false;
     bool m_busy = false;
-    SpokenSentence m_current;
-    QString m_engine; // the engine saying m_current
+    Announcement m_current;
+    QString m_engine;   // the engine saying m_current
+    QString m_language; // the language it is said in
+    QString m_text;     // m_current worded for the voice
     Stage m_stage = Stage::Whole;
     QStringList m_pieces; // what m_current is said as: itself, or its sentences
     qsizetype m_piece = 0;
@@ -656,8 +741,8 @@ QStringList speechEngines()
 {
     QStringList names;
     if (recorder().enabled) {
-        for (const auto& engine : std::as_const(recorder().engines))
-            names.append(engine.first);
+        for (const TestEngineSetup& engine : std::as_const(recorder().engines))
+            names.append(engine.name);
         return names;
     }
     names = QTextToSpeech::availableEngines();
@@ -676,16 +761,35 @@ QString speechEngineTitle(const QString& engine)
     return engine == QLatin1String("speechd") ? QStringLiteral("speech-dispatcher") : engine;
 }
 
-void listSpeechVoices(const QString& engine)
+bool speechReadsDigits(const QString& engine, const QString& language)
+{
+    if (recorder().enabled) {
+        for (const TestEngineSetup& setup : std::as_const(recorder().engines))
+            if (setup.name == engine)
+                return setup.readsDigits;
+        return false;
+    }
+    // espeak-ng says "1500" as "tausendfünfhundert", "mille cinq cents", "mil quinientos". flite reads digits in
+    // English only, and engines not known here are given words, which every engine says right.
+    (void)language;
+    return engine == QLatin1String("speechd");
+}
+
+void listSpeechVoices(const QString& engine, const QString& language)
 {
     if (SpeechQueue* queue = SpeechQueue::instance())
-        queue->listVoices(engine);
+        queue->listVoices(engine, language);
+}
+
+void say(const SpeechText& text, const SpeechOptions& options)
+{
+    if (SpeechQueue* queue = SpeechQueue::instance())
+        queue->say(text, options);
 }
 
 void say(const QString& text, const SpeechOptions& options)
 {
-    if (SpeechQueue* queue = SpeechQueue::instance())
-        queue->say(text, options);
+    say([text](const SpeechWording&) { return text; }, options);
 }
 
 void setSpeechPatience(const SpeechPatience& limits)
@@ -734,7 +838,37 @@ void SpeechRecorder::clear()
 
 void SpeechRecorder::setEngines(const QList<QPair<QString, QStringList>>& engines)
 {
-    recorder().engines = engines;
+    recorder().engines.clear();
+    for (const auto& [name, voices] : engines) {
+        TestEngineSetup setup{name, {}, false};
+        if (!voices.isEmpty())
+            setup.voices.insert(English, {voices, voices.first()});
+        recorder().engines.append(setup);
+    }
+}
+
+namespace {
+TestEngineSetup& testEngine(const QString& engine)
+{
+    for (TestEngineSetup& setup : recorder().engines)
+        if (setup.name == engine)
+            return setup;
+    recorder().engines.append({engine, {}, false});
+    return recorder().engines.last();
+}
+} // namespace
+
+void SpeechRecorder::setVoices(const QString& engine, const QString& language, const QStringList& voices)
+{
+    if (voices.isEmpty())
+        testEngine(engine).voices.remove(language);
+    else
+        testEngine(engine).voices.insert(language, {voices, voices.first()});
+}
+
+void SpeechRecorder::setReadsDigits(const QString& engine, bool readsDigits)
+{
+    testEngine(engine).readsDigits = readsDigits;
 }
 
 void SpeechRecorder::breakOffOn(const QString& text, int times, const QString& reason)

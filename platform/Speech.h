@@ -6,30 +6,47 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "SpeechWording.h"
+
 namespace platform {
 
-// How an announcement is spoken. No engine or voice named: the first engine installed, with its own default voice.
+// How an announcement is spoken. No engine or voice named: the first engine installed, with its own default voice
+// for the language.
 struct SpeechOptions {
     QString engine;
     QString voice;
     int rate = 0;     // -10 slowest to 10 fastest; 0 is the voice's own pace
     int volume = 100; // 0 to 100
+    // The room's language, a code of platform/Languages. An engine without a voice for it speaks English.
+    QString language = QStringLiteral("en");
     bool operator==(const SpeechOptions&) const = default;
 };
+
+// An announcement that is worded once it is known which voice says it: in its language, numbers as it reads
+// them best.
+using SpeechText = std::function<QString(const SpeechWording&)>;
 
 // The speech engines installed, the steadiest first (speech-dispatcher before flite). Loads none of them.
 QStringList speechEngines();
 // The name the director knows an engine by: "speechd" is "speech-dispatcher".
 QString speechEngineTitle(const QString& engine);
 
-// Starts an engine off the GUI thread if it is not running yet and tells its voices through
+// Whether an engine reads numbers written in digits well in a language (speech-dispatcher's espeak-ng does, in
+// each of the app's languages); where it does not, they are written in words.
+bool speechReadsDigits(const QString& engine, const QString& language);
+
+// Starts an engine off the GUI thread if it is not running yet and tells its voices for the language through
 // SpeechStatus::voicesListed, or why it cannot start through SpeechStatus::cannotStart.
-void listSpeechVoices(const QString& engine);
+void listSpeechVoices(const QString& engine, const QString& language = QStringLiteral("en"));
 
 // Queues an announcement and returns at once. It is spoken whole once every sound playing has finished and
 // what is being said has been said; an announcement still waiting is replaced, as it no longer tells what is
 // happening. An engine is started at its first announcement, never before. When the engine breaks off, the
 // announcement is said again whole, and then sentence by sentence; what still was not said is told.
+void say(const SpeechText& text, const SpeechOptions& options = {});
+// A text that reads the same for every voice.
 void say(const QString& text, const SpeechOptions& options = {});
 
 // How long an engine is waited for before it counts as broken off (a text) or as unable to start.
@@ -47,8 +64,10 @@ public:
     static SpeechStatus& instance();
 
 signals:
-    // The voices an engine speaks English with; defaultVoice is the one used when none is chosen.
-    void voicesListed(const QString& engine, const QStringList& voices, const QString& defaultVoice);
+    // The voices an engine speaks a language with; defaultVoice is the one used when none is chosen. language is
+    // the one asked for, or "en" when the engine has no voice for it and speaks English instead.
+    void voicesListed(const QString& engine, const QStringList& voices, const QString& defaultVoice,
+                      const QString& language);
     void cannotStart(const QString& engine, const QString& reason);
     // The whole announcement was said; brokeOff: only after the engine had broken off and started again.
     void spoken(const QString& engine, const QString& voice, const QString& text, bool brokeOff);
@@ -75,8 +94,12 @@ public:
     static QStringList heardTexts();
     static void clear();
     // The engines and voices the recorder stands in for; by default one engine "test" with "Alice" and "Bob",
-    // whose default voice is the first.
+    // whose default voice is the first. These voices speak English.
     static void setEngines(const QList<QPair<QString, QStringList>>& engines);
+    // An engine's voices for another language (the first is its default), and whether it reads digits well in
+    // every language; by default a test engine reads them in none.
+    static void setVoices(const QString& engine, const QString& language, const QStringList& voices);
+    static void setReadsDigits(const QString& engine, bool readsDigits);
     // The engine breaks off on this exact text the given number of times (-1: always) with the reason given.
     static void breakOffOn(const QString& text, int times = -1,
                            const QString& reason = QStringLiteral("Audio streaming error."));

@@ -483,14 +483,6 @@
         <translation>Ein Add-on in den Preispool und die Chips im Spiel zählen; der Pfeil bietet „Add-on zurücknehmen“ an</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Uhr zeigen</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Die Uhr zeigen</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 Der Pfeil bietet das Zurücknehmen an.</translation>
     </message>
@@ -531,6 +523,29 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     <message>
         <source>Estimated from the players left, the chips in play and the levels to come</source>
         <translation>Geschätzt aus den verbliebenen Spielern, den Chips im Spiel und den kommenden Stufen</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayController</name>
+    <message>
+        <source>Full screen:
+Ctrl+F or right-click</source>
+        <translation>Vollbild:
+Strg+F oder Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Leave full screen:
+Esc or Ctrl+F</source>
+        <translation>Vollbild verlassen:
+Esc oder Strg+F</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1956,18 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>Export Seating Chart</source>
         <translation>Sitzplan exportieren</translation>
     </message>
+    <message>
+        <source>Entries without names</source>
+        <translation>Einträge ohne Namen</translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold</source>
+        <translation>Einen Tisch auflösen, wenn die anderen halten</translation>
+    </message>
+    <message>
+        <source>Breaking order</source>
+        <translation>Reihenfolge der Auflösung</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -2908,14 +2935,6 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <translation>Eintrag %1 hinzugefügt</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Anhalten</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Fortsetzen</translation>
-    </message>
-    <message>
         <source>%1 is not possible now.</source>
         <translation>„%1“ ist jetzt nicht möglich.</translation>
     </message>
@@ -3098,6 +3117,10 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>No phone is paired.</source>
         <translation>Kein Telefon ist gekoppelt.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3327,154 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>Keine Nachricht von der Uhr: Verbindung verloren. Neue Verbindung wird hergestellt…</translation>
     </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Varnello-Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Ausscheiden</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Ausscheiden zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Rebuy hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Add-on hinzufügen</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 Min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 Min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Vorherige Stufe</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Nächste Stufe</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Noch einmal tippen: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Ausscheiden: Platz (Tisch-Platz), Eintragsnummer oder Name</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 oder ein Name</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>Tisch %1, Platz %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>ohne Platz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Raumansicht</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Gekoppelt als %1. Jeder Befehl von hier wird am Computer der Uhr angezeigt.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Verbunden als %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Dieses Telefon ist nicht gekoppelt: Es kann die Uhr nur ansehen. Um sie zu bedienen, am Computer der Uhr mit Turnier &gt; Fernbedienung koppeln… einen Kopplungscode zeigen und ihn scannen.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Meinen Platz finden</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Ihre Eintragsnummer</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Ihr Name oder Ihre Eintragsnummer</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Zurück zur Uhr</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>Die Plätze sind noch nicht ausgelost.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>Kein Platz gefunden.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Prüfen Sie, wie Ihr Name geschrieben ist oder welche Nummer auf Ihrer Eintragskarte steht, oder fragen Sie die Turnierleitung.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Geben Sie die Nummer auf Ihrer Eintragskarte ein oder fragen Sie die Turnierleitung.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Tisch %1, Platz %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (Eintrag %2): Tisch %3, Platz %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Eintrag %1: Tisch %2, Platz %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Ihr Tisch wird aufgelöst: Die Turnierleitung gibt Ihnen einen neuen Platz.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Ein Spieler Ihres Tisches wechselt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -3416,6 +3587,16 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>Expected end about %1</source>
         <translation>Erwartetes Ende etwa %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Beendet %1</translation>
+    </message>
+    <message>
+        <source>Seat %1 → Table %2, seat %3</source>
+        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
+        <translation>Platz %1 → Tisch %2, Platz %3</translation>
     </message>
 </context>
 <context>
@@ -3690,10 +3871,6 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>Players</source>
         <translation>Spieler</translation>
-    </message>
-    <message>
-        <source>Table moves</source>
-        <translation>Tischwechsel</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4616,6 +4793,92 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation>Ansagen spricht %1 mit seiner Standardstimme, %2.</translation>
     </message>
+    <message>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>Die Sprachausgabe %1 hat keine deutsche Stimme, daher werden die Ansagen auf Englisch gesprochen.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Um sie auf Deutsch zu hören, installieren Sie die Pakete qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng und starten Sie Varnello dann neu.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Um sie auf Deutsch zu hören, installieren Sie das Paket speech-dispatcher-espeak-ng und starten Sie Varnello dann neu.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 Minute</numerusform>
+            <numerusform>%1 Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 Sekunde</numerusform>
+            <numerusform>%1 Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Stufe %1. Small Blind %2, Big Blind %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Pause.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Pause, %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>Die Pause ist vorbei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Noch %1 in dieser Stufe.</numerusform>
+            <numerusform>Noch %1 in dieser Stufe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>Das Turnier ist beendet.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>Der Finaltisch bildet sich an Tisch %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>die Chips zu %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>die Chips zu %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Color-up: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4830,6 +5093,25 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     </message>
 </context>
 <context>
+    <name>TableMovesPanel</name>
+    <message>
+        <source>Table breaking</source>
+        <translation>Tisch wird aufgelöst</translation>
+    </message>
+    <message>
+        <source>Table move</source>
+        <translation>Tischwechsel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
+        <translation>
+            <numerusform>%n weiterer</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TournamentState</name>
     <message>
         <source>“%1” is missing or not a number</source>
@@ -4991,10 +5273,6 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
-        <translation>Der Finaltisch bildet sich an Tisch %1.</translation>
     </message>
     <message>
         <source>Room view</source>

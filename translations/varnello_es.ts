@@ -483,14 +483,6 @@
         <translation>Sumar un add-on al bote de premios y a las fichas en juego; la flecha ofrece Deshacer add-on</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Mostrar reloj</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Mostrar el reloj</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 La flecha ofrece deshacerlo.</translation>
     </message>
@@ -531,6 +523,29 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     <message>
         <source>Estimated from the players left, the chips in play and the levels to come</source>
         <translation>Calculado a partir de los jugadores que quedan, las fichas en juego y los niveles que faltan</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayController</name>
+    <message>
+        <source>Full screen:
+Ctrl+F or right-click</source>
+        <translation>Pantalla completa:
+Ctrl+F o clic derecho</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Leave full screen:
+Esc or Ctrl+F</source>
+        <translation>Salir de pantalla completa:
+Esc o Ctrl+F</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1956,18 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>Export Seating Chart</source>
         <translation>Exportar plano de asientos</translation>
     </message>
+    <message>
+        <source>Entries without names</source>
+        <translation>Entradas sin nombre</translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold</source>
+        <translation>Romper una mesa cuando en las demás quepan</translation>
+    </message>
+    <message>
+        <source>Breaking order</source>
+        <translation>Orden de rotura</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -2908,14 +2935,6 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <translation>Entrada %1 añadida</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Reanudar</translation>
-    </message>
-    <message>
         <source>%1 is not possible now.</source>
         <translation>«%1» no es posible ahora.</translation>
     </message>
@@ -3098,6 +3117,10 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>No phone is paired.</source>
         <translation>No hay ningún móvil vinculado.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>todavía no</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3327,154 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>El reloj no responde: se ha perdido la conexión. Reconectando…</translation>
     </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Mando Varnello</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Mando a distancia</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Deshacer eliminación</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Añadir entrada</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Añadir recompra</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Añadir add-on</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Nivel anterior</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Nivel siguiente</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Toque otra vez: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Eliminar: asiento (mesa-asiento), número de entrada o nombre</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 o un nombre</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>mesa %1, asiento %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>sin asiento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Vista de sala</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Vinculado como %1. Cada orden dada desde aquí se muestra en el ordenador del reloj.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Conectado como %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Este móvil no está vinculado: solo puede ver el reloj. Para controlarlo, muestre un código de vinculación con Torneo &gt; Vincular un mando… en el ordenador del reloj y escanéelo.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Buscar mi asiento</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Su número de entrada</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Su nombre o número de entrada</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Volver al reloj</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>Los asientos aún no se han sorteado.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>No se ha encontrado ningún asiento.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Compruebe cómo está escrito su nombre o el número de su tarjeta de entrada, o pregunte al director del torneo.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Escriba el número de su tarjeta de entrada, o pregunte al director del torneo.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Mesa %1, asiento %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (entrada %2): mesa %3, asiento %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Entrada %1: mesa %2, asiento %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Su mesa se rompe: el director del torneo le dará un asiento nuevo.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Un jugador de su mesa cambia de sitio: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -3416,6 +3587,16 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>Expected end about %1</source>
         <translation>Final previsto hacia las %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Terminó a las %1</translation>
+    </message>
+    <message>
+        <source>Seat %1 → Table %2, seat %3</source>
+        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
+        <translation>Asiento %1 → Mesa %2, asiento %3</translation>
     </message>
 </context>
 <context>
@@ -3690,10 +3871,6 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>Players</source>
         <translation>Jugadores</translation>
-    </message>
-    <message>
-        <source>Table moves</source>
-        <translation>Cambios de mesa</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4616,6 +4793,92 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation>Los avisos los dice %1 con su voz predeterminada, %2.</translation>
     </message>
+    <message>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>El motor de voz %1 no tiene voz en español, así que los anuncios se dicen en inglés.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Para oírlos en español, instale los paquetes qt6-speech-speechd-plugin y speech-dispatcher-espeak-ng y vuelva a iniciar Varnello.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Para oírlos en español, instale el paquete speech-dispatcher-espeak-ng y vuelva a iniciar Varnello.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Nivel %1. Ciega pequeña %2, ciega grande %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Descanso.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Descanso de %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>El descanso ha terminado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Queda %1 en este nivel.</numerusform>
+            <numerusform>Quedan %1 en este nivel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>El torneo ha terminado.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>La mesa final se forma en la mesa %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>las fichas de %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>las fichas de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Cambio de fichas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4830,6 +5093,25 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     </message>
 </context>
 <context>
+    <name>TableMovesPanel</name>
+    <message>
+        <source>Table breaking</source>
+        <translation>Mesa que se rompe</translation>
+    </message>
+    <message>
+        <source>Table move</source>
+        <translation>Cambio de mesa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TournamentState</name>
     <message>
         <source>“%1” is missing or not a number</source>
@@ -4991,10 +5273,6 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
-        <translation>La mesa final se forma en la mesa %1.</translation>
     </message>
     <message>
         <source>Room view</source>

@@ -483,14 +483,6 @@
         <translation>Compter un add-on dans le prize pool et les jetons en jeu&#xa0;; la flèche propose Annuler l’add-on</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Afficher l’horloge</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Afficher l’horloge</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 La flèche propose l’annulation.</translation>
     </message>
@@ -531,6 +523,29 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     <message>
         <source>Estimated from the players left, the chips in play and the levels to come</source>
         <translation>Estimée d’après les joueurs restants, les jetons en jeu et les niveaux à venir</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayController</name>
+    <message>
+        <source>Full screen:
+Ctrl+F or right-click</source>
+        <translation>Plein écran&#xa0;:
+Ctrl+F ou clic droit</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Leave full screen:
+Esc or Ctrl+F</source>
+        <translation>Quitter le plein écran&#xa0;:
+Échap ou Ctrl+F</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1956,18 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>Export Seating Chart</source>
         <translation>Exporter le plan des tables</translation>
     </message>
+    <message>
+        <source>Entries without names</source>
+        <translation>Entrées sans nom</translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold</source>
+        <translation>Casser une table quand les autres ont</translation>
+    </message>
+    <message>
+        <source>Breaking order</source>
+        <translation>Ordre de casse</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -2908,14 +2935,6 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <translation>Entrée %1 ajoutée</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Suspendre</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Reprendre</translation>
-    </message>
-    <message>
         <source>%1 is not possible now.</source>
         <translation>« %1 » n’est pas possible maintenant.</translation>
     </message>
@@ -3098,6 +3117,10 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>No phone is paired.</source>
         <translation>Aucun téléphone n’est associé.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3327,154 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>Aucune nouvelle de l’horloge&#xa0;: connexion perdue. Reconnexion…</translation>
     </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Télécommande Varnello</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Suspendre</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Éliminer</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Annuler l’élimination</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Ajouter une recave</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Ajouter un add-on</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Niveau précédent</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Touchez encore&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Éliminer&#xa0;: siège (table-siège), numéro d’entrée ou nom</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 ou un nom</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>table %1, siège %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>sans siège</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Affichage salle</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Associé en tant que %1. Chaque commande donnée ici s’affiche sur l’ordinateur de l’horloge.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Connecté en tant que %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Ce téléphone n’est pas associé&#xa0;: il peut seulement regarder l’horloge. Pour la piloter, affichez un code d’association avec Tournoi &gt; Associer une télécommande… sur l’ordinateur de l’horloge et scannez-le.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Trouver mon siège</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Votre numéro d’entrée</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Votre nom ou numéro d’entrée</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Retour à l’horloge</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>Les sièges ne sont pas encore tirés au sort.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>Aucun siège trouvé.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Vérifiez l’orthographe de votre nom ou le numéro de votre carte d’entrée, ou demandez au directeur du tournoi.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Tapez le numéro de votre carte d’entrée, ou demandez au directeur du tournoi.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Table %1, siège %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (entrée %2)&#xa0;: table %3, siège %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Entrée %1&#xa0;: table %2, siège %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Votre table casse&#xa0;: le directeur du tournoi vous donnera un nouveau siège.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Un joueur de votre table change de place&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -3416,6 +3587,16 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>Expected end about %1</source>
         <translation>Fin prévue vers %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Terminé à %1</translation>
+    </message>
+    <message>
+        <source>Seat %1 → Table %2, seat %3</source>
+        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
+        <translation>Siège %1 → table %2, siège %3</translation>
     </message>
 </context>
 <context>
@@ -3690,10 +3871,6 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>Players</source>
         <translation>Joueurs</translation>
-    </message>
-    <message>
-        <source>Table moves</source>
-        <translation>Changements de table</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4616,6 +4793,92 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation>Les annonces sont dites par %1 avec sa voix par défaut, %2.</translation>
     </message>
+    <message>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>Le moteur vocal %1 n’a pas de voix française, les annonces sont donc dites en anglais.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Pour les entendre en français, installez les paquets qt6-speech-speechd-plugin et speech-dispatcher-espeak-ng, puis redémarrez Varnello.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Pour les entendre en français, installez le paquet speech-dispatcher-espeak-ng, puis redémarrez Varnello.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Niveau %1. Petite blinde %2, grosse blinde %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Pause.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Pause de %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>La pause est terminée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Il reste %1 dans ce niveau.</numerusform>
+            <numerusform>Il reste %1 dans ce niveau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>Le tournoi est terminé.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>La table finale se forme à la table %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>les jetons de %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>les jetons de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Retrait des jetons : %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4830,6 +5093,25 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
 </context>
 <context>
+    <name>TableMovesPanel</name>
+    <message>
+        <source>Table breaking</source>
+        <translation>Table qui casse</translation>
+    </message>
+    <message>
+        <source>Table move</source>
+        <translation>Changement de table</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
+        <translation>
+            <numerusform>%n de plus</numerusform>
+            <numerusform>%n de plus</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TournamentState</name>
     <message>
         <source>“%1” is missing or not a number</source>
@@ -4991,10 +5273,6 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
-        <translation>La table finale se forme à la table %1.</translation>
     </message>
     <message>
         <source>Room view</source>

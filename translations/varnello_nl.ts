@@ -483,14 +483,6 @@
         <translation>Eén add-on meetellen in de prijzenpot en de fiches in het spel; de pijl biedt Add-on ongedaan maken</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Klok tonen</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>De klok tonen</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 De pijl biedt het ongedaan maken.</translation>
     </message>
@@ -531,6 +523,29 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     <message>
         <source>Estimated from the players left, the chips in play and the levels to come</source>
         <translation>Geschat uit de resterende spelers, de fiches in het spel en de komende niveaus</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayController</name>
+    <message>
+        <source>Full screen:
+Ctrl+F or right-click</source>
+        <translation>Volledig scherm:
+Ctrl+F of rechtsklik</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Volledig scherm verlaten</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Leave full screen:
+Esc or Ctrl+F</source>
+        <translation>Volledig scherm verlaten:
+Esc of Ctrl+F</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1956,18 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>Export Seating Chart</source>
         <translation>Tafelindeling exporteren</translation>
     </message>
+    <message>
+        <source>Entries without names</source>
+        <translation>Inschrijvingen zonder naam</translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold</source>
+        <translation>Een tafel opheffen als de andere bevatten</translation>
+    </message>
+    <message>
+        <source>Breaking order</source>
+        <translation>Volgorde van opheffen</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -2908,14 +2935,6 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <translation>Inschrijving %1 toegevoegd</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pauzeren</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Hervatten</translation>
-    </message>
-    <message>
         <source>%1 is not possible now.</source>
         <translation>‘%1’ is nu niet mogelijk.</translation>
     </message>
@@ -3098,6 +3117,10 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>No phone is paired.</source>
         <translation>Er is geen telefoon gekoppeld.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>nog niet</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3327,154 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>Geen bericht van de klok: verbinding verbroken. Opnieuw verbinden…</translation>
     </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Varnello-afstandsbediening</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Afstandsbediening</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Hervatten</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Uitschakelen ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Inschrijving toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Rebuy toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Add-on toevoegen</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Vorig niveau</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Volgend niveau</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Tik nogmaals: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Uitschakelen: stoel (tafel-stoel), inschrijvingsnummer of naam</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 of een naam</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>tafel %1, stoel %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>zonder stoel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Zaalweergave</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Verzenden…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Gekoppeld als %1. Elke opdracht van hier wordt op de computer van de klok getoond.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Verbonden als %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Deze telefoon is niet gekoppeld: hij kan de klok alleen bekijken. Om haar te bedienen: toon een koppelcode met Toernooi &gt; Afstandsbediening koppelen… op de computer van de klok en scan hem.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Mijn stoel vinden</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Uw inschrijvingsnummer</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Uw naam of inschrijvingsnummer</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Terug naar de klok</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>De stoelen zijn nog niet geloot.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>Geen stoel gevonden.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Controleer hoe uw naam gespeld is of het nummer op uw inschrijvingskaart, of vraag het de toernooileider.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Typ het nummer op uw inschrijvingskaart, of vraag het de toernooileider.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Tafel %1, stoel %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (inschrijving %2): tafel %3, stoel %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Inschrijving %1: tafel %2, stoel %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Uw tafel wordt opgeheven: de toernooileider geeft u een nieuwe stoel.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Een speler van uw tafel verhuist: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -3416,6 +3587,16 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>Expected end about %1</source>
         <translation>Verwacht einde rond %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Afgelopen om %1</translation>
+    </message>
+    <message>
+        <source>Seat %1 → Table %2, seat %3</source>
+        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
+        <translation>Stoel %1 → Tafel %2, stoel %3</translation>
     </message>
 </context>
 <context>
@@ -3690,10 +3871,6 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>Players</source>
         <translation>Spelers</translation>
-    </message>
-    <message>
-        <source>Table moves</source>
-        <translation>Tafelwissels</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4616,6 +4793,92 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation>Aankondigingen worden uitgesproken door %1 met zijn standaardstem, %2.</translation>
     </message>
+    <message>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>De spraakengine %1 heeft geen Nederlandse stem, dus de aankondigingen worden in het Engels uitgesproken.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Installeer de pakketten qt6-speech-speechd-plugin en speech-dispatcher-espeak-ng om ze in het Nederlands te horen en start Varnello daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Installeer het pakket speech-dispatcher-espeak-ng om ze in het Nederlands te horen en start Varnello daarna opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuut</numerusform>
+            <numerusform>%1 minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Niveau %1. Small blind %2, big blind %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Pauze.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Pauze van %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>De pauze is voorbij.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Nog %1 in dit niveau.</numerusform>
+            <numerusform>Nog %1 in dit niveau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>Het toernooi is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>De finaletafel wordt gevormd aan tafel %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>de fiches van %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>de fiches van %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Inwisseling: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4830,6 +5093,25 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     </message>
 </context>
 <context>
+    <name>TableMovesPanel</name>
+    <message>
+        <source>Table breaking</source>
+        <translation>Tafel wordt opgeheven</translation>
+    </message>
+    <message>
+        <source>Table move</source>
+        <translation>Tafelwissel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
+        <translation>
+            <numerusform>nog %n</numerusform>
+            <numerusform>nog %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TournamentState</name>
     <message>
         <source>“%1” is missing or not a number</source>
@@ -4991,10 +5273,6 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
-        <translation>De finaletafel wordt gevormd aan tafel %1.</translation>
     </message>
     <message>
         <source>Room view</source>

@@ -483,14 +483,6 @@
         <translation>Contar um add-on na premiação e nas fichas em jogo; a seta oferece Desfazer add-on</translation>
     </message>
     <message>
-        <source>Show Clock</source>
-        <translation>Mostrar relógio</translation>
-    </message>
-    <message>
-        <source>Show the clock</source>
-        <translation>Mostrar o relógio</translation>
-    </message>
-    <message>
         <source>%1 The arrow offers the undo.</source>
         <translation>%1 A seta oferece desfazer.</translation>
     </message>
@@ -531,6 +523,29 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
     <message>
         <source>Estimated from the players left, the chips in play and the levels to come</source>
         <translation>Estimado a partir dos jogadores restantes, das fichas em jogo e dos níveis por vir</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayController</name>
+    <message>
+        <source>Full screen:
+Ctrl+F or right-click</source>
+        <translation>Tela cheia:
+Ctrl+F ou clique direito</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Sair da tela cheia</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Leave full screen:
+Esc or Ctrl+F</source>
+        <translation>Sair da tela cheia:
+Esc ou Ctrl+F</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1956,18 @@ QToolButton::menu-button { border-left: 1px solid #364252; width: 18px; }</trans
         <source>Export Seating Chart</source>
         <translation>Exportar mapa de assentos</translation>
     </message>
+    <message>
+        <source>Entries without names</source>
+        <translation>Entradas sem nome</translation>
+    </message>
+    <message>
+        <source>Break a table when the others hold</source>
+        <translation>Fechar uma mesa quando as outras tiverem</translation>
+    </message>
+    <message>
+        <source>Breaking order</source>
+        <translation>Ordem de fechamento</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesController</name>
@@ -2908,14 +2935,6 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <translation>Entrada %1 adicionada</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Retomar</translation>
-    </message>
-    <message>
         <source>%1 is not possible now.</source>
         <translation>“%1” não é possível agora.</translation>
     </message>
@@ -3098,6 +3117,10 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>No phone is paired.</source>
         <translation>Nenhum celular pareado.</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>ainda não</translation>
     </message>
 </context>
 <context>
@@ -3304,6 +3327,154 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <source>No word from the clock: connection lost. Reconnecting…</source>
         <translation>Sem notícias do relógio: conexão perdida. Reconectando…</translation>
     </message>
+    <message>
+        <source>Varnello Remote</source>
+        <translation>Controle remoto Varnello</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Controle remoto</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Knock Out</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Undo Knock Out</source>
+        <translation>Desfazer eliminação</translation>
+    </message>
+    <message>
+        <source>Add Entry</source>
+        <translation>Adicionar entrada</translation>
+    </message>
+    <message>
+        <source>Add Rebuy</source>
+        <translation>Adicionar rebuy</translation>
+    </message>
+    <message>
+        <source>Add Add-On</source>
+        <translation>Adicionar add-on</translation>
+    </message>
+    <message>
+        <source>−1 Min</source>
+        <translation>−1 min</translation>
+    </message>
+    <message>
+        <source>+1 Min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Previous Level</source>
+        <translation>Nível anterior</translation>
+    </message>
+    <message>
+        <source>Next Level</source>
+        <translation>Próximo nível</translation>
+    </message>
+    <message>
+        <source>Tap again: %1</source>
+        <translation>Toque de novo: %1</translation>
+    </message>
+    <message>
+        <source>Knock out: seat (table-seat), entry number or name</source>
+        <translation>Eliminar: assento (mesa-assento), número de entrada ou nome</translation>
+    </message>
+    <message>
+        <source>3-5, #12 or a name</source>
+        <translation>3-5, #12 ou um nome</translation>
+    </message>
+    <message>
+        <source>table %1, seat %2</source>
+        <translation>mesa %1, assento %2</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>sem assento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Room view</source>
+        <translation>Visão da sala</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>Paired as %1. Every command here is shown on the clock&apos;s computer.</source>
+        <translation>Pareado como %1. Cada comando dado daqui aparece no computador do relógio.</translation>
+    </message>
+    <message>
+        <source>Connected as %1.</source>
+        <translation>Conectado como %1.</translation>
+    </message>
+    <message>
+        <source>This phone is not paired: it can only watch the clock. To control it, show a pairing code with Tournament &gt; Pair a Remote… on the clock&apos;s computer and scan it.</source>
+        <translation>Este celular não está pareado: ele só pode acompanhar o relógio. Para controlá-lo, mostre um código de pareamento com Torneio &gt; Parear controle remoto… no computador do relógio e escaneie-o.</translation>
+    </message>
+    <message>
+        <source>Find My Seat</source>
+        <translation>Encontrar meu assento</translation>
+    </message>
+    <message>
+        <source>Your entry number</source>
+        <translation>Seu número de entrada</translation>
+    </message>
+    <message>
+        <source>Your name or entry number</source>
+        <translation>Seu nome ou número de entrada</translation>
+    </message>
+    <message>
+        <source>Back to the clock</source>
+        <translation>Voltar ao relógio</translation>
+    </message>
+    <message>
+        <source>The seats are not drawn yet.</source>
+        <translation>Os assentos ainda não foram sorteados.</translation>
+    </message>
+    <message>
+        <source>No seat found.</source>
+        <translation>Nenhum assento encontrado.</translation>
+    </message>
+    <message>
+        <source>Check how your name is spelt or the number on your entry card, or ask the director.</source>
+        <translation>Confira como seu nome está escrito ou o número no seu cartão de entrada, ou pergunte ao diretor do torneio.</translation>
+    </message>
+    <message>
+        <source>Type the number on your entry card, or ask the director.</source>
+        <translation>Digite o número do seu cartão de entrada, ou pergunte ao diretor do torneio.</translation>
+    </message>
+    <message>
+        <source>Table %1, seat %2</source>
+        <translation>Mesa %1, assento %2</translation>
+    </message>
+    <message>
+        <source>%1 (entry %2): table %3, seat %4</source>
+        <translation>%1 (entrada %2): mesa %3, assento %4</translation>
+    </message>
+    <message>
+        <source>Entry %1: table %2, seat %3</source>
+        <translation>Entrada %1: mesa %2, assento %3</translation>
+    </message>
+    <message>
+        <source>Your table is breaking: the director will give you a new seat.</source>
+        <translation>Sua mesa está fechando: o diretor do torneio vai lhe dar um novo assento.</translation>
+    </message>
+    <message>
+        <source>A player of your table moves: %1.</source>
+        <translation>Um jogador da sua mesa muda de lugar: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -3416,6 +3587,16 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>Expected end about %1</source>
         <translation>Término previsto por volta de %1</translation>
+    </message>
+    <message>
+        <source>Ended %1</source>
+        <extracomment>In place of the time left once the tournament is over: the time of day it ended.</extracomment>
+        <translation>Terminou às %1</translation>
+    </message>
+    <message>
+        <source>Seat %1 → Table %2, seat %3</source>
+        <extracomment>A player of the table that breaks: his seat there, and the table and seat he goes to.</extracomment>
+        <translation>Assento %1 → Mesa %2, assento %3</translation>
     </message>
 </context>
 <context>
@@ -3690,10 +3871,6 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>Players</source>
         <translation>Jogadores</translation>
-    </message>
-    <message>
-        <source>Table moves</source>
-        <translation>Trocas de mesa</translation>
     </message>
     <message>
         <source>Draw Seats</source>
@@ -4616,6 +4793,92 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <source>Announcements are spoken by %1 with its default voice, %2.</source>
         <translation>Os anúncios são falados por %1 com a voz padrão dele, %2.</translation>
     </message>
+    <message>
+        <source>The speech engine %1 has no voice for the language of the windows, so the announcements are spoken in English.</source>
+        <translation>O mecanismo de voz %1 não tem voz em português, então os anúncios são falados em inglês.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Para ouvi-los em português, instale os pacotes qt6-speech-speechd-plugin e speech-dispatcher-espeak-ng e inicie o Varnello novamente.</translation>
+    </message>
+    <message>
+        <source>To hear them in the language of the windows, install the package speech-dispatcher-espeak-ng, then start Varnello again.</source>
+        <translation>Para ouvi-los em português, instale o pacote speech-dispatcher-espeak-ng e inicie o Varnello novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message numerus="yes">
+        <source>%1 minute(s)</source>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 second(s)</source>
+        <translation>
+            <numerusform>%1 segundo</numerusform>
+            <numerusform>%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time of minutes and seconds: &quot;one minute thirty seconds&quot;</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Level %1. Small blind %2, big blind %3.</source>
+        <translation>Nível %1. Small blind %2, big blind %3.</translation>
+    </message>
+    <message>
+        <source>Ante %1.</source>
+        <translation>Ante %1.</translation>
+    </message>
+    <message>
+        <source>Break.</source>
+        <translation>Intervalo.</translation>
+    </message>
+    <message>
+        <source>Break, %1.</source>
+        <translation>Intervalo de %1.</translation>
+    </message>
+    <message>
+        <source>The break is over.</source>
+        <translation>O intervalo acabou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this level.</source>
+        <translation>
+            <numerusform>Falta %1 neste nível.</numerusform>
+            <numerusform>Faltam %1 neste nível.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tournament is over.</source>
+        <translation>O torneio acabou.</translation>
+    </message>
+    <message>
+        <source>The final table forms at table %1.</source>
+        <translation>A mesa final se forma na mesa %1.</translation>
+    </message>
+    <message>
+        <source>the %1 chips</source>
+        <translation>as fichas de %1</translation>
+    </message>
+    <message>
+        <source>the %1 chips, %2</source>
+        <translation>as fichas de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>The last two of a list: &quot;the 5 chips, and the 25 chips&quot;</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Colour up %1.</source>
+        <translation>Troca de fichas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>
@@ -4830,6 +5093,25 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     </message>
 </context>
 <context>
+    <name>TableMovesPanel</name>
+    <message>
+        <source>Table breaking</source>
+        <translation>Mesa fechando</translation>
+    </message>
+    <message>
+        <source>Table move</source>
+        <translation>Troca de mesa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>The last place of the table moves on the board, when more wait than it has room for.</extracomment>
+        <translation>
+            <numerusform>mais %n</numerusform>
+            <numerusform>mais %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TournamentState</name>
     <message>
         <source>“%1” is missing or not a number</source>
@@ -4991,10 +5273,6 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>The final table forms at table %1.</source>
-        <translation>A mesa final se forma na mesa %1.</translation>
     </message>
     <message>
         <source>Room view</source>

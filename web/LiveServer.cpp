@@ -49,6 +49,7 @@ LiveServer::LiveServer(const LiveLimits& limits, QObject* parent)
     });
     m_files.insert(QStringLiteral("/"), {"text/html; charset=utf-8", resource(QStringLiteral("index.html"))});
     m_files.insert(QStringLiteral("/live.css"), {"text/css; charset=utf-8", resource(QStringLiteral("live.css"))});
+    m_files.insert(QStringLiteral("/texts.js"), {"text/javascript; charset=utf-8", resource(QStringLiteral("texts.js"))});
     m_files.insert(QStringLiteral("/live.js"), {"text/javascript; charset=utf-8", resource(QStringLiteral("live.js"))});
     m_files.insert(QStringLiteral("/seat"), {"text/html; charset=utf-8", resource(QStringLiteral("seat.html"))});
     m_files.insert(QStringLiteral("/seat.js"), {"text/javascript; charset=utf-8", resource(QStringLiteral("seat.js"))});

@@ -11,7 +11,8 @@
 #include "Languages.h"
 
 namespace {
-// What the page writes itself; the figures come translated with the clock's state.
+// What the pages write themselves; the figures, and what the clock says to a remote, come in the clock's
+// own language with its state.
 const char* const Texts[] = {
     QT_TRANSLATE_NOOP("RoomPage", "Varnello Clock"),
     QT_TRANSLATE_NOOP("RoomPage", "No Tournament Running"),
@@ -43,6 +44,46 @@ const char* const Texts[] = {
     QT_TRANSLATE_NOOP("RoomPage", "Trying again in 30 seconds."),
     QT_TRANSLATE_NOOP("RoomPage", "Connection to the clock lost. Reconnecting…"),
     QT_TRANSLATE_NOOP("RoomPage", "No word from the clock: connection lost. Reconnecting…"),
+    // The director's remote.
+    QT_TRANSLATE_NOOP("RoomPage", "Varnello Remote"),
+    QT_TRANSLATE_NOOP("RoomPage", "Remote control"),
+    QT_TRANSLATE_NOOP("RoomPage", "Pause"),
+    QT_TRANSLATE_NOOP("RoomPage", "Resume"),
+    QT_TRANSLATE_NOOP("RoomPage", "Knock Out"),
+    QT_TRANSLATE_NOOP("RoomPage", "Undo Knock Out"),
+    QT_TRANSLATE_NOOP("RoomPage", "Add Entry"),
+    QT_TRANSLATE_NOOP("RoomPage", "Add Rebuy"),
+    QT_TRANSLATE_NOOP("RoomPage", "Add Add-On"),
+    QT_TRANSLATE_NOOP("RoomPage", "−1 Min"),
+    QT_TRANSLATE_NOOP("RoomPage", "+1 Min"),
+    QT_TRANSLATE_NOOP("RoomPage", "Previous Level"),
+    QT_TRANSLATE_NOOP("RoomPage", "Next Level"),
+    QT_TRANSLATE_NOOP("RoomPage", "Tap again: %1"),
+    QT_TRANSLATE_NOOP("RoomPage", "Knock out: seat (table-seat), entry number or name"),
+    QT_TRANSLATE_NOOP("RoomPage", "3-5, #12 or a name"),
+    QT_TRANSLATE_NOOP("RoomPage", "table %1, seat %2"),
+    QT_TRANSLATE_NOOP("RoomPage", "not seated"),
+    QT_TRANSLATE_NOOP("RoomPage", "Cancel"),
+    QT_TRANSLATE_NOOP("RoomPage", "Room view"),
+    QT_TRANSLATE_NOOP("RoomPage", "Sending…"),
+    QT_TRANSLATE_NOOP("RoomPage", "Paired as %1. Every command here is shown on the clock's computer."),
+    QT_TRANSLATE_NOOP("RoomPage", "Connected as %1."),
+    QT_TRANSLATE_NOOP("RoomPage", "This phone is not paired: it can only watch the clock. To control it, show a "
+                                  "pairing code with Tournament > Pair a Remote… on the clock's computer and scan it."),
+    // Find my seat.
+    QT_TRANSLATE_NOOP("RoomPage", "Find My Seat"),
+    QT_TRANSLATE_NOOP("RoomPage", "Your entry number"),
+    QT_TRANSLATE_NOOP("RoomPage", "Your name or entry number"),
+    QT_TRANSLATE_NOOP("RoomPage", "Back to the clock"),
+    QT_TRANSLATE_NOOP("RoomPage", "The seats are not drawn yet."),
+    QT_TRANSLATE_NOOP("RoomPage", "No seat found."),
+    QT_TRANSLATE_NOOP("RoomPage", "Check how your name is spelt or the number on your entry card, or ask the director."),
+    QT_TRANSLATE_NOOP("RoomPage", "Type the number on your entry card, or ask the director."),
+    QT_TRANSLATE_NOOP("RoomPage", "Table %1, seat %2"),
+    QT_TRANSLATE_NOOP("RoomPage", "%1 (entry %2): table %3, seat %4"),
+    QT_TRANSLATE_NOOP("RoomPage", "Entry %1: table %2, seat %3"),
+    QT_TRANSLATE_NOOP("RoomPage", "Your table is breaking: the director will give you a new seat."),
+    QT_TRANSLATE_NOOP("RoomPage", "A player of your table moves: %1."),
 };
 
 // One loaded translation per language asked for, kept for the run.

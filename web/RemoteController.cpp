@@ -47,7 +47,7 @@ void RemoteController::setEnabled(bool on)
 QString RemoteController::deviceName(int number) const
 {
     const RemoteDevice* device = m_devices.device(number);
-    return device ? device->name : tr("Phone %1").arg(number);
+    return device ? RemoteDevices::nameOf(*device) : tr("Phone %1").arg(number);
 }
 
 void RemoteController::showPairing()
@@ -132,7 +132,7 @@ void RemoteController::refresh()
     m_countdown.stop();
     QString caption;
     if (const RemoteDevice* paired = m_devices.device(m_justPaired))
-        caption = tr("%1 is paired. Press New Code to pair another phone.").arg(paired->name);
+        caption = tr("%1 is paired. Press New Code to pair another phone.").arg(RemoteDevices::nameOf(*paired));
     else if (on && !hosts.isEmpty() && !m_secret.isEmpty())
         caption = tr("The code has expired. Press New Code for another.");
     m_window->showCode({}, caption);

@@ -98,6 +98,11 @@ std::chrono::milliseconds RemoteDevices::pairingTimeLeft() const
     return std::chrono::duration_cast<std::chrono::milliseconds>(m_pairingEnds - m_time.monotonicNow());
 }
 
+QString RemoteDevices::nameOf(const RemoteDevice& device)
+{
+    return device.name.isEmpty() ? tr("Phone %1").arg(device.number) : device.name;
+}
+
 RemoteDevices::Pairing RemoteDevices::pair(const QString& secret)
 {
     Pairing outcome;
@@ -118,7 +123,6 @@ RemoteDevices::Pairing RemoteDevices::pair(const QString& secret)
         number = std::max(number, device.number + 1);
     RemoteDevice device;
     device.number = number;
-    device.name = tr("Phone %1").arg(number);
     outcome.token = newSecret(TokenBytes);
     device.tokenHash = hashOf(outcome.token);
     device.paired = toTheSecond(m_time.wallNowUtc());
@@ -165,7 +169,7 @@ bool RemoteDevices::rename(int number, const QString& name)
     for (RemoteDevice& device : m_devices) {
         if (device.number != number)
             continue;
-        if (trimmed.isEmpty() || trimmed == device.name)
+        if (trimmed.isEmpty() || trimmed == nameOf(device))
             return false;
         device.name = trimmed;
         emit devicesChanged();

@@ -49,6 +49,9 @@ public:
     void setDevices(const QList<RemoteDevice>& devices);
     const QList<RemoteDevice>& devices() const { return m_devices; }
     const RemoteDevice* device(int number) const;
+    // What a device is called: the director's name for it, else "Phone 2" in the app's language. The file
+    // keeps only the director's.
+    static QString nameOf(const RemoteDevice& device);
 
     // A new secret for the pairing code, replacing any earlier one.
     QString startPairing();

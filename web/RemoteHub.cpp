@@ -148,7 +148,7 @@ void RemoteHub::received(ViewerSocket* socket, const QByteArray& message)
         remote->device = pairing.number;
         const RemoteDevice* device = m_devices.device(pairing.number);
         answer(socket,
-               {{"type", "paired"}, {"token", pairing.token}, {"name", device ? device->name : QString()}, {"id", id}});
+               {{"type", "paired"}, {"token", pairing.token}, {"name", device ? RemoteDevices::nameOf(*device) : QString()}, {"id", id}});
         if (!m_state.isEmpty())
             socket->send(m_state);
         return;
@@ -168,7 +168,7 @@ void RemoteHub::received(ViewerSocket* socket, const QByteArray& message)
     remote->device = device;
     if (object.value(QStringLiteral("hello")).toBool()) {
         const RemoteDevice* known = m_devices.device(device);
-        answer(socket, {{"type", "welcome"}, {"name", known ? known->name : QString()}, {"id", id}});
+        answer(socket, {{"type", "welcome"}, {"name", known ? RemoteDevices::nameOf(*known) : QString()}, {"id", id}});
         if (!m_state.isEmpty())
             socket->send(m_state);
         return;

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "RemoteDevices.h"
 #include "ui_RemotePairingWindow.h"
 
 RemotePairingWindow::RemotePairingWindow(QWidget* parent)
@@ -87,12 +88,12 @@ void RemotePairingWindow::showDevices(const QList<RemoteDevice>& devices)
     const QLocale locale;
     for (const RemoteDevice& device : devices) {
         auto* item = new QTreeWidgetItem(m_ui->deviceList);
-        item->setText(0, device.name);
+        item->setText(0, RemoteDevices::nameOf(device));
         item->setData(0, Qt::UserRole, device.number);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setText(1, device.lastUsed.isValid()
                              ? locale.toString(device.lastUsed.toLocalTime(), QLocale::ShortFormat)
-                             : QStringLiteral("not yet"));
+                             : tr("not yet"));
         if (device.number == current)
             m_ui->deviceList->setCurrentItem(item);
     }

@@ -26,14 +26,29 @@ FitLabel::FitLabel(QWidget* parent)
 
 QRectF FitLabel::room() const
 {
-    // A little air on every side: a figure never touches its neighbour or the edge of the screen.
+    // A little air on every side: a figure never touches its neighbour or the edge of the screen, and on a
+    // small window a caption keeps a few pixels from the figure beneath it.
     const QRectF inside = contentsRect();
     const qreal dx = std::max(2.0, inside.width() * 0.01);
-    const qreal dy = std::max(1.0, inside.height() * 0.04);
+    const qreal dy = std::min(std::max(3.0, inside.height() * 0.04), inside.height() / 4);
     return inside.adjusted(dx, dy, -dx, -dy);
 }
 
+void FitLabel::setLargestPointSize(qreal size)
+{
+    if (size == m_largest)
+        return;
+    m_largest = size;
+    update();
+}
+
 qreal FitLabel::drawnPointSize() const
+{
+    const qreal fitting = fittingPointSize();
+    return m_largest > 0 ? std::min(fitting, m_largest) : fitting;
+}
+
+qreal FitLabel::fittingPointSize() const
 {
     const qreal size = font().pointSizeF();
     const QString shown = text();
@@ -64,12 +79,23 @@ qreal FitLabel::drawnPointSize() const
     return fitted;
 }
 
+QRectF FitLabel::drawnInkBox() const
+{
+    const qreal size = drawnPointSize();
+    if (size == m_inkPointSize && text() == m_inkText && font() == m_inkFont)
+        return m_inkBox;
+    QFont drawn = font();
+    drawn.setPointSizeF(size);
+    m_inkBox = inkBox(QFontMetricsF(drawn), text());
+    m_inkText = text();
+    m_inkFont = font();
+    m_inkPointSize = size;
+    return m_inkBox;
+}
+
 QRectF FitLabel::inkRect() const
 {
-    QFont drawn = font();
-    drawn.setPointSizeF(drawnPointSize());
-    const QFontMetricsF metrics(drawn);
-    const QRectF box = inkBox(metrics, text());
+    const QRectF box = drawnInkBox();
     const QRectF available = room();
     qreal x = available.center().x() - box.width() / 2;
     if (alignment() & Qt::AlignLeft)
@@ -92,8 +118,7 @@ void FitLabel::paintEvent(QPaintEvent* /*event*/)
         return;
     QFont drawn = font();
     drawn.setPointSizeF(drawnPointSize());
-    const QFontMetricsF metrics(drawn);
-    const QRectF box = inkBox(metrics, text());
+    const QRectF box = drawnInkBox();
     const QRectF target = inkRect();
     QPainter painter(this);
     painter.setFont(drawn);

@@ -12,6 +12,10 @@ public:
 
     // The point size the text is drawn at now: the font's own, or less where the text is too large.
     qreal drawnPointSize() const;
+    // Never drawn larger than this (0: no limit), so labels side by side can share one size.
+    void setLargestPointSize(qreal size);
+    // The size the text would fit at without that limit.
+    qreal fittingPointSize() const;
     // Where the text's ink lands inside the label, in the label's coordinates.
     QRectF inkRect() const;
     QSize minimumSizeHint() const override;
@@ -21,10 +25,18 @@ protected:
 
 private:
     QRectF room() const;
+    // The text's ink box at the drawn size, relative to its baseline origin.
+    QRectF drawnInkBox() const;
 
     // The last fit, as painting asks for it once a second with the same text most of the time.
     mutable QString m_fitText;
     mutable QFont m_fitFont;
     mutable QSize m_fitSize;
     mutable qreal m_fitPointSize = 0;
+    qreal m_largest = 0;
+    // The last ink box: its text, font and drawn size, as painting asks for it twice and again each second.
+    mutable QString m_inkText;
+    mutable QFont m_inkFont;
+    mutable qreal m_inkPointSize = 0;
+    mutable QRectF m_inkBox;
 };

@@ -34,22 +34,28 @@ void MainWindow::setPages(QWidget* setup, QWidget* clock)
 
 void MainWindow::showSetup()
 {
-    m_ui->tabView->setCurrentIndex(0);
+    m_ui->tabView->setCurrentWidget(m_ui->editorTab);
 }
 
 void MainWindow::showClock()
 {
-    m_ui->tabView->setCurrentIndex(1);
+    m_ui->tabView->setCurrentWidget(m_ui->clockTab);
 }
 
 bool MainWindow::clockShown() const
 {
-    return m_ui->tabView->currentIndex() == 1;
+    // By the page, not its place: other tabs may stand between Setup and the clock.
+    return m_ui->tabView->currentWidget() == m_ui->clockTab;
 }
 
 QTabWidget* MainWindow::tabView() const
 {
     return m_ui->tabView;
+}
+
+void MainWindow::addPageAfterSetup(QWidget* page, const QString& title)
+{
+    m_ui->tabView->insertTab(m_ui->tabView->indexOf(m_ui->editorTab) + 1, page, title);
 }
 
 QMenu* MainWindow::presetsMenu() const

@@ -29,6 +29,8 @@ public:
     bool clockShown() const;
     // The tab view, whose bar hides with the rest of the chrome in full screen.
     QTabWidget* tabView() const;
+    // A page of its own in the tab bar, right after Setup.
+    void addPageAfterSetup(QWidget* page, const QString& title);
     QMenu* presetsMenu() const;
     QMenu* levelsMenu() const;
     QMenu* tournamentMenu() const;

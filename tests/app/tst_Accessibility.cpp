@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -48,14 +49,14 @@ QWidget* widgetNamed(QWidget* window, const QString& name)
 // What a screen reader says for the widget.
 // A running tournament of two levels and six players, the main window on the tab, and the widget
 // of that name (or spoken name) in it.
-QWidget* widgetDuringATournament(ClockFixture& f, int tab, const QString& name)
+QWidget* widgetDuringATournament(ClockFixture& f, const QString& tab, const QString& name)
 {
     f.setLevels({{}, {}});
     f.setPlayers(6, 1000);
     MainWindow& window = f.app().mainWindow();
     window.show();
     f.begin();
-    window.tabView()->setCurrentIndex(tab);
+    window.tabView()->setCurrentWidget(window.tabView()->findChild<QWidget*>(tab));
     return widgetNamed(&window, name);
 }
 
@@ -169,14 +170,16 @@ void AccessibilityTest::initTestCase()
 void AccessibilityTest::everyControlHasAName_data()
 {
     QTest::addColumn<WindowOpener>("open");
-    const auto mainWindowAt = [](int tab) {
+    const auto mainWindowAt = [](const char* tab) {
         return [tab](ClockFixture& f) -> QWidget* {
-            f.app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(tab);
+            QTabWidget* tabs = f.app().mainWindow().findChild<QTabWidget*>("tabView");
+            tabs->setCurrentWidget(tabs->findChild<QWidget*>(QLatin1String(tab)));
             return &f.app().mainWindow();
         };
     };
-    QTest::newRow("setup tab") << WindowOpener(mainWindowAt(0));
-    QTest::newRow("clock tab") << WindowOpener(mainWindowAt(1));
+    QTest::newRow("setup tab") << WindowOpener(mainWindowAt("editorTab"));
+    QTest::newRow("players tab") << WindowOpener(mainWindowAt("playersTab"));
+    QTest::newRow("clock tab") << WindowOpener(mainWindowAt("clockTab"));
     QTest::newRow("clock tab, running") << WindowOpener([](ClockFixture& f) -> QWidget* {
         f.setLevels({{}, {}});
         f.begin();
@@ -212,7 +215,8 @@ void AccessibilityTest::everyControlHasAName()
     ClockFixture f;
     QWidget* window = showOpened(f, open);
     QVERIFY(window);
-    QCOMPARE(unnamedControls(window), QStringList());
+    const QStringList unnamed = unnamedControls(window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
 }
 
 void AccessibilityTest::clockFieldsKeepTheirNamesAndSayTheirValue()
@@ -260,18 +264,21 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
 {
     QTest::addColumn<WindowOpener>("open");
     QTest::addColumn<QStringList>("order");
-    const auto page = [](int tab) {
-        return [tab](ClockFixture& f) -> QWidget* {
+    const auto page = [](bool clock) {
+        return [clock](ClockFixture& f) -> QWidget* {
             // The clock's buttons wait for a tournament.
-            if (tab == 1)
+            if (clock) {
                 f.begin();
-            f.app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(tab);
-            return tab == 0 ? static_cast<QWidget*>(&f.app().setupPage()) : &f.app().clockPage();
+                f.app().mainWindow().showClock();
+                return &f.app().clockPage();
+            }
+            f.app().mainWindow().showSetup();
+            return &f.app().setupPage();
         };
     };
     // Left to right through the preset row, down the tournament fields, into the table, then along
     // the row beneath it.
-    QTest::newRow("setup") << WindowOpener(page(0))
+    QTest::newRow("setup") << WindowOpener(page(false))
                            << QStringList{QStringLiteral("PresetLevelSelector"),
                                           QStringLiteral("New Preset"),
                                           QStringLiteral("Save Preset"),
@@ -298,14 +305,31 @@ void AccessibilityTest::tabOrderFollowsTheLayout_data()
                                           QStringLiteral("rebuysAllowed"),
                                           QStringLiteral("addOnAllowed"),
                                           QStringLiteral("editPayoutsButton")};
-    QTest::newRow("clock") << WindowOpener(page(1))
+    QTest::newRow("clock") << WindowOpener(page(true))
                            << QStringList{QStringLiteral("beginTournamentButton"), QStringLiteral("pauseTourneyButton"),
                                           QStringLiteral("prevRound"), QStringLiteral("skipRound"),
                                           QStringLiteral("minusMinuteButton"), QStringLiteral("plusMinuteButton"),
                                           QStringLiteral("fullScreenButton"), QStringLiteral("knockoutButton"),
                                           // Undo Knock Out waits for a knock-out.
-                                          QStringLiteral("addEntryButton"), QStringLiteral("spawnButton"),
-                                          QStringLiteral("showDisplayButton")};
+                                          QStringLiteral("addEntryButton"), QStringLiteral("spawnButton")};
+    // At the add-on's break of a rebuy tournament both money buttons are live, between Add Entry and the display's.
+    QTest::newRow("clock, rebuys and add-on") << WindowOpener([](ClockFixture& f) -> QWidget* {
+        f.setLevels({{25, 50, 0, 1, 1}, {50, 100, 0, 0, 1}});
+        const QWidget* setup = &f.setup().page();
+        child<QSpinBox>(setup, "buyIn")->setValue(20);
+        child<QCheckBox>(setup, "rebuysAllowed")->setChecked(true);
+        child<QSpinBox>(setup, "rebuyLastLevel")->setValue(2);
+        child<QCheckBox>(setup, "addOnAllowed")->setChecked(true);
+        child<QSpinBox>(setup, "addOnBreakLevel")->setValue(1);
+        f.begin();
+        f.clock().skipLevel();
+        return &f.app().clockPage();
+    }) << QStringList{QStringLiteral("beginTournamentButton"), QStringLiteral("pauseTourneyButton"),
+                      QStringLiteral("prevRound"), QStringLiteral("skipRound"),
+                      QStringLiteral("minusMinuteButton"), QStringLiteral("plusMinuteButton"),
+                      QStringLiteral("fullScreenButton"), QStringLiteral("knockoutButton"),
+                      QStringLiteral("addEntryButton"), QStringLiteral("rebuyButton"),
+                      QStringLiteral("addOnButton"), QStringLiteral("spawnButton")};
     QTest::newRow("preferences") << WindowOpener(openPreferences)
                                  << QStringList{QStringLiteral("languageMenu"),
                                                 QStringLiteral("breakLength"),
@@ -460,21 +484,21 @@ QTEST_MAIN(AccessibilityTest)
 
 void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere_data()
 {
-    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("spacePauses");
-    QTest::newRow("clock button") << 1 << QStringLiteral("knockoutButton") << true;
-    QTest::newRow("tab bar") << 1 << QStringLiteral("qt_tabwidget_tabbar") << true;
-    QTest::newRow("check box") << 0 << QStringLiteral("cascadingAnteUpdates") << true;
-    QTest::newRow("segment") << 0 << QStringLiteral("Add Level") << true;
-    QTest::newRow("text field") << 0 << QStringLiteral("numberOfPlayers") << false;
+    QTest::newRow("clock button") << QStringLiteral("clockTab") << QStringLiteral("knockoutButton") << true;
+    QTest::newRow("tab bar") << QStringLiteral("clockTab") << QStringLiteral("qt_tabwidget_tabbar") << true;
+    QTest::newRow("check box") << QStringLiteral("editorTab") << QStringLiteral("cascadingAnteUpdates") << true;
+    QTest::newRow("segment") << QStringLiteral("editorTab") << QStringLiteral("Add Level") << true;
+    QTest::newRow("text field") << QStringLiteral("editorTab") << QStringLiteral("numberOfPlayers") << false;
 }
 
 // Escape always leaves full screen; Space pauses unless the focused widget takes typed text, and the
 // focused control is not worked by it.
 void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere()
 {
-    QFETCH(int, tab);
+    QFETCH(QString, tab);
     QFETCH(QString, focus);
     QFETCH(bool, spacePauses);
     ClockFixture f;
@@ -495,26 +519,26 @@ void AccessibilityTest::escapeAndSpaceWithTheFocusAnywhere()
     QCOMPARE(f.engine().snapshot().playersRemaining, 6);
     QCOMPARE(f.setup().getMyLevels().numberOfLevels(), levels);
     QCOMPARE(child<QCheckBox>(f.setup().page(), "cascadingAnteUpdates")->isChecked(), checked);
-    QCOMPARE(f.app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), tab);
+    QCOMPARE(f.app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), tab);
 }
 
 void AccessibilityTest::returnWorksTheFocusedControl_data()
 {
-    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("players");
     QTest::addColumn<int>("levels");
     QTest::addColumn<bool>("checked");
-    QTest::newRow("clock button") << 1 << QStringLiteral("knockoutButton") << 5 << 2 << false;
-    QTest::newRow("check box") << 0 << QStringLiteral("cascadingAnteUpdates") << 6 << 2 << true;
-    QTest::newRow("segment") << 0 << QStringLiteral("Add Level") << 6 << 3 << false;
-    QTest::newRow("text field") << 0 << QStringLiteral("numberOfPlayers") << 6 << 2 << false;
+    QTest::newRow("clock button") << QStringLiteral("clockTab") << QStringLiteral("knockoutButton") << 5 << 2 << false;
+    QTest::newRow("check box") << QStringLiteral("editorTab") << QStringLiteral("cascadingAnteUpdates") << 6 << 2 << true;
+    QTest::newRow("segment") << QStringLiteral("editorTab") << QStringLiteral("Add Level") << 6 << 3 << false;
+    QTest::newRow("text field") << QStringLiteral("editorTab") << QStringLiteral("numberOfPlayers") << 6 << 2 << false;
 }
 
 // During a tournament Space pauses the clock, so Return is how the keyboard works a control.
 void AccessibilityTest::returnWorksTheFocusedControl()
 {
-    QFETCH(int, tab);
+    QFETCH(QString, tab);
     QFETCH(QString, focus);
     QFETCH(int, players);
     QFETCH(int, levels);

@@ -21,7 +21,9 @@
 #include "MainWindow.h"
 #include "MyPanel.h"
 #include "Resources.h"
+#include "Seating.h"
 #include "SetupController.h"
+#include "TournamentSeats.h"
 #include "TourneyController.h"
 #include "Varnello.h"
 #include "WindowOpeners.h"
@@ -110,32 +112,60 @@ void MinimumSizesTest::initTestCase()
 void MinimumSizesTest::nothingIsCutOffAtTheMinimumSize_data()
 {
     QTest::addColumn<WindowOpener>("open");
-    const auto mainWindowAt = [](int tab, bool running) {
-        return [tab, running](ClockFixture& f) -> QWidget* {
+    // 21 players at three tables of ten, one knocked out at the first: the third table breaks, each of its
+    // seven players with a seat to go to, on the board and in the director's panel.
+    const auto tableBreaks = [](ClockFixture& f) {
+        TournamentSeats& seats = f.app().seats();
+        for (int i = 0; i < 21; ++i)
+            seats.seating().addEntry();
+        seats.seating().setTables(Seating::defaultTables(30));
+        seats.draw();
+        f.begin();
+        int first = 0;
+        for (int seat = 1; !first; ++seat)
+            first = seats.seating().occupant({1, seat});
+        seats.knockOut(first);
+    };
+    const auto mainWindowAt = [tableBreaks](const char* tab, bool running, bool moves = false) {
+        return [=](ClockFixture& f) -> QWidget* {
             if (running) {
                 // Values late in a big tournament, as wide as the clock shows them.
                 f.setLevels({{15000, 30000, 5000, 0, 60}, {20000, 40000, 5000, 0, 60}});
                 f.setPlayers(250, 20000);
-                f.begin();
+                if (moves)
+                    tableBreaks(f);
+                else
+                    f.begin();
                 f.steps(2);
             }
-            f.app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(tab);
+            QTabWidget* tabs = f.app().mainWindow().findChild<QTabWidget*>("tabView");
+            tabs->setCurrentWidget(tabs->findChild<QWidget*>(QLatin1String(tab)));
             return &f.app().mainWindow();
         };
     };
-    QTest::newRow("setup tab") << WindowOpener(mainWindowAt(0, false));
-    QTest::newRow("setup tab, running") << WindowOpener(mainWindowAt(0, true));
-    QTest::newRow("clock tab") << WindowOpener(mainWindowAt(1, false));
-    QTest::newRow("clock tab, running") << WindowOpener(mainWindowAt(1, true));
+    QTest::newRow("setup tab") << WindowOpener(mainWindowAt("editorTab", false));
+    QTest::newRow("setup tab, running") << WindowOpener(mainWindowAt("editorTab", true));
+    QTest::newRow("players tab") << WindowOpener(mainWindowAt("playersTab", false));
+    QTest::newRow("players tab, seats drawn, running") << WindowOpener(mainWindowAt("playersTab", true, true));
+    QTest::newRow("clock tab") << WindowOpener(mainWindowAt("clockTab", false));
+    QTest::newRow("clock tab, running") << WindowOpener(mainWindowAt("clockTab", true));
+    QTest::newRow("clock tab, a table breaking") << WindowOpener(mainWindowAt("clockTab", true, true));
     // Its fonts follow the window's height only, so values as wide as the default size holds.
-    QTest::newRow("display window") << WindowOpener([](ClockFixture& f) -> QWidget* {
-        f.setLevels({{400, 800, 100, 0, 60}, {600, 1200, 100, 0, 60}});
-        f.setPlayers(250, 20000);
-        f.begin();
-        DisplayController* display = f.displays().spawn();
-        f.steps(2);
-        return display->displayWindow();
-    });
+    const auto displayWindow = [tableBreaks](bool moves) {
+        return [=](ClockFixture& f) -> QWidget* {
+            f.setLevels({{400, 800, 100, 0, 60}, {600, 1200, 100, 0, 60}});
+            f.setPlayers(250, 20000);
+            if (moves)
+                tableBreaks(f);
+            else
+                f.begin();
+            DisplayController* display = f.displays().spawn();
+            f.steps(2);
+            return display->displayWindow();
+        };
+    };
+    QTest::newRow("display window") << WindowOpener(displayWindow(false));
+    QTest::newRow("display window, a table breaking") << WindowOpener(displayWindow(true));
     QTest::newRow("preferences") << WindowOpener(openPreferences);
     QTest::newRow("preset name") << WindowOpener(openPresetName);
     QTest::newRow("level assistant") << WindowOpener(openLevelAssistant);

@@ -112,20 +112,19 @@ void TestDirectorControls::cleanup()
 void TestDirectorControls::endedStateSaysSo_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("timeLeft");
-    QTest::newRow("End confirmed") << "end"
-                                   << "14:20";
-    QTest::newRow("last level ran out") << "run out"
-                                        << "0:00";
+    QTest::addColumn<int>("endedAfterMinutes");
+    QTest::newRow("End confirmed") << "end" << 0;
+    QTest::newRow("last level ran out") << "run out" << 15;
     // Going past the last level ends it there and then.
-    QTest::newRow("Next Level at the last level") << "next"
-                                                  << "0:00";
+    QTest::newRow("Next Level at the last level") << "next" << 0;
 }
 
 // An ended tournament must not look like a running one.
 void TestDirectorControls::endedStateSaysSo()
 {
     QFETCH(QString, how);
+    QFETCH(int, endedAfterMinutes);
+    const QDateTime begun = f->time().wallNowUtc();
     f->begin();
     if (how == "run out" || how == "next") {
         f->clock().skipLevel();
@@ -150,7 +149,11 @@ void TestDirectorControls::endedStateSaysSo()
     }
 
     QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
-    QTEST(f->field("tabTimeTextField"), "timeLeft");
+    // When it ended, not a time left that no longer counts.
+    const QString ended =
+        "Ended " + begun.addSecs(endedAfterMinutes * 60 + (how == "run out" ? 0 : 40)).toLocalTime().toString("HH:mm");
+    QCOMPARE(f->field("tabTimeTextField"), ended);
+    QCOMPARE(f->field("tabNextBlinds"), "\u2014");
     QCOMPARE(f->field("tabPlayersRemaining"), "9/10");
     const Controls controls = actingControls(*f);
     for (QToolButton* button : controls.buttons)
@@ -166,9 +169,8 @@ void TestDirectorControls::endedStateSaysSo()
     QCOMPARE(urgencyColor(Urgency::Over), urgencyColor(Urgency::Paused));
 
     // The figures of the last level stay, and do not count.
-    QFETCH(QString, timeLeft);
     f->steps(5);
-    QCOMPARE(f->field("tabTimeTextField"), timeLeft);
+    QCOMPARE(f->field("tabTimeTextField"), ended);
     f->clockPage().findChild<QToolButton*>("knockoutButton")->click();
     QCOMPARE(f->field("tabPlayersRemaining"), "9/10");
 }
@@ -697,9 +699,10 @@ void TestDirectorControls::wholeTournamentFromTheKeyboard()
     QVERIFY(f->engine().tourneyInSession());
     press(QKeySequence(Qt::CTRL | Qt::Key_B));
     QVERIFY(!f->engine().tourneyInSession());
-    QVERIFY2(showing("Tournament Over", "1:00", "10/11", "\u2014"), qPrintable(fields()));
+    const QString ended = "Ended " + f->time().wallNowUtc().toLocalTime().toString("HH:mm");
+    QVERIFY2(showing("Tournament Over", ended, "10/11", "\u2014"), qPrintable(fields()));
     f->steps(3);
-    QCOMPARE(f->field("tabTimeTextField"), "1:00");
+    QCOMPARE(f->field("tabTimeTextField"), ended);
 }
 
 QTEST_MAIN(TestDirectorControls)

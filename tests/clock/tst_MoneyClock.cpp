@@ -23,6 +23,7 @@
 #include "SetupPage.h"
 #include "TournamentClock.h"
 #include "TourneyController.h"
+#include "TournamentState.h"
 #include "Varnello.h"
 
 namespace {
@@ -195,6 +196,7 @@ void TestMoneyClock::moneyResumesAfterACrash()
     const QString before = moneyRow(clockMoney());
     QCOMPARE(before, QStringLiteral("$320 | 16,500 | 3 | 1 | 1st $160 \u00B7 2nd $96 \u00B7 3rd $64"));
 
+    f->app().tournamentRecorder().finishWrites();
     const QByteArray lastWritten = readAll(platform::tournamentStateFilePath());
     QVERIFY(!lastWritten.isEmpty());
     f->app().tournamentClock().endTournament();

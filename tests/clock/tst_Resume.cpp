@@ -59,6 +59,8 @@ private slots:
     void resumeAfterACrash_data();
     void resumeAfterACrash();
     void quittingKeepsTheTournament();
+    void writeUnderWay_data();
+    void writeUnderWay();
     void unreadableStateFile_data();
     void unreadableStateFile();
     void failedSaveIsReportedOnce();
@@ -68,7 +70,13 @@ private slots:
     void resumedLevelsKeepTheirPreset();
 
 private:
-    QString statePath() const { return platform::tournamentStateFilePath(); }
+    // The state file as the app has written it: its writes under way are finished first.
+    QString statePath() const
+    {
+        if (f)
+            f->app().tournamentRecorder().finishWrites();
+        return platform::tournamentStateFilePath();
+    }
     RoundData shown() const { return f->app().tournamentClock().snapshot(); }
     // Begins the structure with 20 players of 5000 chips, runs 3:20 into level 1, knocks out two.
     void beginAndPlay();
@@ -245,6 +253,37 @@ void TestResume::quittingKeepsTheTournament()
     QCOMPARE(f->field("tabTimeTextField"), "11:15");
 }
 
+// The file is written by a thread of its own: what comes while a write is under way is never lost nor undone.
+void TestResume::writeUnderWay_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("the app quits: the last state is on disk") << true;
+    QTest::newRow("the tournament ends: the file stays removed") << false;
+}
+
+void TestResume::writeUnderWay()
+{
+    QFETCH(bool, quit);
+    f->setLevels(structure());
+    f->setPlayers(20, 5000);
+    f->begin();
+    f->app().tournamentRecorder().finishWrites();
+    f->engine().knockoutPlayer();
+    f->engine().knockoutPlayer();
+    if (quit) {
+        f->restart();
+        const tournamentstate::ReadResult saved = tournamentstate::read(statePath());
+        QCOMPARE(saved.status, tournamentstate::ReadResult::Status::Readable);
+        QCOMPARE(saved.tournament.playersRemaining, 18);
+    } else {
+        AlertScript::answer({1});
+        f->clock().beginTournament(EndMode::Confirm);
+        QVERIFY(!f->engine().tourneyInSession());
+        QVERIFY(!QFileInfo::exists(statePath()));
+        QVERIFY(filesBeside(statePath()).isEmpty());
+    }
+}
+
 void TestResume::unreadableStateFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -351,6 +390,7 @@ void TestResume::failedSaveIsReportedOnce()
     f->engine().knockoutPlayer();
     f->engine().knockoutPlayer();
     f->engine().pauseResumeTournament();
+    f->app().tournamentRecorder().finishWrites();
     QCOMPARE(AlertScript::shown().size(), 1);
     QCOMPARE(AlertScript::shown()[0].title, "Tournament Not Saved");
     QVERIFY(AlertScript::shown()[0].message.contains(statePath()));
@@ -366,8 +406,8 @@ void TestResume::savedCenturiesAway_data()
     QTest::addColumn<bool>("over");
     QTest::addColumn<QString>("levelTime");
     // Further than nanoseconds reach: the time away is as long as any structure lasts, and more.
-    QTest::newRow("300 years ago") << QDateTime(QDate(1726, 3, 14), QTime(18, 0), Qt::UTC) << true << "0:00";
-    QTest::newRow("2000 years ago") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true << "0:00";
+    QTest::newRow("300 years ago") << QDateTime(QDate(1726, 3, 14), QTime(18, 0), Qt::UTC) << true << "Ended";
+    QTest::newRow("2000 years ago") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true << "Ended";
     // A clock set wrong at the save: no time away at all.
     QTest::newRow("300 years ahead") << QDateTime(QDate(2326, 3, 14), QTime(18, 0), Qt::UTC) << false << "10:00";
 }
@@ -393,7 +433,9 @@ void TestResume::savedCenturiesAway()
     QCOMPARE(f->engine().tourneyInSession(), !over);
     if (over)
         QCOMPARE(AlertScript::shown()[1].title, "Tournament Over");
-    QTEST(f->field("tabTimeTextField"), "levelTime");
+    QFETCH(QString, levelTime);
+    QVERIFY2(over ? f->field("tabTimeTextField").startsWith(levelTime + ' ') : f->field("tabTimeTextField") == levelTime,
+             qPrintable(f->field("tabTimeTextField")));
 }
 
 namespace {

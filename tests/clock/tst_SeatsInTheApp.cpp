@@ -10,16 +10,22 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+
 #include "Children.h"
 #include "AddEntryPanel.h"
 #include "Alerts.h"
+#include "ClockBoard.h"
 #include "ClockFixture.h"
 #include "ClockPage.h"
+#include "DisplayController.h"
+#include "DisplayWindows.h"
 #include "FinishingListDialog.h"
 #include "SetupController.h"
 #include "SetupPage.h"
 #include "TourneyController.h"
 #include "KnockoutPanel.h"
+#include "NumberWords.h"
 #include "MainWindow.h"
 #include "PlayersPage.h"
 #include "Seating.h"
@@ -95,8 +101,12 @@ void TestSeatsInTheApp::knockOutsByEntryToTheFinalTable()
 {
     drawAndBegin(27);
     const Seating& seating = f->app().seats().seating();
-    QLabel* moves = f->clockPage().findChild<QLabel*>(QStringLiteral("seatMovesLine"));
-    QVERIFY(moves);
+    // The room reads the moves on the clock's board and on every display window alike.
+    DisplayController* display = f->displays().spawn();
+    const auto shown = [&] {
+        const QStringList onClock = f->clockPage().board().tableMoveTexts();
+        return onClock == display->board().tableMoveTexts() ? onClock : QStringList{QStringLiteral("differs")};
+    };
     QAction* confirm = f->action(QStringLiteral("actionConfirmMove"));
     QVERIFY(!confirm->isEnabled());
 
@@ -107,8 +117,7 @@ void TestSeatsInTheApp::knockOutsByEntryToTheFinalTable()
     QCOMPARE(seating.pendingMoves().size(), 1);
     const PendingMove move = seating.pendingMoves().first();
     const QString text = Seating::moveText(move.fromTable, move.to);
-    QCOMPARE(moves->text(), text);
-    QVERIFY(!moves->isHidden());
+    QCOMPARE(shown(), QStringList{text});
     QTRY_VERIFY2(platform::SpeechRecorder::spokenTexts().contains(text),
                  qPrintable(platform::SpeechRecorder::spokenTexts().join(" / ")));
     QVERIFY(confirm->isEnabled());
@@ -119,17 +128,30 @@ void TestSeatsInTheApp::knockOutsByEntryToTheFinalTable()
     }
     confirm->trigger();
     QVERIFY(!seating.hasProposal());
-    QVERIFY(moves->isHidden());
+    QCOMPARE(shown(), QStringList());
 
     // Down to ten: the tables break to the final table, every break confirmed with the one key.
     while (f->engine().snapshot().playersRemaining > 10) {
         knockOutAt(seating.tablesInPlay().first().table);
+        if (const auto& breaking = seating.pendingBreak()) {
+            // The breaking table first, then a seat for each of its players, until the break is made.
+            const QStringList lines = shown();
+            QCOMPARE(lines.first(), Seating::breakText(breaking->table));
+            const QString seats = lines.mid(1).join(u' ');
+            for (const SeatChange& change : breaking->seats)
+                QVERIFY2(seats.contains(QStringLiteral("Seat %1 → Table %2, seat %3")
+                                            .arg(change.from.seat)
+                                            .arg(change.to.table)
+                                            .arg(change.to.seat)),
+                         qPrintable(lines.join(u'\n')));
+        }
         while (seating.hasProposal())
             confirm->trigger();
+        QCOMPARE(shown(), QStringList());
     }
     QCOMPARE(seating.tablesInPlay().size(), 1);
     QTRY_VERIFY(platform::SpeechRecorder::spokenTexts().contains(
-        QStringLiteral("The final table forms at table %1.").arg(seating.tablesInPlay().first().table)));
+        QStringLiteral("The final table forms at table %1.").arg(spoken::numberInWords(seating.tablesInPlay().first().table))));
 
     // At a full final table Undo Knock Out asks for the break to be undone first; then the player is back.
     const int last = seating.knockouts().last().entry;
@@ -159,8 +181,13 @@ void TestSeatsInTheApp::countsOnlyPlayStaysAsItWas()
 void TestSeatsInTheApp::seatsResumedAfterACrash()
 {
     drawAndBegin(15);
-    knockOutAt(1);
-    knockOutAt(1);
+    // Two out at the table of seven: a player of the table of eight has to move, and the move waits.
+    const QList<TableCount> tables = f->app().seats().seating().tablesInPlay();
+    const int shortTable = std::min_element(tables.cbegin(), tables.cend(), [](const TableCount& a, const TableCount& b) {
+                               return a.players < b.players;
+                           })->table;
+    knockOutAt(shortTable);
+    knockOutAt(shortTable);
     const QString chart = seatingreports::chartCsv(f->app().seats().seating());
     const QStringList instructions = f->app().seats().seating().instructions();
     const tournamentstate::ReadResult saved = tournamentstate::read(f->app().tournamentRecorder().path());
@@ -175,6 +202,9 @@ void TestSeatsInTheApp::seatsResumedAfterACrash()
     QVERIFY(f->engine().tourneyInSession());
     QCOMPARE(seatingreports::chartCsv(f->app().seats().seating()), chart);
     QCOMPARE(f->app().seats().seating().instructions(), instructions);
+    QCOMPARE(instructions.size(), 1);
+    // The move waiting is on the board again.
+    QCOMPARE(f->clockPage().board().tableMoveTexts(), instructions);
     QCOMPARE(f->app().seats().seating().knockouts().size(), 2);
     QCOMPARE(f->engine().snapshot().playersRemaining, 13);
 }
@@ -345,8 +375,7 @@ void TestSeatsInTheApp::aTableAddedDuringPlay()
              qPrintable(platform::AlertScript::shown().last().message));
     QCOMPARE(f->engine().snapshot().playersTotal, 21);
     QCOMPARE(seating.pendingMoves().size(), 6);
-    QLabel* moves = f->clockPage().findChild<QLabel*>(QStringLiteral("seatMovesLine"));
-    QVERIFY(moves->text().contains(QStringLiteral("→ Table 21, seat")));
+    QVERIFY(f->clockPage().board().tableMoveTexts().join(u'\n').contains(QStringLiteral("→ Table 21, seat")));
     // With a player there, the table is the room's like any other.
     QVERIFY(!(tables->item(2, 0)->flags() & Qt::ItemIsEditable));
     tables->setCurrentCell(2, 0);

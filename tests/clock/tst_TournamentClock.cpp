@@ -65,6 +65,8 @@ private slots:
     void players_data();
     void players();
     void lastLevelEnds();
+    void endedTournamentSaysWhenItEnded_data();
+    void endedTournamentSaysWhenItEnded();
     void endedTournamentStaysPut();
     void levelsDeletedMeanwhile_data();
     void levelsDeletedMeanwhile();
@@ -523,10 +525,46 @@ void TestTournamentClock::lastLevelEnds()
     QVERIFY(!m_clock->wakeTimer().isActive());
     const platform::PlistDict dict = RoomTexts(data).toDictionary();
     QCOMPARE(dict.find("Level")->toString(), roomtexts::overTitle());
-    QCOMPARE(dict.find("LevelTime")->toString(), "0:00");
+    // What is true once it is over: when it ended, and that nothing comes next.
+    QCOMPARE(dict.find("LevelTime")->toString(), "Ended " + m_time.wallNowUtc().toLocalTime().toString("HH:mm"));
     QCOMPARE(dict.find("Break")->toString(), None);
-    QCOMPARE(dict.find("NextLevels")->toString(), "");
+    QCOMPARE(dict.find("NextLevels")->toString(), None);
     QCOMPARE(dict.find("Blinds")->toString(), "50/100");
+}
+
+void TestTournamentClock::endedTournamentSaysWhenItEnded_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("endedAfterMinutes");
+    QTest::newRow("ended by the director") << "end" << 7;
+    QTest::newRow("the last level ran out") << "run out" << 30;
+    // Noticed only when the machine wakes: the end is when the level ran out, not when it was seen.
+    QTest::newRow("ran out during a stall") << "stall" << 30;
+}
+
+void TestTournamentClock::endedTournamentSaysWhenItEnded()
+{
+    QFETCH(QString, how);
+    QFETCH(int, endedAfterMinutes);
+    const QDateTime begun = m_time.wallNowUtc();
+    start({0, 0});
+    if (how == "end") {
+        pass(minutes(7) + seconds(20));
+        m_clock->endTournament();
+    } else if (how == "run out") {
+        pass(minutes(30));
+    } else {
+        m_time.advance(hours(2) + minutes(17));
+        m_clock->updateCountDown();
+    }
+    const RoundData data = m_clock->snapshot();
+    QCOMPARE(data.phase, Phase::Over);
+    const QDateTime ended = begun.addSecs(endedAfterMinutes * 60 + (how == "end" ? 20 : 0));
+    QCOMPARE(data.endedAt, ended);
+    QCOMPARE(RoomTexts(data).text(RoomField::TimeLeft), "Ended " + ended.toLocalTime().toString("HH:mm"));
+    // It stays put while time goes on.
+    pass(minutes(5));
+    QCOMPARE(m_clock->snapshot().endedAt, ended);
 }
 
 void TestTournamentClock::endedTournamentStaysPut()

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -116,6 +117,9 @@ private slots:
     void startAtLevel();
     void setTimeLeft_data();
     void setTimeLeft();
+    void startAtLevelGroupsChipCounts();
+    void timePanelFitsItsFields_data();
+    void timePanelFitsItsFields();
 
     void aSecondRepaintsOnlyWhatChanged();
     void levelTimeFormat_data();
@@ -172,14 +176,16 @@ void TestTourneyController::oneLevelOfOneMinuteRunsToTheEndWithoutAsking()
     QVERIFY(AlertScript::shown().isEmpty());
     QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
     QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "Begin Tournament");
-    QCOMPARE(f->field("tabTimeTextField"), "0:00");
+    // It ended just now.
+    const QString ended = "Ended " + f->time().wallNowUtc().toLocalTime().toString("HH:mm");
+    QCOMPARE(f->field("tabTimeTextField"), ended);
     QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
     QVERIFY(!f->engine().wakeTimer().isActive());
     QVERIFY(!f->engine().isRunning());
 
     // Ticks after the end change nothing.
     f->steps(5);
-    QCOMPARE(f->field("tabTimeTextField"), "0:00");
+    QCOMPARE(f->field("tabTimeTextField"), ended);
 }
 
 void TestTourneyController::threeLevelsWithABreak_data()
@@ -275,21 +281,19 @@ void TestTourneyController::beginAndEndSetTheControls()
     f->setLevels(fifteenMinuteLevels({0, 0}));
     f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
     // Nothing to knock out, skip or show before the first tournament; the room's TV can be set up already.
-    for (QWidget* idle : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"), f->clockPage().findChild<QToolButton*>("knockoutButton"),
-                                         f->clockPage().findChild<QPushButton*>("showDisplayButton")})
+    for (QWidget* idle : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"), f->clockPage().findChild<QToolButton*>("knockoutButton")})
         QVERIFY2(!idle->isEnabled(), qPrintable(idle->objectName()));
     QVERIFY(f->clockPage().findChild<QToolButton*>("spawnButton")->isEnabled());
 
     f->begin();
     QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "End Tournament");
     QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "End Tournament");
-    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "clockTab");
     QVERIFY(sameImage(f->clockPage().findChild<QToolButton*>("pauseTourneyButton")->icon(), resources::imageNamed("pause")));
     for (QWidget* enabled : QList<QWidget*>{
              f->clockPage().findChild<QToolButton*>("skipRound"), f->clockPage().findChild<QToolButton*>("prevRound"),
              f->clockPage().findChild<QToolButton*>("knockoutButton"),
-             f->clockPage().findChild<QToolButton*>("spawnButton"),
-             f->clockPage().findChild<QPushButton*>("showDisplayButton"), child<QLineEdit>(setup, "numberOfPlayers")})
+             f->clockPage().findChild<QToolButton*>("spawnButton"), child<QLineEdit>(setup, "numberOfPlayers")})
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
     for (QWidget* disabled :
          QList<QWidget*>{child<QLineEdit>(setup, "initialStack"), child<QComboBox>(setup, "PresetLevelSelector"),
@@ -313,16 +317,16 @@ void TestTourneyController::beginAndEndSetTheControls()
     QCOMPARE(f->clockPage().findChild<QToolButton*>("beginTournamentButton")->text(), "Begin Tournament");
     QCOMPARE(f->app().mainWindow().findChild<QAction*>("beginTournamentMenuItem")->text(), "Begin Tournament");
     QVERIFY(f->clockPage().findChild<QToolButton*>("spawnButton")->isEnabled());
-    for (QWidget* disabled : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("knockoutButton"), f->clockPage().findChild<QPushButton*>("showDisplayButton")})
+    for (QWidget* disabled : QList<QWidget*>{f->clockPage().findChild<QToolButton*>("knockoutButton")})
         QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
     for (QWidget* enabled :
          QList<QWidget*>{child<QLineEdit>(setup, "initialStack"), child<QComboBox>(setup, "PresetLevelSelector"),
                          child<SegmentedControl>(setup, "levelsSave")})
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
     QVERIFY(!f->engine().wakeTimer().isActive());
-    // Ending leaves the tab alone and the figures where they stood, no longer counting.
-    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
-    QCOMPARE(f->field("tabTimeTextField"), "15:00");
+    // Ending leaves the tab alone and the figures where they stood, with when it ended in place of the time.
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "clockTab");
+    QCOMPARE(f->field("tabTimeTextField"), "Ended " + f->time().wallNowUtc().toLocalTime().toString("HH:mm"));
     QCOMPARE(f->field("tabRoundInfo"), "Tournament Over");
     QCOMPARE(soundsPlayed(), "R");
 }
@@ -398,10 +402,10 @@ void TestTourneyController::skip_data()
                                     << "15:00"
                                     << "RBR";
     QTest::newRow("last level") << QList<int>{0, 0, 0} << 2 << true << "Tournament Over"
-                                << "0:00"
+                                << "Ended"
                                 << "RRR";
     QTest::newRow("last level with break flag") << QList<int>{0, 1} << 1 << true << "Tournament Over"
-                                                << "0:00"
+                                                << "Ended"
                                                 << "RR";
 }
 
@@ -424,7 +428,10 @@ void TestTourneyController::skip()
     if (endsTournament)
         QCOMPARE(AlertScript::shown()[0].title, "End Tournament");
     QTEST(f->field("tabRoundInfo"), "label");
-    QTEST(f->field("tabTimeTextField"), "levelTime");
+    if (endsTournament)
+        QCOMPARE(f->field("tabTimeTextField"), "Ended " + f->time().wallNowUtc().toLocalTime().toString("HH:mm"));
+    else
+        QTEST(f->field("tabTimeTextField"), "levelTime");
     QTEST(soundsPlayed(), "sounds");
     if (!endsTournament) {
         f->ticks(9);
@@ -894,6 +901,59 @@ void TestTourneyController::startAtLevel()
         f->steps(1);
         QVERIFY(f->field("tabTimeTextField") != levelTime);
     }
+}
+
+// The levels read as the clock shows them, with the locale's group separators.
+void TestTourneyController::startAtLevelGroupsChipCounts()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    f->setLevels({{1000, 2000, 200, 0, 15}, {15000, 30000, 5000, 0, 20}});
+    f->app().mainWindow().findChild<QAction*>("actionStartAtLevel")->trigger();
+    const QComboBox* levels = f->clock().startAtLevelPanel()->findChild<QComboBox*>("startLevelSelector");
+    QCOMPARE(levels->itemText(0), "Round 1: 1,000/2,000, ante 200 (15 min)");
+    QCOMPARE(levels->itemText(1), "Round 2: 15,000/30,000, ante 5,000 (20 min)");
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestTourneyController::timePanelFitsItsFields_data()
+{
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("start at level") << QStringList{"actionStartAtLevel"};
+    QTest::newRow("set time left") << QStringList{"actionSetTimeLeft"};
+    // The panel is one window for both: the level row must come back whole after it was hidden.
+    QTest::newRow("start at level after set time left") << QStringList{"actionSetTimeLeft", "actionStartAtLevel"};
+    QTest::newRow("set time left after start at level") << QStringList{"actionStartAtLevel", "actionSetTimeLeft"};
+}
+
+void TestTourneyController::timePanelFitsItsFields()
+{
+    QFETCH(QStringList, opened);
+    f->setLevels(fifteenMinuteLevels({0, 1, 0}));
+    f->app().mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f->app().mainWindow()));
+    f->begin();
+    StartAtLevelPanel* panel = nullptr;
+    for (const QString& action : opened) {
+        if (panel)
+            panel->findChild<QPushButton*>("startAtCancelButton")->click();
+        f->app().mainWindow().findChild<QAction*>(action)->trigger();
+        panel = f->clock().startAtLevelPanel();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+    }
+    QCoreApplication::sendPostedEvents();
+    for (QWidget* field : panel->findChildren<QWidget*>()) {
+        if (!field->isVisibleTo(panel) || field->parentWidget() != panel || !field->sizeHint().isValid())
+            continue;
+        const int needs = field->hasHeightForWidth() ? field->heightForWidth(field->width()) : field->sizeHint().height();
+        QVERIFY2(field->height() >= needs,
+                 qPrintable(QStringLiteral("%1 is %2 px high, needs %3").arg(field->objectName(), QString::number(field->height()), QString::number(needs))));
+        QVERIFY2(field->width() >= field->minimumSizeHint().width(), qPrintable(field->objectName()));
+        QVERIFY2(panel->rect().contains(field->geometry()), qPrintable(field->objectName()));
+    }
+    // The margins are kept too: the buttons do not touch the panel's bottom edge.
+    const QWidget* ok = panel->findChild<QPushButton*>("startAtOkButton");
+    QVERIFY2(panel->height() - ok->geometry().bottom() > panel->layout()->contentsMargins().bottom(),
+             qPrintable(QStringLiteral("%1 in %2").arg(QString::number(ok->geometry().bottom()), QString::number(panel->height()))));
 }
 
 void TestTourneyController::setTimeLeft_data()

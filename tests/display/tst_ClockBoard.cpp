@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 #include "ChromeHider.h"
 #include "ClockBoard.h"
 #include "ClockFixture.h"
@@ -16,6 +18,7 @@
 #include "MainWindow.h"
 #include "MyPanel.h"
 #include "MyWindow.h"
+#include "TableMovesPanel.h"
 #include "TournamentClock.h"
 #include "TournamentMoney.h"
 #include "Varnello.h"
@@ -132,14 +135,28 @@ void TestClockBoard::readableAtTheRoomsSizes_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<QSize>("size"); // empty: full screen
     QTest::addColumn<bool>("money");
+    QTest::addColumn<int>("breakingSeats"); // the players of a table that breaks; 0: none breaks
+    QTest::addColumn<int>("moves");         // the moves that even the tables
 
+    const QList<QPair<QString, QSize>> sizes = {{QStringLiteral("900x500"), QSize(900, 500)},
+                                                {QStringLiteral("1280x800"), QSize(1280, 800)},
+                                                {QStringLiteral("full-screen"), QSize()}};
     for (const char* where : {"clock", "display"})
-        for (const bool money : {false, true}) {
-            const QString name = QStringLiteral("%1%2").arg(QLatin1String(where), money ? QStringLiteral("-money") : QString());
-            QTest::newRow(qPrintable(name + QStringLiteral("-900x500"))) << QString::fromLatin1(where) << QSize(900, 500) << money;
-            QTest::newRow(qPrintable(name + QStringLiteral("-1280x800"))) << QString::fromLatin1(where) << QSize(1280, 800) << money;
-            QTest::newRow(qPrintable(name + QStringLiteral("-full-screen"))) << QString::fromLatin1(where) << QSize() << money;
-        }
+        for (const bool money : {false, true})
+            for (const auto& [sizeName, size] : sizes) {
+                const QString name = QStringLiteral("%1%2-%3")
+                                         .arg(QLatin1String(where), money ? QStringLiteral("-money") : QString(), sizeName);
+                QTest::newRow(qPrintable(name)) << QString::fromLatin1(where) << size << money << 0 << 0;
+                // The moves take their room from the time: the fullest board, with the money, must still read.
+                if (money) {
+                    QTest::newRow(qPrintable(name + QStringLiteral("-a-move")))
+                        << QString::fromLatin1(where) << size << money << 0 << 1;
+                    QTest::newRow(qPrintable(name + QStringLiteral("-a-table-breaks")))
+                        << QString::fromLatin1(where) << size << money << 9 << 1;
+                    QTest::newRow(qPrintable(name + QStringLiteral("-more-than-fit")))
+                        << QString::fromLatin1(where) << size << money << 10 << 4;
+                }
+            }
 }
 
 void TestClockBoard::readableAtTheRoomsSizes()
@@ -147,6 +164,8 @@ void TestClockBoard::readableAtTheRoomsSizes()
     QFETCH(QString, where);
     QFETCH(QSize, size);
     QFETCH(bool, money);
+    QFETCH(int, breakingSeats);
+    QFETCH(int, moves);
     if (money) {
         TournamentMoney setup;
         setup.buyIn = 100;
@@ -163,6 +182,13 @@ void TestClockBoard::readableAtTheRoomsSizes()
         for (int i = 0; i < 30; ++i)
             f->engine().addRebuy();
     f->steps(73);
+    // Table 14 breaks into tables 12 and 15, and players of table 15 move to table 12.
+    QList<RoundTableMove> changes;
+    for (int seat = 1; seat <= breakingSeats; ++seat)
+        changes.append({14, seat, seat % 2 ? 12 : 15, seat});
+    for (int move = 0; move < moves; ++move)
+        changes.append({15, 0, 12, 10 - move});
+    f->engine().setTableMoves(breakingSeats ? 14 : 0, changes);
     ClockBoard& board = show(where, size);
     QTest::qWait(0);
     const QList<Drawn> drawn = drawnTexts(board, QStringLiteral("board-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
@@ -176,8 +202,9 @@ void TestClockBoard::readableAtTheRoomsSizes()
         else if (!area.adjusted(1, 1, -1, -1).contains(text.ink))
             faults << name + QStringLiteral(" touches its edge");
     }
-    // A caption stands clear of the figure under it and of the one above it.
-    const int air = std::max(3, board.height() / 100);
+    // A caption stands clear of the figure under it and of the one above it, by more than a hairline on a
+    // small window too.
+    const int air = std::max(6, board.height() / 100);
     for (const Drawn& caption : drawn) {
         if (caption.label->property("role").toString() != QLatin1String("caption"))
             continue;
@@ -196,6 +223,49 @@ void TestClockBoard::readableAtTheRoomsSizes()
                                                                     figure.label->objectName());
         }
     }
+    // Every move is on the board, or counted in its last place, in letters a room reads: capitals at least
+    // 2 % of the board's height, every move in one size, and the time left still the largest text.
+    const QStringList shown = board.tableMoveTexts();
+    const int places = moves + breakingSeats;
+    QStringList expected;
+    if (breakingSeats)
+        expected << QStringLiteral("Table 14 is breaking");
+    for (int seat = 1; seat <= breakingSeats; ++seat)
+        expected << QStringLiteral("Seat %1 → Table %2, seat %1").arg(seat).arg(seat % 2 ? 12 : 15);
+    for (int move = 0; move < moves; ++move)
+        expected << QStringLiteral("Table 15 → Table 12, seat %1").arg(10 - move);
+    const int room = board.findChild<TableMovesPanel*>(QStringLiteral("seatMoves"))->places() - 1;
+    if (places > room + 1) {
+        expected = expected.mid(0, room + (breakingSeats ? 1 : 0));
+        expected << QStringLiteral("%1 more").arg(places - room);
+    }
+    QCOMPARE(shown, expected);
+    int timeHeight = 0;
+    for (const Drawn& text : drawn)
+        if (text.label->objectName() == QLatin1String("tabTimeTextField"))
+            timeHeight = text.ink.height();
+    QList<qreal> moveSizes;
+    for (const Drawn& text : drawn) {
+        const QString name = text.label->objectName();
+        if (!name.startsWith(QLatin1String("tableMove")) && name != QLatin1String("tableBreakingTitle"))
+            continue;
+        if (name.startsWith(QLatin1String("tableMove")))
+            moveSizes << text.label->drawnPointSize();
+        const QFontMetricsF metrics([&] {
+            QFont font = text.label->font();
+            font.setPointSizeF(text.label->drawnPointSize());
+            return font;
+        }());
+        if (metrics.capHeight() < board.height() * 0.02)
+            faults << QStringLiteral("%1 \"%2\" has capitals %3 px high on a board %4 px high")
+                          .arg(name, text.label->text(), QString::number(metrics.capHeight(), 'f', 1),
+                               QString::number(board.height()));
+        if (text.ink.height() >= timeHeight / 2)
+            faults << name + QStringLiteral(" is more than half as large as the time");
+    }
+    if (!moveSizes.isEmpty() && *std::max_element(moveSizes.cbegin(), moveSizes.cend()) -
+                                        *std::min_element(moveSizes.cbegin(), moveSizes.cend()) > 0.01)
+        faults << QStringLiteral("the moves are drawn in different sizes");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -13,6 +14,7 @@
 
 #include "ChromeHider.h"
 #include "ClockFixture.h"
+#include "ClockFullScreen.h"
 #include "DisplayWindows.h"
 #include "TournamentClock.h"
 #include "ClockBoard.h"
@@ -106,6 +108,9 @@ private slots:
     void displaysFollowTheClock();
     void spaceInADisplayPausesTheClock();
     void menuShortcutsWorkFromADisplay();
+    void fullScreenCommandActsOnItsWindow_data();
+    void fullScreenCommandActsOnItsWindow();
+    void displayOffersItsFullScreen();
     void displaysOutliveTheTournamentNotTheApp();
 
 private:
@@ -656,6 +661,95 @@ void TestDisplayController::menuShortcutsWorkFromADisplay()
     QVERIFY(!clock.engine().isRunning());
 }
 
+void TestDisplayController::fullScreenCommandActsOnItsWindow_data()
+{
+    QTest::addColumn<QString>("givenIn");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("mainFullScreen");
+    QTest::addColumn<bool>("displayFullScreen");
+    QTest::newRow("Ctrl+F in the main window") << "main" << true << true << false;
+    QTest::newRow("Ctrl+F in a display window") << "display" << true << false << true;
+    QTest::newRow("Ctrl+F in a full-screen display") << "full-screen display" << true << false << false;
+    // A menu bar shared by all windows (as on a Mac) gives the command to the window in front.
+    QTest::newRow("View > Full Screen in a display window") << "display" << false << false << true;
+}
+
+void TestDisplayController::fullScreenCommandActsOnItsWindow()
+{
+    QFETCH(QString, givenIn);
+    QFETCH(bool, byKey);
+    ClockFixture clock;
+    clock.setLevels({{25, 50, 0, 0, 15}});
+    MainWindow& main = clock.app().mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    clock.begin();
+    DisplayController* display = spawn(clock);
+    QVERIFY(QTest::qWaitForWindowExposed(display->displayWindow()));
+    if (givenIn == "full-screen display")
+        display->toggleFullScreen();
+    QWidget* window = givenIn == "main"      ? static_cast<QWidget*>(&main)
+                      : display->isFullScreen() ? static_cast<QWidget*>(display->fullScreenWindow())
+                                                : display->displayWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QAction* command = main.findChild<QAction*>("actionFullScreen");
+    if (byKey)
+        QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_F));
+    else
+        command->trigger();
+    QTEST(clock.fullScreen().isOn(), "mainFullScreen");
+    QTEST(display->isFullScreen(), "displayFullScreen");
+}
+
+// Windowed, a hint in the corner and the context menu offer full screen; in full screen, the way back.
+void TestDisplayController::displayOffersItsFullScreen()
+{
+    ClockFixture clock;
+    clock.setLevels({{25, 50, 0, 0, 15}});
+    clock.begin();
+    DisplayController* display = spawn(clock);
+    QVERIFY(QTest::qWaitForWindowExposed(display->displayWindow()));
+    const auto hintOf = [](QWidget* window) { return window->findChild<QLabel*>("overlayHint"); };
+    QLabel* hint = hintOf(display->displayWindow());
+    QVERIFY(hint);
+    QVERIFY(hint->isVisible());
+    QVERIFY(hint->text().contains("Ctrl+F"));
+    QVERIFY(display->displayWindow()->rect().contains(hint->geometry()));
+    // Drawn over the board, not beside it: showing and hiding it moves none of the figures.
+    const QRect board = display->content()->geometry();
+    auto* hider = display->findChild<ChromeHider*>();
+    QVERIFY(hider);
+    hider->idleElapsed();
+    QVERIFY(!hint->isVisible());
+    QCOMPARE(display->content()->geometry(), board);
+    QTest::mouseMove(display->displayWindow()->windowHandle(), QPoint(300, 200));
+    QVERIFY(hint->isVisible());
+
+    QMetaObject::invokeMethod(display->content(), "customContextMenuRequested", Q_ARG(QPoint, QPoint(40, 40)));
+    QMenu* menu = display->contextMenu();
+    QVERIFY(menu->isVisible());
+    QAction* item = menu->findChild<QAction*>("displayFullScreenItem");
+    QVERIFY(item);
+    QCOMPARE(item->text(), "Full Screen");
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    item->trigger();
+    menu->hide();
+    QVERIFY(display->isFullScreen());
+    QLabel* back = hintOf(display->fullScreenWindow());
+    QVERIFY(back);
+    QVERIFY(back->isVisible());
+    QVERIFY(back->text().contains("Esc"));
+
+    // The board moved into the full-screen window, and its menu with it.
+    QMetaObject::invokeMethod(display->content(), "customContextMenuRequested", Q_ARG(QPoint, QPoint(40, 40)));
+    QVERIFY(menu->isVisible());
+    QCOMPARE(item->text(), "Leave Full Screen");
+    item->trigger();
+    menu->hide();
+    QVERIFY(!display->isFullScreen());
+}
+
 void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
 {
     auto clock = std::make_unique<ClockFixture>();
@@ -669,7 +763,8 @@ void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
     QVERIFY(!clock->engine().tourneyInSession());
     for (DisplayController* display : {windowed, fullScreen}) {
         QVERIFY(display->displayWindow()->isVisible());
-        QCOMPARE(display->content()->findChild<FitLabel*>("tabTimeTextField")->text(), "0:00");
+        QCOMPARE(display->content()->findChild<FitLabel*>("tabTimeTextField")->text(),
+                 "Ended " + clock->time().wallNowUtc().addSecs(-1).toLocalTime().toString("HH:mm"));
         QCOMPARE(display->content()->findChild<FitLabel*>("tabAnteLevel")->text(), "5");
     }
 

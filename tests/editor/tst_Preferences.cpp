@@ -28,6 +28,7 @@
 #include "FailingWrites.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
+#include "Languages.h"
 #include "LogCapture.h"
 #include "MainWindow.h"
 #include "Paths.h"
@@ -53,6 +54,7 @@ using platform::SpeechRecorder;
 Q_DECLARE_METATYPE(FailingWrites::Kind)
 Q_DECLARE_METATYPE(platform::PlistDict)
 Q_DECLARE_METATYPE(Settings::Speech)
+Q_DECLARE_METATYPE(platform::SpokenSentence)
 using EngineVoices = QList<QPair<QString, QStringList>>;
 
 namespace {
@@ -201,6 +203,8 @@ private slots:
     void missingSpeechDisablesTheControls();
     void missingVoiceIsToldAndKept();
     void testVoiceSpeaksWithThePanelsChoices();
+    void voicesOfTheRoomsLanguage_data();
+    void voicesOfTheRoomsLanguage();
     void speechWaitsForTheRealSoundToEnd();
     void unheardSpeechIsTold_data();
     void unheardSpeechIsTold();
@@ -931,6 +935,50 @@ void TestPreferences::testVoiceSpeaksWithThePanelsChoices()
     QCOMPARE(SpeechPreferences::sampleSentence(),
              QStringLiteral("Level five. Small blind one hundred fifty, big blind three hundred. Ante twenty-five."));
     QVERIFY(SoundRecorder::played().isEmpty());
+}
+
+// The app in German: the voices listed are German ones and the sample is German; an engine without a German voice
+// lists its English ones, speaks English and says so, with what to install.
+void TestPreferences::voicesOfTheRoomsLanguage_data()
+{
+    QTest::addColumn<QStringList>("germanVoices");
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<platform::SpokenSentence>("sample");
+    QTest::newRow("German voices") << QStringList{"Anna", "Bernd"} << QStringList{"Standardstimme", "Anna", "Bernd"}
+                                   << ""
+                                   << platform::SpokenSentence{"Stufe 5. Small Blind 150, Big Blind 300. Ante 25.",
+                                                               {"test", "Anna", 0, 100, "de"}};
+    QTest::newRow("no German voice")
+        << QStringList() << QStringList{"Standardstimme", "Alice", "Bob"}
+        << "Die Sprachausgabe test hat keine deutsche Stimme, daher werden die Ansagen auf Englisch gesprochen. Um sie "
+           "auf Deutsch zu hören, installieren Sie die Pakete qt6-speech-speechd-plugin und "
+           "speech-dispatcher-espeak-ng und starten Sie Varnello dann neu."
+        << platform::SpokenSentence{"Level 5. Small blind 150, big blind 300. Ante 25.", {"test", "Alice", 0, 100, "en"}};
+}
+
+void TestPreferences::voicesOfTheRoomsLanguage()
+{
+    QFETCH(QStringList, germanVoices);
+    QFETCH(QStringList, menu);
+    QFETCH(QString, status);
+    QFETCH(platform::SpokenSentence, sample);
+    platform::useLanguage(QStringLiteral("de"));
+    const auto english = qScopeGuard([] { platform::useLanguage(QStringLiteral("en")); });
+    SpeechRecorder::setVoices(QStringLiteral("test"), QStringLiteral("de"), germanVoices);
+    SpeechRecorder::setReadsDigits(QStringLiteral("test"), true);
+    auto prefs = loaded();
+    const QWidget* form = prefs->prefsPanel();
+    prefs->editPrefs();
+    auto* voices = child<QComboBox>(form, "speechVoiceMenu");
+    QTRY_COMPARE(voices->count(), menu.size());
+    for (int i = 0; i < menu.size(); ++i)
+        QCOMPARE(voices->itemText(i), menu.at(i));
+    QCOMPARE(child<QLabel>(form, "speechStatus")->text(), status);
+    QCOMPARE(child<QLabel>(form, "speechStatus")->isVisible(), !status.isEmpty());
+    child<QPushButton>(form, "testVoiceButton")->click();
+    QTRY_COMPARE(SpeechRecorder::spoken(), QList<platform::SpokenSentence>{sample});
+    closePanel(*prefs);
 }
 
 // The real player: the sentence follows the chime's end, well before the wait for a silent player gives up.

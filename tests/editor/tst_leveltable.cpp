@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
 #include <QTest>
@@ -300,22 +302,40 @@ void TestLevelTable::deletingLevels()
 void TestLevelTable::tabLeavesTheTable_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("tab") << int(Qt::Key_Tab);
-    QTest::newRow("shift tab") << int(Qt::Key_Backtab);
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("tab") << int(Qt::Key_Tab) << false;
+    QTest::newRow("shift tab") << int(Qt::Key_Backtab) << false;
+    QTest::newRow("tab while editing a cell") << int(Qt::Key_Tab) << true;
+    QTest::newRow("shift tab while editing a cell") << int(Qt::Key_Backtab) << true;
 }
 
 // Tab moved from cell to cell through every level, so a keyboard could not get past the table.
 void TestLevelTable::tabLeavesTheTable()
 {
     QFETCH(int, key);
+    QFETCH(bool, editing);
     auto* table = child<QTableView>(m_editor->page(), "LevelTable");
     QWidget* window = table->window();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     table->setFocus();
-    table->setCurrentIndex(table->model()->index(3, 1));
-    QTest::keyClick(table, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    QVERIFY(!table->hasFocus());
+    const QModelIndex cell = table->model()->index(3, 1);
+    table->setCurrentIndex(cell);
+    if (editing) {
+        table->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "77");
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus && focus != table && !table->isAncestorOf(focus),
+             qPrintable(focus ? focus->metaObject()->className() : "nothing"));
+    // What was typed into the cell is kept.
+    if (editing)
+        QCOMPARE(table->model()->data(cell, Qt::EditRole).toInt(), 77);
 }
 
 QTEST_MAIN(TestLevelTable)

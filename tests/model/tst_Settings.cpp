@@ -284,7 +284,8 @@ void TestSettings::pairedPhonesAreKeptByTheirHash()
     SettingsStore& mixed = load();
     QCOMPARE(mixed.settings().remoteDevices.size(), 1);
     QCOMPARE(mixed.settings().remoteDevices.first().number, 4);
-    QCOMPARE(mixed.settings().remoteDevices.first().name, QStringLiteral("Phone 4"));
+    // Without a name of the director's it keeps none: the app names it in its own language.
+    QCOMPARE(mixed.settings().remoteDevices.first().name, QString());
     QCOMPARE(mixed.problems().size(), 1);
     QCOMPARE(mixed.problems().first().key, QStringLiteral("RemoteDevices"));
 }

@@ -26,6 +26,8 @@ private slots:
     void anEngineThatCannotStartIsTold();
     void theNextEngineSpeaksWhenOneCannotStart();
     void voicesAreListedOnRequest();
+    void announcementsAreWordedForTheVoice_data();
+    void announcementsAreWordedForTheVoice();
     void realEngineListsVoicesAndNeverHoldsUpTheLoop();
 };
 
@@ -200,7 +202,8 @@ void SpeechTest::voicesAreListedOnRequest()
     QVERIFY(listed.isEmpty()); // nothing is started before it is needed
     platform::listSpeechVoices(QStringLiteral("other"));
     QTRY_COMPARE(listed.size(), 1);
-    QCOMPARE(listed.first(), (QVariantList{QStringLiteral("other"), QStringList{"Carol"}, QStringLiteral("Carol")}));
+    QCOMPARE(listed.first(),
+             (QVariantList{QStringLiteral("other"), QStringList{"Carol"}, QStringLiteral("Carol"), QStringLiteral("en")}));
     // A second request answers from what is known.
     platform::listSpeechVoices(QStringLiteral("other"));
     QCOMPARE(listed.size(), 2);
@@ -208,6 +211,63 @@ void SpeechTest::voicesAreListedOnRequest()
     platform::listSpeechVoices(QStringLiteral("gone"));
     QTRY_COMPARE(listed.size(), 3);
     QCOMPARE(listed.last().at(0).toString(), QStringLiteral("test"));
+}
+
+// The room's language where the engine has a voice for it, else English, said so; digits only for an engine
+// that reads them well. A voice chosen for another language gives way to the language's default.
+void SpeechTest::announcementsAreWordedForTheVoice_data()
+{
+    QTest::addColumn<QStringList>("germanVoices");
+    QTest::addColumn<bool>("readsDigits");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QString>("chosenVoice");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<QStringList>("listed"); // voicesListed: its voices, default and language
+    const QStringList anna{"Anna", "Bernd"};
+    const QStringList german{"Anna, Bernd", "Anna", "de"};
+    const QStringList english{"Alice, Bob", "Alice", "en"};
+    QTest::newRow("a voice of the language, digits") << anna << true << "de" << "" << "de 1500" << "Anna" << german;
+    QTest::newRow("a voice of the language, words") << anna << false << "de" << "" << "de words" << "Anna" << german;
+    QTest::newRow("the chosen voice of the language") << anna << true << "de" << "Bernd" << "de 1500" << "Bernd"
+                                                      << german;
+    QTest::newRow("a chosen English voice gives way") << anna << true << "de" << "Bob" << "de 1500" << "Anna" << german;
+    QTest::newRow("no voice of the language: English") << QStringList() << false << "de" << "Bob" << "en words"
+                                                       << "Bob" << english;
+    QTest::newRow("English wanted") << anna << false << "en" << "" << "en words" << "Alice" << english;
+}
+
+void SpeechTest::announcementsAreWordedForTheVoice()
+{
+    QFETCH(QStringList, germanVoices);
+    QFETCH(bool, readsDigits);
+    QFETCH(QString, wanted);
+    QFETCH(QString, chosenVoice);
+    QFETCH(QString, text);
+    QFETCH(QString, voice);
+    QFETCH(QStringList, listed);
+    SpeechRecorder::setVoices(QStringLiteral("test"), QStringLiteral("de"), germanVoices);
+    SpeechRecorder::setReadsDigits(QStringLiteral("test"), readsDigits);
+    QSignalSpy voices(&platform::SpeechStatus::instance(), &platform::SpeechStatus::voicesListed);
+    LogCapture log;
+    SpeechOptions options{QStringLiteral("test"), chosenVoice, 0, 100, wanted};
+    platform::say(
+        [](const platform::SpeechWording& wording) {
+            return wording.language + (wording.digits ? QStringLiteral(" 1500") : QStringLiteral(" words"));
+        },
+        options);
+    QTRY_COMPARE(SpeechRecorder::heardTexts(), QStringList{text});
+    options.voice = voice;
+    options.language = listed.at(2);
+    QCOMPARE(SpeechRecorder::spoken().first().options, options);
+    QCOMPARE(voices.size(), 1);
+    QCOMPARE(voices.first().at(1).toStringList().join(QStringLiteral(", ")), listed.at(0));
+    QCOMPARE(voices.first().at(2).toString(), listed.at(1));
+    QCOMPARE(voices.first().at(3).toString(), listed.at(2));
+    // The director's log says why the room hears English.
+    QCOMPARE(log.lines().contains(QStringLiteral("The speech engine test has no voice for the language de; "
+                                                 "announcements are spoken in English.")),
+             wanted != listed.at(2));
 }
 
 // The real engine (speech-dispatcher or flite, where installed). Here there may be no audio device at all: an

@@ -14,6 +14,7 @@
 #include "ClockPage.h"
 #include "DisplayWindows.h"
 #include "FileDialogs.h"
+#include "Languages.h"
 #include "LevelDataContainer.h"
 #include "MainWindow.h"
 #include "Network.h"
@@ -30,8 +31,8 @@
 
 ClockFixture::ClockFixture(const SettingsOverrides& settings)
 {
-    // A test run in another language keeps that language's numbers.
-    if (qEnvironmentVariableIsEmpty("VARNELLO_TEST_LANGUAGE"))
+    // A test run in another language, or one that chose a language, keeps that language's numbers.
+    if (qEnvironmentVariableIsEmpty("VARNELLO_TEST_LANGUAGE") && platform::languageInUse() == QLatin1String("en"))
         QLocale::setDefault(QLocale::c());
     platform::setPreferencesDirectory(m_preferences.path());
     platform::PlistDict dict = settings::defaults();

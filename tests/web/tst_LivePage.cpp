@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +25,8 @@
 #include <memory>
 
 #include "ChipSet.h"
+#include "ClockBoard.h"
+#include "ClockPage.h"
 #include "Children.h"
 #include "PageDriver.h"
 #include "SettingsKeys.h"
@@ -330,6 +333,90 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("level"), QStringLiteral("Restzeit Runde 1"), 5000);
         f.app().tournamentClock().pauseResumeTournament();
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("badge"), QStringLiteral("ANGEHALTEN"), 5000);
+        // The longer German words fit a small phone held upright, the captions' too.
+        browser.setViewport(360, 740, 3, true);
+        QCOMPARE(browser.evaluate(OverflowProbe).toString(), QString());
+    }
+
+    // Find my seat in the browser's language while the app speaks English: its own words, and the seats
+    // it finds written in them.
+    void theSeatPageSpeaksTheBrowsersLanguage_data()
+    {
+        QTest::addColumn<QString>("accepted"); // the browser's languages
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("byNumber"); // table %1, seat %2
+        QTest::addColumn<QString>("byName");   // name %1, entry %2, table %3, seat %4
+        QTest::addColumn<QString>("nobody");
+        QTest::newRow("German") << "de-DE,de"
+                                << "de"
+                                << "Meinen Platz finden"
+                                << "Ihr Name oder Ihre Eintragsnummer"
+                                << "Tisch %1, Platz %2"
+                                << "%1 (Eintrag %2): Tisch %3, Platz %4"
+                                << "Kein Platz gefunden.";
+        QTest::newRow("French") << "fr-FR,fr"
+                                << "fr"
+                                << "Trouver mon siège"
+                                << "Votre nom ou numéro d’entrée"
+                                << "Table %1, siège %2"
+                                << "%1 (entrée %2)\u00a0: table %3, siège %4"
+                                << "Aucun siège trouvé.";
+    }
+
+    void theSeatPageSpeaksTheBrowsersLanguage()
+    {
+        QFETCH(QString, accepted);
+        QFETCH(QString, lang);
+        QFETCH(QString, heading);
+        QFETCH(QString, prompt);
+        QFETCH(QString, byNumber);
+        QFETCH(QString, byName);
+        QFETCH(QString, nobody);
+        const QString chromium = findChromium();
+        if (chromium.isEmpty())
+            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+
+        ClockFixture f({{settings::LiveView, 1}, {settings::RoomViewNames, 1}});
+        f.setLevels({{100, 200, 25, 0, 15}});
+        Seating& seating = f.app().seats().seating();
+        // A name with a per cent sign and a figure in it is written as it stands.
+        for (const char* name : {"Anna Berg", "Bruno 100%2", "Carla Dias", "Dev Rao"})
+            seating.addEntry(QString::fromUtf8(name));
+        QCOMPARE(seating.setTables(Seating::defaultTables(4)), QString());
+        QVERIFY(seating.draw(7).ok);
+        f.setPlayers(4, 1000);
+        f.begin();
+
+        Browser browser;
+        browser.addArguments({QStringLiteral("--lang=") + accepted.section(u',', 0, 0),
+                              QStringLiteral("--accept-lang=") + accepted});
+        const QUrl page(QStringLiteral("http://127.0.0.1:%1/seat").arg(f.app().liveView().server().port()));
+        QVERIFY2(browser.open(chromium, page), "the browser did not open the page");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate("document.documentElement.lang").toString(), lang, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("prompt"), prompt, 5000);
+        QCOMPARE(browser.evaluate("document.querySelector('h1').textContent").toString(), heading);
+        QCOMPARE(browser.evaluate("document.title").toString(), heading);
+        QCOMPARE(browser.evaluate("document.getElementById('who').placeholder").toString(), prompt);
+
+        const auto type = [&browser](const QString& query) {
+            const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{query}).toJson(QJsonDocument::Compact));
+            browser.evaluate(QStringLiteral("(() => { const w = document.getElementById('who'); w.value = %1[0]; "
+                                            "w.dispatchEvent(new Event('input')); return true; })()")
+                                 .arg(quoted));
+        };
+        const Seat anna = seating.seatOf(1);
+        type(QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), byNumber.arg(anna.table).arg(anna.seat), 5000);
+        const Seat bruno = seating.seatOf(2);
+        type(QStringLiteral("bruno"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"),
+                                  byName.arg(QStringLiteral("Bruno 100%2"), QStringLiteral("2"),
+                                             QString::number(bruno.table), QString::number(bruno.seat)),
+                                  5000);
+        type(QStringLiteral("nobody"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), nobody, 5000);
     }
 
     // At the break after which no blind needs the 25s, the page tells the room to colour them up.
@@ -359,6 +446,87 @@ private slots:
         QVERIFY(!browser.evaluate("document.getElementById('notice').hidden").toBool());
         f.clock().skipLevel();
         QTRY_VERIFY_WITH_TIMEOUT(browser.evaluate("document.getElementById('notice').hidden").toBool(), 5000);
+    }
+
+    // The moves and the break the director has still to make read on the page as on the clock's board,
+    // and go when he has made them.
+    void thePageCallsTheTableMoves()
+    {
+        const QString chromium = findChromium();
+        if (chromium.isEmpty())
+            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+
+        ClockFixture f({{settings::LiveView, 1}});
+        f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 0, 15}});
+        PlayersPage& players = f.app().seatingCommands().playersPage();
+        child<QSpinBox>(players, "entryCount")->setValue(14);
+        child<QPushButton>(players, "setEntryCountButton")->click();
+        child<QPushButton>(players, "defaultTablesButton")->click();
+        f.action(QStringLiteral("actionDrawSeats"))->trigger();
+        const Seating& seating = f.app().seats().seating();
+        f.setPlayers(14, 1000);
+        f.begin();
+        const QUrl page(QStringLiteral("http://127.0.0.1:%1/").arg(f.app().liveView().server().port()));
+        Browser browser;
+        QVERIFY2(browser.open(chromium, page), "the browser did not open the page");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.data("phase"), QStringLiteral("level"), 5000);
+        QVERIFY(browser.evaluate("document.getElementById('moves').hidden").toBool());
+
+        const auto knockOutAt = [&](int table) {
+            int entry = 0;
+            for (int s = 1; !entry && s <= 10; ++s)
+                entry = seating.occupant({table, s});
+            f.action(QStringLiteral("actionKnockOut"))->trigger();
+            KnockoutPanel& knockout = f.app().seatingCommands().knockoutPanel();
+            child<QLineEdit>(knockout, "searchField")->setText(QString::number(entry));
+            QTest::keyClick(child<QLineEdit>(knockout, "searchField"), Qt::Key_Return);
+        };
+        const auto board = [&f] { return f.clockPage().board().tableMoveTexts().join(u'\n'); };
+        // The page's title and moves as they read, one to a line.
+        const auto pageMoves = [&browser] {
+            return browser
+                .evaluate("[document.getElementById('movesTitle')].filter(e => !e.hidden)"
+                          ".concat(Array.from(document.querySelectorAll('#movesList li')))"
+                          ".map(e => e.textContent).join('\\n')")
+                .toString();
+        };
+
+        // 7 and 7; two out at one table: a player of the other moves.
+        const int shortTable = seating.tablesInPlay().first().table;
+        knockOutAt(shortTable);
+        knockOutAt(shortTable);
+        QCOMPARE(seating.pendingMoves().size(), 1);
+        const PendingMove move = seating.pendingMoves().first();
+        QCOMPARE(board(), Seating::moveText(move.fromTable, move.to));
+        QTRY_COMPARE_WITH_TIMEOUT(pageMoves(), board(), 5000);
+        QVERIFY(!browser.evaluate("document.getElementById('moves').hidden").toBool());
+        f.action(QStringLiteral("actionConfirmMove"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(browser.evaluate("document.getElementById('moves').hidden").toBool(), 5000);
+
+        // Down to ten at two tables: they fit at one, and a table breaks, each of its players with a seat.
+        while (!seating.pendingBreak()) {
+            knockOutAt(seating.tablesInPlay().first().table);
+            while (!seating.pendingMoves().isEmpty())
+                f.action(QStringLiteral("actionConfirmMove"))->trigger();
+        }
+        QVERIFY(board().startsWith(Seating::breakText(seating.pendingBreak()->table) + u'\n'));
+        QTRY_COMPARE_WITH_TIMEOUT(pageMoves(), board(), 5000);
+        // The time gives up room to the moves: it runs into neither the title above it nor the blinds below.
+        const QString overlaps =
+            browser
+                .evaluate("(() => { const box = id => document.getElementById(id).getBoundingClientRect();"
+                          " const time = box('time');"
+                          " return ['level', 'blinds', 'moves'].filter(id => box(id).bottom > time.top + 1"
+                          " && box(id).top < time.bottom - 1).map(id => id + ' ' + JSON.stringify(box(id))"
+                          " + ' time ' + JSON.stringify(time)).join('; '); })()")
+                .toString();
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps));
+        const QString shots = qEnvironmentVariable("VARNELLO_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(browser.screenshot(QDir(shots).filePath(QStringLiteral("room-moves.png")), 1280, 800, 1, false));
+        f.action(QStringLiteral("actionConfirmMove"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(browser.evaluate("document.getElementById('moves').hidden").toBool(), 5000);
     }
 
     void thePageFollowsTheClock()

@@ -147,6 +147,8 @@ private slots:
                                << QByteArray(".time");
         QTest::newRow("script") << QByteArray("/live.js") << QByteArray("text/javascript; charset=utf-8")
                                 << QByteArray("new WebSocket");
+        QTest::newRow("the pages' words") << QByteArray("/texts.js") << QByteArray("text/javascript; charset=utf-8")
+                                          << QByteArray("/texts.json");
         QTest::newRow("icon") << QByteArray("/favicon.svg") << QByteArray("image/svg+xml") << QByteArray("<svg");
     }
     void servesTheAllowedFiles()

@@ -187,7 +187,7 @@ private slots:
                 QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("room-view.png"))));
                 f.app().mainWindow().resize(1100, 700);
                 f.app().mainWindow().show();
-                f.app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(1);
+                f.app().mainWindow().showClock();
                 QVERIFY(f.app().mainWindow().grab().save(QDir(shots).filePath(QStringLiteral("clock-serving.png"))));
             }
             platform::NetworkScript::keepPorts(false);

@@ -39,6 +39,18 @@ QJsonObject command(const QString& name, int entry = 0)
     return message;
 }
 
+// The buttons, captions and figures whose words run past their box, with the room they have.
+const char* const CutOffProbe = R"(
+(function () {
+    const faults = [];
+    document.querySelectorAll('.command, .caption, .fit, .remote-state').forEach(function (e) {
+        if (e.offsetParent !== null && e.scrollWidth > e.clientWidth + 1)
+            faults.push((e.id || e.textContent) + ' needs ' + e.scrollWidth + ' of ' + e.clientWidth + ' px');
+    });
+    return faults.join('; ');
+})()
+)";
+
 bool disabled(PageDriver& page, const QString& id)
 {
     return page.evaluate(QStringLiteral("document.getElementById('%1').disabled").arg(id)).toBool();
@@ -148,6 +160,111 @@ private slots:
                     .text.startsWith(QStringLiteral("Added entry 5")));
         QCOMPARE(f.engine().snapshot().playersTotal, 5);
         QVERIFY(platform::AlertScript::shown().isEmpty());
+    }
+
+    // The phone's browser asks for another language than the app's: the remote's own words come in
+    // it, the pause button's included, before pairing and after; what the clock says stays the clock's.
+    void theRemoteSpeaksTheBrowsersLanguage_data()
+    {
+        QTest::addColumn<QString>("accepted"); // the browser's languages
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("unpaired");
+        QTest::addColumn<QString>("paired");
+        QTest::addColumn<QString>("pause");
+        QTest::addColumn<QString>("resume");
+        QTest::addColumn<QString>("tapAgain");
+        QTest::addColumn<QString>("chooser");
+        QTest::addColumn<QString>("example");
+        QTest::newRow("German") << "de-DE,de"
+                                << "de"
+                                << "Varnello-Fernbedienung"
+                                << "Dieses Telefon ist nicht gekoppelt: Es kann die Uhr nur ansehen."
+                                << "Gekoppelt als Phone 1. Jeder Befehl von hier wird am Computer der Uhr angezeigt."
+                                << "Anhalten"
+                                << "Fortsetzen"
+                                << "Noch einmal tippen: Nächste Stufe"
+                                << "Ausscheiden: Platz (Tisch-Platz), Eintragsnummer oder Name"
+                                << "3-5, #12 oder ein Name";
+        QTest::newRow("French") << "fr-FR,fr"
+                                << "fr"
+                                << "Télécommande Varnello"
+                                << "Ce téléphone n’est pas associé\u00a0: il peut seulement regarder l’horloge."
+                                << "Associé en tant que Phone 1. Chaque commande donnée ici s’affiche sur "
+                                   "l’ordinateur de l’horloge."
+                                << "Suspendre"
+                                << "Reprendre"
+                                << "Touchez encore\u00a0: Niveau suivant"
+                                << "Éliminer\u00a0: siège (table-siège), numéro d’entrée ou nom"
+                                << "3-5, #12 ou un nom";
+        QTest::newRow("Dutch") << "nl-NL,nl"
+                               << "nl"
+                               << "Varnello-afstandsbediening"
+                               << "Deze telefoon is niet gekoppeld: hij kan de klok alleen bekijken."
+                               << "Gekoppeld als Phone 1. Elke opdracht van hier wordt op de computer van de klok getoond."
+                               << "Pauzeren"
+                               << "Hervatten"
+                               << "Tik nogmaals: Volgend niveau"
+                               << "Uitschakelen: stoel (tafel-stoel), inschrijvingsnummer of naam"
+                               << "3-5, #12 of een naam";
+    }
+
+    void theRemoteSpeaksTheBrowsersLanguage()
+    {
+        QFETCH(QString, accepted);
+        QFETCH(QString, lang);
+        QFETCH(QString, title);
+        QFETCH(QString, unpaired);
+        QFETCH(QString, paired);
+        QFETCH(QString, pause);
+        QFETCH(QString, resume);
+        QFETCH(QString, tapAgain);
+        QFETCH(QString, chooser);
+        QFETCH(QString, example);
+        const QString chromium = findChromium();
+        if (chromium.isEmpty())
+            QSKIP("No Chromium found (Debian package chromium, or name one in VARNELLO_CHROMIUM)");
+        ClockFixture f({{settings::LiveView, 1}, {QStringLiteral("RemoteControl"), 1}});
+        platform::NetworkScript::setAddresses({RoomAddress});
+        f.setLevels({{100, 200, 25, 0, 15}, {200, 400, 50, 0, 15}});
+        f.setPlayers(40, 10000);
+        f.begin();
+        TournamentClock& engine = f.app().tournamentClock();
+        const quint16 port = f.app().liveView().server().port();
+
+        // Not paired yet: the page says so in the browser's language.
+        Browser phone;
+        phone.addArguments({QStringLiteral("--lang=") + accepted.section(u',', 0, 0),
+                            QStringLiteral("--accept-lang=") + accepted});
+        QVERIFY2(phone.open(chromium, QUrl(QStringLiteral("http://127.0.0.1:%1/remote").arg(port))),
+                 "the browser did not open the remote");
+        QTRY_COMPARE_WITH_TIMEOUT(phone.evaluate("document.documentElement.lang").toString(), lang, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(phone.text("remoteState").startsWith(unpaired), 5000);
+        QCOMPARE(phone.evaluate("document.title").toString(), title);
+        QCOMPARE(phone.evaluate("document.querySelector('label[for=\"who\"]').textContent").toString(), chooser);
+        QCOMPARE(phone.evaluate("document.getElementById('who').placeholder").toString(), example);
+        QCOMPARE(phone.text("pauseResume"), pause);
+
+        // Paired by the window's code: the same page in the same language runs the clock.
+        f.action(QStringLiteral("actionPairRemote"))->trigger();
+        const QUrl code(f.app().remote().pairingWindow()->codeText());
+        phone.evaluate(QStringLiteral("location.hash = '%1'; location.reload(); true").arg(code.fragment()));
+        QTRY_COMPARE_WITH_TIMEOUT(phone.text("remoteState"), paired, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!disabled(phone, "pauseResume"), 5000);
+        QCOMPARE(phone.text("pauseResume"), pause);
+        click(phone, "pauseResume");
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.isRunning(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(phone.text("pauseResume"), resume, 5000);
+        click(phone, "pauseResume");
+        QTRY_VERIFY_WITH_TIMEOUT(engine.isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!disabled(phone, "nextLevel"), 5000);
+        click(phone, "nextLevel");
+        QCOMPARE(phone.text("nextLevel"), tapAgain);
+        QCOMPARE(engine.snapshot().currentRound, 0);
+
+        // On a small phone every button and caption shows its words whole.
+        phone.setViewport(360, 740, 3, true);
+        QCOMPARE(phone.evaluate(CutOffProbe).toString(), QString());
     }
 
     // A phone paired by the window's code runs the clock; an unpaired browser and, after

@@ -135,7 +135,8 @@ private slots:
         const QString token = pairedToken(*remote);
         QCOMPARE(token.size(), 43); // 256 bits in base64url
         QCOMPARE(m_devices->devices().size(), 1);
-        QCOMPARE(m_devices->devices().first().name, QStringLiteral("Phone 1"));
+        QCOMPARE(RemoteDevices::nameOf(m_devices->devices().first()), QStringLiteral("Phone 1"));
+        QCOMPARE(m_devices->devices().first().name, QString()); // not named by the director yet
         // Only the hash is kept.
         QCOMPARE(m_devices->devices().first().tokenHash, RemoteDevices::hashOf(token));
         QVERIFY(!m_devices->devices().first().tokenHash.contains(token.toUtf8()));
@@ -310,7 +311,7 @@ private slots:
         const QString tokenOne = pairedToken(*one);
         const QString tokenTwo = pairedToken(*two);
         QCOMPARE(m_devices->devices().size(), 2);
-        QCOMPARE(m_devices->devices().at(1).name, QStringLiteral("Phone 2"));
+        QCOMPARE(RemoteDevices::nameOf(m_devices->devices().at(1)), QStringLiteral("Phone 2"));
         m_devices->revoke(1);
         const QJsonObject closed = one->next();
         QCOMPARE(closed.value("type").toString(), QStringLiteral("closed"));

@@ -148,14 +148,14 @@ private slots:
         QTEST(shown[4], "chipsInPlay");
     }
 
-    // The last level says so; before the first tournament and once it is over there is no next level.
+    // The last level says so; once it is over nothing comes next; before the first tournament there is no next level.
     void nextBlindsAtTheLastLevel_data()
     {
         QTest::addColumn<int>("phase");
         QTest::addColumn<QString>("next");
         QTest::newRow("a level") << int(RoundData::Phase::Level) << "Last level";
         QTest::newRow("the break after it") << int(RoundData::Phase::Break) << "Last level";
-        QTest::newRow("over") << int(RoundData::Phase::Over) << "";
+        QTest::newRow("over") << int(RoundData::Phase::Over) << "\u2014";
         QTest::newRow("not begun") << int(RoundData::Phase::NotBegun) << "";
     }
     void nextBlindsAtTheLastLevel()

@@ -86,6 +86,8 @@ private slots:
     void loadPane();
     void viewMenu();
     void runningClockFitsItsFields();
+    void clockPageReadiedWhileTheSetupShows_data();
+    void clockPageReadiedWhileTheSetupShows();
 
 private:
     void showMainWindow();
@@ -337,12 +339,12 @@ void TestMainWindow::leavingFullScreenReturnsToTheWindowsOwnFrame()
     QTRY_COMPARE(window.geometry(), QRect(37, 41, 930, 610));
     window.tabView()->setCurrentIndex(0);
     f->fullScreen().switchFullScreen(true);
-    QCOMPARE(window.tabView()->currentIndex(), 1);
+    QCOMPARE(window.tabView()->currentWidget()->objectName(), "clockTab");
     QTRY_COMPARE(window.geometry(), QGuiApplication::primaryScreen()->geometry());
     f->fullScreen().switchFullScreen(false);
     QTRY_COMPARE(window.geometry(), QRect(37, 41, 930, 610));
     // Back on the page the user left for the full-screen clock.
-    QCOMPARE(window.tabView()->currentIndex(), 0);
+    QCOMPARE(window.tabView()->currentWidget()->objectName(), "editorTab");
 }
 
 void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
@@ -399,7 +401,7 @@ void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
     QVERIFY(!hider.chromeHidden());
     QVERIFY(window.findChild<QMenuBar*>("menuBar")->isVisible());
     QVERIFY(window.findChild<QTabWidget*>("tabView")->tabBar()->isVisible());
-    window.findChild<QTabWidget*>("tabView")->setCurrentIndex(1);
+    window.showClock();
     hider.idleElapsed();
     QVERIFY(chromeHidden());
 
@@ -574,7 +576,10 @@ void TestMainWindow::spaceNeverBeginsATournament()
     QFETCH(QString, button);
     showMainWindow();
     MainWindow& window = f->app().mainWindow();
-    window.tabView()->setCurrentIndex(button == QLatin1String("beginTournamentButton") ? 1 : 0);
+    if (button == QLatin1String("beginTournamentButton"))
+        window.showClock();
+    else
+        window.showSetup();
     if (ended) {
         f->begin();
         f->steps(30);
@@ -697,39 +702,49 @@ void TestMainWindow::presetsMenuEntries()
 void TestMainWindow::loadPane_data()
 {
     QTest::addColumn<bool>("running");
-    QTest::addColumn<int>("startTab");
+    QTest::addColumn<QString>("startTab");
     QTest::addColumn<int>("tag");
-    QTest::addColumn<int>("expectedTab");
+    QTest::addColumn<QString>("expectedTab");
 
-    QTest::newRow("clock before a tournament stays") << false << 0 << 1 << 0;
-    QTest::newRow("clock during a tournament") << true << 0 << 1 << 1;
-    QTest::newRow("editor before a tournament") << false << 1 << 0 << 0;
-    QTest::newRow("editor during a tournament") << true << 1 << 0 << 0;
+    const QString setup = QStringLiteral("editorTab");
+    const QString clock = QStringLiteral("clockTab");
+    QTest::newRow("clock before a tournament stays") << false << setup << 1 << setup;
+    QTest::newRow("clock during a tournament") << true << setup << 1 << clock;
+    QTest::newRow("editor before a tournament") << false << clock << 0 << setup;
+    QTest::newRow("editor during a tournament") << true << clock << 0 << setup;
 }
 
 void TestMainWindow::loadPane()
 {
     QFETCH(bool, running);
-    QFETCH(int, startTab);
+    QFETCH(QString, startTab);
     QFETCH(int, tag);
     if (running)
         f->begin();
     QTabWidget* tabs = f->app().mainWindow().findChild<QTabWidget*>("tabView");
-    tabs->setCurrentIndex(startTab);
+    tabs->setCurrentWidget(tabs->findChild<QWidget*>(startTab));
     f->clock().loadPane(tag);
-    QTEST(tabs->currentIndex(), "expectedTab");
+    QTEST(tabs->currentWidget()->objectName(), "expectedTab");
 }
 
 void TestMainWindow::viewMenu()
 {
+    // The players are entered and seated between setting up the tournament and running its clock.
+    QTabWidget* tabs = f->app().mainWindow().findChild<QTabWidget*>("tabView");
+    QStringList order;
+    for (int i = 0; i < tabs->count(); ++i)
+        order << tabs->widget(i)->objectName();
+    QCOMPARE(order, (QStringList{"editorTab", "playersTab", "clockTab"}));
+    f->app().mainWindow().findChild<QAction*>("actionShowPlayers")->trigger();
+    QCOMPARE(tabs->currentWidget()->objectName(), "playersTab");
     f->app().mainWindow().findChild<QAction*>("actionShowClock")->trigger();
-    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "clockTab");
     f->app().mainWindow().findChild<QAction*>("actionShowEditor")->trigger();
-    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 0);
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "editorTab");
     f->begin();
     f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
-    f->clockPage().findChild<QPushButton*>("showDisplayButton")->click();
-    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentIndex(), 1);
+    f->app().mainWindow().findChild<QAction*>("actionShowClock")->trigger();
+    QCOMPARE(f->app().mainWindow().findChild<QTabWidget*>("tabView")->currentWidget()->objectName(), "clockTab");
     f->app().mainWindow().findChild<QAction*>("actionPauseResume")->trigger();
     QVERIFY(!f->engine().isRunning());
     f->app().mainWindow().findChild<QAction*>("actionPauseResume")->trigger();
@@ -742,7 +757,7 @@ void TestMainWindow::runningClockFitsItsFields()
     f->setPlayers(250, 20000);
     f->setLevels({{15000, 30000, 5000, 1, 60}, {20000, 40000, 5000, 0, 60}});
     showMainWindow();
-    f->app().mainWindow().findChild<QTabWidget*>("tabView")->setCurrentIndex(1);
+    f->app().mainWindow().showClock();
     f->begin();
     for (int i = 0; i < 11; ++i)
         f->clockPage().findChild<QToolButton*>("knockoutButton")->click();
@@ -759,6 +774,40 @@ void TestMainWindow::runningClockFitsItsFields()
         QVERIFY2(QRectF(field->contentsRect()).contains(field->inkRect()),
                  qPrintable(QStringLiteral("%1 \"%2\" is cut").arg(field->objectName(), field->text())));
     }
+}
+
+// The clock page is laid out and painted once, unseen, after the window's first paint, so that Begin shows it at
+// once; shown before that, it is left alone. Either way it shows at the tab's size with the board's fonts.
+void TestMainWindow::clockPageReadiedWhileTheSetupShows_data()
+{
+    QTest::addColumn<bool>("beganAtOnce");
+    QTest::newRow("begun once the window is painted") << false;
+    QTest::newRow("begun before the window's first paint") << true;
+}
+
+void TestMainWindow::clockPageReadiedWhileTheSetupShows()
+{
+    QFETCH(bool, beganAtOnce);
+    auto* tabs = f->app().mainWindow().findChild<QTabWidget*>("tabView");
+    QWidget* setupTab = tabs->currentWidget();
+    QWidget* clockTab = f->clockPage().parentWidget();
+    QVERIFY(tabs->indexOf(clockTab) >= 0);
+    f->app().mainWindow().resize(1000, 700);
+    f->app().mainWindow().show();
+    if (!beganAtOnce) {
+        QVERIFY(QTest::qWaitForWindowExposed(&f->app().mainWindow()));
+        QTRY_VERIFY(clockTab->testAttribute(Qt::WA_WState_Polished) && clockTab->size() == setupTab->size());
+        QVERIFY(!clockTab->isVisible());
+    }
+    f->begin();
+    QTRY_VERIFY(clockTab->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&f->app().mainWindow()));
+    QTest::qWait(0);
+    QCOMPARE(clockTab->size(), setupTab->size());
+    compareFontsToTheBoard();
+    for (FitLabel* field : f->clockPage().board().findChildren<FitLabel*>())
+        if (field->isVisible() && !field->text().isEmpty())
+            QVERIFY2(QRectF(field->contentsRect()).contains(field->inkRect()), qPrintable(field->objectName()));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -23,46 +23,12 @@
         return document.getElementById(id);
     }
 
-    // The page's words in the viewer's language, asked for with the browser's languages; English
-    // until they come (and if they never do).
-    let words = {};
-
-    function t(text) {
-        return typeof words[text] === "string" ? words[text] : text;
-    }
-
-    function translatePage() {
-        document.querySelectorAll("[data-t]").forEach(function (node) {
-            node.textContent = t(node.dataset.t);
-        });
-        document.querySelectorAll("[data-t-label]").forEach(function (node) {
-            node.setAttribute("aria-label", t(node.dataset.tLabel));
-        });
-    }
-
-    function askForWords() {
-        const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
-        fetch("/texts.json?lang=" + encodeURIComponent(languages.join(",")), {cache: "no-store"})
-            .then(function (response) { return response.ok ? response.json() : null; })
-            .then(function (answer) {
-                if (!answer || typeof answer.texts !== "object")
-                    return;
-                words = answer.texts;
-                if (typeof answer.lang === "string")
-                    document.documentElement.lang = answer.lang;
-                translatePage();
-                if (element("link").dataset.state === "connecting")
-                    element("link").textContent = t("Connecting to the clock\u2026");
-                render();
-                fitAll();
-            })
-            .catch(function () {});
-    }
+    const t = pageTexts.t;
 
     // The level's title in the page's language: the phase and the level say which.
     function levelTitle(phase, texts) {
         if (phase === "level" && typeof state.level === "number")
-            return t("Round %1 Time Remaining").replace("%1", String(state.level));
+            return pageTexts.format("Round %1 Time Remaining", state.level);
         if (phase === "break")
             return t("Break Time Remaining");
         if (phase === "over")
@@ -189,13 +155,34 @@
         clock.dataset.warning = warning;
         clock.dataset.revision = String(state.revision);
 
-        // Moves and breaks the director still has to make, as the clock shows them.
-        const moves = Array.isArray(state.moves) ? state.moves : [];
+        // Moves and breaks the director still has to make, as the clock's board shows them: the table that
+        // breaks, then every move in columns.
+        const breaking = typeof texts.TableBreaking === "string" ? texts.TableBreaking : "";
+        const moves = typeof texts.TableMoves === "string" ? texts.TableMoves : "";
         const movesBox = element("moves");
-        const movesText = moves.map(function (move) { return String(move.text); }).join("\n");
-        movesBox.hidden = moves.length === 0;
-        if (movesBox.textContent !== movesText)
-            movesBox.textContent = movesText;
+        movesBox.hidden = breaking === "" && moves === "";
+        // The time gives up height to them, as on the board, so nothing runs into the figures around it.
+        const rows = (breaking === "" ? 0 : 1) + moves.split("\n").filter(function (line) { return line !== ""; }).length;
+        const movesLook = rows === 0 ? "none" : rows <= 2 ? "few" : "many";
+        if (clock.dataset.moves !== movesLook) {
+            clock.dataset.moves = movesLook;
+            fit(element("time"));
+        }
+        const title = element("movesTitle");
+        title.hidden = breaking === "";
+        if (title.textContent !== breaking)
+            title.textContent = breaking;
+        const list = element("movesList");
+        if (list.dataset.moves !== moves) {
+            list.dataset.moves = moves;
+            list.replaceChildren.apply(list, moves.split("\n").filter(function (line) {
+                return line !== "";
+            }).map(function (line) {
+                const item = document.createElement("li");
+                item.textContent = line;
+                return item;
+            }));
+        }
 
         // The chips to colour up at this break with the race's numbers, and the expected end when the
         // director shows it to the room, as the display windows show them.
@@ -373,7 +360,12 @@
         watch();
         render();
     }, 200);
-    askForWords();
+    pageTexts.whenReady(function () {
+        if (element("link").dataset.state === "connecting")
+            element("link").textContent = t("Connecting to the clock\u2026");
+        render();
+        fitAll();
+    });
     connect();
     keepAwake();
     fitAll();

@@ -4,6 +4,8 @@
 "use strict";
 
 (function () {
+    const t = pageTexts.t;
+    const format = pageTexts.format;
     const TokenKey = "varnelloRemoteToken";
     const ConfirmMs = 4000;
     const RetryMs = 1000;
@@ -16,6 +18,9 @@
     let nextId = 1;
     let retryTimer = 0;
     let stopped = false; // refused for good: only a new pairing helps
+    // What the state line says, written again in the page's language when its words come: the page's
+    // own sentences go through its words, the clock's come in the clock's language.
+    let said = function () { return t("Connecting to the clock\u2026"); };
     const armed = {};
 
     function element(id) {
@@ -43,8 +48,9 @@
     }
 
     function say(text, outcome) {
+        said = typeof text === "function" ? text : function () { return text; };
         const line = element("remoteState");
-        line.textContent = text;
+        line.textContent = said();
         line.dataset.outcome = outcome || "";
     }
 
@@ -57,16 +63,44 @@
         return Array.prototype.slice.call(document.querySelectorAll(".controls .command"));
     }
 
+    // A button's words at the size its style gives them, or smaller until its longest word fits: a long
+    // word of the page's language ("zurücknehmen") breaks no button on a small phone.
+    function fitWords(button) {
+        button.style.fontSize = "";
+        const room = button.clientWidth;
+        const needed = button.scrollWidth;
+        if (room > 0 && needed > room) {
+            const size = parseFloat(getComputedStyle(button).fontSize);
+            button.style.fontSize = Math.max(1, Math.floor(size * room / needed * 0.95 * 10) / 10) + "px";
+        }
+    }
+
+    function setLabel(button, text) {
+        if (button.textContent === text)
+            return;
+        button.textContent = text;
+        fitWords(button);
+    }
+
+    // A button's words: the clock names the pause button's (Pause or Resume), in English, like the page's own.
+    function labelOf(button) {
+        const command = state && state.commands ? state.commands[button.dataset.command] : null;
+        return t(command && typeof command.label === "string" ? command.label : button.dataset.t);
+    }
+
     // Each button as the clock says it can act now; nothing works unpaired or unconnected.
     function render() {
         const usable = element("remote").dataset.paired === "true" && socket && socket.readyState === WebSocket.OPEN;
         const commands = state && state.commands ? state.commands : {};
         buttons().forEach(function (button) {
             const command = commands[button.dataset.command];
+            const wasHidden = button.hidden;
             button.hidden = command ? command.shown === false : button.hidden;
             button.disabled = !usable || !command || !command.enabled;
-            if (command && command.label && button.dataset.armed !== "true")
-                button.textContent = command.label;
+            if (button.dataset.armed !== "true")
+                setLabel(button, labelOf(button));
+            if (wasHidden && !button.hidden)
+                fitWords(button);
             if (button.disabled)
                 disarm(button);
         });
@@ -79,8 +113,7 @@
             return;
         clearTimeout(armed[button.id]);
         button.dataset.armed = "false";
-        const command = state && state.commands ? state.commands[button.dataset.command] : null;
-        button.textContent = command && command.label ? command.label : button.dataset.label;
+        setLabel(button, labelOf(button));
     }
 
     function send(message) {
@@ -95,7 +128,7 @@
         if (extra)
             Object.assign(message, extra);
         if (send(message))
-            say("Sending\u2026", "");
+            say(function () { return t("Sending\u2026"); }, "");
     }
 
     // Knock out by seat ("3-5"), entry number ("#12" or "12") or name.
@@ -122,7 +155,7 @@
             const choice = document.createElement("button");
             choice.type = "button";
             choice.className = "command";
-            const where = entry.table ? "table " + entry.table + ", seat " + entry.seat : "not seated";
+            const where = entry.table ? format("table %1, seat %2", entry.table, entry.seat) : t("not seated");
             choice.textContent = (entry.name ? entry.name + " \u00b7 " : "") + "#" + entry.entry + " \u00b7 " + where;
             choice.dataset.entry = String(entry.entry);
             choice.addEventListener("click", function () {
@@ -144,9 +177,8 @@
         }
         // Moving between levels asks for a second tap, as the clock's own keys ask to be meant.
         if (button.classList.contains("confirm") && button.dataset.armed !== "true") {
-            button.dataset.label = button.textContent;
             button.dataset.armed = "true";
-            button.textContent = "Tap again: " + button.dataset.label;
+            setLabel(button, format("Tap again: %1", labelOf(button)));
             armed[button.id] = setTimeout(function () { disarm(button); }, ConfirmMs);
             return;
         }
@@ -158,11 +190,13 @@
         switch (message.type) {
         case "paired":
             keepToken(message.token);
-            say("Paired as " + message.name + ". Every command here is shown on the clock's computer.", "done");
+            say(function () {
+                return format("Paired as %1. Every command here is shown on the clock's computer.", message.name);
+            }, "done");
             paired(true);
             break;
         case "welcome":
-            say("Connected as " + message.name + ".", "");
+            say(function () { return format("Connected as %1.", message.name); }, "");
             paired(true);
             break;
         case "remote":
@@ -202,8 +236,10 @@
             } else if (token) {
                 send({token: token, hello: true, id: nextId++});
             } else {
-                say("This phone is not paired: it can only watch the clock. To control it, show a pairing code " +
-                    "with Tournament > Pair a Remote\u2026 on the clock's computer and scan it.", "refused");
+                say(function () {
+                    return t("This phone is not paired: it can only watch the clock. To control it, show a pairing " +
+                             "code with Tournament > Pair a Remote\u2026 on the clock's computer and scan it.");
+                }, "refused");
             }
             render();
         };
@@ -233,6 +269,7 @@
         button.addEventListener("click", function () { pressed(button); });
     });
     element("who").addEventListener("input", showMatches);
+    window.addEventListener("resize", function () { buttons().forEach(fitWords); });
     element("cancelChoice").addEventListener("click", function () { element("chooser").hidden = true; });
 
     // The pairing code's secret is taken from the address at once, so that it shows in no history.
@@ -243,5 +280,12 @@
     }
     token = readToken();
     paired(false);
+    pageTexts.whenReady(function () {
+        const line = element("remoteState");
+        line.textContent = said();
+        render();
+        if (!element("chooser").hidden)
+            showMatches();
+    });
     connect();
 })();

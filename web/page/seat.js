@@ -3,6 +3,8 @@
 "use strict";
 
 (function () {
+    const t = pageTexts.t;
+    const format = pageTexts.format;
     let state = null;
     let socket = null;
     let retryDelay = 1000;
@@ -57,19 +59,19 @@
     }
 
     function describe(place) {
-        const who = typeof place.name === "string" ? place.name + " (entry " + place.entry + ")"
-                                                   : "Entry " + place.entry;
-        return who + ": table " + place.table + ", seat " + place.seat;
+        return typeof place.name === "string"
+                   ? format("%1 (entry %2): table %3, seat %4", place.name, place.entry, place.table, place.seat)
+                   : format("Entry %1: table %2, seat %3", place.entry, place.table, place.seat);
     }
 
     function render() {
         const query = element("who").value;
-        const prompt = namesShown() ? "Your name or entry number" : "Your entry number";
+        const prompt = namesShown() ? t("Your name or entry number") : t("Your entry number");
         setText("prompt", prompt);
         if (element("who").placeholder !== prompt)
             element("who").placeholder = prompt;
         if (!state || !Array.isArray(state.tables)) {
-            setText("result", state ? "The seats are not drawn yet." : "");
+            setText("result", state ? t("The seats are not drawn yet.") : "");
             setText("note", "");
             return;
         }
@@ -80,30 +82,35 @@
             return;
         }
         if (found.length === 0) {
-            setText("result", "No seat found.");
-            setText("note", namesShown() ? "Check how your name is spelt or the number on your entry card, or ask the director."
-                                         : "Type the number on your entry card, or ask the director.");
+            setText("result", t("No seat found."));
+            setText("note", namesShown() ? t("Check how your name is spelt or the number on your entry card, or ask the director.")
+                                         : t("Type the number on your entry card, or ask the director."));
             return;
         }
         setText("result", found.length === 1 && found[0].entry === Number(query.trim().replace("#", ""))
-            ? "Table " + found[0].table + ", seat " + found[0].seat
+            ? format("Table %1, seat %2", found[0].table, found[0].seat)
             : found.map(describe).join(" · "));
         const notes = [];
         for (const move of Array.isArray(state.moves) ? state.moves : []) {
             for (const place of found) {
                 if (move.breaking === place.table)
-                    notes.push("Your table is breaking: the director will give you a new seat.");
+                    notes.push(t("Your table is breaking: the director will give you a new seat."));
                 else if (move.from === place.table)
-                    notes.push("A player of your table moves: " + move.text + ".");
+                    notes.push(format("A player of your table moves: %1.", move.text));
             }
         }
         setText("note", notes.join(" "));
     }
 
-    function showLink(linkState, text) {
-        const link = element("link");
-        link.dataset.state = linkState;
-        setText("link", text);
+    // The link's line while connecting, connected and lost.
+    function showLink(linkState) {
+        element("link").dataset.state = linkState;
+        if (linkState === "open")
+            setText("link", t("Live"));
+        else if (linkState === "lost")
+            setText("link", t("Connection to the clock lost. Reconnecting\u2026"));
+        else
+            setText("link", t("Connecting to the clock\u2026"));
     }
 
     function connect() {
@@ -113,7 +120,7 @@
         socket = new WebSocket(scheme + location.host + "/ws");
         socket.onopen = function () {
             retryDelay = 1000;
-            showLink("open", "Live");
+            showLink("open");
         };
         socket.onmessage = function (event) {
             try {
@@ -128,12 +135,16 @@
         };
         socket.onclose = function () {
             socket = null;
-            showLink("lost", "Connection to the clock lost. Reconnecting…");
+            showLink("lost");
             setTimeout(connect, retryDelay);
             retryDelay = Math.min(retryDelay * 2, 10000);
         };
     }
 
     element("who").addEventListener("input", render);
+    pageTexts.whenReady(function () {
+        showLink(element("link").dataset.state);
+        render();
+    });
     connect();
 })();
