@@ -4877,7 +4877,7 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
     <message>
         <source>Colour up %1.</source>
-        <translation>Retrait des jetons : %1.</translation>
+        <translation>Retrait des jetons&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
