@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "FitLabel.h"
 #include "MoneyPanel.h"
 #include "RoomNotice.h"
 #include "TableMovesPanel.h"
@@ -69,12 +70,14 @@ ClockBoard::ClockBoard(QWidget* parent)
                 {RoomField::Blinds, m_ui->tabCurBlindsLevel},     {RoomField::Ante, m_ui->tabAnteLevel},
                 {RoomField::NextBlinds, m_ui->tabNextBlinds},     {RoomField::NextBreak, m_ui->tabNextBreak},
                 {RoomField::Players, m_ui->tabPlayersRemaining}, {RoomField::AverageStack, m_ui->tabAverageStack}};
-    const QList<QPair<RoomField, QLabel*>> captions = {
+    const QList<QPair<RoomField, FitLabel*>> captions = {
         {RoomField::Blinds, m_ui->blindsCaption},         {RoomField::Ante, m_ui->anteCaption},
         {RoomField::NextBlinds, m_ui->nextBlindsCaption}, {RoomField::NextBreak, m_ui->nextBreakCaption},
         {RoomField::Players, m_ui->playersCaption},       {RoomField::AverageStack, m_ui->averageStackCaption}};
     for (const auto& [field, caption] : captions) {
         caption->setText(roomtexts::caption(field));
+        // On a small window the figures around fill their rows: the caption keeps clear of them itself.
+        caption->setLeastVerticalAir(3);
         m_fontFields[QStringLiteral("Caption")].append(caption);
     }
     m_fontFields = {

@@ -37,6 +37,7 @@ DisplayController::DisplayController(DisplayCreator* creator, QObject* parent)
     auto* hint = new OverlayHint(tr("Full screen:\nCtrl+F or right-click"), *m_displayWindow);
     m_windowedHider = new ChromeHider(*m_displayWindow, this);
     m_windowedHider->setChrome({hint});
+    m_windowedHider->setTakesKeysBack(false);
     m_windowedHider->start();
 }
 

@@ -100,7 +100,8 @@ bool ChromeHider::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Hide:
         // A panel over the full-screen window closed: the keys go back to the window, where the clock's
         // Space and Escape are, even without a window manager to hand them over.
-        if (watched != &m_window && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        if (m_takesKeysBack && watched != &m_window && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
             QTimer::singleShot(0, this, [this] {
                 if (m_on && !QApplication::activeWindow() && m_window.isVisible())
                     m_window.activateWindow();

@@ -25,6 +25,9 @@ public:
     void setChrome(const QList<QWidget*>& chrome);
     // Asked before hiding: the chrome stays while the answer is no (another page than the clock).
     void setHideWhen(std::function<bool()> condition) { m_hideWhen = std::move(condition); }
+    // A full-screen window takes the keys back when a panel over it closes; a window among others leaves
+    // them to the window system.
+    void setTakesKeysBack(bool takes) { m_takesKeysBack = takes; }
 
     void start();
     void stop();
@@ -50,4 +53,5 @@ private:
     QPoint m_lastMouse{-1, -1};
     bool m_on = false;
     bool m_hidden = false;
+    bool m_takesKeysBack = true;
 };

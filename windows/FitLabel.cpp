@@ -26,12 +26,20 @@ FitLabel::FitLabel(QWidget* parent)
 
 QRectF FitLabel::room() const
 {
-    // A little air on every side: a figure never touches its neighbour or the edge of the screen, and on a
-    // small window a caption keeps a few pixels from the figure beneath it.
+    // A little air on every side: a figure never touches its neighbour or the edge of the screen.
     const QRectF inside = contentsRect();
     const qreal dx = std::max(2.0, inside.width() * 0.01);
-    const qreal dy = std::min(std::max(3.0, inside.height() * 0.04), inside.height() / 4);
+    const qreal dy = std::min(std::max(m_leastAir, inside.height() * 0.04), inside.height() / 4);
     return inside.adjusted(dx, dy, -dx, -dy);
+}
+
+void FitLabel::setLeastVerticalAir(qreal pixels)
+{
+    if (pixels == m_leastAir)
+        return;
+    m_leastAir = pixels;
+    m_fitText.clear();
+    update();
 }
 
 void FitLabel::setLargestPointSize(qreal size)

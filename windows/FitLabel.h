@@ -16,6 +16,8 @@ public:
     void setLargestPointSize(qreal size);
     // The size the text would fit at without that limit.
     qreal fittingPointSize() const;
+    // The least room kept above and below the text, in pixels (a caption's from the figures around it).
+    void setLeastVerticalAir(qreal pixels);
     // Where the text's ink lands inside the label, in the label's coordinates.
     QRectF inkRect() const;
     QSize minimumSizeHint() const override;
@@ -34,6 +36,7 @@ private:
     mutable QSize m_fitSize;
     mutable qreal m_fitPointSize = 0;
     qreal m_largest = 0;
+    qreal m_leastAir = 1;
     // The last ink box: its text, font and drawn size, as painting asks for it twice and again each second.
     mutable QString m_inkText;
     mutable QFont m_inkFont;

@@ -111,6 +111,7 @@ private slots:
     void fullScreenCommandActsOnItsWindow_data();
     void fullScreenCommandActsOnItsWindow();
     void displayOffersItsFullScreen();
+    void windowedDisplayLeavesTheKeysAlone();
     void displaysOutliveTheTournamentNotTheApp();
 
 private:
@@ -748,6 +749,25 @@ void TestDisplayController::displayOffersItsFullScreen()
     item->trigger();
     menu->hide();
     QVERIFY(!display->isFullScreen());
+}
+
+// A window closing leaves the keys to the window system: a display beside it does not take them.
+void TestDisplayController::windowedDisplayLeavesTheKeysAlone()
+{
+    ClockFixture clock;
+    clock.setLevels({{25, 50, 0, 0, 15}});
+    MainWindow& main = clock.app().mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    DisplayController* display = spawn(clock);
+    QVERIFY(QTest::qWaitForWindowExposed(display->displayWindow()));
+    QWidget panel;
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    panel.hide();
+    QTest::qWait(20);
+    QVERIFY(!qobject_cast<MyPanel*>(QApplication::activeWindow()));
 }
 
 void TestDisplayController::displaysOutliveTheTournamentNotTheApp()
