@@ -80,5 +80,5 @@ private:
     QString m_moves;
     int m_movesStretch = 0;
     int m_timeStretch = 0;
-    static constexpr int MovesRowStretch = 35;
+    static constexpr int MovesRowStretch = 40;
 };

@@ -190,6 +190,8 @@ void TestSeatsInTheApp::seatsResumedAfterACrash()
     knockOutAt(shortTable);
     const QString chart = seatingreports::chartCsv(f->app().seats().seating());
     const QStringList instructions = f->app().seats().seating().instructions();
+    // The file is written beside the clock: what the disk holds once the last write is done.
+    f->app().tournamentRecorder().finishWrites();
     const tournamentstate::ReadResult saved = tournamentstate::read(f->app().tournamentRecorder().path());
     QCOMPARE(saved.status, tournamentstate::ReadResult::Status::Readable);
     QVERIFY(saved.tournament.seating);
