@@ -346,10 +346,10 @@ void Varnello::connectSoundStatus()
     status->setStyleSheet(QStringLiteral("color: #e8b04a; font-size: 11pt; padding: 2px;"));
     status->hide();
     m_clockPage->addStatusLine(status);
-    const auto show = [status](const QString& reason) {
+    const auto show = [status](const platform::Reason& reason) {
         status->setText(tr("Sounds cannot be played: %1. Start the sound server or connect a sound "
-                                       "device, then start Varnello again.")
-                            .arg(reason));
+                           "device, then start Varnello again.")
+                            .arg(reason.text()));
         status->show();
     };
     connect(&platform::SoundProblems::instance(), &platform::SoundProblems::noAudioOutput, status, show);

@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
         const platform::ReadOutcome<platform::PlistDict> read = platform::readDictionaryFile(path);
         const qint64 readMs = timer.restart();
         if (!read) {
-            out << "not read: " << read.error << "\n";
+            out << "not read: " << read.error.english() << "\n";
             return 1;
         }
         const bool valid = presets::isValidPresets(&*read.value);

@@ -38,16 +38,15 @@ void ResumeOffer::offer(const QString& stateFilePath)
     if (found.status == tournamentstate::ReadResult::Status::Unreadable) {
         const QString aside = tournamentstate::setAside(stateFilePath, now);
         qCWarning(lcVarnello).noquote() << QStringLiteral("unreadable tournament state %1 (%2), set aside as %3")
-                                               .arg(stateFilePath, found.reason, aside);
+                                               .arg(stateFilePath, found.reason.english(), aside);
         platform::runAlertPanel(
             tr("Saved Tournament Unreadable"),
-            aside.isEmpty()
-                ? tr("The tournament saved in “%1” cannot be resumed: %2. The file could not be moved "
+            aside.isEmpty() ? tr("The tournament saved in “%1” cannot be resumed: %2. The file could not be moved "
                                  "aside and stays as it is; Varnello starts without it.")
-                      .arg(stateFilePath, found.reason)
-                : tr("The tournament saved in “%1” cannot be resumed: %2. The file was kept as “%3”; "
+                                  .arg(stateFilePath, found.reason.text())
+                            : tr("The tournament saved in “%1” cannot be resumed: %2. The file was kept as “%3”; "
                                  "Varnello starts without it.")
-                      .arg(stateFilePath, found.reason, aside),
+                                  .arg(stateFilePath, found.reason.text(), aside),
             tr("OK"));
         return;
     }

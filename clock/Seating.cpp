@@ -1005,25 +1005,25 @@ PlistDict Seating::toDictionary() const
     return dict;
 }
 
-bool Seating::restore(const PlistDict& dict, QString* reason)
+bool Seating::restore(const PlistDict& dict, platform::Reason* reason)
 {
-    QString ignored;
+    platform::Reason ignored;
     if (!reason)
         reason = &ignored;
     const PlistArray* entries = arrayAt(dict, EntriesKey);
     const PlistArray* tables = arrayAt(dict, TablesKey);
     if (!entries || !tables) {
-        *reason = QCoreApplication::translate("Seating", "its entries or tables are missing");
+        *reason = platform::because("Seating", "its entries or tables are missing");
         return false;
     }
     if (entries->size() > MaxEntries || tables->size() > MaxTables) {
-        *reason = QCoreApplication::translate("Seating", "it has more entries or tables than a tournament can have");
+        *reason = platform::because("Seating", "it has more entries or tables than a tournament can have");
         return false;
     }
     QList<SeatEntry> readEntries;
     for (const PlistValue& value : *entries) {
         if (!value.isDict()) {
-            *reason = QCoreApplication::translate("Seating", "an entry is damaged");
+            *reason = platform::because("Seating", "an entry is damaged");
             return false;
         }
         const PlistDict& d = value.toDict();
@@ -1034,7 +1034,7 @@ bool Seating::restore(const PlistDict& dict, QString* reason)
         e.out = intAt(d, OutKey) != 0;
         e.reEntryOf = std::max(0, intAt(d, ReEntryOfKey));
         if (e.number < 1 || (!readEntries.isEmpty() && e.number <= readEntries.last().number)) {
-            *reason = QCoreApplication::translate("Seating", "its entry numbers are not in order");
+            *reason = platform::because("Seating", "its entry numbers are not in order");
             return false;
         }
         readEntries.append(e);
@@ -1055,7 +1055,7 @@ bool Seating::restore(const PlistDict& dict, QString* reason)
         t.number = d ? intAt(*d, NumberKey) : 0;
         if (!seats || t.number < 1 || t.number > MaxTableNumber || numbers.contains(t.number) || seats->isEmpty() ||
             seats->size() > MaxSeatsPerTable) {
-            *reason = QCoreApplication::translate("Seating", "a table is damaged");
+            *reason = platform::because("Seating", "a table is damaged");
             return false;
         }
         numbers.insert(t.number);
@@ -1069,7 +1069,8 @@ bool Seating::restore(const PlistDict& dict, QString* reason)
             const int number = (*seats)[s].toInt();
             const SeatEntry* e = number ? find(number) : nullptr;
             if (number && (!e || e->out || seatOf.contains(number) || t.closed[s] || t.broken)) {
-                *reason = QCoreApplication::translate("Seating", "table %1 seats an entry that cannot sit there").arg(t.number);
+                *reason = platform::because("Seating", "table %1 seats an entry that cannot sit there")
+                              .with({QString::number(t.number)});
                 return false;
             }
             t.occupants.append(number);
@@ -1093,7 +1094,7 @@ bool Seating::restore(const PlistDict& dict, QString* reason)
                        intAt(d, ReEnteredAsKey)};
             const SeatEntry* e = find(k.entry);
             if (!e || !e->out || k.place < 1) {
-                *reason = QCoreApplication::translate("Seating", "a knock-out names an entry that is not out");
+                *reason = platform::because("Seating", "a knock-out names an entry that is not out");
                 return false;
             }
             readKnockouts.append(k);

@@ -178,7 +178,7 @@ public:
     // ---- The saved form ----
     platform::PlistDict toDictionary() const;
     // False with the reason when the dictionary cannot be seats of a tournament; nothing changes then.
-    bool restore(const platform::PlistDict& dict, QString* reason = nullptr);
+    bool restore(const platform::PlistDict& dict, platform::Reason* reason = nullptr);
 
 private:
     struct Table {

@@ -29,8 +29,9 @@ bool toFile(QWidget* parent, const QString& title, const QString& fileName, cons
     const platform::WriteResult result = write(path);
     if (!result.ok) {
         platform::runAlertPanel(QCoreApplication::translate("SeatingDocuments", "%1 Not Saved").arg(what),
-                                QCoreApplication::translate("SeatingDocuments", "The %1 could not be saved to “%2”: %3. Choose another place.")
-                                    .arg(what.toLower(), path, result.error),
+                                QCoreApplication::translate(
+                                    "SeatingDocuments", "The %1 could not be saved to “%2”: %3. Choose another place.")
+                                    .arg(what.toLower(), path, result.error.text()),
                                 QCoreApplication::translate("SeatingDocuments", "OK"));
         return false;
     }

@@ -149,7 +149,7 @@ bool TournamentSeats::undoLastMove(QString* refusal)
     return true;
 }
 
-bool TournamentSeats::restore(const platform::PlistDict& dict, QString* reason)
+bool TournamentSeats::restore(const platform::PlistDict& dict, platform::Reason* reason)
 {
     if (!m_seating.restore(dict, reason))
         return false;

@@ -33,7 +33,7 @@ public:
     bool confirmBreak(QString* refusal = nullptr);
     bool undoLastMove(QString* refusal = nullptr);
     // The seats restored from a saved tournament, without any announcement.
-    bool restore(const platform::PlistDict& dict, QString* reason = nullptr);
+    bool restore(const platform::PlistDict& dict, platform::Reason* reason = nullptr);
     // Ready for the next tournament with the same players (see Seating::startOver).
     void startOver();
     // After edits made to the seating directly (entries, tables, closed seats, rules).

@@ -38,11 +38,11 @@ const QString SeatingKey = QStringLiteral("Seating");
 // A state file is a few kilobytes; anything far larger is not one.
 constexpr qint64 MaxStateFileSize = 4 * 1024 * 1024;
 
-const PlistValue* number(const PlistDict& dict, const QString& key, QString* reason)
+const PlistValue* number(const PlistDict& dict, const QString& key, platform::Reason* reason)
 {
     const PlistValue* value = dict.find(key);
     if (!value || !value->isNumber()) {
-        *reason = QCoreApplication::translate("TournamentState", "“%1” is missing or not a number").arg(key);
+        *reason = platform::because("TournamentState", "“%1” is missing or not a number").with({key});
         return nullptr;
     }
     return value;
@@ -93,34 +93,35 @@ PlistDict SavedTournament::toDictionary() const
     return dict;
 }
 
-std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& dict, QString* reason)
+std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& dict, platform::Reason* reason)
 {
-    QString ignored;
+    platform::Reason ignored;
     if (!reason)
         reason = &ignored;
     const PlistValue* version = number(dict, VersionKey, reason);
     if (!version)
         return std::nullopt;
     if (version->toInt() != Version) {
-        *reason = QCoreApplication::translate("TournamentState", "it was written in format %1, not %2")
-                      .arg(QString::number(version->toInt()), QString::number(Version));
+        *reason = platform::because("TournamentState", "it was written in format %1, not %2")
+                      .with({QString::number(version->toInt()), QString::number(Version)});
         return std::nullopt;
     }
     SavedTournament saved;
     const PlistValue* savedAt = dict.find(SavedAtKey);
     if (!savedAt) {
-        *reason = QCoreApplication::translate("TournamentState", "the time it was saved is missing");
+        *reason = platform::because("TournamentState", "the time it was saved is missing");
         return std::nullopt;
     }
     if (!savedAt->isString()) {
-        *reason = QCoreApplication::translate("TournamentState", "the time it was saved is of the type %1 where a text such as "
-                                 "2026-03-14T18:00:00.000Z was expected")
-                      .arg(savedAt->typeName());
+        *reason = platform::because("TournamentState", "the time it was saved is of the type %1 where a text such as "
+                                                       "2026-03-14T18:00:00.000Z was expected")
+                      .with({savedAt->typeName()});
         return std::nullopt;
     }
     saved.savedAtUtc = QDateTime::fromString(savedAt->toString(), Qt::ISODateWithMs);
     if (!saved.savedAtUtc.isValid()) {
-        *reason = QCoreApplication::translate("TournamentState", "the time it was saved, \"%1\", is not a date and time").arg(savedAt->toString());
+        *reason = platform::because("TournamentState", "the time it was saved, \"%1\", is not a date and time")
+                      .with({savedAt->toString()});
         return std::nullopt;
     }
     saved.savedAtUtc = saved.savedAtUtc.toUTC();
@@ -132,12 +133,12 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     if (structure)
         check.insert(structureName.isEmpty() ? QStringLiteral("Levels") : structureName, *structure);
     if (!structure || !structure->isDict() || !presets::isValidPresets(&check)) {
-        *reason = QCoreApplication::translate("TournamentState", "its blind structure is missing or damaged");
+        *reason = platform::because("TournamentState", "its blind structure is missing or damaged");
         return std::nullopt;
     }
     saved.structure = LevelDataContainer(structure->toDict(), structureName);
     if (saved.structure.numberOfLevels() == 0) {
-        *reason = QCoreApplication::translate("TournamentState", "its blind structure has no level");
+        *reason = platform::because("TournamentState", "its blind structure has no level");
         return std::nullopt;
     }
 
@@ -159,12 +160,12 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     saved.onBreak = onBreak->toInt() != 0;
     if (saved.level < 0 || saved.level >= saved.structure.numberOfLevels()) {
         // Shown 1-based; the level read may be the largest int there is.
-        *reason =
-            QCoreApplication::translate("TournamentState", "level %1 is not in its blind structure").arg(QString::number(qint64(saved.level) + 1));
+        *reason = platform::because("TournamentState", "level %1 is not in its blind structure")
+                      .with({QString::number(qint64(saved.level) + 1)});
         return std::nullopt;
     }
     if (saved.timeLeft < milliseconds::zero() || saved.timeLeft > TournamentClock::MaxTimeLeft) {
-        *reason = QCoreApplication::translate("TournamentState", "its time left is out of range");
+        *reason = platform::because("TournamentState", "its time left is out of range");
         return std::nullopt;
     }
     // Money is optional, and read value by value: a damaged amount counts as none rather than losing the clock.
@@ -176,21 +177,21 @@ std::optional<SavedTournament> SavedTournament::fromDictionary(const PlistDict& 
     if (const PlistValue* seating = dict.find(SeatingKey); seating && seating->isDict()) {
         platform::SeededRandom scratchRandom(0);
         Seating check(scratchRandom);
-        QString why;
+        platform::Reason why;
         if (check.restore(seating->toDict(), &why))
             saved.seating = seating->toDict();
         else
-            qCWarning(lcVarnello).noquote() << QStringLiteral("the saved seats are left out: %1").arg(why);
+            qCWarning(lcVarnello).noquote() << QStringLiteral("the saved seats are left out: %1").arg(why.english());
     }
     // A count no tournament has would only cost time and memory to resume.
     if (saved.playersTotal > TournamentLimits::MaxPlayers) {
-        *reason = QCoreApplication::translate("TournamentState", "its %1 players are more than the %2 a tournament can have")
-                      .arg(QLocale().toString(saved.playersTotal), QLocale().toString(TournamentLimits::MaxPlayers));
+        *reason = platform::because("TournamentState", "its %1 players are more than the %2 a tournament can have")
+                      .with({QLocale().toString(saved.playersTotal), QLocale().toString(TournamentLimits::MaxPlayers)});
         return std::nullopt;
     }
     if (saved.playersTotal < 0 || saved.playersRemaining < 0 || saved.playersRemaining > saved.playersTotal ||
         saved.startingStack < 0) {
-        *reason = QCoreApplication::translate("TournamentState", "its players or starting stack are out of range");
+        *reason = platform::because("TournamentState", "its players or starting stack are out of range");
         return std::nullopt;
     }
     return saved;
@@ -230,16 +231,16 @@ ReadResult read(const QString& path)
         return result;
     result.status = ReadResult::Status::Unreadable;
     if (!info.isFile()) {
-        result.reason = QCoreApplication::translate("TournamentState", "it is not a regular file");
+        result.reason = platform::because("TournamentState", "it is not a regular file");
         return result;
     }
     if (info.size() > MaxStateFileSize) {
-        result.reason = QCoreApplication::translate("TournamentState", "it is far too large");
+        result.reason = platform::because("TournamentState", "it is far too large");
         return result;
     }
     const std::optional<PlistDict> dict = platform::readDictionary(path);
     if (!dict) {
-        result.reason = QCoreApplication::translate("TournamentState", "it is not a property list");
+        result.reason = platform::because("TournamentState", "it is not a property list");
         return result;
     }
     std::optional<SavedTournament> saved = SavedTournament::fromDictionary(*dict, &result.reason);
@@ -374,8 +375,9 @@ void TournamentRecorder::report(const Write& write)
         return;
     }
     qCWarning(lcVarnello).noquote()
-        << QStringLiteral("could not save the running tournament to %1: %2").arg(m_path, write.result.error);
+        << QStringLiteral("could not save the running tournament to %1: %2")
+               .arg(m_path, write.result.error.english());
     if (!m_failing)
-        emit saveFailed(m_path, write.result.error);
+        emit saveFailed(m_path, write.result.error.text());
     m_failing = true;
 }

@@ -44,7 +44,7 @@ struct SavedTournament {
                                    const Seating* seating = nullptr);
     platform::PlistDict toDictionary() const;
     // Nothing, with the reason, when the dictionary is not a tournament this version can resume.
-    static std::optional<SavedTournament> fromDictionary(const platform::PlistDict& dict, QString* reason);
+    static std::optional<SavedTournament> fromDictionary(const platform::PlistDict& dict, platform::Reason* reason);
 
     // The wall time since the save, never negative (the clock of the machine may have been set back).
     std::chrono::milliseconds timeAway(const QDateTime& wallNowUtc) const;
@@ -59,7 +59,7 @@ struct ReadResult {
     enum class Status { None, Readable, Unreadable };
     Status status = Status::None;
     SavedTournament tournament;
-    QString reason; // why it is unreadable
+    platform::Reason reason; // why it is unreadable
 };
 
 ReadResult read(const QString& path);
@@ -93,7 +93,7 @@ public:
 
 signals:
     // The first of a row of failed writes; the next success starts a new row.
-    void saveFailed(const QString& path, const QString& error);
+    void saveFailed(const QString& path, const QString& error); // error in the language the app speaks
 
 private:
     struct Write;

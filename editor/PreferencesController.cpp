@@ -56,13 +56,13 @@ PreferencesController::PreferencesController(SettingsStore& store, QWidget* pare
     m_ui->settingsProblemBox->setVisible(false);
     // The clock's sounds as well as the previews: a sound that stays silent is said, not swallowed.
     connect(&platform::SoundProblems::instance(), &platform::SoundProblems::cannotPlay, this,
-            [this](const QString& path, const QString& reason) { tellSoundProblem(path, reason); });
+            [this](const QString& path, const platform::Reason& reason) { tellSoundProblem(path, reason); });
     connect(&platform::SoundProblems::instance(), &platform::SoundProblems::noAudioOutput, this,
-            [this](const QString& reason) { tellNoAudioOutput(reason); });
+            [this](const platform::Reason& reason) { tellNoAudioOutput(reason); });
     if (!platform::SoundProblems::instance().noAudioOutputReason().isEmpty())
         tellNoAudioOutput(platform::SoundProblems::instance().noAudioOutputReason());
     connect(&m_store, &SettingsStore::writeFailed, this,
-            [this](const QString& path, const QString& error) { reportWriteFailure(path, error); });
+            [this](const QString& path, const platform::Reason& error) { reportWriteFailure(path, error); });
 
     // Every way of closing the panel (Close, Escape, the title bar) ends in finished().
     // The room view's switch is also in the Room View window: the panel shows where it stands.
@@ -98,16 +98,16 @@ const Settings& PreferencesController::settings() const
 
 void PreferencesController::loadPrefs()
 {
-    const QString error = m_store.load();
+    const platform::Reason error = m_store.load();
     if (!error.isEmpty()) {
         const QString path = m_store.path();
-        platform::logLine(QStringLiteral("The settings file %1 could not be read: %2").arg(path, error));
+        platform::logLine(QStringLiteral("The settings file %1 could not be read: %2").arg(path, error.english()));
         platform::runAlertPanel(
             tr("Settings not read"),
             tr("The settings file %1 could not be read. %2  Varnello uses the default settings and leaves "
-                           "the file as it is until it next saves its settings; it then keeps a copy of the file "
-                           "beside it.")
-                .arg(path, error),
+               "the file as it is until it next saves its settings; it then keeps a copy of the file "
+               "beside it.")
+                .arg(path, error.text()),
             tr("OK"));
     }
     m_languageAtStart = m_store.settings().language;
@@ -225,18 +225,17 @@ bool PreferencesController::windowShouldClose()
     return true;
 }
 
-void PreferencesController::reportWriteFailure(const QString& path, const QString& error)
+void PreferencesController::reportWriteFailure(const QString& path, const platform::Reason& error)
 {
     if (m_writeFailureShown)
         return;
     m_writeFailureShown = true;
-    platform::runAlertPanel(
-        tr("Settings not saved"),
-        tr("The settings file %1 could not be written: %2.  The new settings apply until Varnello "
-                       "quits; the file keeps its previous contents. Check that you may write to its folder, "
-                       "then open and close the preferences again.")
-            .arg(path, error),
-        tr("OK"));
+    platform::runAlertPanel(tr("Settings not saved"),
+                            tr("The settings file %1 could not be written: %2.  The new settings apply until Varnello "
+                               "quits; the file keeps its previous contents. Check that you may write to its folder, "
+                               "then open and close the preferences again.")
+                                .arg(path, error.text()),
+                            tr("OK"));
 }
 
 QWidget* PreferencesController::control(Setting setting) const
@@ -295,19 +294,20 @@ void PreferencesController::markProblems()
     for (const SettingsProblem& problem : m_store.problems()) {
         if (!problem.file.isEmpty()) {
             const QString used = problem.setting == Setting::RoundSound ? m_roundSound : m_breakSound;
-            tellSoundProblem(problem.file,
-                             used == problem.file
-                                 ? tr("the file does not exist")
-                                 : tr("the file does not exist; %1 is used instead").arg(soundName(used)));
+            tellSoundProblem(problem.file, used == problem.file
+                                               ? platform::because("PreferencesController", "the file does not exist")
+                                               : platform::because("PreferencesController",
+                                                                   "the file does not exist; %1 is used instead")
+                                                     .with({soundName(used)}));
         } else {
-            platform::logLine(problem.sentence());
-            lines << problem.sentence();
+            platform::logLine(problem.sentence().english());
+            lines << problem.sentence().text();
         }
         if (QWidget* widget = control(problem.setting)) {
             if (!widget->property(UnusableProperty).toBool())
                 widget->setProperty(ToolTipBeforeMark, widget->toolTip());
             widget->setProperty(UnusableProperty, true);
-            widget->setToolTip(problem.sentence());
+            widget->setToolTip(problem.sentence().text());
             widget->style()->unpolish(widget);
             widget->style()->polish(widget);
             m_marked << widget;
@@ -354,13 +354,13 @@ void PreferencesController::adjustVolume(SoundKind kind)
         m_ui->volumeAdjustBreak->setValue(m_ui->breakVolumeSlider->value());
 }
 
-void PreferencesController::tellSoundProblem(const QString& path, const QString& problem)
+void PreferencesController::tellSoundProblem(const QString& path, const platform::Reason& problem)
 {
     if (m_toldSoundProblems.contains(path))
         return;
     m_toldSoundProblems.insert(path);
-    const QString line = tr("Cannot play the sound %1: %2").arg(path, problem);
-    platform::logLine(QStringLiteral("Cannot play the sound %1: %2").arg(path, problem));
+    const QString line = tr("Cannot play the sound %1: %2").arg(path, problem.text());
+    platform::logLine(QStringLiteral("Cannot play the sound %1: %2").arg(path, problem.english()));
     m_soundProblemLines.append(line + u'.');
     m_ui->soundProblemText->setText(m_soundProblemLines.join(u'\n') +
                                     tr("\nChoose another sound above, or put the file back."));
@@ -368,16 +368,16 @@ void PreferencesController::tellSoundProblem(const QString& path, const QString&
 }
 
 // Not one sound can be heard here, whichever is chosen: said above the others, once.
-void PreferencesController::tellNoAudioOutput(const QString& reason)
+void PreferencesController::tellNoAudioOutput(const platform::Reason& reason)
 {
     const QString line = tr("Sounds cannot be played on this computer: %1. Start the sound server or "
                             "connect a sound device, then start Varnello again.")
-                             .arg(reason);
+                             .arg(reason.text());
     if (m_soundProblemLines.contains(line))
         return;
     platform::logLine(QStringLiteral("Sounds cannot be played on this computer: %1. Start the sound server or "
                                      "connect a sound device, then start Varnello again.")
-                          .arg(reason));
+                          .arg(reason.english()));
     m_soundProblemLines.prepend(line);
     m_ui->soundProblemText->setText(
         m_soundProblemLines.join(u'\n') +

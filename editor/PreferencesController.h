@@ -57,10 +57,10 @@ private:
     // Marks the controls of the values that could not be used, and says what is used instead.
     void markProblems();
     QWidget* control(Setting setting) const;
-    void reportWriteFailure(const QString& path, const QString& error);
+    void reportWriteFailure(const QString& path, const platform::Reason& error);
     // Said once per file and run, in the log and in the panel.
-    void tellNoAudioOutput(const QString& reason);
-    void tellSoundProblem(const QString& path, const QString& problem);
+    void tellNoAudioOutput(const platform::Reason& reason);
+    void tellSoundProblem(const QString& path, const platform::Reason& problem);
 
     SettingsStore& m_store;
     QPointer<QDialog> m_prefsPanel; // a child of the main window, which may go first

@@ -58,7 +58,8 @@ QString rejectionDetails(const presets::Rejection& rejection)
 {
     if (rejection.preset.isNull())
         return QCoreApplication::translate("PresetStore", "The file holds no presets.");
-    return QCoreApplication::translate("PresetStore", "Preset: %1\nProblem: %2").arg(rejection.preset, rejection.reason);
+    return QCoreApplication::translate("PresetStore", "Preset: %1\nProblem: %2")
+        .arg(rejection.preset, rejection.reason.text());
 }
 } // namespace
 
@@ -156,12 +157,12 @@ PresetStore::LoadOutcome PresetStore::addLevelsFromPresetsFile(const QString& pa
     } else {
         const qsizetype first = m_levelPresetsArray.size();
         m_levelPresetsArray.append(std::move(outcome.presets));
-        reportReadChanges(path, first, outcome.notes);
+        reportReadChanges(path, first, platform::textsOf(outcome.notes));
         return LoadOutcome::Loaded;
     }
     // What made the file unreadable, in the reader's words.
     if (!outcome.read)
-        message += QStringLiteral("\n\n") + outcome.error;
+        message += QStringLiteral("\n\n") + outcome.error.text();
 
     if (isPresetsFile) {
         m_seenUnusable = true;
@@ -189,11 +190,10 @@ PresetStore::WriteOutcome PresetStore::checkBeforeReplacing(const QString& path,
             return WriteOutcome::Written;
         // The file could not be read: it is kept before anything replaces it.
         const QString copy = platform::freeSideName(path, QStringLiteral("unreadable"));
-        QString error;
+        platform::Reason error;
         if (!platform::keepCopy(path, copy, &error)) {
             reportNotSaved(
-                path,
-                tr("it could not be read, and no copy of it could be kept as %1 (%2)").arg(copy, error));
+                path, tr("it could not be read, and no copy of it could be kept as %1 (%2)").arg(copy, error.text()));
             return WriteOutcome::NotWritten;
         }
         platform::logLine(QStringLiteral("The unreadable presets file %1 was kept as %2").arg(path, copy));
@@ -212,10 +212,9 @@ PresetStore::WriteOutcome PresetStore::checkBeforeReplacing(const QString& path,
         tr("Reload"), tr("Keep Mine"));
     if (answer == 1)
         return WriteOutcome::ReloadWanted;
-    QString error;
+    platform::Reason error;
     if (!platform::keepCopy(path, copy, &error)) {
-        reportNotSaved(path,
-                       tr("the other program's version could not be kept as %1 (%2)").arg(copy, error));
+        reportNotSaved(path, tr("the other program's version could not be kept as %1 (%2)").arg(copy, error.text()));
         return WriteOutcome::NotWritten;
     }
     platform::logLine(
@@ -308,7 +307,7 @@ bool PresetStore::completeWrite(const QString& path, const platform::WriteResult
     if (!result.ok) {
         if (isPresetsFile)
             m_lastWriteFailed = true;
-        reportNotSaved(path, result.error);
+        reportNotSaved(path, result.error.text());
         emit writeFinished(false);
         return false;
     }
@@ -361,8 +360,8 @@ void PresetStore::exportPreset(LevelDataContainer& myLevels, QWidget* parent)
     platform::runAlertPanel(
         tr("Preset not exported"),
         tr("The preset could not be written to %1: %2.  No file was changed. Choose a folder you may "
-                       "write to and export again.")
-            .arg(path, result.error),
+           "write to and export again.")
+            .arg(path, result.error.text()),
         OK());
 }
 
@@ -384,7 +383,7 @@ bool PresetStore::importLevelsFromFile(const QString& path)
     QString problem;
     QString details;
     if (!read) {
-        problem = read.error;
+        problem = read.error.text();
     } else if (read.value->isEmpty()) {
         problem = tr("It is a property list, but it holds no presets.");
     } else if (!presets::isValidPresets(&*read.value, &rejection)) {
@@ -395,7 +394,7 @@ bool PresetStore::importLevelsFromFile(const QString& path)
     } else {
         const qsizetype first = m_levelPresetsArray.size();
         m_levelPresetsArray.append(presets::presetsFromDictionary(*read.value));
-        reportReadChanges(path, first, read.notes);
+        reportReadChanges(path, first, platform::textsOf(read.notes));
         return true;
     }
     platform::runAlertPanelWithDetails(

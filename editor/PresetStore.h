@@ -98,8 +98,8 @@ private:
         bool empty = false;
         bool valid = false;
         presets::Rejection rejection;
-        QString error;
-        QStringList notes;
+        platform::Reason error;
+        QList<platform::Reason> notes;
         QList<LevelDataContainer> presets;
     };
     // The file's tree of values goes only after deliver has the outcome, so freeing it can follow a handover.
@@ -125,7 +125,7 @@ private:
     void reportReadChanges(const QString& path, qsizetype first, const QStringList& readerNotes);
     // Whether the presets file may be replaced now; keeps the copies that replacing it needs.
     WriteOutcome checkBeforeReplacing(const QString& path, QString& keptUnreadable);
-    void reportNotSaved(const QString& path, const QString& reason);
+    void reportNotSaved(const QString& path, const QString& reason); // reason as the user reads it
 
     QList<LevelDataContainer> m_levelPresetsArray;
     QString m_levelPresetsFile;

@@ -9,6 +9,7 @@
 #include <queue>
 
 #include "ChipSet.h"
+#include "Reason.h"
 
 namespace chipamounts {
 
@@ -77,7 +78,7 @@ QString listed(const QList<int>& denominations)
     if (names.size() <= 1)
         return names.join(QString());
     const QString last = names.takeLast();
-    return QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    return platform::because("ChipAmounts", "%1 and %2").with({names.join(QStringLiteral(", ")), last}).text();
 }
 
 } // namespace chipamounts

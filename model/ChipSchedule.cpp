@@ -6,18 +6,22 @@
 
 #include "ChipAmounts.h"
 #include "LevelDataContainer.h"
+#include "Reason.h"
+
+using platform::because;
 
 namespace {
 struct Amount {
-    const char* what;
+    platform::Reason what; // "small blind %1": %1 is the amount
     int value;
 };
 
 QList<Amount> amountsAt(const LevelDataContainer& levels, int level)
 {
-    QList<Amount> amounts{{"small blind", levels.getSmallBlindAt(level)}, {"big blind", levels.getBigBlindAt(level)}};
+    QList<Amount> amounts{{because("ChipSchedule", "small blind %1"), levels.getSmallBlindAt(level)},
+                          {because("ChipSchedule", "big blind %1"), levels.getBigBlindAt(level)}};
     if (levels.getAnteAt(level) > 0)
-        amounts.append({"ante", levels.getAnteAt(level)});
+        amounts.append({because("ChipSchedule", "ante %1"), levels.getAnteAt(level)});
     return amounts;
 }
 
@@ -87,7 +91,7 @@ void ChipSchedule::check(const LevelDataContainer& levels)
         for (const Amount& amount : amountsAt(levels, i)) {
             if (amount.value <= 0 || chipamounts::payable(amount.value, inPlay))
                 continue;
-            const QString what = QStringLiteral("%1 %2").arg(QLatin1String(amount.what), QLocale().toString(amount.value));
+            const platform::Reason what = amount.what.with({QLocale().toString(amount.value)});
             // The chip that would pay it, if one has left play already.
             for (const ColourUp& up : std::as_const(m_colourUps)) {
                 if (up.afterLevel >= i)
@@ -95,13 +99,16 @@ void ChipSchedule::check(const LevelDataContainer& levels)
                 QList<int> with = inPlay;
                 with.append(up.chipValue);
                 if (chipamounts::payable(amount.value, with)) {
-                    m_problems[i] = QStringLiteral("%1 needs %2, raced off after level %3")
-                                        .arg(what, ChipSet::plural(up.chipValue), QString::number(up.afterLevel + 1));
+                    m_problems[i] = because("ChipSchedule", "%1 needs %2, raced off after level %3")
+                                        .with({what, ChipSet::plural(up.chipValue), QString::number(up.afterLevel + 1)})
+                                        .text();
                     break;
                 }
             }
             if (m_problems[i].isEmpty())
-                m_problems[i] = QStringLiteral("%1 cannot be made from %2").arg(what, chipamounts::listed(inPlay));
+                m_problems[i] = because("ChipSchedule", "%1 cannot be made from %2")
+                                    .with({what, chipamounts::listed(inPlay)})
+                                    .text();
             break;
         }
     }

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#include "Reason.h"
 #include "TournamentMoney.h"
+
+using platform::because;
 
 QStringList chipSetProblems(const ChipSet& chips, qint64 startingStack)
 {
@@ -15,8 +18,9 @@ QStringList chipSetProblems(const ChipSet& chips, qint64 startingStack)
     for (qsizetype i = 0; i < chips.chips().size(); ++i) {
         const Chip& chip = chips.chips()[i];
         if (chip.value <= 0)
-            problems << QStringLiteral("The chip in row %1 has no value: give it one above 0, or remove it.")
-                            .arg(i + 1);
+            problems << because("ChipSetCheck", "The chip in row %1 has no value: give it one above 0, or remove it.")
+                            .with({QString::number(i + 1)})
+                            .text();
     }
     for (qsizetype i = 0; i < chips.chips().size(); ++i) {
         const Chip& chip = chips.chips()[i];
@@ -26,18 +30,20 @@ QStringList chipSetProblems(const ChipSet& chips, qint64 startingStack)
             const Chip& earlier = chips.chips()[j];
             if (earlier.colour.trimmed().compare(chip.colour.trimmed(), Qt::CaseInsensitive) == 0) {
                 const QString colour = earlier.name.isEmpty() ? earlier.colour : earlier.name;
-                problems << QStringLiteral("The %1 and the %2 have the same colour (%3): give each chip a colour "
-                                           "of its own, so the room can tell them apart.")
-                                .arg(ChipSet::plural(earlier.value), ChipSet::plural(chip.value), colour);
+                problems << because("ChipSetCheck", "The %1 and the %2 have the same colour (%3): give each chip a "
+                                                    "colour of its own, so the room can tell them apart.")
+                                .with({ChipSet::plural(earlier.value), ChipSet::plural(chip.value), colour})
+                                .text();
                 break;
             }
         }
     }
     const qint64 made = chips.stackValue();
     if (made != startingStack && startingStack > 0)
-        problems << QStringLiteral("The chips of a starting stack add up to %1, not %2: change how many of each "
-                                   "a player gets, or the starting stack.")
-                        .arg(locale.toString(made), locale.toString(startingStack));
+        problems << because("ChipSetCheck", "The chips of a starting stack add up to %1, not %2: change how many of "
+                                            "each a player gets, or the starting stack.")
+                        .with({locale.toString(made), locale.toString(startingStack)})
+                        .text();
     return problems;
 }
 
@@ -47,17 +53,18 @@ ChipSupply::ChipSupply(const ChipSet& chips, const TournamentMoney& money)
     const qint64 stack = chips.stackValue();
     // Rebuys and add-ons are counted as the stack's chips scaled to their size, rounded up.
     double extra = 0;
-    QStringList counted;
-    if (stack > 0 && money.rebuysAllowed && money.rebuyChips > 0) {
+    const bool rebuy = stack > 0 && money.rebuysAllowed && money.rebuyChips > 0;
+    const bool addOn = stack > 0 && money.addOnAllowed && money.addOnChips > 0;
+    if (rebuy)
         extra += double(money.rebuyChips) / double(stack);
-        counted << QStringLiteral("a rebuy");
-    }
-    if (stack > 0 && money.addOnAllowed && money.addOnChips > 0) {
+    if (addOn)
         extra += double(money.addOnChips) / double(stack);
-        counted << QStringLiteral("the add-on");
-    }
-    if (!counted.isEmpty())
-        m_counted = QStringLiteral(" (each with %1)").arg(counted.join(QStringLiteral(" and ")));
+    if (rebuy && addOn)
+        m_counted = because("ChipSetCheck", " (each with a rebuy and the add-on)").text();
+    else if (rebuy)
+        m_counted = because("ChipSetCheck", " (each with a rebuy)").text();
+    else if (addOn)
+        m_counted = because("ChipSetCheck", " (each with the add-on)").text();
     for (const Chip& chip : chips.chips()) {
         const qint64 own = std::max(0, chip.perPlayer);
         m_perPlayer.append(own + qint64(std::ceil(double(own) * extra - 1e-9)));
@@ -83,20 +90,21 @@ QString ChipSupply::summary(int players) const
     if (served < 0)
         return {};
     const QLocale locale;
-    const QString enough = QStringLiteral("enough chips for %1 players%2")
-                               .arg(locale.toString(served), m_counted);
     if (players <= served) {
-        return QStringLiteral("The case holds ") + enough + QLatin1Char('.');
+        return because("ChipSetCheck", "The case holds enough chips for %1 players%2.")
+            .with({locale.toString(served), m_counted})
+            .text();
     }
     QStringList missing;
     for (qsizetype i = 0; i < m_perPlayer.size(); ++i) {
         const Chip& chip = m_chips.chips()[i];
         const qint64 short_ = m_perPlayer[i] * players - std::max(0, chip.inCase);
         if (chip.value > 0 && short_ > 0)
-            missing << QStringLiteral("%1 more %2").arg(locale.toString(short_), ChipSet::plural(chip.value));
+            missing << because("ChipSetCheck", "%1 more %2")
+                           .with({locale.toString(short_), ChipSet::plural(chip.value)})
+                           .text();
     }
-    QString first = enough;
-    first[0] = first[0].toUpper();
-    return QStringLiteral("%1; %2 players need %3.")
-        .arg(first, locale.toString(players), missing.join(QStringLiteral(", ")));
+    return because("ChipSetCheck", "Enough chips for %1 players%2; %3 players need %4.")
+        .with({locale.toString(served), m_counted, locale.toString(players), missing.join(QStringLiteral(", "))})
+        .text();
 }

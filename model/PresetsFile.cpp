@@ -2,6 +2,7 @@
 
 #include "Log.h"
 
+using platform::because;
 using platform::logLine;
 using platform::PlistDict;
 using platform::PlistValue;
@@ -26,22 +27,23 @@ bool hasEveryKey(const PlistDict& preset)
 }
 
 // The reason is logged and handed back, so an alert can show the same facts.
-bool isValidPreset(const QString& name, const PlistValue& value, QString& reason)
+bool isValidPreset(const QString& name, const PlistValue& value, platform::Reason& reason)
 {
-    auto fail = [&reason](const QString& line) {
+    auto fail = [&reason](const platform::Reason& line) {
         reason = line;
-        logLine(line);
+        logLine(line.english());
         return false;
     };
     if (!value.isDict())
-        return fail(QStringLiteral("Invalid presets file, the object in %1 was not a valid dictionary").arg(name));
+        return fail(
+            because("PresetsFile", "Invalid presets file, the object in %1 was not a valid dictionary").with({name}));
     const PlistDict& preset = value.toDict();
     // The keys beyond the five are the readers' to judge: an unusable chip set is read as none.
     qsizetype optional = 0;
     for (const auto& [key, entry] : preset.entries())
         optional += LevelDataContainer::isOptionalKey(key) ? 1 : 0;
     if (preset.size() - optional != 5)
-        return fail(QStringLiteral("Invalid presets file, insufficient information for %1").arg(name));
+        return fail(because("PresetsFile", "Invalid presets file, insufficient information for %1").with({name}));
     qsizetype firstLength = -1;
     // The keys decide at the first entry; they are looked at once.
     bool keysChecked = false;
@@ -49,19 +51,22 @@ bool isValidPreset(const QString& name, const PlistValue& value, QString& reason
         if (LevelDataContainer::isOptionalKey(key))
             continue;
         if (!entry.isArray())
-            return fail(QStringLiteral("Invalid presets file, the object in %1 was not a valid array").arg(key));
+            return fail(
+                because("PresetsFile", "Invalid presets file, the object in %1 was not a valid array").with({key}));
         const auto& array = entry.toArray();
         if (firstLength < 0)
             firstLength = array.size();
         if (array.size() != firstLength)
-            return fail(QStringLiteral("Invalid presets file, length of level data in %1 does not match").arg(name));
+            return fail(
+                because("PresetsFile", "Invalid presets file, length of level data in %1 does not match").with({name}));
         if (!keysChecked && !hasEveryKey(preset))
-            return fail(QStringLiteral("Blind presets \"%1\" is at least one data array").arg(name));
+            return fail(because("PresetsFile", "Blind presets \"%1\" is at least one data array").with({name}));
         keysChecked = true;
         for (qsizetype i = 0; i < array.size(); ++i) {
             if (!array[i].isNumber())
-                return fail(QStringLiteral("Element %1 in the %2 array \"%3\" is of type %4 rather than NSNumber")
-                                .arg(QString::number(i), name, key, array[i].typeName()));
+                return fail(
+                    because("PresetsFile", "Element %1 in the %2 array \"%3\" is of type %4 rather than NSNumber")
+                        .with({QString::number(i), name, key, array[i].typeName()}));
         }
     }
     return true;
@@ -72,7 +77,7 @@ bool isValidPresets(const PlistDict* dictionary, Rejection* rejection)
 {
     if (!dictionary || dictionary->isEmpty())
         return false;
-    QString failure;
+    platform::Reason failure;
     for (const auto& [name, value] : dictionary->entries()) {
         if (!isValidPreset(name, value, failure)) {
             if (rejection)

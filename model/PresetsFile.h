@@ -13,10 +13,11 @@
 namespace presets {
 
 // Checks a dictionary of presets; writes the reason for a failure to the log (nothing for an
-// empty or absent dictionary). rejection, when given, receives the first preset that failed and the logged line.
+// empty or absent dictionary). rejection, when given, receives the first preset that failed and the logged line
+// (its English as logged, its text for the user).
 struct Rejection {
     QString preset;
-    QString reason;
+    platform::Reason reason;
 };
 bool isValidPresets(const platform::PlistDict* dictionary, Rejection* rejection = nullptr);
 

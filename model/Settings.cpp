@@ -11,8 +11,10 @@
 
 #include "Languages.h"
 #include "Paths.h"
+#include "Reason.h"
 #include "WholeNumbers.h"
 
+using platform::because;
 using platform::PlistArray;
 using platform::PlistDict;
 using platform::PlistValue;
@@ -74,7 +76,7 @@ QString soundPath(const QString& stored)
 }
 
 // What a reader reports: nothing when the value is used as it is, else why it is not.
-using Problem = std::optional<QString>;
+using Problem = std::optional<platform::Reason>;
 struct Context {
     const settingsfile::SoundCheck& soundExists;
 };
@@ -97,7 +99,7 @@ struct Row {
 // range is held at the nearest end when clamp is set, else the default stands in.
 template <typename T>
 Row wholeNumberRow(Setting setting, const char* key, T& (*field)(Settings&), T fallback, qint64 min, qint64 max,
-                   bool clamp, const QString& reason, bool asText = false)
+                   bool clamp, const platform::Reason& reason, bool asText = false)
 {
     Row row;
     row.setting = setting;
@@ -133,7 +135,7 @@ Row flagRow(Setting setting, const char* key, bool& (*field)(Settings&), bool fr
             return std::nullopt;
         }
         field(settings) = missing;
-        return QStringLiteral("is neither 1 (on) nor 0 (off)");
+        return because("Settings", "is neither 1 (on) nor 0 (off)");
     };
     row.write = [=](const Settings& settings) -> std::optional<PlistValue> {
         return PlistValue(field(const_cast<Settings&>(settings)) ? 1 : 0);
@@ -153,7 +155,7 @@ Row textRow(Setting setting, const char* key, QString& (*field)(Settings&), bool
     row.read = [=](const PlistValue& value, Settings& settings, const Context&) -> Problem {
         if (!value.isString()) {
             field(settings).clear();
-            return QStringLiteral("is not a text");
+            return because("Settings", "is not a text");
         }
         field(settings) = tidy ? tidy(value.toString()) : value.toString();
         return std::nullopt;
@@ -180,7 +182,7 @@ Row soundRow(Setting setting, const char* key, QString& (*field)(Settings&), con
     row.read = [=](const PlistValue& value, Settings& settings, const Context& context) -> Problem {
         if (!value.isString() || value.toString().isEmpty()) {
             field(settings) = platform::defaultSoundPath(other);
-            return QStringLiteral("is not the path of a sound file");
+            return because("Settings", "is not the path of a sound file");
         }
         const QString path = soundPath(value.toString());
         if (!context.soundExists || context.soundExists(path)) {
@@ -188,7 +190,7 @@ Row soundRow(Setting setting, const char* key, QString& (*field)(Settings&), con
             return std::nullopt;
         }
         field(settings) = platform::defaultSoundPath(own);
-        return QStringLiteral("is a file that does not exist");
+        return because("Settings", "is a file that does not exist");
     };
     row.write = [=](const Settings& settings) -> std::optional<PlistValue> {
         return PlistValue(storedSound(field(const_cast<Settings&>(settings))));
@@ -206,16 +208,17 @@ QList<Row> table()
 {
     using S = Settings;
     QList<Row> rows;
-    rows << wholeNumberRow<int>(Setting::BreakLength, "BreakLength", [](S& s) -> int& { return s.breakLength; }, 5,
-                                S::MinBreakLength, std::numeric_limits<int>::max(), false,
-                                QStringLiteral("is not a whole number of minutes, 1 or more"), true);
+    rows << wholeNumberRow<int>(
+        Setting::BreakLength, "BreakLength", [](S& s) -> int& { return s.breakLength; }, 5, S::MinBreakLength,
+        std::numeric_limits<int>::max(), false, because("Settings", "is not a whole number of minutes, 1 or more"),
+        true);
     rows << flagRow(Setting::PlaySounds, "PlaySounds", [](S& s) -> bool& { return s.playSounds; }, true, false);
-    rows << wholeNumberRow<int>(Setting::RoundVolume, "RoundVolume", [](S& s) -> int& { return s.roundVolume; },
-                                S::MaxVolume, 0, S::MaxVolume, true,
-                                QStringLiteral("is not a volume from 0 to 100"));
-    rows << wholeNumberRow<int>(Setting::BreakVolume, "BreakVolume", [](S& s) -> int& { return s.breakVolume; },
-                                S::MaxVolume, 0, S::MaxVolume, true,
-                                QStringLiteral("is not a volume from 0 to 100"));
+    rows << wholeNumberRow<int>(
+        Setting::RoundVolume, "RoundVolume", [](S& s) -> int& { return s.roundVolume; }, S::MaxVolume, 0, S::MaxVolume,
+        true, because("Settings", "is not a volume from 0 to 100"));
+    rows << wholeNumberRow<int>(
+        Setting::BreakVolume, "BreakVolume", [](S& s) -> int& { return s.breakVolume; }, S::MaxVolume, 0, S::MaxVolume,
+        true, because("Settings", "is not a volume from 0 to 100"));
     rows << soundRow(Setting::RoundSound, "RoundSound", [](S& s) -> QString& { return s.roundSound; },
                      QStringLiteral("Glass"), QStringLiteral("Blow"));
     rows << soundRow(Setting::BreakSound, "BreakSound", [](S& s) -> QString& { return s.breakSound; },
@@ -231,9 +234,9 @@ QList<Row> table()
     rows << version;
 
     rows << flagRow(Setting::LiveView, "LiveView", [](S& s) -> bool& { return s.liveView; }, false, false);
-    rows << wholeNumberRow<int>(Setting::LiveViewPort, "LiveViewPort", [](S& s) -> int& { return s.liveViewPort; },
-                                S::DefaultLiveViewPort, 1, 65535, false,
-                                QStringLiteral("is not a port from 1 to 65535"));
+    rows << wholeNumberRow<int>(
+        Setting::LiveViewPort, "LiveViewPort", [](S& s) -> int& { return s.liveViewPort; }, S::DefaultLiveViewPort, 1,
+        65535, false, because("Settings", "is not a port from 1 to 65535"));
     // Left out of the file while off, as a file written before the switch existed says.
     Row names = flagRow(Setting::RoomViewNames, "RoomViewNames", [](S& s) -> bool& { return s.roomViewNames; },
                         false, false);
@@ -252,11 +255,12 @@ QList<Row> table()
                     [](S& s) -> bool& { return s.speech.speak; }, false, false);
     rows << textRow(Setting::SpeechEngine, "SpeechEngine", [](S& s) -> QString& { return s.speech.engine; }, false);
     rows << textRow(Setting::SpeechVoice, "SpeechVoice", [](S& s) -> QString& { return s.speech.voice; }, false);
-    rows << wholeNumberRow<int>(Setting::SpeechRate, "SpeechRate", [](S& s) -> int& { return s.speech.rate; }, 0,
-                                S::MinSpeechRate, S::MaxSpeechRate, true,
-                                QStringLiteral("is not a speaking rate from -10 to 10"));
-    rows << wholeNumberRow<int>(Setting::SpeechVolume, "SpeechVolume", [](S& s) -> int& { return s.speech.volume; },
-                                S::MaxVolume, 0, S::MaxVolume, true, QStringLiteral("is not a volume from 0 to 100"));
+    rows << wholeNumberRow<int>(
+        Setting::SpeechRate, "SpeechRate", [](S& s) -> int& { return s.speech.rate; }, 0, S::MinSpeechRate,
+        S::MaxSpeechRate, true, because("Settings", "is not a speaking rate from -10 to 10"));
+    rows << wholeNumberRow<int>(
+        Setting::SpeechVolume, "SpeechVolume", [](S& s) -> int& { return s.speech.volume; }, S::MaxVolume, 0,
+        S::MaxVolume, true, because("Settings", "is not a volume from 0 to 100"));
 
     Row warning = wholeNumberRow<int>(Setting::WarningMinutes, "WarningMinutes",
                                       [](S& s) -> int& { return s.speech.warningMinutes; }, 1, 0, 5, false, {});
@@ -268,16 +272,15 @@ QList<Row> table()
                             std::end(choices))
             return std::nullopt;
         settings.speech.warningMinutes = 1;
-        return QStringLiteral("is not one of 0 (off), 1, 2 or 5 minutes");
+        return because("Settings", "is not one of 0 (off), 1, 2 or 5 minutes");
     };
     rows << warning;
 
     // The money preferences stay out of the file at their defaults.
     rows << textRow(Setting::Currency, "Currency", [](S& s) -> QString& { return s.currency; }, true, currencyCode);
-    Row rounding = wholeNumberRow<qint64>(Setting::PayoutRounding, "PayoutRounding",
-                                          [](S& s) -> qint64& { return s.payoutRounding; }, 1, 1,
-                                          S::MaxPayoutRounding, true,
-                                          QStringLiteral("is not a whole unit from 1 to 1000000"));
+    Row rounding = wholeNumberRow<qint64>(
+        Setting::PayoutRounding, "PayoutRounding", [](S& s) -> qint64& { return s.payoutRounding; }, 1, 1,
+        S::MaxPayoutRounding, true, because("Settings", "is not a whole unit from 1 to 1000000"));
     const auto writeRounding = rounding.write;
     rounding.write = [writeRounding](const Settings& settings) -> std::optional<PlistValue> {
         return settings.payoutRounding == 1 ? std::nullopt : writeRounding(settings);
@@ -293,7 +296,7 @@ QList<Row> table()
         settings.tournamentMoney = TournamentMoney::fromDictionary(value.toDict());
         settings.tournamentMoney.roundingUnit = 1;
         if (!value.isDict())
-            return QStringLiteral("is not a dictionary of money settings");
+            return because("Settings", "is not a dictionary of money settings");
         return std::nullopt;
     };
     money.write = [](const Settings& settings) -> std::optional<PlistValue> {
@@ -315,7 +318,7 @@ QList<Row> table()
         if (settings.language.isEmpty() || platform::languageFor(settings.language).code == settings.language)
             return std::nullopt;
         settings.language.clear();
-        return QStringLiteral("is not a language Varnello is translated into");
+        return because("Settings", "is not a language Varnello is translated into");
     };
     rows << language;
     // The remote stays out of the file while it is off, as it is for every file before it.
@@ -333,7 +336,7 @@ QList<Row> table()
     remotes.read = [](const PlistValue& value, Settings& settings, const Context&) -> Problem {
         settings.remoteDevices.clear();
         if (!value.isArray())
-            return QStringLiteral("is not a list of paired phones");
+            return because("Settings", "is not a list of paired phones");
         bool unusable = false;
         for (const PlistValue& entry : value.toArray()) {
             const PlistDict& fields = entry.toDict();
@@ -359,7 +362,7 @@ QList<Row> table()
             settings.remoteDevices.append(device);
         }
         if (unusable)
-            return QStringLiteral("holds phones that cannot be used (they are left out and must be paired again)");
+            return because("Settings", "holds phones that cannot be used (they are left out and must be paired again)");
         return std::nullopt;
     };
     remotes.write = [](const Settings& settings) -> std::optional<PlistValue> {
@@ -384,79 +387,82 @@ QList<Row> table()
 }
 
 // A setting as the preferences name it.
-QString label(Setting setting)
+platform::Reason label(Setting setting)
 {
     switch (setting) {
     case Setting::BreakLength:
-        return QStringLiteral("break length");
+        return because("Settings", "break length");
     case Setting::PlaySounds:
-        return QStringLiteral("play sounds");
+        return because("Settings", "play sounds");
     case Setting::RoundVolume:
-        return QStringLiteral("volume of the new-level sound");
+        return because("Settings", "volume of the new-level sound");
     case Setting::BreakVolume:
-        return QStringLiteral("volume of the break sound");
+        return because("Settings", "volume of the break sound");
     case Setting::RoundSound:
-        return QStringLiteral("sound for a new level");
+        return because("Settings", "sound for a new level");
     case Setting::BreakSound:
-        return QStringLiteral("sound for a break");
+        return because("Settings", "sound for a break");
     case Setting::TimerVersion:
-        return QStringLiteral("version");
+        return because("Settings", "version");
     case Setting::LiveView:
-        return QStringLiteral("room view");
+        return because("Settings", "room view");
     case Setting::LiveViewPort:
-        return QStringLiteral("room view port");
+        return because("Settings", "room view port");
     case Setting::RoomViewNames:
-        return QStringLiteral("show player names in the room view");
+        return because("Settings", "show player names in the room view");
     case Setting::ExpectedEndInRoom:
-        return QStringLiteral("show the expected end on the room's displays");
+        return because("Settings", "show the expected end on the room's displays");
     case Setting::SpeakAnnouncements:
-        return QStringLiteral("speak announcements");
+        return because("Settings", "speak announcements");
     case Setting::SpeechEngine:
-        return QStringLiteral("speech engine");
+        return because("Settings", "speech engine");
     case Setting::SpeechVoice:
-        return QStringLiteral("voice");
+        return because("Settings", "voice");
     case Setting::SpeechRate:
-        return QStringLiteral("speaking rate");
+        return because("Settings", "speaking rate");
     case Setting::SpeechVolume:
-        return QStringLiteral("speech volume");
+        return because("Settings", "speech volume");
     case Setting::WarningMinutes:
-        return QStringLiteral("warning before the end of a level");
+        return because("Settings", "warning before the end of a level");
     case Setting::Currency:
-        return QStringLiteral("currency");
+        return because("Settings", "currency");
     case Setting::PayoutRounding:
-        return QStringLiteral("payout rounding");
+        return because("Settings", "payout rounding");
     case Setting::TournamentMoney:
-        return QStringLiteral("buy-in and prizes of the last tournament");
+        return because("Settings", "buy-in and prizes of the last tournament");
     case Setting::Language:
-        return QStringLiteral("language");
+        return because("Settings", "language");
     case Setting::RemoteControl:
-        return QStringLiteral("remote control from paired phones");
+        return because("Settings", "remote control from paired phones");
     case Setting::RemoteDevices:
-        return QStringLiteral("paired phones");
+        return because("Settings", "paired phones");
     }
     return {};
 }
 
 // The value used in place of one that could not be, as the preferences show it.
-QString shown(Setting setting, const Settings& settings, const std::optional<PlistValue>& written)
+platform::Reason shown(Setting setting, const Settings& settings, const std::optional<PlistValue>& written)
 {
     switch (setting) {
     case Setting::PlaySounds:
-        return settings.playSounds ? QStringLiteral("on") : QStringLiteral("off");
+        return settings.playSounds ? because("Settings", "on") : because("Settings", "off");
     case Setting::LiveView:
-        return settings.liveView ? QStringLiteral("on") : QStringLiteral("off");
+        return settings.liveView ? because("Settings", "on") : because("Settings", "off");
     case Setting::RoomViewNames:
-        return settings.roomViewNames ? QStringLiteral("on") : QStringLiteral("off");
+        return settings.roomViewNames ? because("Settings", "on") : because("Settings", "off");
     case Setting::ExpectedEndInRoom:
-        return settings.expectedEndInRoom ? QStringLiteral("on") : QStringLiteral("off");
+        return settings.expectedEndInRoom ? because("Settings", "on") : because("Settings", "off");
     case Setting::SpeakAnnouncements:
-        return settings.speech.speak ? QStringLiteral("on") : QStringLiteral("off");
+        return settings.speech.speak ? because("Settings", "on") : because("Settings", "off");
     case Setting::RemoteControl:
-        return settings.remoteControl ? QStringLiteral("on") : QStringLiteral("off");
+        return settings.remoteControl ? because("Settings", "on") : because("Settings", "off");
     case Setting::RemoteDevices:
-        return settings.remoteDevices.isEmpty()
-                   ? QStringLiteral("no paired phones")
-                   : QStringLiteral("the %1 phones that can be used").arg(settings.remoteDevices.size());
+        if (settings.remoteDevices.isEmpty())
+            return because("Settings", "no paired phones");
+        if (settings.remoteDevices.size() == 1)
+            return because("Settings", "the one phone that can be used");
+        return because("Settings", "the %1 phones that can be used")
+            .with({QString::number(settings.remoteDevices.size())});
     case Setting::RoundSound:
         return soundName(settings.roundSound);
     case Setting::BreakSound:
@@ -464,43 +470,46 @@ QString shown(Setting setting, const Settings& settings, const std::optional<Pli
     case Setting::PayoutRounding:
         return QString::number(settings.payoutRounding);
     case Setting::Currency:
-        return settings.currency.isEmpty() ? QStringLiteral("the system's currency") : settings.currency;
+        return settings.currency.isEmpty() ? because("Settings", "the system's currency") : settings.currency;
     case Setting::TournamentMoney:
-        return QStringLiteral("no buy-in");
+        return because("Settings", "no buy-in");
     case Setting::Language:
-        return settings.language.isEmpty() ? QStringLiteral("the system's language") : settings.language;
+        return settings.language.isEmpty() ? because("Settings", "the system's language") : settings.language;
     case Setting::SpeechVoice:
-        return settings.speech.voice.isEmpty() ? QStringLiteral("the default voice") : settings.speech.voice;
+        return settings.speech.voice.isEmpty() ? because("Settings", "the default voice") : settings.speech.voice;
     case Setting::SpeechEngine:
-        return settings.speech.engine.isEmpty() ? QStringLiteral("the first engine installed")
+        return settings.speech.engine.isEmpty() ? because("Settings", "the first engine installed")
                                                 : settings.speech.engine;
     case Setting::WarningMinutes:
-        return settings.speech.warningMinutes == 0 ? QStringLiteral("off")
-                                                   : QStringLiteral("%1 minutes").arg(settings.speech.warningMinutes);
+        if (settings.speech.warningMinutes == 0)
+            return because("Settings", "off");
+        if (settings.speech.warningMinutes == 1)
+            return because("Settings", "1 minute");
+        return because("Settings", "%1 minutes").with({QString::number(settings.speech.warningMinutes)});
     default: {
         const QString text = written ? written->toString() : QString();
-        return text.isEmpty() ? QStringLiteral("none") : text;
+        return text.isEmpty() ? because("Settings", "none") : text;
     }
     }
 }
 
 // A value of the file as the user would recognise it.
-QString describe(const PlistValue& value)
+platform::Reason describe(const PlistValue& value)
 {
     switch (value.type()) {
     case PlistValue::Type::String:
-        return QStringLiteral("\u201C%1\u201D").arg(value.toString());
+        return because("Settings", "\u201C%1\u201D").with({value.toString()});
     case PlistValue::Type::Integer:
     case PlistValue::Type::Real:
         return value.toString();
     case PlistValue::Type::Boolean:
         return value.toInt() != 0 ? QStringLiteral("true") : QStringLiteral("false");
     case PlistValue::Type::Array:
-        return QStringLiteral("a list");
+        return because("Settings", "a list");
     case PlistValue::Type::Dict:
-        return QStringLiteral("a dictionary");
+        return because("Settings", "a dictionary");
     default:
-        return QStringLiteral("a value of the type %1").arg(value.typeName());
+        return because("Settings", "a value of the type %1").with({value.typeName()});
     }
 }
 
@@ -530,10 +539,10 @@ SettingSet Settings::differences(const Settings& other) const
     return changed;
 }
 
-QString SettingsProblem::sentence() const
+platform::Reason SettingsProblem::sentence() const
 {
-    return QStringLiteral("The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.")
-        .arg(label, key, found, reason, used);
+    return because("Settings", "The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.")
+        .with({label, key, found, reason, used});
 }
 
 namespace settingsfile {
@@ -550,7 +559,7 @@ Reading read(const PlistDict& file, const SoundCheck& soundExists)
         }
         reading.present |= row.setting;
         if (const Problem problem = row.read(*value, reading.settings, context)) {
-            const QString used = shown(row.setting, reading.settings, row.write(reading.settings));
+            const platform::Reason used = shown(row.setting, reading.settings, row.write(reading.settings));
             const bool missingSound = value->isString() && !value->toString().isEmpty() &&
                                       (row.setting == Setting::RoundSound || row.setting == Setting::BreakSound);
             reading.problems.append({row.setting, row.key, label(row.setting), describe(*value), *problem, used,

@@ -113,13 +113,13 @@ struct Settings {
 struct SettingsProblem {
     Setting setting;
     QString key;
-    QString label;  // the setting as the preferences name it
-    QString found;  // the file's value as the user would recognise it: "0", a dictionary, ...
-    QString reason; // "is not a whole number of minutes, 1 or more"
-    QString used;   // the value used instead, as the file would hold it
-    QString file;   // for a sound file that does not exist: its path
-    // One sentence for the user and the log.
-    QString sentence() const;
+    platform::Reason label;  // the setting as the preferences name it
+    platform::Reason found;  // the file's value as the user would recognise it: "0", a dictionary, ...
+    platform::Reason reason; // "is not a whole number of minutes, 1 or more"
+    platform::Reason used;   // the value used instead, as the file would hold it
+    QString file;            // for a sound file that does not exist: its path
+    // One sentence for the user (its text) and the log (its English).
+    platform::Reason sentence() const;
     bool operator==(const SettingsProblem&) const = default;
 };
 

@@ -21,7 +21,7 @@ void SettingsStore::setSoundCheck(settingsfile::SoundCheck soundExists)
     m_soundExists = std::move(soundExists);
 }
 
-QString SettingsStore::load()
+platform::Reason SettingsStore::load()
 {
     platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(m_path);
     m_haveFile = bool(read);
@@ -30,7 +30,7 @@ QString SettingsStore::load()
     if (!read) {
         m_settings = Settings::defaults();
         m_problems.clear();
-        return m_unreadable ? read.error : QString();
+        return m_unreadable ? read.error : platform::Reason();
     }
     settingsfile::Reading reading = settingsfile::read(m_file, m_soundExists);
     m_settings = reading.settings;
@@ -66,9 +66,11 @@ WriteResult SettingsStore::take(const Settings& settings, SettingSet written)
     if (m_unreadable) {
         // Nothing the user had is lost: the file that could not be read stays beside the new one.
         const QString aside = platform::freeSideName(m_path, QStringLiteral("unreadable"));
-        QString error;
+        platform::Reason error;
         if (!platform::keepCopy(m_path, aside, &error))
-            result = {false, QStringLiteral("the unreadable file could not be kept beside it first: %1").arg(error)};
+            result = {false,
+                      platform::because("SettingsStore", "the unreadable file could not be kept beside it first: %1")
+                          .with({error})};
         else
             platform::logLine(
                 QStringLiteral("The settings file %1 could not be read; it is kept as %2").arg(m_path, aside));

@@ -24,7 +24,7 @@ public:
 
     // Reads the settings file: the defaults when there is none or it cannot be read. Returns why it
     // could not be read; empty when it was read or there is none.
-    QString load();
+    platform::Reason load();
     const Settings& settings() const { return m_settings; }
     // The file's values that could not be used, while the file still holds them.
     const QList<SettingsProblem>& problems() const { return m_problems; }
@@ -40,7 +40,7 @@ signals:
     // The settings in force changed; which says what.
     void changed(SettingSet which);
     // A write failed; the new settings hold for this run all the same.
-    void writeFailed(const QString& path, const QString& error);
+    void writeFailed(const QString& path, const platform::Reason& error);
 
 private:
     platform::WriteResult take(const Settings& settings, SettingSet written);

@@ -10,6 +10,7 @@
 
 #include "ChipAmounts.h"
 #include "EndEstimate.h"
+#include "Reason.h"
 
 using namespace std::chrono;
 
@@ -187,8 +188,9 @@ Plan StructurePlan::make(const PlanRequest& request)
 {
     Plan plan;
     if (request.players < 2 || request.startingStack <= 0 || request.levelMinutes <= 0 || request.length.count() <= 0) {
-        plan.advice = QStringLiteral("Give the players (2 or more), the starting stack, the length the room has "
-                                     "and the level length, each above 0.");
+        plan.advice = platform::because("StructurePlan", "Give the players (2 or more), the starting stack, the length "
+                                                         "the room has and the level length, each above 0.")
+                          .text();
         return plan;
     }
     Attempt best = bestFor(request);
@@ -216,21 +218,26 @@ Plan StructurePlan::make(const PlanRequest& request)
     }
     const QLocale locale;
     const QString asked = hoursAndMinutes(request.length);
-    QString advice =
-        tooShort ? QStringLiteral("%1 is too short for %2 players with %3 chips each and %4-minute levels: the "
-                                  "quickest smooth structure (the big blind growing at most %5× a level) lasts "
-                                  "about %6. It is shown below.")
-                 : QStringLiteral("%1 is more than %2 players with %3 chips each need with %4-minute levels: the "
-                                  "slowest smooth structure (the big blind growing at least %5× a level) lasts "
-                                  "about %6. It is shown below.");
-    advice = advice.arg(asked, locale.toString(request.players), locale.toString(request.startingStack),
-                        QString::number(request.levelMinutes),
-                        locale.toString(tooShort ? MaxGrowth : MinGrowth, 'f', 1), hoursAndMinutes(plan.expected));
-    if (instead)
-        advice += QStringLiteral(" For about %1, use %2-minute levels.").arg(asked, QString::number(*instead));
-    else
-        advice += tooShort ? QStringLiteral(" For a shorter tournament, plan fewer players or shorter levels.")
-                           : QStringLiteral(" For a longer tournament, plan longer levels or more players.");
-    plan.advice = advice;
+    const platform::Reason outcome =
+        tooShort ? platform::because("StructurePlan",
+                                     "%1 is too short for %2 players with %3 chips each and %4-minute levels: the "
+                                     "quickest smooth structure (the big blind growing at most %5× a level) lasts "
+                                     "about %6. It is shown below.")
+                 : platform::because("StructurePlan",
+                                     "%1 is more than %2 players with %3 chips each need with %4-minute levels: the "
+                                     "slowest smooth structure (the big blind growing at least %5× a level) lasts "
+                                     "about %6. It is shown below.");
+    const platform::Reason next =
+        instead ? platform::because("StructurePlan", " For about %1, use %2-minute levels.")
+                      .with({asked, QString::number(*instead)})
+        : tooShort
+            ? platform::because("StructurePlan", " For a shorter tournament, plan fewer players or shorter levels.")
+            : platform::because("StructurePlan", " For a longer tournament, plan longer levels or more players.");
+    plan.advice = outcome
+                      .with({asked, locale.toString(request.players), locale.toString(request.startingStack),
+                             QString::number(request.levelMinutes),
+                             locale.toString(tooShort ? MaxGrowth : MinGrowth, 'f', 1), hoursAndMinutes(plan.expected)})
+                      .text() +
+                  next.text();
     return plan;
 }

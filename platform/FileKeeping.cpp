@@ -25,12 +25,12 @@ QString freeSideName(const QString& path, const QString& tag, const QDateTime& w
     return candidate;
 }
 
-bool keepCopy(const QString& path, const QString& copyPath, QString* error)
+bool keepCopy(const QString& path, const QString& copyPath, Reason* error)
 {
     // Copying reads the source: a named pipe would block for ever, a device never end.
     if (!QFileInfo(path).isFile()) {
         if (error)
-            *error = QStringLiteral("it is a folder, a device or a named pipe, not a regular file");
+            *error = because("Files", "it is a folder, a device or a named pipe, not a regular file");
         return false;
     }
     QFile source(path);

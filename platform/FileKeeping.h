@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Reason.h"
+
 // Keeping files the app is about to replace, and noticing files changed by someone else.
 namespace platform {
 
@@ -12,7 +14,7 @@ namespace platform {
 QString freeSideName(const QString& path, const QString& tag, const QDateTime& when = QDateTime::currentDateTime());
 
 // Copies path to copyPath, never over an existing file. On failure error receives the reason.
-bool keepCopy(const QString& path, const QString& copyPath, QString* error);
+bool keepCopy(const QString& path, const QString& copyPath, Reason* error);
 
 // What stands at a path, to tell later whether another program has changed it.
 struct FileFingerprint {

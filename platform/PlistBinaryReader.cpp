@@ -16,7 +16,7 @@ constexpr qsizetype HeaderSize = 8;
 constexpr qsizetype TrailerSize = 32;
 
 struct Failure {
-    QString what;
+    Reason what;
 };
 
 class BinaryParser {
@@ -64,7 +64,7 @@ private:
     ReadNotes m_notes;
 };
 
-[[noreturn]] void fail(const QString& what)
+[[noreturn]] void fail(const Reason& what)
 {
     throw Failure{what};
 }
@@ -74,7 +74,7 @@ quint64 BinaryParser::readBigEndian(quint64 position, int width) const
     if (m_tableStart != 0)
         need(position, quint64(width));
     else if (position + quint64(width) > m_size)
-        fail(QStringLiteral("it is cut off"));
+        fail(because("PropertyList", "it is cut off"));
     quint64 value = 0;
     for (int i = 0; i < width; ++i)
         value = (value << 8) | m_data[position + quint64(i)];
@@ -86,19 +86,19 @@ void BinaryParser::need(quint64 position, quint64 length) const
 {
     const quint64 end = m_tableStart;
     if (position < quint64(HeaderSize) || position > end || length > end - position)
-        fail(QStringLiteral("an object reaches beyond its part of the file"));
+        fail(because("PropertyList", "an object reaches beyond its part of the file"));
 }
 
 quint64 BinaryParser::objectOffset(quint64 ref) const
 {
     if (ref >= m_objectCount)
-        fail(QStringLiteral("a reference points to no object"));
+        fail(because("PropertyList", "a reference points to no object"));
     const quint64 position = m_tableStart + ref * quint64(m_offsetSize);
     quint64 offset = 0;
     for (int i = 0; i < m_offsetSize; ++i)
         offset = (offset << 8) | m_data[position + quint64(i)];
     if (offset < quint64(HeaderSize) || offset >= m_tableStart)
-        fail(QStringLiteral("an object's offset lies outside the file"));
+        fail(because("PropertyList", "an object's offset lies outside the file"));
     return offset;
 }
 
@@ -118,7 +118,7 @@ BinaryParser::Object BinaryParser::object(quint64 ref) const
         const uchar lengthMarker = m_data[result.start];
         const int width = 1 << (lengthMarker & 0x0F);
         if ((lengthMarker >> 4) != 0x1 || width > 8)
-            fail(QStringLiteral("an object has a damaged length"));
+            fail(because("PropertyList", "an object has a damaged length"));
         result.count = readBigEndian(result.start + 1, width);
         result.start += 1 + quint64(width);
     }
@@ -142,7 +142,7 @@ QString BinaryParser::string(const Object& object)
         return m_notes.safe(utf8Text(QByteArrayView(m_data + object.start, qsizetype(object.count))));
     case 0x6: {
         if (object.count > (m_size / 2))
-            fail(QStringLiteral("a string is longer than the file"));
+            fail(because("PropertyList", "a string is longer than the file"));
         need(object.start, object.count * 2);
         QString text(qsizetype(object.count), Qt::Uninitialized);
         for (quint64 i = 0; i < object.count; ++i)
@@ -150,7 +150,7 @@ QString BinaryParser::string(const Object& object)
         return m_notes.safe(text);
     }
     default:
-        fail(QStringLiteral("a dictionary key is not a string"));
+        fail(because("PropertyList", "a dictionary key is not a string"));
     }
 }
 
@@ -234,14 +234,14 @@ PlistValue BinaryParser::scalar(const Object& object)
     default:
         break;
     }
-    fail(QStringLiteral("it holds an object of an unknown kind"));
+    fail(because("PropertyList", "it holds an object of an unknown kind"));
 }
 
 // Shared objects could otherwise expand a small file into an enormous tree.
 void BinaryParser::countValue()
 {
     if (m_valueBudget == 0)
-        fail(QStringLiteral("its objects refer to each other far more often than a real file does"));
+        fail(because("PropertyList", "its objects refer to each other far more often than a real file does"));
     --m_valueBudget;
 }
 
@@ -249,7 +249,7 @@ ReadOutcome<PlistValue> BinaryParser::parse()
 {
     try {
         if (m_size < quint64(HeaderSize + TrailerSize))
-            fail(QStringLiteral("it is cut off"));
+            fail(because("PropertyList", "it is cut off"));
         const quint64 trailer = m_size - TrailerSize;
         m_offsetSize = m_data[trailer + 6];
         m_refSize = m_data[trailer + 7];
@@ -257,12 +257,12 @@ ReadOutcome<PlistValue> BinaryParser::parse()
         const quint64 topObject = readBigEndian(trailer + 16, 8);
         const quint64 tableStart = readBigEndian(trailer + 24, 8);
         if (m_offsetSize < 1 || m_offsetSize > 8 || m_refSize < 1 || m_refSize > 8)
-            fail(QStringLiteral("it is cut off or damaged"));
+            fail(because("PropertyList", "it is cut off or damaged"));
         if (m_objectCount == 0 || topObject >= m_objectCount)
-            fail(QStringLiteral("it is cut off or damaged"));
+            fail(because("PropertyList", "it is cut off or damaged"));
         if (tableStart < quint64(HeaderSize) || tableStart > trailer ||
             m_objectCount > (trailer - tableStart) / quint64(m_offsetSize))
-            fail(QStringLiteral("it is cut off or damaged"));
+            fail(because("PropertyList", "it is cut off or damaged"));
         m_tableStart = tableStart;
         m_valueBudget = m_size;
 
@@ -286,7 +286,7 @@ ReadOutcome<PlistValue> BinaryParser::parse()
                     throw Failure{tooDeepError()};
                 const quint64 refs = o.type == 0xD ? 2 : 1;
                 if (o.count > m_size)
-                    fail(QStringLiteral("a container is longer than the file"));
+                    fail(because("PropertyList", "a container is longer than the file"));
                 need(o.start, o.count * refs * quint64(m_refSize));
                 Container container;
                 container.isDict = o.type == 0xD;
@@ -324,7 +324,8 @@ ReadOutcome<PlistValue> BinaryParser::parse()
     } catch (const Failure& failure) {
         if (failure.what == tooDeepError())
             return {std::nullopt, failure.what};
-        return {std::nullopt, QStringLiteral("The file is a damaged binary property list: %1.").arg(failure.what)};
+        return {std::nullopt,
+                because("PropertyList", "The file is a damaged binary property list: %1.").with({failure.what})};
     }
 }
 

@@ -12,7 +12,7 @@ ReadOutcome<PlistValue> parseXmlPropertyList(const QByteArray& bytes);
 ReadOutcome<PlistValue> parseBinaryPropertyList(const QByteArray& bytes);
 
 // The sentences shared by both parsers.
-QString tooDeepError();
+Reason tooDeepError();
 
 // What a parser changed while reading, told once per file instead of once per value.
 class ReadNotes {
@@ -20,7 +20,7 @@ public:
     // The text as it is kept: characters a property list cannot hold replaced by U+FFFD, and noted.
     QString safe(const QString& text);
     void clampedInteger(QByteArrayView written);
-    QStringList sentences() const;
+    QList<Reason> sentences() const;
     // What a later part of the same file noted, after this part's.
     void append(const ReadNotes& later);
 

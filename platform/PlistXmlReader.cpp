@@ -18,17 +18,17 @@ namespace platform::detail {
 namespace {
 
 struct Failure {
-    QString what;
+    Reason what;
     const char* at = nullptr;
 };
 
-[[noreturn]] void fail(const QString& what, const char* at)
+[[noreturn]] void fail(const Reason& what, const char* at)
 {
     throw Failure{what, at};
 }
 
 // The document as UTF-8, whatever it was written in.
-std::optional<QByteArray> asUtf8(const QByteArray& bytes, QString& error)
+std::optional<QByteArray> asUtf8(const QByteArray& bytes, Reason& error)
 {
     const auto decoded = [&bytes](QStringConverter::Encoding encoding, qsizetype skip) {
         QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
@@ -67,8 +67,8 @@ std::optional<QByteArray> asUtf8(const QByteArray& bytes, QString& error)
             if (name == "iso-8859-1" || name == "latin1" || name == "latin-1" || name == "us-ascii")
                 return decoded(QStringConverter::Latin1, 0);
             if (!name.isEmpty() && name != "utf-8" && name != "utf8") {
-                error =
-                    QStringLiteral("its encoding \"%1\" is not one this program reads").arg(QString::fromLatin1(name));
+                error = because("PropertyList", "its encoding \"%1\" is not one this program reads")
+                            .with({QString::fromLatin1(name)});
                 return std::nullopt;
             }
         }
@@ -95,7 +95,7 @@ public:
     void beginInsideOutermostDictionary();
     bool endsInsideOutermostDictionary = false;
     // Line and column of a place in the document, counted from 1.
-    QString where(const char* at) const;
+    Reason where(const char* at) const;
 
 private:
     enum class Scalar { None, Key, String, Integer, Real, True, False, Date, Data };
@@ -107,7 +107,8 @@ private:
     };
 
     bool startsWith(const char* text) const;
-    void skipPast(const char* terminator, const QString& what);
+    // Past the terminator; without one the file ends inside what this part is.
+    void skipPast(const char* terminator, const Reason& endsInside);
     QByteArrayView name();
     void skipDoctype();
     void startElement();
@@ -144,7 +145,7 @@ bool XmlScanner::startsWith(const char* text) const
     return size_t(m_end - m_p) >= length && std::memcmp(m_p, text, length) == 0;
 }
 
-void XmlScanner::skipPast(const char* terminator, const QString& what)
+void XmlScanner::skipPast(const char* terminator, const Reason& endsInside)
 {
     const size_t length = std::strlen(terminator);
     const char* found = nullptr;
@@ -155,7 +156,7 @@ void XmlScanner::skipPast(const char* terminator, const QString& what)
         }
     }
     if (!found)
-        fail(QStringLiteral("the file ends inside %1").arg(what), m_end);
+        fail(endsInside, m_end);
     m_p = found + length;
 }
 
@@ -181,7 +182,7 @@ QByteArrayView XmlScanner::name()
     while (m_p < m_end && isNameChar(*m_p))
         ++m_p;
     if (m_p == start)
-        fail(QStringLiteral("a tag has no name"), start);
+        fail(because("PropertyList", "a tag has no name"), start);
     return QByteArrayView(start, m_p - start);
 }
 
@@ -205,12 +206,12 @@ void XmlScanner::skipDoctype()
         } else if (c == '>' && brackets <= 0) {
             // The plist document type needs no entities; declared ones could expand without bound.
             if (QByteArrayView(start, m_p - start).indexOf("<!ENTITY") >= 0)
-                fail(QStringLiteral("its document type declares entities"), start);
+                fail(because("PropertyList", "its document type declares entities"), start);
             ++m_p;
             return;
         }
     }
-    fail(QStringLiteral("the file ends inside its document type"), m_end);
+    fail(because("PropertyList", "the file ends inside its document type"), m_end);
 }
 
 void XmlScanner::appendDecoded(const char* from, const char* to)
@@ -225,7 +226,7 @@ void XmlScanner::appendDecoded(const char* from, const char* to)
         const char* semicolon =
             static_cast<const char*>(std::memchr(amp, ';', size_t(std::min<qptrdiff>(to - amp, 12))));
         if (!semicolon)
-            fail(QStringLiteral("an & does not start an entity"), amp);
+            fail(because("PropertyList", "an & does not start an entity"), amp);
         const QByteArrayView entity(amp + 1, semicolon - amp - 1);
         if (entity == "lt")
             m_text.append('<');
@@ -243,11 +244,11 @@ void XmlScanner::appendDecoded(const char* from, const char* to)
                                   ? entity.sliced(2).toByteArray().toUInt(&ok, 16)
                                   : entity.sliced(1).toByteArray().toUInt(&ok, 10);
             if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-                fail(QStringLiteral("&%1; is no character").arg(QString::fromLatin1(entity)), amp);
+                fail(because("PropertyList", "&%1; is no character").with({QString::fromLatin1(entity)}), amp);
             const char32_t character = char32_t(code);
             m_text.append(QString::fromUcs4(&character, 1).toUtf8());
         } else {
-            fail(QStringLiteral("it refers to an unknown entity &%1;").arg(QString::fromUtf8(entity)), amp);
+            fail(because("PropertyList", "it refers to an unknown entity &%1;").with({QString::fromUtf8(entity)}), amp);
         }
         from = semicolon + 1;
     }
@@ -264,7 +265,7 @@ void XmlScanner::text()
     }
     for (const char* q = start; q < m_p; ++q)
         if (!isSpace(*q))
-            fail(QStringLiteral("text stands outside of any value"), q);
+            fail(because("PropertyList", "text stands outside of any value"), q);
 }
 
 std::optional<qint64> parseInteger(const QByteArray& text, bool& clamped)
@@ -359,7 +360,7 @@ void XmlScanner::startElement()
         while (m_p < m_end && isSpace(*m_p))
             ++m_p;
         if (m_p == m_end)
-            fail(QStringLiteral("the file ends inside a tag"), m_end);
+            fail(because("PropertyList", "the file ends inside a tag"), m_end);
         if (*m_p == '>') {
             ++m_p;
             break;
@@ -373,35 +374,37 @@ void XmlScanner::startElement()
         while (m_p < m_end && isSpace(*m_p))
             ++m_p;
         if (m_p == m_end || *m_p != '=')
-            fail(QStringLiteral("an attribute has no value"), m_p);
+            fail(because("PropertyList", "an attribute has no value"), m_p);
         ++m_p;
         while (m_p < m_end && isSpace(*m_p))
             ++m_p;
         if (m_p == m_end || (*m_p != '"' && *m_p != '\''))
-            fail(QStringLiteral("an attribute value is not quoted"), m_p);
+            fail(because("PropertyList", "an attribute value is not quoted"), m_p);
         const char* close = static_cast<const char*>(std::memchr(m_p + 1, *m_p, size_t(m_end - m_p - 1)));
         if (!close)
-            fail(QStringLiteral("the file ends inside a tag"), m_end);
+            fail(because("PropertyList", "the file ends inside a tag"), m_end);
         m_p = close + 1;
     }
 
     if (m_scalar != Scalar::None)
-        fail(QStringLiteral("<%1> stands inside <%2>").arg(shortName(element), QString::fromUtf8(m_scalarName)), tag);
+        fail(because("PropertyList", "<%1> stands inside <%2>")
+                 .with({shortName(element), QString::fromUtf8(m_scalarName)}),
+             tag);
     if (element == "plist") {
         if (m_plistSeen || !m_stack.empty() || m_root)
-            fail(QStringLiteral("a <plist> element stands inside another value"), tag);
+            fail(because("PropertyList", "a <plist> element stands inside another value"), tag);
         m_plistSeen = true;
         m_plistOpen = !empty;
         return;
     }
     if (m_root)
-        fail(QStringLiteral("there is more than one value at the top"), tag);
+        fail(because("PropertyList", "there is more than one value at the top"), tag);
     Container* top = m_stack.empty() ? nullptr : &m_stack.back();
     if (element == "key") {
         if (!top || !top->isDict || top->key)
-            fail(QStringLiteral("a <key> stands outside a dictionary"), tag);
+            fail(because("PropertyList", "a <key> stands outside a dictionary"), tag);
     } else if (top && top->isDict && !top->key) {
-        fail(QStringLiteral("a value in a dictionary has no <key>"), tag);
+        fail(because("PropertyList", "a value in a dictionary has no <key>"), tag);
     }
 
     if (element == "dict" || element == "array") {
@@ -429,7 +432,7 @@ void XmlScanner::startElement()
             return;
         }
     }
-    fail(QStringLiteral("<%1> is no property-list element").arg(shortName(element)), tag);
+    fail(because("PropertyList", "<%1> is no property-list element").with({shortName(element)}), tag);
 }
 
 void XmlScanner::finishScalar()
@@ -451,7 +454,7 @@ void XmlScanner::finishScalar()
             deliver(PlistValue(*value));
             return;
         }
-        fail(QStringLiteral("\"%1\" is not a whole number").arg(QString::fromUtf8(m_text.left(40))), at);
+        fail(because("PropertyList", "\"%1\" is not a whole number").with({QString::fromUtf8(m_text.left(40))}), at);
     }
     case Scalar::Real: {
         const QByteArray word = m_text.trimmed().toLower();
@@ -464,14 +467,14 @@ void XmlScanner::finishScalar()
         bool ok = false;
         const double value = QString::fromUtf8(m_text).trimmed().toDouble(&ok);
         if (!ok)
-            fail(QStringLiteral("\"%1\" is not a number").arg(QString::fromUtf8(m_text.left(40))), at);
+            fail(because("PropertyList", "\"%1\" is not a number").with({QString::fromUtf8(m_text.left(40))}), at);
         deliver(PlistValue(value));
         return;
     }
     case Scalar::True:
     case Scalar::False:
         if (!m_text.trimmed().isEmpty())
-            fail(QStringLiteral("<%1/> holds text").arg(QString::fromUtf8(m_scalarName)), at);
+            fail(because("PropertyList", "<%1/> holds text").with({QString::fromUtf8(m_scalarName)}), at);
         deliver(PlistValue(kind == Scalar::True));
         return;
     case Scalar::Date:
@@ -479,7 +482,7 @@ void XmlScanner::finishScalar()
             deliver(PlistValue::date(*seconds));
             return;
         }
-        fail(QStringLiteral("\"%1\" is not a date").arg(QString::fromUtf8(m_text.left(40))), at);
+        fail(because("PropertyList", "\"%1\" is not a date").with({QString::fromUtf8(m_text.left(40))}), at);
     case Scalar::Data:
         // Whitespace and line breaks within are part of the layout, not of the data.
         deliver(PlistValue::data(QByteArray::fromBase64(m_text)));
@@ -511,11 +514,11 @@ void XmlScanner::endElement()
     while (m_p < m_end && isSpace(*m_p))
         ++m_p;
     if (m_p == m_end || *m_p != '>')
-        fail(QStringLiteral("a closing tag is not closed"), m_p);
+        fail(because("PropertyList", "a closing tag is not closed"), m_p);
     ++m_p;
     const auto mismatch = [&element, tag](QByteArrayView open) {
-        fail(open.isEmpty() ? QStringLiteral("</%1> closes nothing").arg(shortName(element))
-                            : QStringLiteral("</%1> closes <%2>").arg(shortName(element), shortName(open)),
+        fail(open.isEmpty() ? because("PropertyList", "</%1> closes nothing").with({shortName(element)})
+                            : because("PropertyList", "</%1> closes <%2>").with({shortName(element), shortName(open)}),
              tag);
     };
     if (m_scalar != Scalar::None) {
@@ -529,7 +532,7 @@ void XmlScanner::endElement()
         if (element != (top.isDict ? "dict" : "array"))
             mismatch(top.isDict ? "dict" : "array");
         if (top.isDict && top.key)
-            fail(QStringLiteral("the key \"%1\" has no value").arg(top.key->left(40)), tag);
+            fail(because("PropertyList", "the key \"%1\" has no value").with({top.key->left(40)}), tag);
         Container done = std::move(top);
         m_stack.pop_back();
         if (!done.isDict)
@@ -551,7 +554,7 @@ void XmlScanner::deliver(PlistValue value)
 {
     if (m_stack.empty()) {
         if (m_root)
-            fail(QStringLiteral("there is more than one value at the top"), m_p);
+            fail(because("PropertyList", "there is more than one value at the top"), m_p);
         m_root = std::move(value);
         return;
     }
@@ -580,20 +583,20 @@ PlistValue XmlScanner::parse()
             ++m_p;
             startElement();
         } else if (startsWith("<?")) {
-            skipPast("?>", QStringLiteral("a processing instruction"));
+            skipPast("?>", because("PropertyList", "the file ends inside a processing instruction"));
         } else if (startsWith("<!--")) {
-            skipPast("-->", QStringLiteral("a comment"));
+            skipPast("-->", because("PropertyList", "the file ends inside a comment"));
         } else if (startsWith("<![CDATA[")) {
             const char* start = m_p;
             m_p += 9;
             const char* from = m_p;
-            skipPast("]]>", QStringLiteral("a CDATA section"));
+            skipPast("]]>", because("PropertyList", "the file ends inside a CDATA section"));
             if (m_scalar == Scalar::None)
-                fail(QStringLiteral("text stands outside of any value"), start);
+                fail(because("PropertyList", "text stands outside of any value"), start);
             m_text.append(from, m_p - 3 - from);
         } else if (startsWith("<!DOCTYPE")) {
             if (m_plistSeen || m_root)
-                fail(QStringLiteral("the document type stands after the first element"), m_p);
+                fail(because("PropertyList", "the document type stands after the first element"), m_p);
             skipDoctype();
         } else {
             ++m_p;
@@ -603,13 +606,13 @@ PlistValue XmlScanner::parse()
     if (endsInsideOutermostDictionary) {
         if (m_scalar != Scalar::None || m_stack.size() != 1 || !m_stack.back().isDict || m_stack.back().key ||
             !m_plistOpen || m_root)
-            fail(QStringLiteral("the piece does not end between two entries"), m_end);
+            fail(because("PropertyList", "the piece does not end between two entries"), m_end);
         return PlistValue(std::move(m_stack.back().dict));
     }
     if (m_scalar != Scalar::None || !m_stack.empty() || m_plistOpen)
-        fail(QStringLiteral("the file ends inside a value"), m_end);
+        fail(because("PropertyList", "the file ends inside a value"), m_end);
     if (!m_root)
-        fail(QStringLiteral("it holds no value"), m_end);
+        fail(because("PropertyList", "it holds no value"), m_end);
     return std::move(*m_root);
 }
 
@@ -622,7 +625,7 @@ void XmlScanner::beginInsideOutermostDictionary()
     m_stack.push_back(std::move(dict));
 }
 
-QString XmlScanner::where(const char* at) const
+Reason XmlScanner::where(const char* at) const
 {
     int line = 1;
     const char* lineStart = m_begin;
@@ -632,7 +635,8 @@ QString XmlScanner::where(const char* at) const
             lineStart = q + 1;
         }
     }
-    return QStringLiteral("line %1, column %2").arg(QString::number(line), QString::number(at - lineStart + 1));
+    return because("PropertyList", "line %1, column %2")
+        .with({QString::number(line), QString::number(at - lineStart + 1)});
 }
 
 // A large document whose outermost dictionary holds many entries (a presets file of 100,000 presets is 37 MB) is
@@ -707,10 +711,10 @@ std::optional<ReadOutcome<PlistValue>> parseInPieces(const QByteArray& utf8)
 
 ReadOutcome<PlistValue> parseXmlPropertyList(const QByteArray& bytes)
 {
-    QString error;
+    Reason error;
     const std::optional<QByteArray> utf8 = asUtf8(bytes, error);
     if (!utf8)
-        return {std::nullopt, QStringLiteral("The file is not a valid property list: %1.").arg(error)};
+        return {std::nullopt, because("PropertyList", "The file is not a valid property list: %1.").with({error})};
     if (std::optional<ReadOutcome<PlistValue>> read = parseInPieces(*utf8))
         return std::move(*read);
     XmlScanner scanner(*utf8);
@@ -721,8 +725,8 @@ ReadOutcome<PlistValue> parseXmlPropertyList(const QByteArray& bytes)
     } catch (const Failure& failure) {
         if (!failure.at)
             return {std::nullopt, failure.what};
-        return {std::nullopt, QStringLiteral("The file is not a valid property list: %1 (%2).")
-                                  .arg(failure.what, scanner.where(failure.at))};
+        return {std::nullopt, because("PropertyList", "The file is not a valid property list: %1 (%2).")
+                                  .with({failure.what, scanner.where(failure.at)})};
     }
 }
 
@@ -761,30 +765,38 @@ void ReadNotes::append(const ReadNotes& later)
     m_clampedIntegers += later.m_clampedIntegers;
 }
 
-QStringList ReadNotes::sentences() const
+QList<Reason> ReadNotes::sentences() const
 {
-    QStringList result;
-    if (m_replacedTexts > 0)
-        result << QStringLiteral("%1 held control characters or other characters that a property list cannot keep "
-                                 "(the first: \"%2\"); each of them is read as the replacement character \uFFFD.")
-                      .arg(m_replacedTexts == 1 ? QStringLiteral("One text")
-                                                : QStringLiteral("%1 texts").arg(QString::number(m_replacedTexts)),
-                           m_firstReplaced);
-    if (m_clampedIntegers > 0)
-        result << QStringLiteral("%1 beyond the range of 64 bits (the first: %2); each is read as the nearest end of "
-                                 "that range, 9223372036854775807 or -9223372036854775808.")
-                      .arg(m_clampedIntegers == 1
-                               ? QStringLiteral("One whole number lies")
-                               : QStringLiteral("%1 whole numbers lie").arg(QString::number(m_clampedIntegers)),
-                           m_firstClamped);
+    QList<Reason> result;
+    if (m_replacedTexts == 1)
+        result << because("PropertyList", "One text held control characters or other characters that a property list "
+                                          "cannot keep (the first: \"%1\"); each of them is read as the replacement "
+                                          "character \uFFFD.")
+                      .with({m_firstReplaced});
+    else if (m_replacedTexts > 1)
+        result << because("PropertyList", "%1 texts held control characters or other characters that a property list "
+                                          "cannot keep (the first: \"%2\"); each of them is read as the replacement "
+                                          "character \uFFFD.")
+                      .with({QString::number(m_replacedTexts), m_firstReplaced});
+    if (m_clampedIntegers == 1)
+        result << because("PropertyList", "One whole number lies beyond the range of 64 bits (the first: %1); each is "
+                                          "read as the nearest end of that range, 9223372036854775807 or "
+                                          "-9223372036854775808.")
+                      .with({m_firstClamped});
+    else if (m_clampedIntegers > 1)
+        result << because("PropertyList", "%1 whole numbers lie beyond the range of 64 bits (the first: %2); each is "
+                                          "read as the nearest end of that range, 9223372036854775807 or "
+                                          "-9223372036854775808.")
+                      .with({QString::number(m_clampedIntegers), m_firstClamped});
     return result;
 }
 
-QString tooDeepError()
+Reason tooDeepError()
 {
-    return QStringLiteral("The file nests its values more than %1 levels deep, far more than any settings or presets "
-                          "file does.")
-        .arg(MaxPropertyListDepth);
+    return because("PropertyList",
+                   "The file nests its values more than %1 levels deep, far more than any settings or presets "
+                   "file does.")
+        .with({QString::number(MaxPropertyListDepth)});
 }
 
 } // namespace platform::detail

@@ -60,7 +60,7 @@ bool printDocument(QWidget* parent, QTextDocument& document, const QString& titl
 WriteResult writePdf(const QString& path, QTextDocument& document, const QString& title)
 {
     if (const QFileInfo target(path); target.exists() && !target.isFile())
-        return {false, QStringLiteral("it is a folder, a device or a named pipe, not a regular file")};
+        return {false, because("Files", "it is a folder, a device or a named pipe, not a regular file")};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};

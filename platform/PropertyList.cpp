@@ -397,16 +397,17 @@ void appendXml(QByteArray& out, const PlistValue& value, int depth)
 
 namespace {
 
-QString tooLarge(qint64 size)
+Reason tooLarge(qint64 size)
 {
-    return QStringLiteral("The file is %1 MiB, more than the %2 MiB a settings or presets file may have.")
-        .arg(QString::number(double(size) / (1024 * 1024), 'f', 1),
-             QString::number(MaxPropertyListBytes / (1024 * 1024)));
+    return because("PropertyList", "The file is %1 MiB, more than the %2 MiB a settings or presets file may have.")
+        .with({QString::number(double(size) / (1024 * 1024), 'f', 1),
+               QString::number(MaxPropertyListBytes / (1024 * 1024))});
 }
 
-QString notRegular()
+Reason notRegular()
 {
-    return QStringLiteral("The file is a folder, a device or a named pipe, not a regular file, so it was not read.");
+    return because("PropertyList",
+                   "The file is a folder, a device or a named pipe, not a regular file, so it was not read.");
 }
 
 // The bytes of a regular file of at most MaxPropertyListBytes. Special files are never opened for
@@ -419,8 +420,9 @@ ReadOutcome<QByteArray> readRegularFile(const QString& path)
     if (::stat(native.constData(), &info) != 0) {
         const int code = errno;
         if (code == ENOENT || code == ENOTDIR)
-            return {std::nullopt, QStringLiteral("There is no file at this path."), true};
-        return {std::nullopt, QStringLiteral("The file could not be examined: %1.").arg(qt_error_string(code))};
+            return {std::nullopt, because("PropertyList", "There is no file at this path."), true};
+        return {std::nullopt,
+                because("PropertyList", "The file could not be examined: %1.").with({qt_error_string(code)})};
     }
     if (!S_ISREG(info.st_mode))
         return {std::nullopt, notRegular()};
@@ -429,7 +431,8 @@ ReadOutcome<QByteArray> readRegularFile(const QString& path)
 
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {std::nullopt, QStringLiteral("The file could not be opened: %1.").arg(qt_error_string(errno))};
+        return {std::nullopt,
+                because("PropertyList", "The file could not be opened: %1.").with({qt_error_string(errno)})};
     ReadOutcome<QByteArray> result;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         result.error = notRegular();
@@ -447,7 +450,8 @@ ReadOutcome<QByteArray> readRegularFile(const QString& path)
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                result.error = QStringLiteral("The file could not be read: %1.").arg(qt_error_string(errno));
+                result.error =
+                    because("PropertyList", "The file could not be read: %1.").with({qt_error_string(errno)});
                 break;
             }
             if (n == 0)
@@ -473,7 +477,7 @@ ReadOutcome<QByteArray> readRegularFile(const QString& path)
 ReadOutcome<PlistValue> parsePropertyList(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
-        return {std::nullopt, QStringLiteral("The file is empty.")};
+        return {std::nullopt, because("PropertyList", "The file is empty.")};
     if (bytes.startsWith("bplist"))
         return detail::parseBinaryPropertyList(bytes);
     return detail::parseXmlPropertyList(bytes);
@@ -486,7 +490,8 @@ ReadOutcome<PlistValue> readPropertyListFile(const QString& path)
         return {std::nullopt, file.error, file.missing};
     ReadOutcome<PlistValue> read = parsePropertyList(*file.value);
     if (!read.notes.isEmpty())
-        logLine(QStringLiteral("Reading %1 changed what it holds: %2").arg(path, read.notes.join(QLatin1Char(' '))));
+        logLine(QStringLiteral("Reading %1 changed what it holds: %2")
+                    .arg(path, englishOf(read.notes).join(QLatin1Char(' '))));
     return read;
 }
 
@@ -496,9 +501,9 @@ ReadOutcome<PlistDict> readDictionaryFile(const QString& path)
     if (!read)
         return {std::nullopt, read.error, read.missing};
     if (!read.value->isDict())
-        return {std::nullopt,
-                QStringLiteral("The file holds a property list of the type %1 where a dictionary was expected.")
-                    .arg(read.value->typeName())};
+        return {std::nullopt, because("PropertyList",
+                                      "The file holds a property list of the type %1 where a dictionary was expected.")
+                                  .with({read.value->typeName()})};
     ReadOutcome<PlistDict> result{std::move(read.value->toDict()), {}};
     result.notes = std::move(read.notes);
     return result;
@@ -569,7 +574,7 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     // A save renames a new file over the old one, through a link to its target: never over a device, a
     // pipe or a folder (as root, a link to /dev/zero would replace the device itself).
     if (const QFileInfo target(path); target.exists() && !target.isFile())
-        return {false, QStringLiteral("it is a folder, a device or a named pipe, not a regular file")};
+        return {false, because("Files", "it is a folder, a device or a named pipe, not a regular file")};
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

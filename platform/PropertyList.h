@@ -11,6 +11,7 @@
 #include <optional>
 #include <variant>
 
+#include "Reason.h"
 #include "WholeNumbers.h"
 
 namespace platform {
@@ -113,10 +114,10 @@ private:
 };
 
 // What reading a file gave: the value, or why there is none. error is a sentence for the user
-// ("The file is empty."); missing is set when nothing exists at the path.
+// ("The file is empty."), in English for the log as well; missing is set when nothing exists at the path.
 template <typename T> struct ReadOutcome {
     ReadOutcome() = default;
-    ReadOutcome(std::optional<T> read, QString why, bool nothingThere = false)
+    ReadOutcome(std::optional<T> read, Reason why, bool nothingThere = false)
         : value(std::move(read))
         , error(std::move(why))
         , missing(nothingThere)
@@ -124,11 +125,11 @@ template <typename T> struct ReadOutcome {
     }
 
     std::optional<T> value;
-    QString error;
+    Reason error;
     bool missing = false;
     // What reading had to change, one sentence each: texts with characters a property list cannot keep,
     // whole numbers beyond 64 bits. Empty when the value is exactly what the file holds.
-    QStringList notes;
+    QList<Reason> notes;
 
     explicit operator bool() const { return value.has_value(); }
 };
@@ -139,7 +140,7 @@ inline constexpr int MaxPropertyListDepth = 512;
 
 struct WriteResult {
     bool ok = true;
-    QString error; // empty when ok
+    Reason error; // empty when ok
 };
 
 // Reads an XML (any encoding) or binary property list. Only regular files are opened, never more

@@ -22,7 +22,7 @@ namespace {
 struct RecorderState {
     bool enabled = false;
     bool lookAtFiles = false;
-    QString noAudioOutput;
+    Reason noAudioOutput;
     QList<PlayedSound> played;
     QStringList prepared;
 };
@@ -33,9 +33,11 @@ RecorderState& recorder()
     return state;
 }
 
-const QString NoAudioOutputReason =
-    QStringLiteral("no audio output was found: no sound server (PulseAudio or PipeWire) answers and no sound card is "
-                   "there");
+Reason noAudioOutputReason()
+{
+    return because("Sound", "no audio output was found: no sound server (PulseAudio or PipeWire) answers and no sound "
+                            "card is there");
+}
 
 // One ready player per sound file: loading the media framework and the file is the slow part (100 to 300 ms the
 // first time), so it is done once, ahead of the first sound, and on a thread of its own: the window never waits.
@@ -45,9 +47,9 @@ constexpr qsizetype MaxReadyPlayers = 8;
 class Players final : public QObject {
 public:
     std::function<void(int token)> ended;
-    std::function<void(int token, const QString& path, const QString& reason)> failed;
+    std::function<void(int token, const QString& path, const Reason& reason)> failed;
     std::function<void(const QString& path)> prepared;
-    std::function<void(const QString& reason)> noOutput;
+    std::function<void(const Reason& reason)> noOutput;
 
     void prepare(const QString& path)
     {
@@ -82,7 +84,7 @@ private:
             return;
         m_outputChecked = true;
         if (QMediaDevices::audioOutputs().isEmpty())
-            noOutput(NoAudioOutputReason);
+            noOutput(noAudioOutputReason());
     }
 
     void endToken(QMediaPlayer* player)
@@ -95,7 +97,7 @@ private:
     }
 
     // A player that failed is dropped; the failure is told once, and only once the sound was asked for.
-    void fail(QMediaPlayer* player, const QString& path, const QString& reason)
+    void fail(QMediaPlayer* player, const QString& path, const Reason& reason)
     {
         const int token = player->property("token").toInt();
         player->setProperty("token", 0);
@@ -129,8 +131,8 @@ private:
                         endToken(player);
                     else if (status == QMediaPlayer::InvalidMedia)
                         fail(player, path,
-                             player->errorString().isEmpty() ? QStringLiteral("it is not a sound the player can read")
-                                                             : player->errorString());
+                             player->errorString().isEmpty() ? because("Sound", "it is not a sound the player can read")
+                                                             : Reason(player->errorString()));
                 });
         connect(player, &QMediaPlayer::errorOccurred, this, [this, player, path] {
             fail(player, path, player->errorString());
@@ -161,14 +163,14 @@ public:
         m_players = new Players;
         m_players->moveToThread(&m_thread);
         m_players->ended = [this](int token) { post([this, token] { finish(token); }); };
-        m_players->failed = [this](int token, const QString& path, const QString& reason) {
+        m_players->failed = [this](int token, const QString& path, const Reason& reason) {
             post([this, token, path, reason] {
                 finish(token);
                 emit SoundProblems::instance().cannotPlay(path, reason);
             });
         };
         m_players->prepared = [this](const QString& path) { post([this, path] { m_prepared.insert(path); }); };
-        m_players->noOutput = [this](const QString& reason) {
+        m_players->noOutput = [this](const Reason& reason) {
             post([reason] { SoundProblems::instance().tellNoAudioOutput(reason); });
         };
         m_thread.start();
@@ -239,7 +241,7 @@ SoundProblems& SoundProblems::instance()
     return problems;
 }
 
-void SoundProblems::tellNoAudioOutput(const QString& reason)
+void SoundProblems::tellNoAudioOutput(const Reason& reason)
 {
     if (!m_noAudioOutput.isEmpty())
         return;
@@ -249,7 +251,7 @@ void SoundProblems::tellNoAudioOutput(const QString& reason)
 
 void SoundProblems::forget()
 {
-    m_noAudioOutput.clear();
+    m_noAudioOutput = {};
 }
 
 bool soundFileExists(const QString& path)
@@ -266,7 +268,7 @@ void playSound(const QString& path, int volume)
         checkRecordedOutput();
     }
     if (!soundFileExists(path)) {
-        emit SoundProblems::instance().cannotPlay(path, QStringLiteral("the file does not exist"));
+        emit SoundProblems::instance().cannotPlay(path, because("Sound", "the file does not exist"));
         return;
     }
     if (recorder().enabled)
@@ -335,9 +337,14 @@ void SoundRecorder::lookAtFiles(bool look)
     recorder().lookAtFiles = look;
 }
 
-void SoundRecorder::setNoAudioOutput(const QString& reason)
+void SoundRecorder::setNoAudioOutput(const Reason& reason)
 {
     recorder().noAudioOutput = reason;
+}
+
+void SoundRecorder::setNoAudioOutput()
+{
+    recorder().noAudioOutput = noAudioOutputReason();
 }
 
 } // namespace platform

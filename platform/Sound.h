@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Reason.h"
+
 namespace platform {
 
 // Starts playing a sound file and returns at once; the players live on a thread of their own, started at the
@@ -28,17 +30,17 @@ public:
     static SoundProblems& instance();
 
     // Why no sound can be heard on this computer; empty while that is not known to be so.
-    const QString& noAudioOutputReason() const { return m_noAudioOutput; }
-    void tellNoAudioOutput(const QString& reason);
+    const Reason& noAudioOutputReason() const { return m_noAudioOutput; }
+    void tellNoAudioOutput(const Reason& reason);
     void forget();
 
 signals:
-    void cannotPlay(const QString& path, const QString& reason);
+    void cannotPlay(const QString& path, const platform::Reason& reason);
     // Told once, at the first sound asked for (played or prepared).
-    void noAudioOutput(const QString& reason);
+    void noAudioOutput(const platform::Reason& reason);
 
 private:
-    QString m_noAudioOutput;
+    Reason m_noAudioOutput;
 };
 
 // The file name filters of the sound formats the player can decode, for a file chooser.
@@ -61,8 +63,10 @@ public:
     static QStringList prepared();
     static void clear();
     static void lookAtFiles(bool look);
-    // From now on the first sound asked for tells that no audio output is there, for this reason.
-    static void setNoAudioOutput(const QString& reason);
+    // From now on the first sound asked for tells that no audio output is there, for this reason; without one,
+    // for the reason the real player gives on a computer with neither a sound server nor a sound card.
+    static void setNoAudioOutput(const Reason& reason);
+    static void setNoAudioOutput();
 };
 
 } // namespace platform

@@ -80,6 +80,75 @@
     </message>
 </context>
 <context>
+    <name>ChipAmounts</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipSchedule</name>
+    <message>
+        <source>small blind %1</source>
+        <translation>Small Blind %1</translation>
+    </message>
+    <message>
+        <source>big blind %1</source>
+        <translation>Big Blind %1</translation>
+    </message>
+    <message>
+        <source>ante %1</source>
+        <translation>Ante %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, raced off after level %3</source>
+        <translation>%1 braucht %2, die nach Stufe %3 abgelöst wurden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made from %2</source>
+        <translation>%1 lässt sich nicht aus %2 bilden</translation>
+    </message>
+</context>
+<context>
+    <name>ChipSetCheck</name>
+    <message>
+        <source>The chip in row %1 has no value: give it one above 0, or remove it.</source>
+        <translation>Der Chip in Zeile %1 hat keinen Wert: Geben Sie ihm einen über 0 oder entfernen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 have the same colour (%3): give each chip a colour of its own, so the room can tell them apart.</source>
+        <translation>Die %1 und die %2 haben dieselbe Farbe (%3): Geben Sie jedem Chip eine eigene Farbe, damit der Saal sie unterscheiden kann.</translation>
+    </message>
+    <message>
+        <source>The chips of a starting stack add up to %1, not %2: change how many of each a player gets, or the starting stack.</source>
+        <translation>Die Chips eines Startstacks ergeben zusammen %1, nicht %2: Ändern Sie, wie viele von jedem ein Spieler bekommt, oder den Startstack.</translation>
+    </message>
+    <message>
+        <source> (each with a rebuy and the add-on)</source>
+        <translation> (jeder mit einem Rebuy und dem Add-on)</translation>
+    </message>
+    <message>
+        <source> (each with a rebuy)</source>
+        <translation> (jeder mit einem Rebuy)</translation>
+    </message>
+    <message>
+        <source> (each with the add-on)</source>
+        <translation> (jeder mit dem Add-on)</translation>
+    </message>
+    <message>
+        <source>The case holds enough chips for %1 players%2.</source>
+        <translation>Der Koffer hat genug Chips für %1 Spieler%2.</translation>
+    </message>
+    <message>
+        <source>%1 more %2</source>
+        <translation>%1 weitere %2</translation>
+    </message>
+    <message>
+        <source>Enough chips for %1 players%2; %3 players need %4.</source>
+        <translation>Genug Chips für %1 Spieler%2; %3 Spieler brauchen %4.</translation>
+    </message>
+</context>
+<context>
     <name>ChipsGroup</name>
     <message>
         <source>Chips</source>
@@ -519,6 +588,13 @@ Esc oder Strg+F</translation>
     <message>
         <source>“%1” holds no names.</source>
         <translation>„%1“ enthält keine Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is a folder, a device or a named pipe, not a regular file</source>
+        <translation>es ist ein Ordner, ein Gerät oder eine benannte Pipe, keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2567,276 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     </message>
 </context>
 <context>
+    <name>PresetsFile</name>
+    <message>
+        <source>Invalid presets file, the object in %1 was not a valid dictionary</source>
+        <translation>Ungültige Presets-Datei: Das Objekt in %1 war kein gültiges Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, insufficient information for %1</source>
+        <translation>Ungültige Presets-Datei: zu wenige Angaben für %1</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, the object in %1 was not a valid array</source>
+        <translation>Ungültige Presets-Datei: Das Objekt in %1 war keine gültige Liste</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, length of level data in %1 does not match</source>
+        <translation>Ungültige Presets-Datei: Die Länge der Stufendaten in %1 passt nicht zusammen</translation>
+    </message>
+    <message>
+        <source>Blind presets &quot;%1&quot; is at least one data array</source>
+        <translation>Dem Preset „%1“ fehlt mindestens eine Datenliste</translation>
+    </message>
+    <message>
+        <source>Element %1 in the %2 array &quot;%3&quot; is of type %4 rather than NSNumber</source>
+        <translation>Element %1 in der Liste „%3“ von %2 ist vom Typ %4 statt NSNumber</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyList</name>
+    <message>
+        <source>it is cut off</source>
+        <translation>sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>an object reaches beyond its part of the file</source>
+        <translation>ein Objekt reicht über seinen Teil der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>a reference points to no object</source>
+        <translation>ein Verweis zeigt auf kein Objekt</translation>
+    </message>
+    <message>
+        <source>an object&apos;s offset lies outside the file</source>
+        <translation>der Versatz eines Objekts liegt außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>an object has a damaged length</source>
+        <translation>ein Objekt hat eine beschädigte Länge</translation>
+    </message>
+    <message>
+        <source>a string is longer than the file</source>
+        <translation>eine Zeichenkette ist länger als die Datei</translation>
+    </message>
+    <message>
+        <source>a dictionary key is not a string</source>
+        <translation>ein Schlüssel eines Verzeichnisses ist keine Zeichenkette</translation>
+    </message>
+    <message>
+        <source>it holds an object of an unknown kind</source>
+        <translation>sie enthält ein Objekt unbekannter Art</translation>
+    </message>
+    <message>
+        <source>its objects refer to each other far more often than a real file does</source>
+        <translation>ihre Objekte verweisen weit öfter aufeinander als in einer echten Datei</translation>
+    </message>
+    <message>
+        <source>it is cut off or damaged</source>
+        <translation>sie ist abgeschnitten oder beschädigt</translation>
+    </message>
+    <message>
+        <source>a container is longer than the file</source>
+        <translation>ein Behälter ist länger als die Datei</translation>
+    </message>
+    <message>
+        <source>The file is a damaged binary property list: %1.</source>
+        <translation>Die Datei ist eine beschädigte binäre Property-Liste: %1.</translation>
+    </message>
+    <message>
+        <source>its encoding &quot;%1&quot; is not one this program reads</source>
+        <translation>ihre Kodierung „%1“ kann dieses Programm nicht lesen</translation>
+    </message>
+    <message>
+        <source>a tag has no name</source>
+        <translation>ein Tag hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>its document type declares entities</source>
+        <translation>ihr Dokumenttyp deklariert Entitäten</translation>
+    </message>
+    <message>
+        <source>the file ends inside its document type</source>
+        <translation>die Datei endet innerhalb ihres Dokumenttyps</translation>
+    </message>
+    <message>
+        <source>an &amp; does not start an entity</source>
+        <translation>ein &amp; leitet keine Entität ein</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; ist kein Zeichen</translation>
+    </message>
+    <message>
+        <source>it refers to an unknown entity &amp;%1;</source>
+        <translation>sie verweist auf eine unbekannte Entität &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text stands outside of any value</source>
+        <translation>Text steht außerhalb jedes Werts</translation>
+    </message>
+    <message>
+        <source>the file ends inside a tag</source>
+        <translation>die Datei endet innerhalb eines Tags</translation>
+    </message>
+    <message>
+        <source>an attribute has no value</source>
+        <translation>ein Attribut hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>an attribute value is not quoted</source>
+        <translation>ein Attributwert steht nicht in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; stands inside &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; steht innerhalb von &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>a &lt;plist&gt; element stands inside another value</source>
+        <translation>ein &lt;plist&gt;-Element steht innerhalb eines anderen Werts</translation>
+    </message>
+    <message>
+        <source>there is more than one value at the top</source>
+        <translation>auf oberster Ebene steht mehr als ein Wert</translation>
+    </message>
+    <message>
+        <source>a &lt;key&gt; stands outside a dictionary</source>
+        <translation>ein &lt;key&gt; steht außerhalb eines Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>a value in a dictionary has no &lt;key&gt;</source>
+        <translation>ein Wert in einem Verzeichnis hat keinen &lt;key&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no property-list element</source>
+        <translation>&lt;%1&gt; ist kein Element einer Property-Liste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&lt;%1/&gt; holds text</source>
+        <translation>&lt;%1/&gt; enthält Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>a closing tag is not closed</source>
+        <translation>ein schließendes Tag ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes nothing</source>
+        <translation>&lt;/%1&gt; schließt nichts</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; schließt &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; has no value</source>
+        <translation>der Schlüssel „%1“ hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>the file ends inside a processing instruction</source>
+        <translation>die Datei endet innerhalb einer Verarbeitungsanweisung</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>die Datei endet innerhalb eines Kommentars</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>die Datei endet innerhalb eines CDATA-Abschnitts</translation>
+    </message>
+    <message>
+        <source>the document type stands after the first element</source>
+        <translation>der Dokumenttyp steht nach dem ersten Element</translation>
+    </message>
+    <message>
+        <source>the piece does not end between two entries</source>
+        <translation>das Stück endet nicht zwischen zwei Einträgen</translation>
+    </message>
+    <message>
+        <source>the file ends inside a value</source>
+        <translation>die Datei endet innerhalb eines Werts</translation>
+    </message>
+    <message>
+        <source>it holds no value</source>
+        <translation>sie enthält keinen Wert</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>The file is not a valid property list: %1.</source>
+        <translation>Die Datei ist keine gültige Property-Liste: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid property list: %1 (%2).</source>
+        <translation>Die Datei ist keine gültige Property-Liste: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>One text held control characters or other characters that a property list cannot keep (the first: &quot;%1&quot;); each of them is read as the replacement character �.</source>
+        <translation>Ein Text enthielt Steuerzeichen oder andere Zeichen, die eine Property-Liste nicht halten kann (der erste: „%1“); jedes davon wird als Ersatzzeichen � gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 texts held control characters or other characters that a property list cannot keep (the first: &quot;%2&quot;); each of them is read as the replacement character �.</source>
+        <translation>%1 Texte enthielten Steuerzeichen oder andere Zeichen, die eine Property-Liste nicht halten kann (der erste: „%2“); jedes davon wird als Ersatzzeichen � gelesen.</translation>
+    </message>
+    <message>
+        <source>One whole number lies beyond the range of 64 bits (the first: %1); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
+        <translation>Eine ganze Zahl liegt außerhalb des Bereichs von 64 Bit (die erste: %1); jede wird als das nächste Ende dieses Bereichs gelesen, 9223372036854775807 oder -9223372036854775808.</translation>
+    </message>
+    <message>
+        <source>%1 whole numbers lie beyond the range of 64 bits (the first: %2); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
+        <translation>%1 ganze Zahlen liegen außerhalb des Bereichs von 64 Bit (die erste: %2); jede wird als das nächste Ende dieses Bereichs gelesen, 9223372036854775807 oder -9223372036854775808.</translation>
+    </message>
+    <message>
+        <source>The file nests its values more than %1 levels deep, far more than any settings or presets file does.</source>
+        <translation>Die Datei verschachtelt ihre Werte mehr als %1 Ebenen tief, weit mehr als jede Einstellungs- oder Presets-Datei.</translation>
+    </message>
+    <message>
+        <source>The file is %1 MiB, more than the %2 MiB a settings or presets file may have.</source>
+        <translation>Die Datei ist %1 MiB groß, mehr als die %2 MiB, die eine Einstellungs- oder Presets-Datei haben darf.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, a device or a named pipe, not a regular file, so it was not read.</source>
+        <translation>Die Datei ist ein Ordner, ein Gerät oder eine benannte Pipe, keine gewöhnliche Datei, und wurde daher nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>There is no file at this path.</source>
+        <translation>Unter diesem Pfad gibt es keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file could not be examined: %1.</source>
+        <translation>Die Datei konnte nicht untersucht werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1.</source>
+        <translation>Die Datei konnte nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds a property list of the type %1 where a dictionary was expected.</source>
+        <translation>Die Datei enthält eine Property-Liste vom Typ %1, wo ein Verzeichnis erwartet wurde.</translation>
+    </message>
+</context>
+<context>
     <name>RemoteCommands</name>
     <message>
         <source>No tournament is running. Begin it on the clock&apos;s computer.</source>
@@ -3651,6 +3997,236 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>is neither 1 (on) nor 0 (off)</source>
+        <translation>ist weder 1 (an) noch 0 (aus)</translation>
+    </message>
+    <message>
+        <source>is not a text</source>
+        <translation>ist kein Text</translation>
+    </message>
+    <message>
+        <source>is not the path of a sound file</source>
+        <translation>ist nicht der Pfad einer Klangdatei</translation>
+    </message>
+    <message>
+        <source>is a file that does not exist</source>
+        <translation>ist eine Datei, die nicht existiert</translation>
+    </message>
+    <message>
+        <source>is not a whole number of minutes, 1 or more</source>
+        <translation>ist keine ganze Zahl von Minuten ab 1</translation>
+    </message>
+    <message>
+        <source>is not a volume from 0 to 100</source>
+        <translation>ist keine Lautstärke von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>is not a port from 1 to 65535</source>
+        <translation>ist kein Port von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>is not a speaking rate from -10 to 10</source>
+        <translation>ist keine Sprechgeschwindigkeit von -10 bis 10</translation>
+    </message>
+    <message>
+        <source>is not one of 0 (off), 1, 2 or 5 minutes</source>
+        <translation>ist keiner der Werte 0 (aus), 1, 2 oder 5 Minuten</translation>
+    </message>
+    <message>
+        <source>is not a whole unit from 1 to 1000000</source>
+        <translation>ist keine ganze Einheit von 1 bis 1000000</translation>
+    </message>
+    <message>
+        <source>is not a dictionary of money settings</source>
+        <translation>ist kein Verzeichnis von Geldeinstellungen</translation>
+    </message>
+    <message>
+        <source>is not a language Varnello is translated into</source>
+        <translation>ist keine Sprache, in die Varnello übersetzt ist</translation>
+    </message>
+    <message>
+        <source>is not a list of paired phones</source>
+        <translation>ist keine Liste gekoppelter Handys</translation>
+    </message>
+    <message>
+        <source>holds phones that cannot be used (they are left out and must be paired again)</source>
+        <translation>enthält Handys, die nicht verwendet werden können (sie werden ausgelassen und müssen neu gekoppelt werden)</translation>
+    </message>
+    <message>
+        <source>break length</source>
+        <translation>Pausenlänge</translation>
+    </message>
+    <message>
+        <source>play sounds</source>
+        <translation>Klänge abspielen</translation>
+    </message>
+    <message>
+        <source>volume of the new-level sound</source>
+        <translation>Lautstärke des Klangs für eine neue Stufe</translation>
+    </message>
+    <message>
+        <source>volume of the break sound</source>
+        <translation>Lautstärke des Klangs für eine Pause</translation>
+    </message>
+    <message>
+        <source>sound for a new level</source>
+        <translation>Klang für eine neue Stufe</translation>
+    </message>
+    <message>
+        <source>sound for a break</source>
+        <translation>Klang für eine Pause</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>room view</source>
+        <translation>Raumansicht</translation>
+    </message>
+    <message>
+        <source>room view port</source>
+        <translation>Port der Raumansicht</translation>
+    </message>
+    <message>
+        <source>show player names in the room view</source>
+        <translation>Spielernamen in der Raumansicht zeigen</translation>
+    </message>
+    <message>
+        <source>show the expected end on the room&apos;s displays</source>
+        <translation>das erwartete Ende auf den Anzeigen im Saal zeigen</translation>
+    </message>
+    <message>
+        <source>speak announcements</source>
+        <translation>Ansagen sprechen</translation>
+    </message>
+    <message>
+        <source>speech engine</source>
+        <translation>Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>voice</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>speaking rate</source>
+        <translation>Sprechgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>speech volume</source>
+        <translation>Lautstärke der Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>warning before the end of a level</source>
+        <translation>Warnung vor dem Ende einer Stufe</translation>
+    </message>
+    <message>
+        <source>currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>payout rounding</source>
+        <translation>Rundung der Auszahlungen</translation>
+    </message>
+    <message>
+        <source>buy-in and prizes of the last tournament</source>
+        <translation>Buy-in und Preise des letzten Turniers</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>remote control from paired phones</source>
+        <translation>Fernbedienung durch gekoppelte Handys</translation>
+    </message>
+    <message>
+        <source>paired phones</source>
+        <translation>gekoppelte Handys</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>no paired phones</source>
+        <translation>keine gekoppelten Handys</translation>
+    </message>
+    <message>
+        <source>the one phone that can be used</source>
+        <translation>das eine Handy, das verwendet werden kann</translation>
+    </message>
+    <message>
+        <source>the %1 phones that can be used</source>
+        <translation>die %1 Handys, die verwendet werden können</translation>
+    </message>
+    <message>
+        <source>the system&apos;s currency</source>
+        <translation>die Währung des Systems</translation>
+    </message>
+    <message>
+        <source>no buy-in</source>
+        <translation>kein Buy-in</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>die Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>the default voice</source>
+        <translation>die Standardstimme</translation>
+    </message>
+    <message>
+        <source>the first engine installed</source>
+        <translation>die erste installierte Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>a dictionary</source>
+        <translation>ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>a value of the type %1</source>
+        <translation>ein Wert vom Typ %1</translation>
+    </message>
+    <message>
+        <source>The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.</source>
+        <translation>Die Einstellung „%1“ (%2) in der Einstellungsdatei ist %3; dieser Wert %4. Stattdessen wird %5 verwendet.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>the unreadable file could not be kept beside it first: %1</source>
+        <translation>die unlesbare Datei konnte nicht zuerst daneben aufbewahrt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>SetupController</name>
     <message>
         <source>Type the number of players as a whole number from 1 to %1.</source>
@@ -4146,6 +4722,18 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>no audio output was found: no sound server (PulseAudio or PipeWire) answers and no sound card is there</source>
+        <translation>es wurde keine Audioausgabe gefunden: kein Soundserver (PulseAudio oder PipeWire) antwortet und keine Soundkarte ist vorhanden</translation>
+    </message>
+    <message>
+        <source>it is not a sound the player can read</source>
+        <translation>es ist kein Klang, den der Player lesen kann</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPreferences</name>
@@ -4369,6 +4957,33 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>Set</source>
         <translation>Setzen</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePlan</name>
+    <message>
+        <source>Give the players (2 or more), the starting stack, the length the room has and the level length, each above 0.</source>
+        <translation>Geben Sie die Spieler (2 oder mehr), den Startstack, die Dauer, die der Saal hat, und die Stufendauer an, jeweils über 0.</translation>
+    </message>
+    <message>
+        <source>%1 is too short for %2 players with %3 chips each and %4-minute levels: the quickest smooth structure (the big blind growing at most %5× a level) lasts about %6. It is shown below.</source>
+        <translation>%1 ist zu kurz für %2 Spieler mit je %3 Chips und Stufen von %4 Minuten: Die schnellste gleichmäßige Struktur (der Big Blind wächst höchstens %5× je Stufe) dauert etwa %6. Sie steht unten.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2 players with %3 chips each need with %4-minute levels: the slowest smooth structure (the big blind growing at least %5× a level) lasts about %6. It is shown below.</source>
+        <translation>%1 ist mehr, als %2 Spieler mit je %3 Chips bei Stufen von %4 Minuten brauchen: Die langsamste gleichmäßige Struktur (der Big Blind wächst mindestens %5× je Stufe) dauert etwa %6. Sie steht unten.</translation>
+    </message>
+    <message>
+        <source> For about %1, use %2-minute levels.</source>
+        <translation> Für etwa %1 nehmen Sie Stufen von %2 Minuten.</translation>
+    </message>
+    <message>
+        <source> For a shorter tournament, plan fewer players or shorter levels.</source>
+        <translation> Für ein kürzeres Turnier planen Sie weniger Spieler oder kürzere Stufen.</translation>
+    </message>
+    <message>
+        <source> For a longer tournament, plan longer levels or more players.</source>
+        <translation> Für ein längeres Turnier planen Sie längere Stufen oder mehr Spieler.</translation>
     </message>
 </context>
 <context>

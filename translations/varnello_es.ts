@@ -80,6 +80,75 @@
     </message>
 </context>
 <context>
+    <name>ChipAmounts</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipSchedule</name>
+    <message>
+        <source>small blind %1</source>
+        <translation>ciega pequeña %1</translation>
+    </message>
+    <message>
+        <source>big blind %1</source>
+        <translation>ciega grande %1</translation>
+    </message>
+    <message>
+        <source>ante %1</source>
+        <translation>ante %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, raced off after level %3</source>
+        <translation>%1 necesita %2, retiradas tras el nivel %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made from %2</source>
+        <translation>%1 no se puede formar con %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipSetCheck</name>
+    <message>
+        <source>The chip in row %1 has no value: give it one above 0, or remove it.</source>
+        <translation>La ficha de la fila %1 no tiene valor: dele uno mayor que 0 o elimínela.</translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 have the same colour (%3): give each chip a colour of its own, so the room can tell them apart.</source>
+        <translation>Las %1 y las %2 tienen el mismo color (%3): dé a cada ficha un color propio para que la sala pueda distinguirlas.</translation>
+    </message>
+    <message>
+        <source>The chips of a starting stack add up to %1, not %2: change how many of each a player gets, or the starting stack.</source>
+        <translation>Las fichas de un stack inicial suman %1, no %2: cambie cuántas de cada una recibe un jugador, o el stack inicial.</translation>
+    </message>
+    <message>
+        <source> (each with a rebuy and the add-on)</source>
+        <translation> (cada uno con una recompra y el add-on)</translation>
+    </message>
+    <message>
+        <source> (each with a rebuy)</source>
+        <translation> (cada uno con una recompra)</translation>
+    </message>
+    <message>
+        <source> (each with the add-on)</source>
+        <translation> (cada uno con el add-on)</translation>
+    </message>
+    <message>
+        <source>The case holds enough chips for %1 players%2.</source>
+        <translation>El maletín tiene fichas suficientes para %1 jugadores%2.</translation>
+    </message>
+    <message>
+        <source>%1 more %2</source>
+        <translation>%1 %2 más</translation>
+    </message>
+    <message>
+        <source>Enough chips for %1 players%2; %3 players need %4.</source>
+        <translation>Fichas suficientes para %1 jugadores%2; %3 jugadores necesitan %4.</translation>
+    </message>
+</context>
+<context>
     <name>ChipsGroup</name>
     <message>
         <source>Chips</source>
@@ -519,6 +588,13 @@ Esc o Ctrl+F</translation>
     <message>
         <source>“%1” holds no names.</source>
         <translation>«%1» no contiene ningún nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is a folder, a device or a named pipe, not a regular file</source>
+        <translation>es una carpeta, un dispositivo o una tubería con nombre, no un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2567,276 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     </message>
 </context>
 <context>
+    <name>PresetsFile</name>
+    <message>
+        <source>Invalid presets file, the object in %1 was not a valid dictionary</source>
+        <translation>Archivo de plantillas no válido: el objeto de %1 no era un diccionario válido</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, insufficient information for %1</source>
+        <translation>Archivo de plantillas no válido: información insuficiente para %1</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, the object in %1 was not a valid array</source>
+        <translation>Archivo de plantillas no válido: el objeto de %1 no era una lista válida</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, length of level data in %1 does not match</source>
+        <translation>Archivo de plantillas no válido: la longitud de los datos de niveles de %1 no coincide</translation>
+    </message>
+    <message>
+        <source>Blind presets &quot;%1&quot; is at least one data array</source>
+        <translation>A la plantilla «%1» le falta al menos una lista de datos</translation>
+    </message>
+    <message>
+        <source>Element %1 in the %2 array &quot;%3&quot; is of type %4 rather than NSNumber</source>
+        <translation>El elemento %1 de la lista «%3» de %2 es de tipo %4 en lugar de NSNumber</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyList</name>
+    <message>
+        <source>it is cut off</source>
+        <translation>está cortado</translation>
+    </message>
+    <message>
+        <source>an object reaches beyond its part of the file</source>
+        <translation>un objeto va más allá de su parte del archivo</translation>
+    </message>
+    <message>
+        <source>a reference points to no object</source>
+        <translation>una referencia no apunta a ningún objeto</translation>
+    </message>
+    <message>
+        <source>an object&apos;s offset lies outside the file</source>
+        <translation>la posición de un objeto está fuera del archivo</translation>
+    </message>
+    <message>
+        <source>an object has a damaged length</source>
+        <translation>un objeto tiene una longitud dañada</translation>
+    </message>
+    <message>
+        <source>a string is longer than the file</source>
+        <translation>una cadena es más larga que el archivo</translation>
+    </message>
+    <message>
+        <source>a dictionary key is not a string</source>
+        <translation>una clave de diccionario no es una cadena</translation>
+    </message>
+    <message>
+        <source>it holds an object of an unknown kind</source>
+        <translation>contiene un objeto de un tipo desconocido</translation>
+    </message>
+    <message>
+        <source>its objects refer to each other far more often than a real file does</source>
+        <translation>sus objetos se refieren unos a otros mucho más a menudo que en un archivo real</translation>
+    </message>
+    <message>
+        <source>it is cut off or damaged</source>
+        <translation>está cortado o dañado</translation>
+    </message>
+    <message>
+        <source>a container is longer than the file</source>
+        <translation>un contenedor es más largo que el archivo</translation>
+    </message>
+    <message>
+        <source>The file is a damaged binary property list: %1.</source>
+        <translation>El archivo es una lista de propiedades binaria dañada: %1.</translation>
+    </message>
+    <message>
+        <source>its encoding &quot;%1&quot; is not one this program reads</source>
+        <translation>su codificación «%1» no es una que este programa lea</translation>
+    </message>
+    <message>
+        <source>a tag has no name</source>
+        <translation>una etiqueta no tiene nombre</translation>
+    </message>
+    <message>
+        <source>its document type declares entities</source>
+        <translation>su tipo de documento declara entidades</translation>
+    </message>
+    <message>
+        <source>the file ends inside its document type</source>
+        <translation>el archivo termina dentro de su tipo de documento</translation>
+    </message>
+    <message>
+        <source>an &amp; does not start an entity</source>
+        <translation>un &amp; no inicia una entidad</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; no es un carácter</translation>
+    </message>
+    <message>
+        <source>it refers to an unknown entity &amp;%1;</source>
+        <translation>hace referencia a una entidad desconocida &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text stands outside of any value</source>
+        <translation>hay texto fuera de cualquier valor</translation>
+    </message>
+    <message>
+        <source>the file ends inside a tag</source>
+        <translation>el archivo termina dentro de una etiqueta</translation>
+    </message>
+    <message>
+        <source>an attribute has no value</source>
+        <translation>un atributo no tiene valor</translation>
+    </message>
+    <message>
+        <source>an attribute value is not quoted</source>
+        <translation>un valor de atributo no está entre comillas</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; stands inside &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; está dentro de &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>a &lt;plist&gt; element stands inside another value</source>
+        <translation>un elemento &lt;plist&gt; está dentro de otro valor</translation>
+    </message>
+    <message>
+        <source>there is more than one value at the top</source>
+        <translation>hay más de un valor en el nivel superior</translation>
+    </message>
+    <message>
+        <source>a &lt;key&gt; stands outside a dictionary</source>
+        <translation>una &lt;key&gt; está fuera de un diccionario</translation>
+    </message>
+    <message>
+        <source>a value in a dictionary has no &lt;key&gt;</source>
+        <translation>un valor de un diccionario no tiene &lt;key&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no property-list element</source>
+        <translation>&lt;%1&gt; no es un elemento de lista de propiedades</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«%1» no es un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>&lt;%1/&gt; holds text</source>
+        <translation>&lt;%1/&gt; contiene texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>«%1» no es una fecha</translation>
+    </message>
+    <message>
+        <source>a closing tag is not closed</source>
+        <translation>una etiqueta de cierre no está cerrada</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes nothing</source>
+        <translation>&lt;/%1&gt; no cierra nada</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; cierra &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; has no value</source>
+        <translation>la clave «%1» no tiene valor</translation>
+    </message>
+    <message>
+        <source>the file ends inside a processing instruction</source>
+        <translation>el archivo termina dentro de una instrucción de procesamiento</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>el archivo termina dentro de un comentario</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>el archivo termina dentro de una sección CDATA</translation>
+    </message>
+    <message>
+        <source>the document type stands after the first element</source>
+        <translation>el tipo de documento está después del primer elemento</translation>
+    </message>
+    <message>
+        <source>the piece does not end between two entries</source>
+        <translation>el fragmento no termina entre dos entradas</translation>
+    </message>
+    <message>
+        <source>the file ends inside a value</source>
+        <translation>el archivo termina dentro de un valor</translation>
+    </message>
+    <message>
+        <source>it holds no value</source>
+        <translation>no contiene ningún valor</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>The file is not a valid property list: %1.</source>
+        <translation>El archivo no es una lista de propiedades válida: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid property list: %1 (%2).</source>
+        <translation>El archivo no es una lista de propiedades válida: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>One text held control characters or other characters that a property list cannot keep (the first: &quot;%1&quot;); each of them is read as the replacement character �.</source>
+        <translation>Un texto contenía caracteres de control u otros caracteres que una lista de propiedades no puede guardar (el primero: «%1»); cada uno se lee como el carácter de sustitución �.</translation>
+    </message>
+    <message>
+        <source>%1 texts held control characters or other characters that a property list cannot keep (the first: &quot;%2&quot;); each of them is read as the replacement character �.</source>
+        <translation>%1 textos contenían caracteres de control u otros caracteres que una lista de propiedades no puede guardar (el primero: «%2»); cada uno se lee como el carácter de sustitución �.</translation>
+    </message>
+    <message>
+        <source>One whole number lies beyond the range of 64 bits (the first: %1); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
+        <translation>Un número entero queda fuera del rango de 64 bits (el primero: %1); cada uno se lee como el extremo más cercano de ese rango, 9223372036854775807 o -9223372036854775808.</translation>
+    </message>
+    <message>
+        <source>%1 whole numbers lie beyond the range of 64 bits (the first: %2); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
+        <translation>%1 números enteros quedan fuera del rango de 64 bits (el primero: %2); cada uno se lee como el extremo más cercano de ese rango, 9223372036854775807 o -9223372036854775808.</translation>
+    </message>
+    <message>
+        <source>The file nests its values more than %1 levels deep, far more than any settings or presets file does.</source>
+        <translation>El archivo anida sus valores a más de %1 niveles de profundidad, mucho más que cualquier archivo de ajustes o de plantillas.</translation>
+    </message>
+    <message>
+        <source>The file is %1 MiB, more than the %2 MiB a settings or presets file may have.</source>
+        <translation>El archivo ocupa %1 MiB, más de los %2 MiB que puede tener un archivo de ajustes o de plantillas.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, a device or a named pipe, not a regular file, so it was not read.</source>
+        <translation>El archivo es una carpeta, un dispositivo o una tubería con nombre, no un archivo normal, así que no se ha leído.</translation>
+    </message>
+    <message>
+        <source>There is no file at this path.</source>
+        <translation>No hay ningún archivo en esta ruta.</translation>
+    </message>
+    <message>
+        <source>The file could not be examined: %1.</source>
+        <translation>No se pudo examinar el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1.</source>
+        <translation>No se pudo abrir el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>No se pudo leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds a property list of the type %1 where a dictionary was expected.</source>
+        <translation>El archivo contiene una lista de propiedades de tipo %1 donde se esperaba un diccionario.</translation>
+    </message>
+</context>
+<context>
     <name>RemoteCommands</name>
     <message>
         <source>No tournament is running. Begin it on the clock&apos;s computer.</source>
@@ -3651,6 +3997,236 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>is neither 1 (on) nor 0 (off)</source>
+        <translation>no es ni 1 (activado) ni 0 (desactivado)</translation>
+    </message>
+    <message>
+        <source>is not a text</source>
+        <translation>no es un texto</translation>
+    </message>
+    <message>
+        <source>is not the path of a sound file</source>
+        <translation>no es la ruta de un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>is a file that does not exist</source>
+        <translation>es un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>is not a whole number of minutes, 1 or more</source>
+        <translation>no es un número entero de minutos, 1 o más</translation>
+    </message>
+    <message>
+        <source>is not a volume from 0 to 100</source>
+        <translation>no es un volumen de 0 a 100</translation>
+    </message>
+    <message>
+        <source>is not a port from 1 to 65535</source>
+        <translation>no es un puerto de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>is not a speaking rate from -10 to 10</source>
+        <translation>no es una velocidad de habla de -10 a 10</translation>
+    </message>
+    <message>
+        <source>is not one of 0 (off), 1, 2 or 5 minutes</source>
+        <translation>no es ninguno de 0 (desactivado), 1, 2 o 5 minutos</translation>
+    </message>
+    <message>
+        <source>is not a whole unit from 1 to 1000000</source>
+        <translation>no es una unidad entera de 1 a 1000000</translation>
+    </message>
+    <message>
+        <source>is not a dictionary of money settings</source>
+        <translation>no es un diccionario de ajustes de dinero</translation>
+    </message>
+    <message>
+        <source>is not a language Varnello is translated into</source>
+        <translation>no es un idioma al que esté traducido Varnello</translation>
+    </message>
+    <message>
+        <source>is not a list of paired phones</source>
+        <translation>no es una lista de móviles vinculados</translation>
+    </message>
+    <message>
+        <source>holds phones that cannot be used (they are left out and must be paired again)</source>
+        <translation>contiene móviles que no se pueden usar (se descartan y hay que volver a vincularlos)</translation>
+    </message>
+    <message>
+        <source>break length</source>
+        <translation>duración del descanso</translation>
+    </message>
+    <message>
+        <source>play sounds</source>
+        <translation>reproducir sonidos</translation>
+    </message>
+    <message>
+        <source>volume of the new-level sound</source>
+        <translation>volumen del sonido de nivel nuevo</translation>
+    </message>
+    <message>
+        <source>volume of the break sound</source>
+        <translation>volumen del sonido de descanso</translation>
+    </message>
+    <message>
+        <source>sound for a new level</source>
+        <translation>sonido de nivel nuevo</translation>
+    </message>
+    <message>
+        <source>sound for a break</source>
+        <translation>sonido de descanso</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versión</translation>
+    </message>
+    <message>
+        <source>room view</source>
+        <translation>vista de sala</translation>
+    </message>
+    <message>
+        <source>room view port</source>
+        <translation>puerto de la vista de sala</translation>
+    </message>
+    <message>
+        <source>show player names in the room view</source>
+        <translation>mostrar los nombres de los jugadores en la vista de sala</translation>
+    </message>
+    <message>
+        <source>show the expected end on the room&apos;s displays</source>
+        <translation>mostrar el final previsto en las pantallas de la sala</translation>
+    </message>
+    <message>
+        <source>speak announcements</source>
+        <translation>decir los avisos en voz alta</translation>
+    </message>
+    <message>
+        <source>speech engine</source>
+        <translation>motor de voz</translation>
+    </message>
+    <message>
+        <source>voice</source>
+        <translation>voz</translation>
+    </message>
+    <message>
+        <source>speaking rate</source>
+        <translation>velocidad de habla</translation>
+    </message>
+    <message>
+        <source>speech volume</source>
+        <translation>volumen de la voz</translation>
+    </message>
+    <message>
+        <source>warning before the end of a level</source>
+        <translation>advertencia antes del final de un nivel</translation>
+    </message>
+    <message>
+        <source>currency</source>
+        <translation>moneda</translation>
+    </message>
+    <message>
+        <source>payout rounding</source>
+        <translation>redondeo de los premios</translation>
+    </message>
+    <message>
+        <source>buy-in and prizes of the last tournament</source>
+        <translation>buy-in y premios del último torneo</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>remote control from paired phones</source>
+        <translation>control desde los móviles vinculados</translation>
+    </message>
+    <message>
+        <source>paired phones</source>
+        <translation>móviles vinculados</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>no paired phones</source>
+        <translation>ningún móvil vinculado</translation>
+    </message>
+    <message>
+        <source>the one phone that can be used</source>
+        <translation>el único móvil que se puede usar</translation>
+    </message>
+    <message>
+        <source>the %1 phones that can be used</source>
+        <translation>los %1 móviles que se pueden usar</translation>
+    </message>
+    <message>
+        <source>the system&apos;s currency</source>
+        <translation>la moneda del sistema</translation>
+    </message>
+    <message>
+        <source>no buy-in</source>
+        <translation>ningún buy-in</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>el idioma del sistema</translation>
+    </message>
+    <message>
+        <source>the default voice</source>
+        <translation>la voz predeterminada</translation>
+    </message>
+    <message>
+        <source>the first engine installed</source>
+        <translation>el primer motor instalado</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>a dictionary</source>
+        <translation>un diccionario</translation>
+    </message>
+    <message>
+        <source>a value of the type %1</source>
+        <translation>un valor de tipo %1</translation>
+    </message>
+    <message>
+        <source>The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.</source>
+        <translation>El ajuste «%1» (%2) del archivo de ajustes es %3, que %4; se usa %5 en su lugar.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>the unreadable file could not be kept beside it first: %1</source>
+        <translation>no se pudo guardar antes el archivo ilegible a su lado: %1</translation>
+    </message>
+</context>
+<context>
     <name>SetupController</name>
     <message>
         <source>Type the number of players as a whole number from 1 to %1.</source>
@@ -4146,6 +4722,18 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>no audio output was found: no sound server (PulseAudio or PipeWire) answers and no sound card is there</source>
+        <translation>no se ha encontrado ninguna salida de audio: no responde ningún servidor de sonido (PulseAudio o PipeWire) y no hay tarjeta de sonido</translation>
+    </message>
+    <message>
+        <source>it is not a sound the player can read</source>
+        <translation>no es un sonido que el reproductor pueda leer</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPreferences</name>
@@ -4369,6 +4957,33 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>Set</source>
         <translation>Fijar</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePlan</name>
+    <message>
+        <source>Give the players (2 or more), the starting stack, the length the room has and the level length, each above 0.</source>
+        <translation>Indique los jugadores (2 o más), el stack inicial, la duración de la que dispone la sala y la duración del nivel, cada uno mayor que 0.</translation>
+    </message>
+    <message>
+        <source>%1 is too short for %2 players with %3 chips each and %4-minute levels: the quickest smooth structure (the big blind growing at most %5× a level) lasts about %6. It is shown below.</source>
+        <translation>%1 es demasiado poco para %2 jugadores con %3 fichas cada uno y niveles de %4 minutos: la estructura regular más rápida (la ciega grande crece como mucho %5× por nivel) dura unas %6. Se muestra abajo.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2 players with %3 chips each need with %4-minute levels: the slowest smooth structure (the big blind growing at least %5× a level) lasts about %6. It is shown below.</source>
+        <translation>%1 es más de lo que necesitan %2 jugadores con %3 fichas cada uno y niveles de %4 minutos: la estructura regular más lenta (la ciega grande crece al menos %5× por nivel) dura unas %6. Se muestra abajo.</translation>
+    </message>
+    <message>
+        <source> For about %1, use %2-minute levels.</source>
+        <translation> Para unas %1, use niveles de %2 minutos.</translation>
+    </message>
+    <message>
+        <source> For a shorter tournament, plan fewer players or shorter levels.</source>
+        <translation> Para un torneo más corto, prevea menos jugadores o niveles más cortos.</translation>
+    </message>
+    <message>
+        <source> For a longer tournament, plan longer levels or more players.</source>
+        <translation> Para un torneo más largo, prevea niveles más largos o más jugadores.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,75 @@
     </message>
 </context>
 <context>
+    <name>ChipAmounts</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipSchedule</name>
+    <message>
+        <source>small blind %1</source>
+        <translation>petite blinde %1</translation>
+    </message>
+    <message>
+        <source>big blind %1</source>
+        <translation>grosse blinde %1</translation>
+    </message>
+    <message>
+        <source>ante %1</source>
+        <translation>ante %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, raced off after level %3</source>
+        <translation>%1 demande des %2, retirés après le niveau %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made from %2</source>
+        <translation>%1 ne peut pas être payée avec des %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipSetCheck</name>
+    <message>
+        <source>The chip in row %1 has no value: give it one above 0, or remove it.</source>
+        <translation>Le jeton de la ligne %1 n’a pas de valeur&#xa0;: donnez-lui une valeur supérieure à 0, ou supprimez-le.</translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 have the same colour (%3): give each chip a colour of its own, so the room can tell them apart.</source>
+        <translation>Les %1 et les %2 ont la même couleur (%3)&#xa0;: donnez à chaque jeton sa propre couleur, pour que la salle puisse les distinguer.</translation>
+    </message>
+    <message>
+        <source>The chips of a starting stack add up to %1, not %2: change how many of each a player gets, or the starting stack.</source>
+        <translation>Les jetons d’un tapis de départ font %1, pas %2&#xa0;: changez le nombre de chaque jeton que reçoit un joueur, ou le tapis de départ.</translation>
+    </message>
+    <message>
+        <source> (each with a rebuy and the add-on)</source>
+        <translation> (chacun avec une recave et l’add-on)</translation>
+    </message>
+    <message>
+        <source> (each with a rebuy)</source>
+        <translation> (chacun avec une recave)</translation>
+    </message>
+    <message>
+        <source> (each with the add-on)</source>
+        <translation> (chacun avec l’add-on)</translation>
+    </message>
+    <message>
+        <source>The case holds enough chips for %1 players%2.</source>
+        <translation>La mallette contient assez de jetons pour %1 joueurs%2.</translation>
+    </message>
+    <message>
+        <source>%1 more %2</source>
+        <translation>%1 %2 de plus</translation>
+    </message>
+    <message>
+        <source>Enough chips for %1 players%2; %3 players need %4.</source>
+        <translation>Assez de jetons pour %1 joueurs%2&#xa0;; %3 joueurs demandent %4.</translation>
+    </message>
+</context>
+<context>
     <name>ChipsGroup</name>
     <message>
         <source>Chips</source>
@@ -519,6 +588,13 @@ Esc or Ctrl+F</source>
     <message>
         <source>“%1” holds no names.</source>
         <translation>«&#xa0;%1&#xa0;» ne contient aucun nom.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is a folder, a device or a named pipe, not a regular file</source>
+        <translation>c’est un dossier, un périphérique ou un tube nommé, pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2567,276 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
 </context>
 <context>
+    <name>PresetsFile</name>
+    <message>
+        <source>Invalid presets file, the object in %1 was not a valid dictionary</source>
+        <translation>Fichier des modèles non valide&#xa0;: l’objet dans %1 n’était pas un dictionnaire valide</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, insufficient information for %1</source>
+        <translation>Fichier des modèles non valide&#xa0;: informations insuffisantes pour %1</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, the object in %1 was not a valid array</source>
+        <translation>Fichier des modèles non valide&#xa0;: l’objet dans %1 n’était pas un tableau valide</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, length of level data in %1 does not match</source>
+        <translation>Fichier des modèles non valide&#xa0;: la longueur des données de niveaux dans %1 ne concorde pas</translation>
+    </message>
+    <message>
+        <source>Blind presets &quot;%1&quot; is at least one data array</source>
+        <translation>Il manque au moins un tableau de données au modèle «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Element %1 in the %2 array &quot;%3&quot; is of type %4 rather than NSNumber</source>
+        <translation>L’élément %1 du tableau «&#xa0;%3&#xa0;» de %2 est de type %4 au lieu de NSNumber</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyList</name>
+    <message>
+        <source>it is cut off</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>an object reaches beyond its part of the file</source>
+        <translation>un objet dépasse sa partie du fichier</translation>
+    </message>
+    <message>
+        <source>a reference points to no object</source>
+        <translation>une référence ne désigne aucun objet</translation>
+    </message>
+    <message>
+        <source>an object&apos;s offset lies outside the file</source>
+        <translation>la position d’un objet se trouve hors du fichier</translation>
+    </message>
+    <message>
+        <source>an object has a damaged length</source>
+        <translation>un objet a une longueur endommagée</translation>
+    </message>
+    <message>
+        <source>a string is longer than the file</source>
+        <translation>une chaîne est plus longue que le fichier</translation>
+    </message>
+    <message>
+        <source>a dictionary key is not a string</source>
+        <translation>une clé de dictionnaire n’est pas une chaîne</translation>
+    </message>
+    <message>
+        <source>it holds an object of an unknown kind</source>
+        <translation>il contient un objet d’un type inconnu</translation>
+    </message>
+    <message>
+        <source>its objects refer to each other far more often than a real file does</source>
+        <translation>ses objets se désignent les uns les autres bien plus souvent que dans un vrai fichier</translation>
+    </message>
+    <message>
+        <source>it is cut off or damaged</source>
+        <translation>il est tronqué ou endommagé</translation>
+    </message>
+    <message>
+        <source>a container is longer than the file</source>
+        <translation>un conteneur est plus long que le fichier</translation>
+    </message>
+    <message>
+        <source>The file is a damaged binary property list: %1.</source>
+        <translation>Le fichier est une liste de propriétés binaire endommagée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>its encoding &quot;%1&quot; is not one this program reads</source>
+        <translation>son encodage «&#xa0;%1&#xa0;» n’est pas un de ceux que ce programme lit</translation>
+    </message>
+    <message>
+        <source>a tag has no name</source>
+        <translation>une balise n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>its document type declares entities</source>
+        <translation>sa déclaration de type de document déclare des entités</translation>
+    </message>
+    <message>
+        <source>the file ends inside its document type</source>
+        <translation>le fichier se termine à l’intérieur de son type de document</translation>
+    </message>
+    <message>
+        <source>an &amp; does not start an entity</source>
+        <translation>un &amp; ne commence pas une entité</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; n’est pas un caractère</translation>
+    </message>
+    <message>
+        <source>it refers to an unknown entity &amp;%1;</source>
+        <translation>il fait référence à une entité inconnue &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text stands outside of any value</source>
+        <translation>du texte se trouve hors de toute valeur</translation>
+    </message>
+    <message>
+        <source>the file ends inside a tag</source>
+        <translation>le fichier se termine à l’intérieur d’une balise</translation>
+    </message>
+    <message>
+        <source>an attribute has no value</source>
+        <translation>un attribut n’a pas de valeur</translation>
+    </message>
+    <message>
+        <source>an attribute value is not quoted</source>
+        <translation>une valeur d’attribut n’est pas entre guillemets</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; stands inside &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; se trouve à l’intérieur de &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>a &lt;plist&gt; element stands inside another value</source>
+        <translation>un élément &lt;plist&gt; se trouve à l’intérieur d’une autre valeur</translation>
+    </message>
+    <message>
+        <source>there is more than one value at the top</source>
+        <translation>il y a plus d’une valeur au sommet</translation>
+    </message>
+    <message>
+        <source>a &lt;key&gt; stands outside a dictionary</source>
+        <translation>une &lt;key&gt; se trouve hors d’un dictionnaire</translation>
+    </message>
+    <message>
+        <source>a value in a dictionary has no &lt;key&gt;</source>
+        <translation>une valeur d’un dictionnaire n’a pas de &lt;key&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no property-list element</source>
+        <translation>&lt;%1&gt; n’est pas un élément de liste de propriétés</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&lt;%1/&gt; holds text</source>
+        <translation>&lt;%1/&gt; contient du texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date</translation>
+    </message>
+    <message>
+        <source>a closing tag is not closed</source>
+        <translation>une balise fermante n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes nothing</source>
+        <translation>&lt;/%1&gt; ne ferme rien</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; ferme &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; has no value</source>
+        <translation>la clé «&#xa0;%1&#xa0;» n’a pas de valeur</translation>
+    </message>
+    <message>
+        <source>the file ends inside a processing instruction</source>
+        <translation>le fichier se termine à l’intérieur d’une instruction de traitement</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>le fichier se termine à l’intérieur d’un commentaire</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>le fichier se termine à l’intérieur d’une section CDATA</translation>
+    </message>
+    <message>
+        <source>the document type stands after the first element</source>
+        <translation>le type de document se trouve après le premier élément</translation>
+    </message>
+    <message>
+        <source>the piece does not end between two entries</source>
+        <translation>le morceau ne se termine pas entre deux entrées</translation>
+    </message>
+    <message>
+        <source>the file ends inside a value</source>
+        <translation>le fichier se termine à l’intérieur d’une valeur</translation>
+    </message>
+    <message>
+        <source>it holds no value</source>
+        <translation>il ne contient aucune valeur</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>The file is not a valid property list: %1.</source>
+        <translation>Le fichier n’est pas une liste de propriétés valide&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid property list: %1 (%2).</source>
+        <translation>Le fichier n’est pas une liste de propriétés valide&#xa0;: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>One text held control characters or other characters that a property list cannot keep (the first: &quot;%1&quot;); each of them is read as the replacement character �.</source>
+        <translation>Un texte contenait des caractères de contrôle ou d’autres caractères qu’une liste de propriétés ne peut pas garder (le premier&#xa0;: «&#xa0;%1&#xa0;»)&#xa0;; chacun est lu comme le caractère de remplacement �.</translation>
+    </message>
+    <message>
+        <source>%1 texts held control characters or other characters that a property list cannot keep (the first: &quot;%2&quot;); each of them is read as the replacement character �.</source>
+        <translation>%1 textes contenaient des caractères de contrôle ou d’autres caractères qu’une liste de propriétés ne peut pas garder (le premier&#xa0;: «&#xa0;%2&#xa0;»)&#xa0;; chacun est lu comme le caractère de remplacement �.</translation>
+    </message>
+    <message>
+        <source>One whole number lies beyond the range of 64 bits (the first: %1); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
+        <translation>Un nombre entier dépasse la plage de 64 bits (le premier&#xa0;: %1)&#xa0;; chacun est lu comme l’extrémité la plus proche de cette plage, 9223372036854775807 ou -9223372036854775808.</translation>
+    </message>
+    <message>
+        <source>%1 whole numbers lie beyond the range of 64 bits (the first: %2); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
+        <translation>%1 nombres entiers dépassent la plage de 64 bits (le premier&#xa0;: %2)&#xa0;; chacun est lu comme l’extrémité la plus proche de cette plage, 9223372036854775807 ou -9223372036854775808.</translation>
+    </message>
+    <message>
+        <source>The file nests its values more than %1 levels deep, far more than any settings or presets file does.</source>
+        <translation>Le fichier imbrique ses valeurs sur plus de %1 niveaux, bien plus que n’importe quel fichier de réglages ou de modèles.</translation>
+    </message>
+    <message>
+        <source>The file is %1 MiB, more than the %2 MiB a settings or presets file may have.</source>
+        <translation>Le fichier fait %1 Mio, plus que les %2 Mio permis à un fichier de réglages ou de modèles.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, a device or a named pipe, not a regular file, so it was not read.</source>
+        <translation>Le fichier est un dossier, un périphérique ou un tube nommé, pas un fichier ordinaire&#xa0;: il n’a donc pas été lu.</translation>
+    </message>
+    <message>
+        <source>There is no file at this path.</source>
+        <translation>Il n’y a aucun fichier à cet emplacement.</translation>
+    </message>
+    <message>
+        <source>The file could not be examined: %1.</source>
+        <translation>Impossible d’examiner le fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1.</source>
+        <translation>Impossible d’ouvrir le fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>Impossible de lire le fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds a property list of the type %1 where a dictionary was expected.</source>
+        <translation>Le fichier contient une liste de propriétés de type %1 là où un dictionnaire était attendu.</translation>
+    </message>
+</context>
+<context>
     <name>RemoteCommands</name>
     <message>
         <source>No tournament is running. Begin it on the clock&apos;s computer.</source>
@@ -3651,6 +3997,236 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>is neither 1 (on) nor 0 (off)</source>
+        <translation>n’est ni 1 (activé) ni 0 (désactivé)</translation>
+    </message>
+    <message>
+        <source>is not a text</source>
+        <translation>n’est pas un texte</translation>
+    </message>
+    <message>
+        <source>is not the path of a sound file</source>
+        <translation>n’est pas le chemin d’un fichier son</translation>
+    </message>
+    <message>
+        <source>is a file that does not exist</source>
+        <translation>est un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>is not a whole number of minutes, 1 or more</source>
+        <translation>n’est pas un nombre entier de minutes, 1 ou plus</translation>
+    </message>
+    <message>
+        <source>is not a volume from 0 to 100</source>
+        <translation>n’est pas un volume de 0 à 100</translation>
+    </message>
+    <message>
+        <source>is not a port from 1 to 65535</source>
+        <translation>n’est pas un port de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>is not a speaking rate from -10 to 10</source>
+        <translation>n’est pas un débit de parole de -10 à 10</translation>
+    </message>
+    <message>
+        <source>is not one of 0 (off), 1, 2 or 5 minutes</source>
+        <translation>n’est pas l’une des valeurs 0 (désactivé), 1, 2 ou 5 minutes</translation>
+    </message>
+    <message>
+        <source>is not a whole unit from 1 to 1000000</source>
+        <translation>n’est pas une unité entière de 1 à 1000000</translation>
+    </message>
+    <message>
+        <source>is not a dictionary of money settings</source>
+        <translation>n’est pas un dictionnaire de réglages d’argent</translation>
+    </message>
+    <message>
+        <source>is not a language Varnello is translated into</source>
+        <translation>n’est pas une langue dans laquelle Varnello est traduit</translation>
+    </message>
+    <message>
+        <source>is not a list of paired phones</source>
+        <translation>n’est pas une liste de téléphones associés</translation>
+    </message>
+    <message>
+        <source>holds phones that cannot be used (they are left out and must be paired again)</source>
+        <translation>contient des téléphones inutilisables (ils sont écartés et doivent être associés de nouveau)</translation>
+    </message>
+    <message>
+        <source>break length</source>
+        <translation>durée des pauses</translation>
+    </message>
+    <message>
+        <source>play sounds</source>
+        <translation>jouer des sons</translation>
+    </message>
+    <message>
+        <source>volume of the new-level sound</source>
+        <translation>volume du son de nouveau niveau</translation>
+    </message>
+    <message>
+        <source>volume of the break sound</source>
+        <translation>volume du son de pause</translation>
+    </message>
+    <message>
+        <source>sound for a new level</source>
+        <translation>son d’un nouveau niveau</translation>
+    </message>
+    <message>
+        <source>sound for a break</source>
+        <translation>son d’une pause</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>room view</source>
+        <translation>affichage salle</translation>
+    </message>
+    <message>
+        <source>room view port</source>
+        <translation>port de l’affichage salle</translation>
+    </message>
+    <message>
+        <source>show player names in the room view</source>
+        <translation>afficher le nom des joueurs dans l’affichage salle</translation>
+    </message>
+    <message>
+        <source>show the expected end on the room&apos;s displays</source>
+        <translation>afficher la fin prévue sur les écrans de la salle</translation>
+    </message>
+    <message>
+        <source>speak announcements</source>
+        <translation>annoncer à voix haute</translation>
+    </message>
+    <message>
+        <source>speech engine</source>
+        <translation>moteur vocal</translation>
+    </message>
+    <message>
+        <source>voice</source>
+        <translation>voix</translation>
+    </message>
+    <message>
+        <source>speaking rate</source>
+        <translation>débit de parole</translation>
+    </message>
+    <message>
+        <source>speech volume</source>
+        <translation>volume de la voix</translation>
+    </message>
+    <message>
+        <source>warning before the end of a level</source>
+        <translation>avertissement avant la fin d’un niveau</translation>
+    </message>
+    <message>
+        <source>currency</source>
+        <translation>monnaie</translation>
+    </message>
+    <message>
+        <source>payout rounding</source>
+        <translation>arrondi des gains</translation>
+    </message>
+    <message>
+        <source>buy-in and prizes of the last tournament</source>
+        <translation>buy-in et gains du dernier tournoi</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>remote control from paired phones</source>
+        <translation>pilotage par les téléphones associés</translation>
+    </message>
+    <message>
+        <source>paired phones</source>
+        <translation>téléphones associés</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>no paired phones</source>
+        <translation>aucun téléphone associé</translation>
+    </message>
+    <message>
+        <source>the one phone that can be used</source>
+        <translation>le seul téléphone utilisable</translation>
+    </message>
+    <message>
+        <source>the %1 phones that can be used</source>
+        <translation>les %1 téléphones utilisables</translation>
+    </message>
+    <message>
+        <source>the system&apos;s currency</source>
+        <translation>la monnaie du système</translation>
+    </message>
+    <message>
+        <source>no buy-in</source>
+        <translation>aucun buy-in</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>la langue du système</translation>
+    </message>
+    <message>
+        <source>the default voice</source>
+        <translation>la voix par défaut</translation>
+    </message>
+    <message>
+        <source>the first engine installed</source>
+        <translation>le premier moteur installé</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>a dictionary</source>
+        <translation>un dictionnaire</translation>
+    </message>
+    <message>
+        <source>a value of the type %1</source>
+        <translation>une valeur de type %1</translation>
+    </message>
+    <message>
+        <source>The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.</source>
+        <translation>Le réglage «&#xa0;%1&#xa0;» (%2) du fichier de réglages vaut %3, qui %4&#xa0;; %5 est utilisé à la place.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>the unreadable file could not be kept beside it first: %1</source>
+        <translation>le fichier illisible n’a pas pu être gardé à côté au préalable&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>SetupController</name>
     <message>
         <source>Type the number of players as a whole number from 1 to %1.</source>
@@ -4146,6 +4722,18 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>no audio output was found: no sound server (PulseAudio or PipeWire) answers and no sound card is there</source>
+        <translation>aucune sortie audio n’a été trouvée&#xa0;: aucun serveur de son (PulseAudio ou PipeWire) ne répond et il n’y a pas de carte son</translation>
+    </message>
+    <message>
+        <source>it is not a sound the player can read</source>
+        <translation>ce n’est pas un son que le lecteur peut lire</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPreferences</name>
@@ -4369,6 +4957,33 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>Set</source>
         <translation>Régler</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePlan</name>
+    <message>
+        <source>Give the players (2 or more), the starting stack, the length the room has and the level length, each above 0.</source>
+        <translation>Indiquez les joueurs (2 ou plus), le tapis de départ, la durée dont dispose la salle et la durée des niveaux, chacun supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>%1 is too short for %2 players with %3 chips each and %4-minute levels: the quickest smooth structure (the big blind growing at most %5× a level) lasts about %6. It is shown below.</source>
+        <translation>%1, c’est trop court pour %2 joueurs avec %3 jetons chacun et des niveaux de %4 minutes&#xa0;: la structure régulière la plus rapide (la grosse blinde croissant d’au plus %5× par niveau) dure environ %6. Elle est affichée ci-dessous.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2 players with %3 chips each need with %4-minute levels: the slowest smooth structure (the big blind growing at least %5× a level) lasts about %6. It is shown below.</source>
+        <translation>%1, c’est plus qu’il n’en faut à %2 joueurs avec %3 jetons chacun et des niveaux de %4 minutes&#xa0;: la structure régulière la plus lente (la grosse blinde croissant d’au moins %5× par niveau) dure environ %6. Elle est affichée ci-dessous.</translation>
+    </message>
+    <message>
+        <source> For about %1, use %2-minute levels.</source>
+        <translation> Pour environ %1, prenez des niveaux de %2 minutes.</translation>
+    </message>
+    <message>
+        <source> For a shorter tournament, plan fewer players or shorter levels.</source>
+        <translation> Pour un tournoi plus court, prévoyez moins de joueurs ou des niveaux plus courts.</translation>
+    </message>
+    <message>
+        <source> For a longer tournament, plan longer levels or more players.</source>
+        <translation> Pour un tournoi plus long, prévoyez des niveaux plus longs ou plus de joueurs.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,75 @@
     </message>
 </context>
 <context>
+    <name>ChipAmounts</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipSchedule</name>
+    <message>
+        <source>small blind %1</source>
+        <translation>small blind %1</translation>
+    </message>
+    <message>
+        <source>big blind %1</source>
+        <translation>big blind %1</translation>
+    </message>
+    <message>
+        <source>ante %1</source>
+        <translation>ante %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, raced off after level %3</source>
+        <translation>%1 heeft %2 nodig, ingewisseld na niveau %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made from %2</source>
+        <translation>%1 kan niet worden gemaakt uit %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipSetCheck</name>
+    <message>
+        <source>The chip in row %1 has no value: give it one above 0, or remove it.</source>
+        <translation>De fiche in rij %1 heeft geen waarde: geef haar een waarde boven 0, of verwijder haar.</translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 have the same colour (%3): give each chip a colour of its own, so the room can tell them apart.</source>
+        <translation>De %1 en de %2 hebben dezelfde kleur (%3): geef elke fiche een eigen kleur, zodat de zaal ze uit elkaar kan houden.</translation>
+    </message>
+    <message>
+        <source>The chips of a starting stack add up to %1, not %2: change how many of each a player gets, or the starting stack.</source>
+        <translation>De fiches van een startstack tellen op tot %1, niet %2: wijzig hoeveel een speler van elke fiche krijgt, of de startstack.</translation>
+    </message>
+    <message>
+        <source> (each with a rebuy and the add-on)</source>
+        <translation> (elk met een rebuy en de add-on)</translation>
+    </message>
+    <message>
+        <source> (each with a rebuy)</source>
+        <translation> (elk met een rebuy)</translation>
+    </message>
+    <message>
+        <source> (each with the add-on)</source>
+        <translation> (elk met de add-on)</translation>
+    </message>
+    <message>
+        <source>The case holds enough chips for %1 players%2.</source>
+        <translation>De koffer bevat genoeg fiches voor %1 spelers%2.</translation>
+    </message>
+    <message>
+        <source>%1 more %2</source>
+        <translation>nog %1 %2</translation>
+    </message>
+    <message>
+        <source>Enough chips for %1 players%2; %3 players need %4.</source>
+        <translation>Genoeg fiches voor %1 spelers%2; %3 spelers hebben %4 nodig.</translation>
+    </message>
+</context>
+<context>
     <name>ChipsGroup</name>
     <message>
         <source>Chips</source>
@@ -519,6 +588,13 @@ Esc of Ctrl+F</translation>
     <message>
         <source>“%1” holds no names.</source>
         <translation>“%1” bevat geen namen.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is a folder, a device or a named pipe, not a regular file</source>
+        <translation>het is een map, een apparaat of een named pipe, geen gewoon bestand</translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2567,276 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     </message>
 </context>
 <context>
+    <name>PresetsFile</name>
+    <message>
+        <source>Invalid presets file, the object in %1 was not a valid dictionary</source>
+        <translation>Ongeldig sjablonenbestand: het object in %1 was geen geldige dictionary</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, insufficient information for %1</source>
+        <translation>Ongeldig sjablonenbestand: onvoldoende gegevens voor %1</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, the object in %1 was not a valid array</source>
+        <translation>Ongeldig sjablonenbestand: het object in %1 was geen geldige rij</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, length of level data in %1 does not match</source>
+        <translation>Ongeldig sjablonenbestand: de lengte van de niveaugegevens in %1 klopt niet</translation>
+    </message>
+    <message>
+        <source>Blind presets &quot;%1&quot; is at least one data array</source>
+        <translation>Het sjabloon &quot;%1&quot; mist minstens één gegevensrij</translation>
+    </message>
+    <message>
+        <source>Element %1 in the %2 array &quot;%3&quot; is of type %4 rather than NSNumber</source>
+        <translation>Element %1 in de rij &quot;%3&quot; van %2 is van het type %4 in plaats van NSNumber</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyList</name>
+    <message>
+        <source>it is cut off</source>
+        <translation>het is afgekapt</translation>
+    </message>
+    <message>
+        <source>an object reaches beyond its part of the file</source>
+        <translation>een object reikt verder dan zijn deel van het bestand</translation>
+    </message>
+    <message>
+        <source>a reference points to no object</source>
+        <translation>een verwijzing wijst naar geen enkel object</translation>
+    </message>
+    <message>
+        <source>an object&apos;s offset lies outside the file</source>
+        <translation>de positie van een object ligt buiten het bestand</translation>
+    </message>
+    <message>
+        <source>an object has a damaged length</source>
+        <translation>een object heeft een beschadigde lengte</translation>
+    </message>
+    <message>
+        <source>a string is longer than the file</source>
+        <translation>een tekenreeks is langer dan het bestand</translation>
+    </message>
+    <message>
+        <source>a dictionary key is not a string</source>
+        <translation>een sleutel van een dictionary is geen tekenreeks</translation>
+    </message>
+    <message>
+        <source>it holds an object of an unknown kind</source>
+        <translation>het bevat een object van een onbekende soort</translation>
+    </message>
+    <message>
+        <source>its objects refer to each other far more often than a real file does</source>
+        <translation>de objecten verwijzen veel vaker naar elkaar dan in een echt bestand</translation>
+    </message>
+    <message>
+        <source>it is cut off or damaged</source>
+        <translation>het is afgekapt of beschadigd</translation>
+    </message>
+    <message>
+        <source>a container is longer than the file</source>
+        <translation>een container is langer dan het bestand</translation>
+    </message>
+    <message>
+        <source>The file is a damaged binary property list: %1.</source>
+        <translation>Het bestand is een beschadigde binaire property list: %1.</translation>
+    </message>
+    <message>
+        <source>its encoding &quot;%1&quot; is not one this program reads</source>
+        <translation>de codering &quot;%1&quot; kan dit programma niet lezen</translation>
+    </message>
+    <message>
+        <source>a tag has no name</source>
+        <translation>een tag heeft geen naam</translation>
+    </message>
+    <message>
+        <source>its document type declares entities</source>
+        <translation>het documenttype declareert entiteiten</translation>
+    </message>
+    <message>
+        <source>the file ends inside its document type</source>
+        <translation>het bestand eindigt binnen zijn documenttype</translation>
+    </message>
+    <message>
+        <source>an &amp; does not start an entity</source>
+        <translation>een &amp; begint geen entiteit</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; is geen teken</translation>
+    </message>
+    <message>
+        <source>it refers to an unknown entity &amp;%1;</source>
+        <translation>het verwijst naar een onbekende entiteit &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text stands outside of any value</source>
+        <translation>er staat tekst buiten elke waarde</translation>
+    </message>
+    <message>
+        <source>the file ends inside a tag</source>
+        <translation>het bestand eindigt binnen een tag</translation>
+    </message>
+    <message>
+        <source>an attribute has no value</source>
+        <translation>een attribuut heeft geen waarde</translation>
+    </message>
+    <message>
+        <source>an attribute value is not quoted</source>
+        <translation>een attribuutwaarde staat niet tussen aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; stands inside &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; staat binnen &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>a &lt;plist&gt; element stands inside another value</source>
+        <translation>een &lt;plist&gt;-element staat binnen een andere waarde</translation>
+    </message>
+    <message>
+        <source>there is more than one value at the top</source>
+        <translation>er staat meer dan één waarde bovenaan</translation>
+    </message>
+    <message>
+        <source>a &lt;key&gt; stands outside a dictionary</source>
+        <translation>een &lt;key&gt; staat buiten een dictionary</translation>
+    </message>
+    <message>
+        <source>a value in a dictionary has no &lt;key&gt;</source>
+        <translation>een waarde in een dictionary heeft geen &lt;key&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no property-list element</source>
+        <translation>&lt;%1&gt; is geen element van een property list</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; is geen heel getal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>&lt;%1/&gt; holds text</source>
+        <translation>&lt;%1/&gt; bevat tekst</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>&quot;%1&quot; is geen datum</translation>
+    </message>
+    <message>
+        <source>a closing tag is not closed</source>
+        <translation>een sluittag is niet afgesloten</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes nothing</source>
+        <translation>&lt;/%1&gt; sluit niets af</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; sluit &lt;%2&gt; af</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; has no value</source>
+        <translation>de sleutel &quot;%1&quot; heeft geen waarde</translation>
+    </message>
+    <message>
+        <source>the file ends inside a processing instruction</source>
+        <translation>het bestand eindigt binnen een verwerkingsinstructie</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>het bestand eindigt binnen een commentaar</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>het bestand eindigt binnen een CDATA-sectie</translation>
+    </message>
+    <message>
+        <source>the document type stands after the first element</source>
+        <translation>het documenttype staat na het eerste element</translation>
+    </message>
+    <message>
+        <source>the piece does not end between two entries</source>
+        <translation>het stuk eindigt niet tussen twee vermeldingen</translation>
+    </message>
+    <message>
+        <source>the file ends inside a value</source>
+        <translation>het bestand eindigt binnen een waarde</translation>
+    </message>
+    <message>
+        <source>it holds no value</source>
+        <translation>het bevat geen waarde</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>regel %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>The file is not a valid property list: %1.</source>
+        <translation>Het bestand is geen geldige property list: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid property list: %1 (%2).</source>
+        <translation>Het bestand is geen geldige property list: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>One text held control characters or other characters that a property list cannot keep (the first: &quot;%1&quot;); each of them is read as the replacement character �.</source>
+        <translation>Eén tekst bevatte stuurtekens of andere tekens die een property list niet kan bewaren (de eerste: &quot;%1&quot;); elk ervan wordt gelezen als het vervangingsteken �.</translation>
+    </message>
+    <message>
+        <source>%1 texts held control characters or other characters that a property list cannot keep (the first: &quot;%2&quot;); each of them is read as the replacement character �.</source>
+        <translation>%1 teksten bevatten stuurtekens of andere tekens die een property list niet kan bewaren (de eerste: &quot;%2&quot;); elk ervan wordt gelezen als het vervangingsteken �.</translation>
+    </message>
+    <message>
+        <source>One whole number lies beyond the range of 64 bits (the first: %1); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
+        <translation>Eén heel getal ligt buiten het bereik van 64 bits (het eerste: %1); elk wordt gelezen als het dichtstbijzijnde uiteinde van dat bereik, 9223372036854775807 of -9223372036854775808.</translation>
+    </message>
+    <message>
+        <source>%1 whole numbers lie beyond the range of 64 bits (the first: %2); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
+        <translation>%1 hele getallen liggen buiten het bereik van 64 bits (het eerste: %2); elk wordt gelezen als het dichtstbijzijnde uiteinde van dat bereik, 9223372036854775807 of -9223372036854775808.</translation>
+    </message>
+    <message>
+        <source>The file nests its values more than %1 levels deep, far more than any settings or presets file does.</source>
+        <translation>Het bestand nest zijn waarden meer dan %1 niveaus diep, veel dieper dan een instellingen- of sjablonenbestand ooit doet.</translation>
+    </message>
+    <message>
+        <source>The file is %1 MiB, more than the %2 MiB a settings or presets file may have.</source>
+        <translation>Het bestand is %1 MiB, meer dan de %2 MiB die een instellingen- of sjablonenbestand mag hebben.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, a device or a named pipe, not a regular file, so it was not read.</source>
+        <translation>Het bestand is een map, een apparaat of een named pipe, geen gewoon bestand, dus het is niet gelezen.</translation>
+    </message>
+    <message>
+        <source>There is no file at this path.</source>
+        <translation>Op dit pad staat geen bestand.</translation>
+    </message>
+    <message>
+        <source>The file could not be examined: %1.</source>
+        <translation>Het bestand kon niet worden onderzocht: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1.</source>
+        <translation>Het bestand kon niet worden geopend: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>Het bestand kon niet worden gelezen: %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The file holds a property list of the type %1 where a dictionary was expected.</source>
+        <translation>Het bestand bevat een property list van het type %1 waar een dictionary werd verwacht.</translation>
+    </message>
+</context>
+<context>
     <name>RemoteCommands</name>
     <message>
         <source>No tournament is running. Begin it on the clock&apos;s computer.</source>
@@ -3651,6 +3997,236 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>is neither 1 (on) nor 0 (off)</source>
+        <translation>is 1 (aan) noch 0 (uit)</translation>
+    </message>
+    <message>
+        <source>is not a text</source>
+        <translation>is geen tekst</translation>
+    </message>
+    <message>
+        <source>is not the path of a sound file</source>
+        <translation>is niet het pad van een geluidsbestand</translation>
+    </message>
+    <message>
+        <source>is a file that does not exist</source>
+        <translation>is een bestand dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>is not a whole number of minutes, 1 or more</source>
+        <translation>is geen heel aantal minuten, 1 of meer</translation>
+    </message>
+    <message>
+        <source>is not a volume from 0 to 100</source>
+        <translation>is geen volume van 0 tot 100</translation>
+    </message>
+    <message>
+        <source>is not a port from 1 to 65535</source>
+        <translation>is geen poort van 1 tot 65535</translation>
+    </message>
+    <message>
+        <source>is not a speaking rate from -10 to 10</source>
+        <translation>is geen spreeksnelheid van -10 tot 10</translation>
+    </message>
+    <message>
+        <source>is not one of 0 (off), 1, 2 or 5 minutes</source>
+        <translation>is niet een van 0 (uit), 1, 2 of 5 minuten</translation>
+    </message>
+    <message>
+        <source>is not a whole unit from 1 to 1000000</source>
+        <translation>is geen hele eenheid van 1 tot 1000000</translation>
+    </message>
+    <message>
+        <source>is not a dictionary of money settings</source>
+        <translation>is geen dictionary van geldinstellingen</translation>
+    </message>
+    <message>
+        <source>is not a language Varnello is translated into</source>
+        <translation>is geen taal waarin Varnello is vertaald</translation>
+    </message>
+    <message>
+        <source>is not a list of paired phones</source>
+        <translation>is geen lijst van gekoppelde telefoons</translation>
+    </message>
+    <message>
+        <source>holds phones that cannot be used (they are left out and must be paired again)</source>
+        <translation>bevat telefoons die niet kunnen worden gebruikt (ze worden weggelaten en moeten opnieuw worden gekoppeld)</translation>
+    </message>
+    <message>
+        <source>break length</source>
+        <translation>pauzeduur</translation>
+    </message>
+    <message>
+        <source>play sounds</source>
+        <translation>geluiden afspelen</translation>
+    </message>
+    <message>
+        <source>volume of the new-level sound</source>
+        <translation>volume van het geluid voor een nieuw niveau</translation>
+    </message>
+    <message>
+        <source>volume of the break sound</source>
+        <translation>volume van het pauzegeluid</translation>
+    </message>
+    <message>
+        <source>sound for a new level</source>
+        <translation>geluid voor een nieuw niveau</translation>
+    </message>
+    <message>
+        <source>sound for a break</source>
+        <translation>geluid voor een pauze</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versie</translation>
+    </message>
+    <message>
+        <source>room view</source>
+        <translation>zaalweergave</translation>
+    </message>
+    <message>
+        <source>room view port</source>
+        <translation>poort van de zaalweergave</translation>
+    </message>
+    <message>
+        <source>show player names in the room view</source>
+        <translation>spelersnamen tonen in de zaalweergave</translation>
+    </message>
+    <message>
+        <source>show the expected end on the room&apos;s displays</source>
+        <translation>het verwachte einde tonen op de schermen van de zaal</translation>
+    </message>
+    <message>
+        <source>speak announcements</source>
+        <translation>aankondigingen uitspreken</translation>
+    </message>
+    <message>
+        <source>speech engine</source>
+        <translation>spraakengine</translation>
+    </message>
+    <message>
+        <source>voice</source>
+        <translation>stem</translation>
+    </message>
+    <message>
+        <source>speaking rate</source>
+        <translation>spreeksnelheid</translation>
+    </message>
+    <message>
+        <source>speech volume</source>
+        <translation>volume van de spraak</translation>
+    </message>
+    <message>
+        <source>warning before the end of a level</source>
+        <translation>waarschuwing voor het einde van een niveau</translation>
+    </message>
+    <message>
+        <source>currency</source>
+        <translation>valuta</translation>
+    </message>
+    <message>
+        <source>payout rounding</source>
+        <translation>afronding van de uitbetalingen</translation>
+    </message>
+    <message>
+        <source>buy-in and prizes of the last tournament</source>
+        <translation>buy-in en prijzen van het laatste toernooi</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>taal</translation>
+    </message>
+    <message>
+        <source>remote control from paired phones</source>
+        <translation>bediening vanaf gekoppelde telefoons</translation>
+    </message>
+    <message>
+        <source>paired phones</source>
+        <translation>gekoppelde telefoons</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>no paired phones</source>
+        <translation>geen gekoppelde telefoons</translation>
+    </message>
+    <message>
+        <source>the one phone that can be used</source>
+        <translation>de ene telefoon die kan worden gebruikt</translation>
+    </message>
+    <message>
+        <source>the %1 phones that can be used</source>
+        <translation>de %1 telefoons die kunnen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>the system&apos;s currency</source>
+        <translation>de valuta van het systeem</translation>
+    </message>
+    <message>
+        <source>no buy-in</source>
+        <translation>geen buy-in</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>de taal van het systeem</translation>
+    </message>
+    <message>
+        <source>the default voice</source>
+        <translation>de standaardstem</translation>
+    </message>
+    <message>
+        <source>the first engine installed</source>
+        <translation>de eerste geïnstalleerde engine</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuut</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuten</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>een lijst</translation>
+    </message>
+    <message>
+        <source>a dictionary</source>
+        <translation>een dictionary</translation>
+    </message>
+    <message>
+        <source>a value of the type %1</source>
+        <translation>een waarde van het type %1</translation>
+    </message>
+    <message>
+        <source>The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.</source>
+        <translation>De instelling &quot;%1&quot; (%2) in het instellingenbestand is %3; deze waarde %4. In plaats daarvan wordt %5 gebruikt.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>the unreadable file could not be kept beside it first: %1</source>
+        <translation>het onleesbare bestand kon niet eerst ernaast worden bewaard: %1</translation>
+    </message>
+</context>
+<context>
     <name>SetupController</name>
     <message>
         <source>Type the number of players as a whole number from 1 to %1.</source>
@@ -4146,6 +4722,18 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <source>All files (*)</source>
         <translation>Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>no audio output was found: no sound server (PulseAudio or PipeWire) answers and no sound card is there</source>
+        <translation>er is geen audio-uitvoer gevonden: geen geluidsserver (PulseAudio of PipeWire) antwoordt en er is geen geluidskaart</translation>
+    </message>
+    <message>
+        <source>it is not a sound the player can read</source>
+        <translation>het is geen geluid dat de speler kan lezen</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPreferences</name>
@@ -4369,6 +4957,33 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>Set</source>
         <translation>Instellen</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePlan</name>
+    <message>
+        <source>Give the players (2 or more), the starting stack, the length the room has and the level length, each above 0.</source>
+        <translation>Geef de spelers (2 of meer), de startstack, de duur die de zaal heeft en de niveauduur op, elk boven 0.</translation>
+    </message>
+    <message>
+        <source>%1 is too short for %2 players with %3 chips each and %4-minute levels: the quickest smooth structure (the big blind growing at most %5× a level) lasts about %6. It is shown below.</source>
+        <translation>%1 is te kort voor %2 spelers met elk %3 fiches en niveaus van %4 minuten: de snelste gelijkmatige structuur (de big blind groeit hoogstens %5× per niveau) duurt ongeveer %6. Die staat hieronder.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2 players with %3 chips each need with %4-minute levels: the slowest smooth structure (the big blind growing at least %5× a level) lasts about %6. It is shown below.</source>
+        <translation>%1 is meer dan %2 spelers met elk %3 fiches nodig hebben bij niveaus van %4 minuten: de traagste gelijkmatige structuur (de big blind groeit minstens %5× per niveau) duurt ongeveer %6. Die staat hieronder.</translation>
+    </message>
+    <message>
+        <source> For about %1, use %2-minute levels.</source>
+        <translation> Neem voor ongeveer %1 niveaus van %2 minuten.</translation>
+    </message>
+    <message>
+        <source> For a shorter tournament, plan fewer players or shorter levels.</source>
+        <translation> Plan voor een korter toernooi minder spelers of kortere niveaus.</translation>
+    </message>
+    <message>
+        <source> For a longer tournament, plan longer levels or more players.</source>
+        <translation> Plan voor een langer toernooi langere niveaus of meer spelers.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,75 @@
     </message>
 </context>
 <context>
+    <name>ChipAmounts</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipSchedule</name>
+    <message>
+        <source>small blind %1</source>
+        <translation>small blind %1</translation>
+    </message>
+    <message>
+        <source>big blind %1</source>
+        <translation>big blind %1</translation>
+    </message>
+    <message>
+        <source>ante %1</source>
+        <translation>ante %1</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, raced off after level %3</source>
+        <translation>%1 precisa de %2, trocadas após o nível %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made from %2</source>
+        <translation>%1 não pode ser formado com %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipSetCheck</name>
+    <message>
+        <source>The chip in row %1 has no value: give it one above 0, or remove it.</source>
+        <translation>A ficha da linha %1 não tem valor: dê a ela um valor acima de 0 ou remova-a.</translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 have the same colour (%3): give each chip a colour of its own, so the room can tell them apart.</source>
+        <translation>As %1 e as %2 têm a mesma cor (%3): dê a cada ficha uma cor própria, para que a sala possa distingui-las.</translation>
+    </message>
+    <message>
+        <source>The chips of a starting stack add up to %1, not %2: change how many of each a player gets, or the starting stack.</source>
+        <translation>As fichas de um stack inicial somam %1, não %2: mude quantas de cada um jogador recebe, ou o stack inicial.</translation>
+    </message>
+    <message>
+        <source> (each with a rebuy and the add-on)</source>
+        <translation> (cada um com um rebuy e o add-on)</translation>
+    </message>
+    <message>
+        <source> (each with a rebuy)</source>
+        <translation> (cada um com um rebuy)</translation>
+    </message>
+    <message>
+        <source> (each with the add-on)</source>
+        <translation> (cada um com o add-on)</translation>
+    </message>
+    <message>
+        <source>The case holds enough chips for %1 players%2.</source>
+        <translation>A maleta tem fichas suficientes para %1 jogadores%2.</translation>
+    </message>
+    <message>
+        <source>%1 more %2</source>
+        <translation>mais %1 %2</translation>
+    </message>
+    <message>
+        <source>Enough chips for %1 players%2; %3 players need %4.</source>
+        <translation>Fichas suficientes para %1 jogadores%2; %3 jogadores precisam de %4.</translation>
+    </message>
+</context>
+<context>
     <name>ChipsGroup</name>
     <message>
         <source>Chips</source>
@@ -519,6 +588,13 @@ Esc ou Ctrl+F</translation>
     <message>
         <source>“%1” holds no names.</source>
         <translation>“%1” não contém nomes.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>it is a folder, a device or a named pipe, not a regular file</source>
+        <translation>é uma pasta, um dispositivo ou um pipe nomeado, não um arquivo comum</translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2567,276 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     </message>
 </context>
 <context>
+    <name>PresetsFile</name>
+    <message>
+        <source>Invalid presets file, the object in %1 was not a valid dictionary</source>
+        <translation>Arquivo de predefinições inválido: o objeto em %1 não era um dicionário válido</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, insufficient information for %1</source>
+        <translation>Arquivo de predefinições inválido: informações insuficientes para %1</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, the object in %1 was not a valid array</source>
+        <translation>Arquivo de predefinições inválido: o objeto em %1 não era uma lista válida</translation>
+    </message>
+    <message>
+        <source>Invalid presets file, length of level data in %1 does not match</source>
+        <translation>Arquivo de predefinições inválido: o comprimento dos dados de níveis em %1 não confere</translation>
+    </message>
+    <message>
+        <source>Blind presets &quot;%1&quot; is at least one data array</source>
+        <translation>Falta pelo menos uma lista de dados na predefinição &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Element %1 in the %2 array &quot;%3&quot; is of type %4 rather than NSNumber</source>
+        <translation>O elemento %1 da lista &quot;%3&quot; de %2 é do tipo %4 em vez de NSNumber</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyList</name>
+    <message>
+        <source>it is cut off</source>
+        <translation>ele está cortado</translation>
+    </message>
+    <message>
+        <source>an object reaches beyond its part of the file</source>
+        <translation>um objeto vai além da sua parte do arquivo</translation>
+    </message>
+    <message>
+        <source>a reference points to no object</source>
+        <translation>uma referência não aponta para nenhum objeto</translation>
+    </message>
+    <message>
+        <source>an object&apos;s offset lies outside the file</source>
+        <translation>a posição de um objeto fica fora do arquivo</translation>
+    </message>
+    <message>
+        <source>an object has a damaged length</source>
+        <translation>um objeto tem um comprimento danificado</translation>
+    </message>
+    <message>
+        <source>a string is longer than the file</source>
+        <translation>uma cadeia de texto é mais longa que o arquivo</translation>
+    </message>
+    <message>
+        <source>a dictionary key is not a string</source>
+        <translation>uma chave de dicionário não é uma cadeia de texto</translation>
+    </message>
+    <message>
+        <source>it holds an object of an unknown kind</source>
+        <translation>ele contém um objeto de um tipo desconhecido</translation>
+    </message>
+    <message>
+        <source>its objects refer to each other far more often than a real file does</source>
+        <translation>seus objetos se referem uns aos outros com muito mais frequência do que num arquivo real</translation>
+    </message>
+    <message>
+        <source>it is cut off or damaged</source>
+        <translation>ele está cortado ou danificado</translation>
+    </message>
+    <message>
+        <source>a container is longer than the file</source>
+        <translation>um contêiner é mais longo que o arquivo</translation>
+    </message>
+    <message>
+        <source>The file is a damaged binary property list: %1.</source>
+        <translation>O arquivo é uma lista de propriedades binária danificada: %1.</translation>
+    </message>
+    <message>
+        <source>its encoding &quot;%1&quot; is not one this program reads</source>
+        <translation>a codificação &quot;%1&quot; dele não é uma que este programa lê</translation>
+    </message>
+    <message>
+        <source>a tag has no name</source>
+        <translation>uma tag não tem nome</translation>
+    </message>
+    <message>
+        <source>its document type declares entities</source>
+        <translation>o tipo de documento dele declara entidades</translation>
+    </message>
+    <message>
+        <source>the file ends inside its document type</source>
+        <translation>o arquivo termina dentro do tipo de documento</translation>
+    </message>
+    <message>
+        <source>an &amp; does not start an entity</source>
+        <translation>um &amp; não inicia uma entidade</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; não é um caractere</translation>
+    </message>
+    <message>
+        <source>it refers to an unknown entity &amp;%1;</source>
+        <translation>ele se refere a uma entidade desconhecida &amp;%1;</translation>
+    </message>
+    <message>
+        <source>text stands outside of any value</source>
+        <translation>há texto fora de qualquer valor</translation>
+    </message>
+    <message>
+        <source>the file ends inside a tag</source>
+        <translation>o arquivo termina dentro de uma tag</translation>
+    </message>
+    <message>
+        <source>an attribute has no value</source>
+        <translation>um atributo não tem valor</translation>
+    </message>
+    <message>
+        <source>an attribute value is not quoted</source>
+        <translation>um valor de atributo não está entre aspas</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; stands inside &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; está dentro de &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>a &lt;plist&gt; element stands inside another value</source>
+        <translation>um elemento &lt;plist&gt; está dentro de outro valor</translation>
+    </message>
+    <message>
+        <source>there is more than one value at the top</source>
+        <translation>há mais de um valor no topo</translation>
+    </message>
+    <message>
+        <source>a &lt;key&gt; stands outside a dictionary</source>
+        <translation>uma &lt;key&gt; está fora de um dicionário</translation>
+    </message>
+    <message>
+        <source>a value in a dictionary has no &lt;key&gt;</source>
+        <translation>um valor de um dicionário não tem &lt;key&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no property-list element</source>
+        <translation>&lt;%1&gt; não é um elemento de lista de propriedades</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>&lt;%1/&gt; holds text</source>
+        <translation>&lt;%1/&gt; contém texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>&quot;%1&quot; não é uma data</translation>
+    </message>
+    <message>
+        <source>a closing tag is not closed</source>
+        <translation>uma tag de fechamento não está fechada</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes nothing</source>
+        <translation>&lt;/%1&gt; não fecha nada</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; fecha &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; has no value</source>
+        <translation>a chave &quot;%1&quot; não tem valor</translation>
+    </message>
+    <message>
+        <source>the file ends inside a processing instruction</source>
+        <translation>o arquivo termina dentro de uma instrução de processamento</translation>
+    </message>
+    <message>
+        <source>the file ends inside a comment</source>
+        <translation>o arquivo termina dentro de um comentário</translation>
+    </message>
+    <message>
+        <source>the file ends inside a CDATA section</source>
+        <translation>o arquivo termina dentro de uma seção CDATA</translation>
+    </message>
+    <message>
+        <source>the document type stands after the first element</source>
+        <translation>o tipo de documento está depois do primeiro elemento</translation>
+    </message>
+    <message>
+        <source>the piece does not end between two entries</source>
+        <translation>o trecho não termina entre duas entradas</translation>
+    </message>
+    <message>
+        <source>the file ends inside a value</source>
+        <translation>o arquivo termina dentro de um valor</translation>
+    </message>
+    <message>
+        <source>it holds no value</source>
+        <translation>ele não contém nenhum valor</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>The file is not a valid property list: %1.</source>
+        <translation>O arquivo não é uma lista de propriedades válida: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid property list: %1 (%2).</source>
+        <translation>O arquivo não é uma lista de propriedades válida: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>One text held control characters or other characters that a property list cannot keep (the first: &quot;%1&quot;); each of them is read as the replacement character �.</source>
+        <translation>Um texto continha caracteres de controle ou outros caracteres que uma lista de propriedades não consegue guardar (o primeiro: &quot;%1&quot;); cada um deles é lido como o caractere de substituição �.</translation>
+    </message>
+    <message>
+        <source>%1 texts held control characters or other characters that a property list cannot keep (the first: &quot;%2&quot;); each of them is read as the replacement character �.</source>
+        <translation>%1 textos continham caracteres de controle ou outros caracteres que uma lista de propriedades não consegue guardar (o primeiro: &quot;%2&quot;); cada um deles é lido como o caractere de substituição �.</translation>
+    </message>
+    <message>
+        <source>One whole number lies beyond the range of 64 bits (the first: %1); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
+        <translation>Um número inteiro fica fora do intervalo de 64 bits (o primeiro: %1); cada um é lido como a ponta mais próxima desse intervalo, 9223372036854775807 ou -9223372036854775808.</translation>
+    </message>
+    <message>
+        <source>%1 whole numbers lie beyond the range of 64 bits (the first: %2); each is read as the nearest end of that range, 9223372036854775807 or -9223372036854775808.</source>
+        <translation>%1 números inteiros ficam fora do intervalo de 64 bits (o primeiro: %2); cada um é lido como a ponta mais próxima desse intervalo, 9223372036854775807 ou -9223372036854775808.</translation>
+    </message>
+    <message>
+        <source>The file nests its values more than %1 levels deep, far more than any settings or presets file does.</source>
+        <translation>O arquivo aninha seus valores em mais de %1 níveis de profundidade, muito mais que qualquer arquivo de configurações ou de predefinições.</translation>
+    </message>
+    <message>
+        <source>The file is %1 MiB, more than the %2 MiB a settings or presets file may have.</source>
+        <translation>O arquivo tem %1 MiB, mais que os %2 MiB que um arquivo de configurações ou de predefinições pode ter.</translation>
+    </message>
+    <message>
+        <source>The file is a folder, a device or a named pipe, not a regular file, so it was not read.</source>
+        <translation>O arquivo é uma pasta, um dispositivo ou um pipe nomeado, não um arquivo comum, então não foi lido.</translation>
+    </message>
+    <message>
+        <source>There is no file at this path.</source>
+        <translation>Não há nenhum arquivo neste caminho.</translation>
+    </message>
+    <message>
+        <source>The file could not be examined: %1.</source>
+        <translation>Não foi possível examinar o arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1.</source>
+        <translation>Não foi possível abrir o arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>Não foi possível ler o arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>The file holds a property list of the type %1 where a dictionary was expected.</source>
+        <translation>O arquivo contém uma lista de propriedades do tipo %1 onde se esperava um dicionário.</translation>
+    </message>
+</context>
+<context>
     <name>RemoteCommands</name>
     <message>
         <source>No tournament is running. Begin it on the clock&apos;s computer.</source>
@@ -3651,6 +3997,236 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>is neither 1 (on) nor 0 (off)</source>
+        <translation>não é nem 1 (ligado) nem 0 (desligado)</translation>
+    </message>
+    <message>
+        <source>is not a text</source>
+        <translation>não é um texto</translation>
+    </message>
+    <message>
+        <source>is not the path of a sound file</source>
+        <translation>não é o caminho de um arquivo de som</translation>
+    </message>
+    <message>
+        <source>is a file that does not exist</source>
+        <translation>é um arquivo que não existe</translation>
+    </message>
+    <message>
+        <source>is not a whole number of minutes, 1 or more</source>
+        <translation>não é um número inteiro de minutos, 1 ou mais</translation>
+    </message>
+    <message>
+        <source>is not a volume from 0 to 100</source>
+        <translation>não é um volume de 0 a 100</translation>
+    </message>
+    <message>
+        <source>is not a port from 1 to 65535</source>
+        <translation>não é uma porta de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>is not a speaking rate from -10 to 10</source>
+        <translation>não é uma velocidade de fala de -10 a 10</translation>
+    </message>
+    <message>
+        <source>is not one of 0 (off), 1, 2 or 5 minutes</source>
+        <translation>não é nenhum de 0 (desligado), 1, 2 ou 5 minutos</translation>
+    </message>
+    <message>
+        <source>is not a whole unit from 1 to 1000000</source>
+        <translation>não é uma unidade inteira de 1 a 1000000</translation>
+    </message>
+    <message>
+        <source>is not a dictionary of money settings</source>
+        <translation>não é um dicionário de configurações de dinheiro</translation>
+    </message>
+    <message>
+        <source>is not a language Varnello is translated into</source>
+        <translation>não é um idioma para o qual o Varnello está traduzido</translation>
+    </message>
+    <message>
+        <source>is not a list of paired phones</source>
+        <translation>não é uma lista de celulares pareados</translation>
+    </message>
+    <message>
+        <source>holds phones that cannot be used (they are left out and must be paired again)</source>
+        <translation>contém celulares que não podem ser usados (eles são deixados de fora e precisam ser pareados de novo)</translation>
+    </message>
+    <message>
+        <source>break length</source>
+        <translation>duração do intervalo</translation>
+    </message>
+    <message>
+        <source>play sounds</source>
+        <translation>tocar sons</translation>
+    </message>
+    <message>
+        <source>volume of the new-level sound</source>
+        <translation>volume do som de novo nível</translation>
+    </message>
+    <message>
+        <source>volume of the break sound</source>
+        <translation>volume do som de intervalo</translation>
+    </message>
+    <message>
+        <source>sound for a new level</source>
+        <translation>som de um novo nível</translation>
+    </message>
+    <message>
+        <source>sound for a break</source>
+        <translation>som de um intervalo</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versão</translation>
+    </message>
+    <message>
+        <source>room view</source>
+        <translation>visão da sala</translation>
+    </message>
+    <message>
+        <source>room view port</source>
+        <translation>porta da visão da sala</translation>
+    </message>
+    <message>
+        <source>show player names in the room view</source>
+        <translation>mostrar os nomes dos jogadores na visão da sala</translation>
+    </message>
+    <message>
+        <source>show the expected end on the room&apos;s displays</source>
+        <translation>mostrar o término previsto nas telas da sala</translation>
+    </message>
+    <message>
+        <source>speak announcements</source>
+        <translation>falar os anúncios</translation>
+    </message>
+    <message>
+        <source>speech engine</source>
+        <translation>sintetizador de voz</translation>
+    </message>
+    <message>
+        <source>voice</source>
+        <translation>voz</translation>
+    </message>
+    <message>
+        <source>speaking rate</source>
+        <translation>velocidade de fala</translation>
+    </message>
+    <message>
+        <source>speech volume</source>
+        <translation>volume da voz</translation>
+    </message>
+    <message>
+        <source>warning before the end of a level</source>
+        <translation>aviso antes do fim de um nível</translation>
+    </message>
+    <message>
+        <source>currency</source>
+        <translation>moeda</translation>
+    </message>
+    <message>
+        <source>payout rounding</source>
+        <translation>arredondamento dos prêmios</translation>
+    </message>
+    <message>
+        <source>buy-in and prizes of the last tournament</source>
+        <translation>buy-in e prêmios do último torneio</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>remote control from paired phones</source>
+        <translation>controle pelos celulares pareados</translation>
+    </message>
+    <message>
+        <source>paired phones</source>
+        <translation>celulares pareados</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ligado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desligado</translation>
+    </message>
+    <message>
+        <source>no paired phones</source>
+        <translation>nenhum celular pareado</translation>
+    </message>
+    <message>
+        <source>the one phone that can be used</source>
+        <translation>o único celular que pode ser usado</translation>
+    </message>
+    <message>
+        <source>the %1 phones that can be used</source>
+        <translation>os %1 celulares que podem ser usados</translation>
+    </message>
+    <message>
+        <source>the system&apos;s currency</source>
+        <translation>a moeda do sistema</translation>
+    </message>
+    <message>
+        <source>no buy-in</source>
+        <translation>nenhum buy-in</translation>
+    </message>
+    <message>
+        <source>the system&apos;s language</source>
+        <translation>o idioma do sistema</translation>
+    </message>
+    <message>
+        <source>the default voice</source>
+        <translation>a voz padrão</translation>
+    </message>
+    <message>
+        <source>the first engine installed</source>
+        <translation>o primeiro sintetizador instalado</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>uma lista</translation>
+    </message>
+    <message>
+        <source>a dictionary</source>
+        <translation>um dicionário</translation>
+    </message>
+    <message>
+        <source>a value of the type %1</source>
+        <translation>um valor do tipo %1</translation>
+    </message>
+    <message>
+        <source>The %1 setting (%2) in the settings file is %3, which %4; %5 is used instead.</source>
+        <translation>A configuração &quot;%1&quot; (%2) no arquivo de configurações é %3, que %4; %5 é usado no lugar.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>the unreadable file could not be kept beside it first: %1</source>
+        <translation>não foi possível guardar antes o arquivo ilegível ao lado dele: %1</translation>
+    </message>
+</context>
+<context>
     <name>SetupController</name>
     <message>
         <source>Type the number of players as a whole number from 1 to %1.</source>
@@ -4146,6 +4722,18 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>no audio output was found: no sound server (PulseAudio or PipeWire) answers and no sound card is there</source>
+        <translation>nenhuma saída de áudio foi encontrada: nenhum servidor de som (PulseAudio ou PipeWire) responde e não há placa de som</translation>
+    </message>
+    <message>
+        <source>it is not a sound the player can read</source>
+        <translation>não é um som que o reprodutor consiga ler</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPreferences</name>
@@ -4369,6 +4957,33 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>Set</source>
         <translation>Definir</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePlan</name>
+    <message>
+        <source>Give the players (2 or more), the starting stack, the length the room has and the level length, each above 0.</source>
+        <translation>Informe os jogadores (2 ou mais), o stack inicial, a duração que a sala tem e a duração do nível, cada um acima de 0.</translation>
+    </message>
+    <message>
+        <source>%1 is too short for %2 players with %3 chips each and %4-minute levels: the quickest smooth structure (the big blind growing at most %5× a level) lasts about %6. It is shown below.</source>
+        <translation>%1 é pouco para %2 jogadores com %3 fichas cada um e níveis de %4 minutos: a estrutura regular mais rápida (o big blind crescendo no máximo %5× por nível) dura cerca de %6. Ela aparece abaixo.</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2 players with %3 chips each need with %4-minute levels: the slowest smooth structure (the big blind growing at least %5× a level) lasts about %6. It is shown below.</source>
+        <translation>%1 é mais do que %2 jogadores com %3 fichas cada um precisam com níveis de %4 minutos: a estrutura regular mais lenta (o big blind crescendo pelo menos %5× por nível) dura cerca de %6. Ela aparece abaixo.</translation>
+    </message>
+    <message>
+        <source> For about %1, use %2-minute levels.</source>
+        <translation> Para cerca de %1, use níveis de %2 minutos.</translation>
+    </message>
+    <message>
+        <source> For a shorter tournament, plan fewer players or shorter levels.</source>
+        <translation> Para um torneio mais curto, planeje menos jogadores ou níveis mais curtos.</translation>
+    </message>
+    <message>
+        <source> For a longer tournament, plan longer levels or more players.</source>
+        <translation> Para um torneio mais longo, planeje níveis mais longos ou mais jogadores.</translation>
     </message>
 </context>
 <context>

@@ -339,9 +339,9 @@ void TestMoneyEngine::savedTournamentKeepsTheMoney()
         money.insert(QStringLiteral("Rebuys"), QStringLiteral("four"));
         dict.insert(QStringLiteral("Money"), money);
     }
-    QString reason;
+    platform::Reason reason;
     const std::optional<SavedTournament> saved = SavedTournament::fromDictionary(dict, &reason);
-    QVERIFY2(saved, qPrintable(reason));
+    QVERIFY2(saved, qPrintable(reason.english()));
 
     TournamentClock resumed(m_time);
     resumed.beginTournament(saved->structure, saved->resumeStart(m_time.wallNowUtc(), false));

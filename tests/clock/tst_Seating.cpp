@@ -758,8 +758,8 @@ void TestSeating::savedAndRestored()
 
     platform::SeededRandom otherRandom(12);
     Seating restored(otherRandom);
-    QString reason;
-    QVERIFY2(restored.restore(seating.toDictionary(), &reason), qPrintable(reason));
+    platform::Reason reason;
+    QVERIFY2(restored.restore(seating.toDictionary(), &reason), qPrintable(reason.english()));
     QCOMPARE(chartOf(restored), chartOf(seating));
     QCOMPARE(restored.instructions(), seating.instructions());
     QCOMPARE(restored.rules(), seating.rules());
@@ -829,9 +829,9 @@ void TestSeating::damagedSeatsRefused()
     platform::SeededRandom otherRandom(2);
     Seating restored(otherRandom);
     restored.addEntry(QStringLiteral("kept"));
-    QString why;
+    platform::Reason why;
     QVERIFY(!restored.restore(dict, &why));
-    QVERIFY2(why.contains(reason), qPrintable(why));
+    QVERIFY2(why.english().contains(reason), qPrintable(why.english()));
     QCOMPARE(restored.entries().size(), 1); // nothing changed
 }
 
@@ -868,9 +868,9 @@ void TestSeating::savedTournamentKeepsTheSeats()
     platform::PlistDict dict = saved.toDictionary();
     dict.insert(QStringLiteral("Seating"), platform::PlistDict());
     QTest::ignoreMessage(QtWarningMsg, "the saved seats are left out: its entries or tables are missing");
-    QString reason;
+    platform::Reason reason;
     const std::optional<SavedTournament> damaged = SavedTournament::fromDictionary(dict, &reason);
-    QVERIFY2(damaged, qPrintable(reason));
+    QVERIFY2(damaged, qPrintable(reason.english()));
     QVERIFY(!damaged->seating);
     QCOMPARE(damaged->playersRemaining, 8);
 }

@@ -490,9 +490,9 @@ void TestPreferences::fileValuesAreKeptUntilThePanelCloses()
     prefs->editPrefs();
     QCOMPARE(child<QGroupBox>(form, "settingsProblemBox")->isVisible(), !unusable.isEmpty());
     for (const SettingsProblem& problem : lastStore().problems()) {
-        QVERIFY2(child<QLabel>(form, "settingsProblemText")->text().contains(problem.sentence()),
-                 qPrintable(problem.sentence()));
-        QCOMPARE(log.lines().count(problem.sentence()), 1);
+        QVERIFY2(child<QLabel>(form, "settingsProblemText")->text().contains(problem.sentence().text()),
+                 qPrintable(problem.sentence().text()));
+        QCOMPARE(log.lines().count(problem.sentence().english()), 1);
     }
     const QList<QWidget*> marked = prefs->prefsPanel()->findChildren<QWidget*>();
     const qsizetype markedCount = std::count_if(marked.cbegin(), marked.cend(), [](const QWidget* widget) {

@@ -152,7 +152,8 @@ void TestSettings::typedValues()
     QStringList found;
     for (const SettingsProblem& problem : store.problems()) {
         found << problem.key;
-        QVERIFY2(problem.sentence().contains(problem.found), qPrintable(problem.sentence()));
+        QVERIFY2(problem.sentence().english().contains(problem.found.english()),
+                 qPrintable(problem.sentence().english()));
     }
     QCOMPARE(found, unusable);
     QCOMPARE(readAll(platform::settingsFilePath()), before); // reading never writes
@@ -197,7 +198,7 @@ void TestSettings::unreadableFileIsKeptBeforeTheFirstWrite()
 {
     QVERIFY(writeBytes(platform::settingsFilePath(), "not a property list"));
     m_store = std::make_unique<SettingsStore>(platform::settingsFilePath());
-    QVERIFY(m_store->load().contains(QStringLiteral("not a valid property list")));
+    QVERIFY(m_store->load().english().contains(QStringLiteral("not a valid property list")));
     QCOMPARE(describe(m_store->settings()), Fresh);
     QCOMPARE(readAll(platform::settingsFilePath()), QByteArray("not a property list"));
 
@@ -315,8 +316,9 @@ void TestSettings::roomViewNamesAreInTheFileOnlyWhenOn()
     QCOMPARE(store.settings().roomViewNames, shown);
     QCOMPARE(store.problems().size(), unusable ? 1 : 0);
     if (unusable)
-        QVERIFY2(store.problems().first().sentence().contains(QStringLiteral("show player names in the room view")),
-                 qPrintable(store.problems().first().sentence()));
+        QVERIFY2(store.problems().first().sentence().english().contains(
+                     QStringLiteral("show player names in the room view")),
+                 qPrintable(store.problems().first().sentence().english()));
 
     QVERIFY(store.replaceAll(store.settings()).ok);
     const auto written = platform::readPropertyList(platform::settingsFilePath());

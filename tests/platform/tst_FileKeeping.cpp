@@ -37,7 +37,7 @@ void TestFileKeeping::copyNeverOverwrites()
     const QString copy = dir.filePath(QStringLiteral("b"));
     QVERIFY(writeBytes(file, "mine"));
     QVERIFY(writeBytes(copy, "already here"));
-    QString error;
+    platform::Reason error;
     QVERIFY(!platform::keepCopy(file, copy, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(readAll(copy), QByteArray("already here"));

@@ -334,7 +334,8 @@ void TestPropertyList::datesAndDataAreRead()
                                                      "</plist>");
     QCOMPARE(bool(outcome), !read.isEmpty());
     if (!outcome) {
-        QVERIFY2(outcome.error.contains(QStringLiteral("is not a date")), qPrintable(outcome.error));
+        QVERIFY2(outcome.error.english().contains(QStringLiteral("is not a date")),
+                 qPrintable(outcome.error.english()));
         return;
     }
     const PlistValue& value = *outcome.value;
@@ -510,15 +511,15 @@ void TestPropertyList::hostileFiles()
     const platform::ReadOutcome<PlistValue> read = platform::readPropertyListFile(path());
     if (outcome.startsWith(QStringLiteral("refused: "))) {
         QVERIFY2(!read, qPrintable(read ? describe(*read.value) : QString()));
-        QVERIFY2(read.error.contains(outcome.mid(9)), qPrintable(read.error));
+        QVERIFY2(read.error.english().contains(outcome.mid(9)), qPrintable(read.error.english()));
         QVERIFY(!read.missing);
     } else {
-        QVERIFY2(read, qPrintable(read.error));
+        QVERIFY2(read, qPrintable(read.error.english()));
         QCOMPARE(describe(*read.value), outcome);
     }
     QCOMPARE(readAll(path()), bytes);
     // The same bytes from memory give the same outcome.
-    QCOMPARE(platform::parsePropertyList(bytes).error, read.error);
+    QCOMPARE(platform::parsePropertyList(bytes).error.english(), read.error.english());
 }
 
 void TestPropertyList::specialFilesAreNeverOpened_data()
@@ -552,12 +553,13 @@ void TestPropertyList::specialFilesAreNeverOpened()
         return;
     }
     QVERIFY(!read.missing);
-    QCOMPARE(read.error, QStringLiteral("The file is a folder, a device or a named pipe, not a regular file, so it "
-                                        "was not read."));
+    QCOMPARE(read.error.english(),
+             QStringLiteral("The file is a folder, a device or a named pipe, not a regular file, so it "
+                            "was not read."));
     // Nor is one replaced by a save.
     const platform::WriteResult written = platform::writePropertyList(file, PlistValue(sample()));
     QVERIFY(!written.ok);
-    QCOMPARE(written.error, QStringLiteral("it is a folder, a device or a named pipe, not a regular file"));
+    QCOMPARE(written.error.english(), QStringLiteral("it is a folder, a device or a named pipe, not a regular file"));
     const QFileInfo after(file);
     QVERIFY(after.exists());
     QVERIFY(!after.isFile());
@@ -574,7 +576,7 @@ void TestPropertyList::tooLargeFileIsRefusedBeforeReading()
     file.close();
     const platform::ReadOutcome<PlistValue> read = platform::readPropertyListFile(path());
     QVERIFY(!read);
-    QCOMPARE(read.error,
+    QCOMPARE(read.error.english(),
              QStringLiteral("The file is 64.0 MiB, more than the 64 MiB a settings or presets file may have."));
     QCOMPARE(QFileInfo(path()).size(), platform::MaxPropertyListBytes + 1);
 }
@@ -619,7 +621,7 @@ void TestPropertyList::fuzzerFindings()
     // What was read is written and read back the same, as the fuzzer checks.
     const QByteArray written = platform::toXmlPropertyList(*outcome.value);
     const platform::ReadOutcome<PlistValue> back = platform::parsePropertyList(written);
-    QVERIFY2(back, qPrintable(back.error));
+    QVERIFY2(back, qPrintable(back.error.english()));
     QCOMPARE(platform::toXmlPropertyList(*back.value), written);
 }
 
@@ -750,7 +752,7 @@ void TestPropertyList::writtenStringsStayReadable()
     dict.insert(QStringLiteral("emoji 🂡"), QStringLiteral("tab\tnew\nline"));
     QVERIFY(platform::writePropertyList(path(), PlistValue(dict)).ok);
     const platform::ReadOutcome<PlistDict> read = platform::readDictionaryFile(path());
-    QVERIFY2(read, qPrintable(read.error));
+    QVERIFY2(read, qPrintable(read.error.english()));
     QCOMPARE(read.value->keys(), (QStringList{QStringLiteral("nul\uFFFD key"), QStringLiteral("emoji 🂡")}));
     QCOMPARE(read.value->find(QStringLiteral("nul\uFFFD key"))->toString(),
              QStringLiteral("bell \uFFFD and lone \uFFFD surrogate"));
@@ -833,15 +835,16 @@ void TestPropertyList::readingSaysWhatItChanged()
     QVERIFY(writeBytes(path(), bytes));
     LogCapture log;
     const platform::ReadOutcome<PlistValue> read = platform::readPropertyListFile(path());
-    QVERIFY2(read, qPrintable(read.error));
+    QVERIFY2(read, qPrintable(read.error.english()));
     QCOMPARE(describe(*read.value), value);
     QCOMPARE(read.notes.size(), said.size());
     for (qsizetype i = 0; i < said.size(); ++i)
-        QVERIFY2(read.notes[i].contains(said[i]), qPrintable(read.notes[i]));
+        QVERIFY2(read.notes[i].english().contains(said[i]), qPrintable(read.notes[i].english()));
     // The log names the file once, with every sentence.
     QCOMPARE(log.lines().size(), said.isEmpty() ? 0 : 1);
     if (!said.isEmpty())
-        QCOMPARE(log.lines()[0], QStringLiteral("Reading %1 changed what it holds: %2").arg(path(), read.notes.join(' ')));
+        QCOMPARE(log.lines()[0], QStringLiteral("Reading %1 changed what it holds: %2")
+                                     .arg(path(), platform::englishOf(read.notes).join(' ')));
 }
 
 namespace {
@@ -920,15 +923,16 @@ void TestPropertyList::largeDictionaryReadsAsOne()
     const platform::ReadOutcome<PlistValue> read = platform::parsePropertyList(bytes);
     if (expected.startsWith(QLatin1String("ERROR "))) {
         QVERIFY(!read);
-        QVERIFY2(read.error.contains(expected.mid(6)), qPrintable(read.error));
+        QVERIFY2(read.error.english().contains(expected.mid(6)), qPrintable(read.error.english()));
         return;
     }
-    QVERIFY2(read, qPrintable(read.error));
+    QVERIFY2(read, qPrintable(read.error.english()));
     QVERIFY(describe(*read.value) == expected);
     QCOMPARE(read.notes.size(), notes);
     if (notes > 0)
-        QVERIFY2(read.notes[0].startsWith(QLatin1String("2 texts")) && read.notes[0].contains(QLatin1String("entry 1")),
-                 qPrintable(read.notes[0]));
+        QVERIFY2(read.notes[0].english().startsWith(QLatin1String("2 texts")) &&
+                     read.notes[0].english().contains(QLatin1String("entry 1")),
+                 qPrintable(read.notes[0].english()));
 }
 
 QTEST_GUILESS_MAIN(TestPropertyList)
