@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QLocale>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextToSpeech>
@@ -12,6 +14,7 @@
 #include <QVoice>
 
 #include <algorithm>
+#include <clocale>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,6 +41,8 @@ SpeechPatience& patience()
 constexpr int StopWaitMs = 2000;
 // A moment for the engine's own thread to let go of a broken audio stream before the next try.
 constexpr int RetryPauseMs = 200;
+// How long speech-dispatcher is given to start when the first connection finds it gone.
+constexpr int SpeechDispatcherStartMs = 3000;
 
 const QString BrokeOffReason = QStringLiteral("Audio streaming error.");
 const QString English = QStringLiteral("en");
@@ -199,11 +204,39 @@ private:
         QMetaObject::invokeMethod(this, std::move(event), Qt::QueuedConnection);
     }
 
+    static void startSpeechDispatcher()
+    {
+        QProcess spawn;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Qt falls back to the C locale when the one asked for is not installed; the dispatcher would quit.
+        if (qstrcmp(std::setlocale(LC_CTYPE, nullptr), "C") == 0)
+            environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        spawn.setProcessEnvironment(environment);
+        spawn.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // "--spawn" starts it only where none runs, and returns once it listens.
+        spawn.start(QStringLiteral("speech-dispatcher"), {QStringLiteral("--spawn")});
+        if (!spawn.waitForFinished(SpeechDispatcherStartMs))
+            spawn.kill();
+    }
+
+    // flite without an audio device starts Ready but says why it will fail ("No audio device available").
+    bool failedToStart() const
+    {
+        return m_tts->state() == QTextToSpeech::Error || !m_tts->errorString().isEmpty();
+    }
+
     void startOnThread()
     {
         m_tts = new QTextToSpeech(m_name, m_worker);
-        // flite without an audio device starts Ready but says why it will fail ("No audio device available").
-        if (m_tts->state() == QTextToSpeech::Error || !m_tts->errorString().isEmpty()) {
+        // speech-dispatcher quits a while after its last client, and the plugin's own start of it fails where the
+        // system has no locale of the user's language (it stops at setlocale); it is started here, on the engine's
+        // thread, in a locale it can use, and the engine is tried once more.
+        if (m_name == QLatin1String("speechd") && failedToStart()) {
+            delete m_tts;
+            startSpeechDispatcher();
+            m_tts = new QTextToSpeech(m_name, m_worker);
+        }
+        if (failedToStart()) {
             const QString reason = m_tts->errorString();
             post([this, reason] { m_events.cannotStart(reason); });
             return;
