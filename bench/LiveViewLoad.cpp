@@ -82,9 +82,9 @@ int runServer()
         return RemoteOutcome{true, QStringLiteral("Added a minute")};
     });
     server.setRemoteHub(&remote);
-    const QString error = server.start(QHostAddress::LocalHost, 0);
+    const platform::Reason error = server.start(QHostAddress::LocalHost, 0);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "server: %s\n", qPrintable(error));
+        std::fprintf(stderr, "server: %s\n", qPrintable(error.english()));
         return 1;
     }
     std::printf("PORT %d %s\n", server.port(), qPrintable(devices.startPairing()));

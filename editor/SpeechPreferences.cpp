@@ -59,14 +59,15 @@ SpeechPreferences::SpeechPreferences(const Controls& controls, QObject* parent)
                 listVoices();
             });
     // The clock's announcements as well as the test: speech that stays silent is said, not swallowed.
-    connect(&status, &platform::SpeechStatus::cannotStart, this, [this](const QString& engine, const QString& reason) {
-        if (engine.isEmpty())
-            return; // none installed: the panel says so already
-        m_cannotStart.insert(engine, reason);
-        m_unheard = tr("The speech engine %1 cannot start: %2. %3")
-                        .arg(platform::speechEngineTitle(engine), reasonText(reason), advice(engine));
-        listVoices();
-    });
+    connect(&status, &platform::SpeechStatus::cannotStart, this,
+            [this](const QString& engine, const platform::Reason& reason) {
+                if (engine.isEmpty())
+                    return; // none installed: the panel says so already
+                m_cannotStart.insert(engine, reason.text());
+                m_unheard = tr("The speech engine %1 cannot start: %2. %3")
+                                .arg(platform::speechEngineTitle(engine), reasonText(reason.text()), advice(engine));
+                listVoices();
+            });
     connect(&status, &platform::SpeechStatus::spoken, this,
             [this](const QString& engine, const QString& /*voice*/, const QString& /*text*/, bool brokeOff) {
                 m_unheard = brokeOff ? tr("The speech engine %1 broke off at first, then said it in full. %2")
@@ -75,10 +76,11 @@ SpeechPreferences::SpeechPreferences(const Controls& controls, QObject* parent)
                 showStatus();
             });
     connect(&status, &platform::SpeechStatus::notSaid, this,
-            [this](const QString& engine, const QString& /*voice*/, const QStringList& unsaid, const QString& reason) {
+            [this](const QString& engine, const QString& /*voice*/, const QStringList& unsaid,
+                   const platform::Reason& reason) {
                 m_unheard = tr("The speech engine %1 broke off (%2) and did not say “%3”, even when tried again. "
                                "Sounds are not affected. %4")
-                                .arg(platform::speechEngineTitle(engine), reasonText(reason),
+                                .arg(platform::speechEngineTitle(engine), reasonText(reason.text()),
                                      unsaid.join(QLatin1Char(' ')), advice(engine));
                 showStatus();
             });

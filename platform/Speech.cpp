@@ -44,7 +44,11 @@ constexpr int RetryPauseMs = 200;
 // How long speech-dispatcher is given to start when the first connection finds it gone.
 constexpr int SpeechDispatcherStartMs = 3000;
 
-const QString BrokeOffReason = QStringLiteral("Audio streaming error.");
+// What an engine that breaks off without a word of its own is said to have done, as flite says it.
+Reason brokeOffReason()
+{
+    return because("Speech", "Audio streaming error.");
+}
 const QString English = QStringLiteral("en");
 
 // The voices an engine has for one language.
@@ -79,9 +83,9 @@ RecorderState& recorder()
 // The events an engine reports, always on the GUI thread.
 struct EngineEvents {
     std::function<void(const LanguageVoices& voices)> started;
-    std::function<void(const QString& reason)> cannotStart;
+    std::function<void(const Reason& reason)> cannotStart;
     std::function<void()> finished;
-    std::function<void(const QString& reason)> brokeOff;
+    std::function<void(const Reason& reason)> brokeOff;
 };
 
 // One speech engine: started once, then said one text at a time.
@@ -129,7 +133,7 @@ public:
                     m_events.started(engine.voices);
                     return;
                 }
-            m_events.cannotStart(QStringLiteral("the engine is not installed"));
+            m_events.cannotStart(because("Speech", "the engine is not installed"));
         }();
     }
 
@@ -237,7 +241,7 @@ private:
             m_tts = new QTextToSpeech(m_name, m_worker);
         }
         if (failedToStart()) {
-            const QString reason = m_tts->errorString();
+            const Reason reason(m_tts->errorString());
             post([this, reason] { m_events.cannotStart(reason); });
             return;
         }
@@ -287,7 +291,7 @@ private:
             // flite reports Error and then Ready for one broken text: the first tells.
             if (state == QTextToSpeech::Error) {
                 m_speaking = false;
-                const QString reason = m_tts->errorString().isEmpty() ? BrokeOffReason : m_tts->errorString();
+                const Reason reason = m_tts->errorString().isEmpty() ? brokeOffReason() : m_tts->errorString();
                 post([this, reason] { m_events.brokeOff(reason); });
             } else if (state == QTextToSpeech::Ready) {
                 m_speaking = false;
@@ -314,7 +318,7 @@ private:
         m_tts->setVolume(qBound(0, volume, 100) / 100.0);
         // An engine left in Error reports no change of state for the next text: it is told at once.
         if (m_tts->state() == QTextToSpeech::Error) {
-            const QString reason = m_tts->errorString().isEmpty() ? BrokeOffReason : m_tts->errorString();
+            const Reason reason = m_tts->errorString().isEmpty() ? brokeOffReason() : m_tts->errorString();
             post([this, reason] { m_events.brokeOff(reason); });
             return;
         }
@@ -338,7 +342,7 @@ struct EngineState {
     enum class Start { NotYet, Starting, Started, Failed } start = Start::NotYet;
     LanguageVoices voices;
     QStringList asked; // the languages whose voices were asked for while it started
-    QString failure;
+    Reason failure;
     bool stuck = false; // its thread never came back from starting it
 
     // The language its voices speak for the one wanted: that one, or English when it has no voice for it.
@@ -368,7 +372,7 @@ public:
         });
         m_textWatch.setSingleShot(true);
         connect(&m_textWatch, &QTimer::timeout, this,
-                [this] { brokeOff(m_engine, QStringLiteral("the engine did not answer")); });
+                [this] { brokeOff(m_engine, because("Speech", "the engine did not answer")); });
         connect(&AudioActivity::instance(), &AudioActivity::quiet, this, [this] { schedulePump(); });
     }
 
@@ -493,9 +497,9 @@ private:
             return &found->second;
         EngineEvents events{
             [this, name](const LanguageVoices& voices) { engineStarted(name, voices); },
-            [this, name](const QString& reason) { engineFailed(name, reason); },
+            [this, name](const Reason& reason) { engineFailed(name, reason); },
             [this, name] { finished(name); },
-            [this, name](const QString& reason) { brokeOff(name, reason); },
+            [this, name](const Reason& reason) { brokeOff(name, reason); },
         };
         EngineState& state = engines()[name];
         if (recorder().enabled) {
@@ -517,7 +521,9 @@ private:
             const auto found = engines().find(name);
             if (found != engines().end() && found->second.start == EngineState::Start::Starting) {
                 found->second.stuck = true;
-                engineFailed(name, QStringLiteral("it did not answer within %1 seconds").arg(startMs / 1000));
+                engineFailed(
+                    name,
+                    because("Speech", "it did not answer within %1 seconds").with({QString::number(startMs / 1000)}));
             }
         });
     }
@@ -537,12 +543,12 @@ private:
         m_piece = 0;
         m_tries = 0;
         m_unsaid.clear();
-        m_reason.clear();
+        m_reason = {};
         m_brokeOff = false;
         EngineState* state = engineState(m_current.options.engine);
         if (!state) {
             logOnce(QStringLiteral("No speech engine is installed; announcements are not spoken."));
-            emit SpeechStatus::instance().cannotStart(QString(), QStringLiteral("no speech engine is installed"));
+            emit SpeechStatus::instance().cannotStart(QString(), because("Speech", "no speech engine is installed"));
             done();
             return;
         }
@@ -600,12 +606,12 @@ private:
             startSaying(state);
     }
 
-    void engineFailed(const QString& name, const QString& reason)
+    void engineFailed(const QString& name, const Reason& reason)
     {
         EngineState& state = engines()[name];
         state.start = EngineState::Start::Failed;
         state.failure = reason;
-        logOnce(QStringLiteral("The speech engine %1 cannot start: %2").arg(name, reason));
+        logOnce(QStringLiteral("The speech engine %1 cannot start: %2").arg(name, reason.english()));
         emit SpeechStatus::instance().cannotStart(name, reason);
         // The announcement goes to the next engine that may start, if there is one.
         if (m_busy && m_engine == name) {
@@ -658,7 +664,7 @@ private:
 
     // flite (Qt 6.4) breaks off now and then ("Audio streaming error."), on one text and not on another, and
     // says the same text whole at the next try. Said again whole; then a sentence at a time, each tried twice.
-    void brokeOff(const QString& name, const QString& reason)
+    void brokeOff(const QString& name, const Reason& reason)
     {
         if (!m_busy || name != m_engine)
             return;
@@ -668,7 +674,8 @@ private:
         ++m_tries;
         const QString& piece = m_pieces.at(m_piece);
         if (m_tries == 1) {
-            logLine(QStringLiteral("The speech engine %1 broke off (%2); saying it again: %3").arg(name, reason, piece));
+            logLine(QStringLiteral("The speech engine %1 broke off (%2); saying it again: %3")
+                        .arg(name, reason.english(), piece));
             later(RetryPauseMs, [this] { sayPiece(); });
             return;
         }
@@ -677,7 +684,7 @@ private:
             const QStringList sentences = m_text.split(sentenceEnd, Qt::SkipEmptyParts);
             if (sentences.size() > 1) {
                 logLine(QStringLiteral("The speech engine %1 broke off again (%2); saying it a sentence at a time.")
-                            .arg(name, reason));
+                            .arg(name, reason.english()));
                 m_stage = Stage::Sentences;
                 m_pieces = sentences;
                 m_piece = 0;
@@ -686,7 +693,8 @@ private:
                 return;
             }
         }
-        logLine(QStringLiteral("The speech engine %1 broke off twice (%2) and did not say: %3").arg(name, reason, piece));
+        logLine(QStringLiteral("The speech engine %1 broke off twice (%2) and did not say: %3")
+                    .arg(name, reason.english(), piece));
         m_unsaid.append(piece);
         ++m_piece;
         m_tries = 0;
@@ -759,7 +767,7 @@ private:
     int m_tries = 0;   // failed tries of the piece being said
     int m_attempt = 0; // counts every text handed to an engine, so late timers know they are stale
     bool m_brokeOff = false;
-    QString m_reason;
+    Reason m_reason;
     QStringList m_unsaid;
 };
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "Reason.h"
 #include "SpeechWording.h"
 
 namespace platform {
@@ -68,11 +69,12 @@ signals:
     // the one asked for, or "en" when the engine has no voice for it and speaks English instead.
     void voicesListed(const QString& engine, const QStringList& voices, const QString& defaultVoice,
                       const QString& language);
-    void cannotStart(const QString& engine, const QString& reason);
+    void cannotStart(const QString& engine, const platform::Reason& reason);
     // The whole announcement was said; brokeOff: only after the engine had broken off and started again.
     void spoken(const QString& engine, const QString& voice, const QString& text, bool brokeOff);
     // These parts of the announcement were never said, even when tried again.
-    void notSaid(const QString& engine, const QString& voice, const QStringList& unsaid, const QString& reason);
+    void notSaid(const QString& engine, const QString& voice, const QStringList& unsaid,
+                 const platform::Reason& reason);
 };
 
 // The test form: nothing is spoken. A test engine takes each text the moment it would begin and records it;

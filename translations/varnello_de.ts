@@ -4736,6 +4736,29 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Audio streaming error.</source>
+        <translation>Fehler beim Audio-Streaming.</translation>
+    </message>
+    <message>
+        <source>the engine is not installed</source>
+        <translation>die Sprachausgabe ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the engine did not answer</source>
+        <translation>die Sprachausgabe hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>sie hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>keine Sprachausgabe ist installiert</translation>
+    </message>
+</context>
+<context>
     <name>SpeechPreferences</name>
     <message>
         <source>The speech engine %1 cannot start: %2. %3</source>

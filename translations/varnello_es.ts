@@ -4736,6 +4736,29 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Audio streaming error.</source>
+        <translation>Error en la transmisión de audio.</translation>
+    </message>
+    <message>
+        <source>the engine is not installed</source>
+        <translation>el motor no está instalado</translation>
+    </message>
+    <message>
+        <source>the engine did not answer</source>
+        <translation>el motor no respondió</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>no hay ningún motor de voz instalado</translation>
+    </message>
+</context>
+<context>
     <name>SpeechPreferences</name>
     <message>
         <source>The speech engine %1 cannot start: %2. %3</source>

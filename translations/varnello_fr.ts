@@ -4736,6 +4736,29 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Audio streaming error.</source>
+        <translation>Erreur de flux audio.</translation>
+    </message>
+    <message>
+        <source>the engine is not installed</source>
+        <translation>le moteur n’est pas installé</translation>
+    </message>
+    <message>
+        <source>the engine did not answer</source>
+        <translation>le moteur n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>il n’a pas répondu dans les %1 secondes</translation>
+    </message>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>aucun moteur vocal n’est installé</translation>
+    </message>
+</context>
+<context>
     <name>SpeechPreferences</name>
     <message>
         <source>The speech engine %1 cannot start: %2. %3</source>

@@ -4736,6 +4736,29 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Audio streaming error.</source>
+        <translation>Fout bij het streamen van audio.</translation>
+    </message>
+    <message>
+        <source>the engine is not installed</source>
+        <translation>de engine is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>the engine did not answer</source>
+        <translation>de engine gaf geen antwoord</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>hij gaf binnen %1 seconden geen antwoord</translation>
+    </message>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>er is geen spraakengine geïnstalleerd</translation>
+    </message>
+</context>
+<context>
     <name>SpeechPreferences</name>
     <message>
         <source>The speech engine %1 cannot start: %2. %3</source>

@@ -4736,6 +4736,29 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Audio streaming error.</source>
+        <translation>Erro no fluxo de áudio.</translation>
+    </message>
+    <message>
+        <source>the engine is not installed</source>
+        <translation>o sintetizador não está instalado</translation>
+    </message>
+    <message>
+        <source>the engine did not answer</source>
+        <translation>o sintetizador não respondeu</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 seconds</source>
+        <translation>ele não respondeu em %1 segundos</translation>
+    </message>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>nenhum sintetizador de voz está instalado</translation>
+    </message>
+</context>
+<context>
     <name>SpeechPreferences</name>
     <message>
         <source>The speech engine %1 cannot start: %2. %3</source>

@@ -64,7 +64,7 @@ LiveServer::~LiveServer()
     stop();
 }
 
-QString LiveServer::start(const QHostAddress& address, quint16 port)
+platform::Reason LiveServer::start(const QHostAddress& address, quint16 port)
 {
     stop();
     // However many connections strangers open, the app keeps the descriptors it needs to save.
@@ -75,11 +75,14 @@ QString LiveServer::start(const QHostAddress& address, quint16 port)
     if (!tcp->listen(address, port)) {
         const QAbstractSocket::SocketError error = tcp->serverError();
         if (error == QAbstractSocket::AddressInUseError)
-            return tr("port %1 is already in use by another program").arg(port);
+            return platform::because("LiveServer", "port %1 is already in use by another program")
+                .with({QString::number(port)});
         if (error == QAbstractSocket::SocketAccessError)
-            return tr("this account may not use port %1 (ports below 1024 need administrator rights)")
-                .arg(port);
-        return tr("port %1 could not be opened: %2").arg(QString::number(port), tcp->errorString());
+            return platform::because("LiveServer",
+                                     "this account may not use port %1 (ports below 1024 need administrator rights)")
+                .with({QString::number(port)});
+        return platform::because("LiveServer", "port %1 could not be opened: %2")
+            .with({QString::number(port), tcp->errorString()});
     }
     m_http = std::move(http);
     m_tcp = tcp;

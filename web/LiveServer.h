@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "LiveLimits.h"
+#include "Reason.h"
 
 class LimitedTcpServer;
 class LiveHub;
@@ -38,7 +39,7 @@ public:
     const LiveLimits& activeLimits() const { return m_active; }
 
     // Starts listening; on failure returns what went wrong, in words for the user, and stays off.
-    QString start(const QHostAddress& address, quint16 port);
+    platform::Reason start(const QHostAddress& address, quint16 port);
     void stop();
     bool isServing() const { return m_http != nullptr; }
     quint16 port() const { return m_port; }

@@ -44,18 +44,18 @@ bool LiveViewController::setServing(bool on, quint16 port)
     if (m_server.isServing() && m_requestedPort == port)
         return true;
     m_requestedPort = port;
-    const QString error = m_server.start(platform::roomListenAddress(), platform::roomListenPort(port));
+    const platform::Reason error = m_server.start(platform::roomListenAddress(), platform::roomListenPort(port));
     if (!error.isEmpty()) {
-        platform::logLine(QStringLiteral("Room view not started: %1").arg(error));
-        m_problem = error;
+        platform::logLine(QStringLiteral("Room view not started: %1").arg(error.english()));
+        m_problem = error.text();
         readAddresses();
         refresh();
         platform::runAlertPanel(
             tr("Room view not started"),
             tr("The clock cannot be shown on other devices: %1. The clock itself runs on as usual. "
-                           "Choose another port under File > Preferences\u2026 and close the preferences to try "
-                           "again, or close the program that uses the port.")
-                .arg(error),
+               "Choose another port under File > Preferences\u2026 and close the preferences to try "
+               "again, or close the program that uses the port.")
+                .arg(error.text()),
             tr("OK"));
         return false;
     }

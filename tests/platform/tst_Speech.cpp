@@ -155,7 +155,7 @@ void SpeechTest::brokenAnnouncementsAreSaidAgain()
         QCOMPARE(notSaid.first().at(0).toString(), QStringLiteral("test"));
         QCOMPARE(notSaid.first().at(1).toString(), QStringLiteral("Bob"));
         QCOMPARE(notSaid.first().at(2).toStringList(), unsaid);
-        QCOMPARE(notSaid.first().at(3).toString(), QStringLiteral("Audio streaming error."));
+        QCOMPARE(notSaid.first().at(3).value<platform::Reason>().english(), QStringLiteral("Audio streaming error."));
     }
     // The next announcement is said as usual.
     SpeechRecorder::clear();
@@ -169,7 +169,8 @@ void SpeechTest::anEngineThatCannotStartIsTold()
     QSignalSpy cannotStart(&platform::SpeechStatus::instance(), &platform::SpeechStatus::cannotStart);
     platform::say(QStringLiteral("Level two."));
     QTRY_COMPARE(cannotStart.size(), 1);
-    QCOMPARE(cannotStart.first(), (QVariantList{QStringLiteral("test"), QStringLiteral("No audio device")}));
+    QCOMPARE(cannotStart.first().at(0).toString(), QStringLiteral("test"));
+    QCOMPARE(cannotStart.first().at(1).value<platform::Reason>().english(), QStringLiteral("No audio device"));
     QVERIFY(SpeechRecorder::spoken().isEmpty());
     // Told at every announcement, and nothing else held up.
     platform::say(QStringLiteral("Level three."));

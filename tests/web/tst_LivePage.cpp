@@ -605,7 +605,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate("document.getElementById('link').dataset.state").toString(),
                                   QStringLiteral("lost"), 5000);
         QVERIFY(browser.text("link").contains(QStringLiteral("Reconnecting")));
-        QCOMPARE(server.start(QHostAddress::LocalHost, port), QString());
+        QCOMPARE(server.start(QHostAddress::LocalHost, port).english(), QString());
         engine.pauseResumeTournament();
         QTRY_COMPARE_WITH_TIMEOUT(browser.evaluate("document.getElementById('link').dataset.state").toString(),
                                   QStringLiteral("open"), 15000);
@@ -725,7 +725,7 @@ private slots:
         server.setLimits(limits);
         const quint16 port = server.port();
         server.stop();
-        QCOMPARE(server.start(QHostAddress::LocalHost, port), QString());
+        QCOMPARE(server.start(QHostAddress::LocalHost, port).english(), QString());
         SilentLink link(port);
 
         f.begin();
@@ -787,7 +787,7 @@ private slots:
         server.stop();
         platform::TimeSource& time = f.time();
         server.setStateSource([&time] { return roundJson(RoundData{}, time.monotonicNow()); });
-        QCOMPARE(server.start(QHostAddress::LocalHost, port), QString());
+        QCOMPARE(server.start(QHostAddress::LocalHost, port).english(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(browser.data("phase"), QStringLiteral("notBegun"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(browser.linkState(), QStringLiteral("open"), 5000);
         const QList<std::pair<QString, QString>> fresh = {

@@ -116,7 +116,7 @@ private:
     {
         m_server = std::make_unique<LiveServer>(limits);
         m_server->setStateSource([this] { return sampleState(m_revision); });
-        QCOMPARE(m_server->start(platform::roomListenAddress(), platform::roomListenPort(8765)), QString());
+        QCOMPARE(m_server->start(platform::roomListenAddress(), platform::roomListenPort(8765)).english(), QString());
         QVERIFY(m_server->port() != 0);
         QVERIFY(m_server->port() != 8765);
     }
@@ -774,7 +774,7 @@ private slots:
         QTcpServer other;
         QVERIFY(other.listen(QHostAddress::LocalHost, 0));
         LiveServer server;
-        const QString error = server.start(QHostAddress::LocalHost, other.serverPort());
+        const QString error = server.start(QHostAddress::LocalHost, other.serverPort()).english();
         QCOMPARE(error, QStringLiteral("port %1 is already in use by another program").arg(other.serverPort()));
         QVERIFY(!server.isServing());
         QCOMPARE(server.port(), quint16(0));
