@@ -16,8 +16,10 @@
 #include "DisplayWindows.h"
 #include "FitLabel.h"
 #include "MainWindow.h"
+#include "MoneySetup.h"
 #include "MyPanel.h"
 #include "MyWindow.h"
+#include "SetupController.h"
 #include "TableMovesPanel.h"
 #include "TournamentClock.h"
 #include "TournamentMoney.h"
@@ -173,7 +175,8 @@ void TestClockBoard::readableAtTheRoomsSizes()
         setup.rebuyPrice = 100;
         setup.rebuyChips = 20000;
         setup.rebuyLastLevel = 3;
-        f->engine().setTournamentMoney(setup);
+        // Beginning takes the money from the Setup tab, as the director enters it there.
+        f->setup().moneySetup().setMoney(setup);
     }
     f->begin();
     for (int i = 0; i < 9; ++i)
