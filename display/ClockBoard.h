@@ -12,6 +12,7 @@
 #include "RoundData.h"
 #include "Urgency.h"
 
+class FitLabel;
 class QLabel;
 class RoomNotice;
 
@@ -74,11 +75,16 @@ private:
     // The figures of the board, by the room's field each shows.
     QList<QPair<RoomField, QLabel*>> m_fields;
     QHash<QString, QList<QLabel*>> m_fontFields;
+    QList<FitLabel*> m_captions;
+    static constexpr qreal MinimumCaptionAir = 6;
     // The room's texts of the moves the board shows, and the share of its height the form gives the moves'
-    // first row and the time; each further row of moves takes MovesRowStretch from the time.
+    // first row, the time and the money; each further row of moves takes MovesRowStretch from the time, and
+    // the money MoneyStretchFromTime.
     QString m_movesBreaking;
     QString m_moves;
     int m_movesStretch = 0;
     int m_timeStretch = 0;
+    int m_moneyStretch = 0;
     static constexpr int MovesRowStretch = 40;
+    static constexpr int MoneyStretchFromTime = 40;
 };

@@ -2,6 +2,7 @@
 
 #include <QResizeEvent>
 
+#include "FitLabel.h"
 #include "RoomTexts.h"
 #include "ui_MoneyPanel.h"
 
@@ -34,6 +35,9 @@ MoneyPanel::MoneyPanel(QWidget* parent)
                                           {RoomField::Rebuys, m_ui->rebuysCaption},
                                           {RoomField::AddOns, m_ui->addOnsCaption}})
         caption->setText(roomtexts::caption(field));
+    // A small panel's figures fill their row: they keep a few pixels clear of the captions as well.
+    for (FitLabel* figure : {m_ui->prizePoolText, m_ui->chipsInPlayText, m_ui->rebuysText, m_ui->addOnsText})
+        figure->setLeastVerticalAir(3);
 }
 
 MoneyPanel::~MoneyPanel() = default;
@@ -61,6 +65,12 @@ void MoneyPanel::setCountsShown(bool shown)
         field->setVisible(shown);
     m_ui->moneyGrid->setColumnStretch(2, shown ? 2 : 0);
     m_ui->moneyGrid->setColumnStretch(3, shown ? 2 : 0);
+}
+
+void MoneyPanel::setCaptionAir(qreal pixels)
+{
+    for (FitLabel* caption : {m_ui->prizePoolCaption, m_ui->chipsInPlayCaption, m_ui->rebuysCaption, m_ui->addOnsCaption})
+        caption->setLeastVerticalAir(pixels);
 }
 
 QSize MoneyPanel::minimumSizeHint() const

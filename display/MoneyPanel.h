@@ -18,12 +18,13 @@ public:
     explicit MoneyPanel(QWidget* parent = nullptr);
     ~MoneyPanel() override;
 
-
     // Shows the money texts of a round data; hides itself when there are none (no tournament yet,
     // or one played for nothing), giving its room back to the clock.
     void showRoundData(const RoundData& data);
     // The counts of rebuys and add-ons are the director's: a room's display can leave them out.
     void setCountsShown(bool shown);
+    // The least room, in pixels, between a caption and the figure under it.
+    void setCaptionAir(qreal pixels);
     QSize minimumSizeHint() const override;
 
 protected:

@@ -247,6 +247,9 @@ void TestClockBoard::readableAtTheRoomsSizes()
     for (const Drawn& text : drawn)
         if (text.label->objectName() == QLatin1String("tabTimeTextField"))
             timeHeight = text.ink.height();
+    for (const Drawn& text : drawn)
+        if (text.label->objectName() != QLatin1String("tabTimeTextField") && text.ink.height() >= timeHeight)
+            faults << text.label->objectName() + QStringLiteral(" is as large as the time");
     QList<qreal> moveSizes;
     for (const Drawn& text : drawn) {
         const QString name = text.label->objectName();
