@@ -1,5 +1,7 @@
 #include "SuggestTableModel.h"
 
+#include <QLocale>
+
 #include "WholeNumbers.h"
 
 void SuggestTableModel::Suggestion::append(int level, float smallBlind, float bigBlind, const QString& elapsed)
@@ -37,14 +39,14 @@ QVariant SuggestTableModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     // Blinds are whole multiples of the chip value, held as floats; they show as the whole chips that
-    // accepting the suggestion stores, held at the int range.
+    // accepting the suggestion stores, held at the int range, grouped as the room writes them.
     switch (index.column()) {
     case suggestLevelColumn:
         return QString::number(m_suggestion.suggestLevelArray[r]);
     case suggestSmallColumn:
-        return QString::number(platform::clampToInt(double(m_suggestion.suggestSmallArray[r])));
+        return QLocale().toString(platform::clampToInt(double(m_suggestion.suggestSmallArray[r])));
     case suggestBigColumn:
-        return QString::number(platform::clampToInt(double(m_suggestion.suggestBigArray[r])));
+        return QLocale().toString(platform::clampToInt(double(m_suggestion.suggestBigArray[r])));
     case suggestDurationColumn:
         return m_suggestion.suggestDurationArray[r];
     default:

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 #include "WholeNumberField.h"
 
@@ -46,6 +47,14 @@ void WholeNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
     const auto* line = static_cast<QLineEdit*>(editor);
     const QVariant typed = line->property(TypedProperty);
     model->setData(index, typed.isValid() ? typed.toString() : line->text(), Qt::EditRole);
+}
+
+QString WholeNumberDelegate::displayText(const QVariant& value, const QLocale& locale) const
+{
+    // Item views leave the group separators out; the levels read as the clock shows them.
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
+        return QLocale().toString(value.toLongLong());
+    return QStyledItemDelegate::displayText(value, locale);
 }
 
 bool WholeNumberDelegate::eventFilter(QObject* object, QEvent* event)

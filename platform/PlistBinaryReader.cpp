@@ -217,16 +217,18 @@ PlistValue BinaryParser::scalar(const Object& object)
         return PlistValue(string(object));
     case 0x8:
     {
-        // Up to 16 bytes; one beyond 64 bits is held at the end of the range.
+        // Up to 16 bytes; one beyond what the XML form's whole number holds (63 bits) is held at the end of
+        // that range, so a UID is written back as it was read.
         const int width = object.info + 1;
         need(object.start, quint64(width));
+        constexpr quint64 Largest = quint64(std::numeric_limits<qint64>::max());
         quint64 value = 0;
         bool beyond = false;
         for (int k = 0; k < width; ++k) {
             beyond = beyond || (value >> 56) != 0;
             value = (value << 8) | m_data[object.start + quint64(k)];
         }
-        return PlistValue::uid(beyond ? std::numeric_limits<quint64>::max() : value);
+        return PlistValue::uid(beyond || value > Largest ? Largest : value);
     }
     case 0xB:
     case 0xC:

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyledItemDelegate>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -28,6 +29,8 @@ private slots:
     void init();
     void cleanup();
 
+    void cellsReadAsTheRoomWritesThem_data();
+    void cellsReadAsTheRoomWritesThem();
     void typedCell_data();
     void typedCell();
     void refusedCellLeftByFocusSaysWhatItKept();
@@ -72,6 +75,40 @@ QLineEdit* TestNumbers::openCell(int row, int column)
     table->setCurrentIndex(index);
     table->edit(index);
     return qobject_cast<QLineEdit*>(table->indexWidget(index));
+}
+
+void TestNumbers::cellsReadAsTheRoomWritesThem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("shown"); // the small blinds 1500, 25000, 1000000
+    QTest::newRow("C") << "C" << QStringList{"1500", "25000", "1000000"};
+    QTest::newRow("English") << "en_US" << QStringList{"1,500", "25,000", "1,000,000"};
+    QTest::newRow("German") << "de_DE" << QStringList{"1.500", "25.000", "1.000.000"};
+}
+
+void TestNumbers::cellsReadAsTheRoomWritesThem()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, shown);
+    QLocale::setDefault(QLocale(locale));
+    m_editor->load(structure(QStringLiteral("Large"), {1500, 25000, 1000000}, {15, 15, 15}));
+    QTableView* table = child<QTableView>(m_editor->page(), "LevelTable");
+    // Item views hand their delegates the locale without group separators.
+    QLocale asViewsPassIt = table->locale();
+    asViewsPassIt.setNumberOptions(QLocale::OmitGroupSeparator);
+    QStringList texts;
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex index = m_editor->model().index(row, Column::SmallBlindTableColumn);
+        const auto* delegate = qobject_cast<QStyledItemDelegate*>(table->itemDelegateForIndex(index));
+        QVERIFY(delegate);
+        texts << delegate->displayText(index.data(Qt::DisplayRole), asViewsPassIt);
+    }
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(texts, shown);
+    // The cell is edited as digits alone.
+    QLineEdit* editor = openCell(1, Column::SmallBlindTableColumn);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("25000"));
 }
 
 void TestNumbers::typedCell_data()
