@@ -74,10 +74,8 @@ ClockBoard::ClockBoard(QWidget* parent)
         {RoomField::Blinds, m_ui->blindsCaption},         {RoomField::Ante, m_ui->anteCaption},
         {RoomField::NextBlinds, m_ui->nextBlindsCaption}, {RoomField::NextBreak, m_ui->nextBreakCaption},
         {RoomField::Players, m_ui->playersCaption},       {RoomField::AverageStack, m_ui->averageStackCaption}};
-    // On a small window the figures fill their rows: each keeps a few pixels clear of the captions around.
-    for (FitLabel* figure : {m_ui->tabCurBlindsLevel, m_ui->tabAnteLevel, m_ui->tabNextBlinds, m_ui->tabNextBreak,
-                             m_ui->tabPlayersRemaining, m_ui->tabAverageStack})
-        figure->setLeastVerticalAir(3);
+    m_captioned = {m_ui->tabCurBlindsLevel,   m_ui->tabAnteLevel,   m_ui->tabNextBlinds, m_ui->tabNextBreak,
+                   m_ui->tabPlayersRemaining, m_ui->tabAverageStack};
     for (const auto& [field, caption] : captions) {
         caption->setText(roomtexts::caption(field));
         m_captions.append(caption);
@@ -99,7 +97,6 @@ ClockBoard::ClockBoard(QWidget* parent)
     m_fontFields[QStringLiteral("Moves")] = m_ui->seatMoves->labels();
     m_movesStretch = m_ui->boardLayout->stretch(m_ui->boardLayout->indexOf(m_ui->seatMoves));
     m_timeStretch = m_ui->boardLayout->stretch(m_ui->boardLayout->indexOf(m_ui->tabTimeTextField));
-    m_moneyStretch = m_ui->boardLayout->stretch(m_ui->boardLayout->indexOf(m_ui->moneyPanel));
     for (const auto& [field, label] : std::as_const(m_fields))
         label->setAccessibleDescription(label->text());
     m_urgency = Urgency::Paused; // anything else, so the first call paints
@@ -165,27 +162,22 @@ void ClockBoard::showTexts(const RoundData& data)
             showValue(label, texts.text(field));
     m_movesBreaking = texts.text(RoomField::TableBreaking);
     m_moves = texts.text(RoomField::TableMoves);
-    m_ui->moneyPanel->showRoundData(data);
     showTableMoves();
+    m_ui->moneyPanel->showRoundData(data);
     m_notice->showRoundData(data);
     setLook(m_ui->tabRoundInfo, "onBreak", data.onBreak());
 }
 
 // The moves take the room they need from the time, the largest figure by far, so the figures around them
 // keep their places and sizes: the first row as much as the form gives it, each further row a little less.
-// The money takes a part of its room from the time too, so the captions keep rows they read in; while moves
-// wait, it gives that part up itself, so the time stays the largest figure.
 void ClockBoard::showTableMoves()
 {
     TableMovesPanel* panel = m_ui->seatMoves;
     panel->showMoves(m_movesBreaking, m_moves);
     QBoxLayout* board = m_ui->boardLayout;
     const int moves = panel->rows() > 0 ? m_movesStretch + (panel->rows() - 1) * MovesRowStretch : 0;
-    const bool money = m_ui->moneyPanel->isVisibleTo(this);
     board->setStretch(board->indexOf(panel), std::max(1, moves));
-    board->setStretch(board->indexOf(m_ui->tabTimeTextField),
-                      m_timeStretch - moves - (money && moves == 0 ? MoneyStretchFromTime : 0));
-    board->setStretch(board->indexOf(m_ui->moneyPanel), m_moneyStretch - (moves > 0 ? MoneyStretchFromTime : 0));
+    board->setStretch(board->indexOf(m_ui->tabTimeTextField), m_timeStretch - moves);
 }
 
 QStringList ClockBoard::tableMoveTexts() const
@@ -231,12 +223,15 @@ void ClockBoard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     scaleFonts();
-    // The figures around fill their rows: each caption keeps clear of them itself, by a share of the board's
-    // height that reads across a room and never by less than a few pixels on a small window.
-    const qreal air = std::max(MinimumCaptionAir, height() / 100.0) + 1;
-    for (FitLabel* caption : std::as_const(m_captions))
-        caption->setLeastVerticalAir(air);
-    m_ui->moneyPanel->setCaptionAir(air);
+    // A caption stands clear of the figures above and under it by a share of the board's height that reads
+    // across a room, and by a few pixels at least on a small window, where the figures fill their rows: the
+    // caption keeps most of that room, each figure FigureAir pixels of it or its own share of its row.
+    const qreal air = std::max(MinimumCaptionAir, height() / 100.0) - FigureAir;
+    for (FitLabel* label : std::as_const(m_captions))
+        label->setLeastVerticalAir(air);
+    for (FitLabel* label : std::as_const(m_captioned))
+        label->setLeastVerticalAir(FigureAir);
+    m_ui->moneyPanel->setAir(air, FigureAir);
     // A board hardly wider than high has no room for three moves side by side.
     m_ui->seatMoves->setColumns(width() * 4 >= height() * 5 ? TableMovesPanel::MaxColumns : 2);
     showTableMoves();

@@ -75,16 +75,16 @@ private:
     // The figures of the board, by the room's field each shows.
     QList<QPair<RoomField, QLabel*>> m_fields;
     QHash<QString, QList<QLabel*>> m_fontFields;
+    // The captions, and the figures under and above them.
     QList<FitLabel*> m_captions;
+    QList<FitLabel*> m_captioned;
     static constexpr qreal MinimumCaptionAir = 6;
+    static constexpr qreal FigureAir = 3;
     // The room's texts of the moves the board shows, and the share of its height the form gives the moves'
-    // first row, the time and the money; each further row of moves takes MovesRowStretch from the time, and
-    // the money MoneyStretchFromTime.
+    // first row and the time; each further row of moves takes MovesRowStretch from the time.
     QString m_movesBreaking;
     QString m_moves;
     int m_movesStretch = 0;
     int m_timeStretch = 0;
-    int m_moneyStretch = 0;
     static constexpr int MovesRowStretch = 40;
-    static constexpr int MoneyStretchFromTime = 40;
 };

@@ -35,9 +35,6 @@ MoneyPanel::MoneyPanel(QWidget* parent)
                                           {RoomField::Rebuys, m_ui->rebuysCaption},
                                           {RoomField::AddOns, m_ui->addOnsCaption}})
         caption->setText(roomtexts::caption(field));
-    // A small panel's figures fill their row: they keep a few pixels clear of the captions as well.
-    for (FitLabel* figure : {m_ui->prizePoolText, m_ui->chipsInPlayText, m_ui->rebuysText, m_ui->addOnsText})
-        figure->setLeastVerticalAir(3);
 }
 
 MoneyPanel::~MoneyPanel() = default;
@@ -67,10 +64,12 @@ void MoneyPanel::setCountsShown(bool shown)
     m_ui->moneyGrid->setColumnStretch(3, shown ? 2 : 0);
 }
 
-void MoneyPanel::setCaptionAir(qreal pixels)
+void MoneyPanel::setAir(qreal caption, qreal figure)
 {
-    for (FitLabel* caption : {m_ui->prizePoolCaption, m_ui->chipsInPlayCaption, m_ui->rebuysCaption, m_ui->addOnsCaption})
-        caption->setLeastVerticalAir(pixels);
+    for (FitLabel* label : {m_ui->prizePoolCaption, m_ui->chipsInPlayCaption, m_ui->rebuysCaption, m_ui->addOnsCaption})
+        label->setLeastVerticalAir(caption);
+    for (FitLabel* label : {m_ui->prizePoolText, m_ui->chipsInPlayText, m_ui->rebuysText, m_ui->addOnsText})
+        label->setLeastVerticalAir(figure);
 }
 
 QSize MoneyPanel::minimumSizeHint() const

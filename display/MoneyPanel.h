@@ -23,8 +23,8 @@ public:
     void showRoundData(const RoundData& data);
     // The counts of rebuys and add-ons are the director's: a room's display can leave them out.
     void setCountsShown(bool shown);
-    // The least room, in pixels, between a caption and the figure under it.
-    void setCaptionAir(qreal pixels);
+    // The least room, in pixels, that a caption and a figure each keep above and below their text.
+    void setAir(qreal caption, qreal figure);
     QSize minimumSizeHint() const override;
 
 protected:
