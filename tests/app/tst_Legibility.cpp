@@ -16,6 +16,7 @@
 #include "ClockPage.h"
 #include "DisplayController.h"
 #include "FitLabel.h"
+#include "Ink.h"
 #include "MainWindow.h"
 #include "MyPanel.h"
 #include "MyWindow.h"
@@ -37,19 +38,7 @@ QString text(const QRect& rect)
 // The box of the pixels in the area that differ from the area's background (its corner).
 QRect inkIn(const QImage& image, const QRect& area)
 {
-    const QRgb background = image.pixel(area.topLeft());
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const int difference =
-                std::max({std::abs(qRed(pixel) - qRed(background)), std::abs(qGreen(pixel) - qGreen(background)),
-                          std::abs(qBlue(pixel) - qBlue(background))});
-            if (difference > 48)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
+    return inkIn(image, area, image.pixel(area.topLeft()));
 }
 
 // The least height of a figure's ink, as a part of the screen's height.

@@ -17,6 +17,7 @@
 #include "FitLabel.h"
 #include "MainWindow.h"
 #include "MoneySetup.h"
+#include "Ink.h"
 #include "MyPanel.h"
 #include "MyWindow.h"
 #include "SetupController.h"
@@ -28,23 +29,6 @@
 // The one board of the clock, on the clock page and on a display window, drawn at the sizes a room
 // uses and measured on what is drawn.
 namespace {
-
-// The box of the pixels in the area that differ from the board's background.
-QRect inkIn(const QImage& image, const QRect& area, QRgb background)
-{
-    QRect box;
-    const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const int difference =
-                std::max({std::abs(qRed(pixel) - qRed(background)), std::abs(qGreen(pixel) - qGreen(background)),
-                          std::abs(qBlue(pixel) - qBlue(background))});
-            if (difference > 48)
-                box |= QRect(x, y, 1, 1);
-        }
-    return box;
-}
 
 struct Drawn {
     FitLabel* label;
