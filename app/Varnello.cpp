@@ -1,6 +1,5 @@
 #include "Varnello.h"
 
-#include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
@@ -187,8 +186,7 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_mainWindow->addQuitCheck(m_setupController.get(), [this] { return m_setupController->canQuit(); });
     // Settings changed in an open preferences panel are kept as closing the panel keeps them.
     m_mainWindow->addQuitCheck(m_setupController.get(), [this] {
-        if (QDialog* panel = m_setupController->preferences().prefsPanel(); panel && panel->isVisible())
-            panel->close();
+        m_setupController->preferences().closePanel();
         return true;
     });
     connect(m_setupController.get(), &SetupController::presetsAlteredChanged, m_mainWindow.get(),

@@ -40,6 +40,18 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
     , m_setup(setup)
     , m_engine(engine)
     , m_seats(seats)
+    , m_knockoutPanel([this] {
+        auto* panel = new KnockoutPanel(m_seats.seating(), &m_window);
+        connect(panel, &KnockoutPanel::knockOutChosen, this, [this](int entry) { knockOutChosen(entry); });
+        return panel;
+    })
+    , m_addEntryPanel([this] {
+        auto* panel = new AddEntryPanel(m_seats.seating(), &m_window);
+        connect(panel, &AddEntryPanel::newEntryChosen, this, [this](const QString& name) { lateEntry(name); });
+        connect(panel, &AddEntryPanel::reEntryChosen, this, [this](int entry) { reEnter(entry); });
+        return panel;
+    })
+    , m_finishingList([this] { return new FinishingListDialog(&m_window); })
 {
     m_playersPage = new PlayersPage(seats);
     m_playersPage->setObjectName(QStringLiteral("playersPage"));
@@ -52,10 +64,6 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
     m_playersTab = scroll;
     // Right after Setup: the players are entered and seated before the clock runs.
     window.addPageAfterSetup(scroll, tr("Players"));
-
-    m_knockoutPanel = std::make_unique<KnockoutPanel>(seats.seating(), &window);
-    m_addEntryPanel = std::make_unique<AddEntryPanel>(seats.seating(), &window);
-    m_finishingList = std::make_unique<FinishingListDialog>(&window);
 
     // The moves waiting show on the board, as on every display; here is the panel to confirm them.
     m_movesPanel = new SeatMovesPanel(seats, &clockPage);
@@ -96,7 +104,8 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
     connect(m_undoMove, &QAction::triggered, this, [this] { m_movesPanel->undoMove(); });
     connect(m_showFinishingList, &QAction::triggered, this, [this] {
         // After the end the list shows the tournament just played.
-        if (m_seats.seating().knockouts().isEmpty() && !m_finishingList->rows().isEmpty()) {
+        if (m_seats.seating().knockouts().isEmpty() && m_finishingList.ifBuilt() &&
+            !m_finishingList->rows().isEmpty()) {
             m_finishingList->show();
             m_finishingList->raise();
             return;
@@ -104,10 +113,6 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
         openFinishingList();
     });
     connect(m_showPlayers, &QAction::triggered, this, [this] { m_window.tabView()->setCurrentWidget(m_playersTab); });
-    connect(m_knockoutPanel.get(), &KnockoutPanel::knockOutChosen, this, [this](int entry) { knockOutChosen(entry); });
-    connect(m_addEntryPanel.get(), &AddEntryPanel::newEntryChosen, this,
-            [this](const QString& name) { lateEntry(name); });
-    connect(m_addEntryPanel.get(), &AddEntryPanel::reEntryChosen, this, [this](int entry) { reEnter(entry); });
     connect(m_playersPage, &PlayersPage::reEntryRequested, this, [this](int entry) {
         if (m_inSession)
             m_addEntryPanel->presentReEntry(entry);
@@ -165,7 +170,8 @@ void SeatingCommands::refresh()
     m_movesPanel->setVisible(seating.hasProposal());
     m_confirmMove->setEnabled(seating.hasProposal());
     m_undoMove->setEnabled(seating.canUndoMove());
-    m_showFinishingList->setEnabled(!seating.knockouts().isEmpty() || !m_finishingList->rows().isEmpty());
+    m_showFinishingList->setEnabled(!seating.knockouts().isEmpty() ||
+                                    (m_finishingList.ifBuilt() && !m_finishingList.ifBuilt()->rows().isEmpty()));
     m_drawSeats->setEnabled(!m_inSession && !seating.entries().isEmpty());
     // Before the start the entries are the players of the tournament about to begin.
     if (!m_inSession && !seating.entries().isEmpty())

@@ -5,13 +5,14 @@
 
 #include <memory>
 
+#include "AddEntryPanel.h"
+#include "BuiltOnFirstUse.h"
+#include "FinishingListDialog.h"
+#include "KnockoutPanel.h"
 #include "RoundData.h"
 
-class AddEntryPanel;
 class ClockCommands;
 class ClockPage;
-class FinishingListDialog;
-class KnockoutPanel;
 class MainWindow;
 class PlayersPage;
 class QAction;
@@ -31,10 +32,11 @@ public:
     ~SeatingCommands() override;
 
     PlayersPage& playersPage() const { return *m_playersPage; }
-    KnockoutPanel& knockoutPanel() const { return *m_knockoutPanel; }
-    AddEntryPanel& addEntryPanel() const { return *m_addEntryPanel; }
+    // The dialogs are built when first asked for.
+    KnockoutPanel& knockoutPanel() { return *m_knockoutPanel; }
+    AddEntryPanel& addEntryPanel() { return *m_addEntryPanel; }
     SeatMovesPanel& movesPanel() const { return *m_movesPanel; }
-    FinishingListDialog& finishingList() const { return *m_finishingList; }
+    FinishingListDialog& finishingList() { return *m_finishingList; }
     QAction* drawSeats() const { return m_drawSeats; }
     QAction* confirmMove() const { return m_confirmMove; }
     QAction* undoMove() const { return m_undoMove; }
@@ -60,10 +62,10 @@ private:
     TournamentSeats& m_seats;
     PlayersPage* m_playersPage; // owned by the tab view, in m_playersTab
     QWidget* m_playersTab;
-    std::unique_ptr<KnockoutPanel> m_knockoutPanel;
-    std::unique_ptr<AddEntryPanel> m_addEntryPanel;
+    BuiltOnFirstUse<KnockoutPanel> m_knockoutPanel;
+    BuiltOnFirstUse<AddEntryPanel> m_addEntryPanel;
     SeatMovesPanel* m_movesPanel; // owned by the clock page
-    std::unique_ptr<FinishingListDialog> m_finishingList;
+    BuiltOnFirstUse<FinishingListDialog> m_finishingList;
     QAction* m_drawSeats;
     QAction* m_confirmMove;
     QAction* m_undoMove;

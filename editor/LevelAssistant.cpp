@@ -117,9 +117,27 @@ LevelAssistant::LevelAssistant(LevelDataContainer& levels, QComboBox* presetSele
     , m_playersField(playersField)
     , m_stackField(stackField)
     , m_levelsReplaced(std::move(levelsReplaced))
-    , m_suggestPanel(new QDialog(parent))
-    , m_ui(std::make_unique<Ui::SuggestPanel>())
+    , m_window(parent)
 {
+}
+
+QDialog* LevelAssistant::panel()
+{
+    if (!m_ui)
+        buildPanel();
+    return m_suggestPanel;
+}
+
+const SuggestTableModel& LevelAssistant::suggestTableModel()
+{
+    panel();
+    return *m_model;
+}
+
+void LevelAssistant::buildPanel()
+{
+    m_suggestPanel = new QDialog(m_window);
+    m_ui = std::make_unique<Ui::SuggestPanel>();
     m_ui->setupUi(m_suggestPanel);
     m_ui->levelsAssistantBaseButtons->setId(m_ui->levelsAssistantFromStack, FromStack);
     m_ui->levelsAssistantBaseButtons->setId(m_ui->levelsAssistantSuggestStack, SuggestStack);
@@ -156,7 +174,7 @@ LevelAssistant::~LevelAssistant()
 
 void LevelAssistant::suggestBlindLevels()
 {
-    if (!m_suggestPanel)
+    if (!panel())
         return;
     m_ui->levelAssistantNumPlayers->setText(m_playersField->text());
     m_suggestPanel->show();
@@ -173,7 +191,7 @@ void LevelAssistant::updateSuggestLevels()
 void LevelAssistant::recompute(StackAlert alert)
 {
     // Leaving a field for the alert's own window must not stack up a second alert.
-    if (!m_suggestPanel || m_alertShowing)
+    if (!panel() || m_alertShowing)
         return;
     const int mode = m_ui->levelsAssistantBaseButtons->checkedId();
     const std::optional<int> chipValue = numberField::value(m_ui->levelAssistantChipValue);
@@ -257,7 +275,7 @@ void LevelAssistant::applyModeEditability()
 
 void LevelAssistant::levelsAssistantBaseClick()
 {
-    if (!m_suggestPanel)
+    if (!panel())
         return;
     applyModeEditability();
     updateSuggestLevels();
@@ -265,7 +283,7 @@ void LevelAssistant::levelsAssistantBaseClick()
 
 void LevelAssistant::acceptSuggestLevels()
 {
-    if (!m_suggestPanel)
+    if (!panel())
         return;
     const std::optional<int> durationValue = numberField::value(m_ui->suggestLevelDuration);
     const bool stackNeeded = m_ui->levelsAssistantBaseButtons->checkedId() == FromStack;

@@ -38,10 +38,12 @@ public:
     // Asked before an accepted suggestion replaces the levels; false keeps them (a tournament plays them).
     void setReplaceLevelsGuard(std::function<bool()> mayReplace) { m_mayReplace = std::move(mayReplace); }
 
-    QDialog* panel() const { return m_suggestPanel; }
-    const SuggestTableModel& suggestTableModel() const { return *m_model; }
+    // The panel is built when first asked for; null once its window has gone.
+    QDialog* panel();
+    const SuggestTableModel& suggestTableModel();
 
 private:
+    void buildPanel();
     enum class StackAlert { Show, Quiet };
     void recompute(StackAlert alert);
     void applyModeEditability();
@@ -55,8 +57,9 @@ private:
     QLineEdit* m_stackField;
     std::function<void()> m_levelsReplaced;
     std::function<bool()> m_mayReplace;
+    QWidget* m_window;
     QPointer<QDialog> m_suggestPanel; // a child window of the editor's window; deleted with whichever goes first
-    std::unique_ptr<Ui::SuggestPanel> m_ui;
+    std::unique_ptr<Ui::SuggestPanel> m_ui; // null until the panel is built
     SuggestTableModel* m_model = nullptr; // owned by the panel
     bool m_alertShowing = false;
 };

@@ -22,7 +22,15 @@ int spinValue(qint64 value, const QSpinBox* box)
 MoneySetup::MoneySetup(const SetupPage::MoneyControls& controls, QWidget* window, QObject* parent)
     : QObject(parent)
     , m_controls(controls)
-    , m_panel(new PayoutsPanel(window))
+    , m_panel([this, window] {
+        auto* panel = new PayoutsPanel(window);
+        connect(panel, &PayoutsPanel::percentagesChosen, this, [this](const QList<int>& percentages) {
+            m_percentages = percentages;
+            updateSummary();
+            emit moneyChanged();
+        });
+        return panel;
+    })
 {
     connectControls();
     m_controls.payoutsSummary->setToolTip(
@@ -33,10 +41,7 @@ MoneySetup::MoneySetup(const SetupPage::MoneyControls& controls, QWidget* window
     updateSummary();
 }
 
-MoneySetup::~MoneySetup()
-{
-    delete m_panel.data();
-}
+MoneySetup::~MoneySetup() = default;
 
 void MoneySetup::connectControls()
 {
@@ -59,11 +64,6 @@ void MoneySetup::connectControls()
     }
     connect(ui.players, &QLineEdit::textChanged, this, [this] { updateSummary(); });
     connect(ui.editPayoutsButton, &QAbstractButton::clicked, this, [this] { editPayouts(); });
-    connect(m_panel, &PayoutsPanel::percentagesChosen, this, [this](const QList<int>& percentages) {
-        m_percentages = percentages;
-        updateSummary();
-        emit moneyChanged();
-    });
 }
 
 TournamentMoney MoneySetup::money() const

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include <optional>
 
+#include "BuiltOnFirstUse.h"
 #include "MoneyFormat.h"
 #include "PayoutsPanel.h"
 #include "PrizePoolCache.h"
@@ -34,7 +34,8 @@ public:
 
     // Opens the payouts panel for the players entered.
     void editPayouts();
-    PayoutsPanel* payoutsPanel() const { return m_panel; }
+    // Built when first asked for.
+    PayoutsPanel* payoutsPanel() { return m_panel.get(); }
 
 signals:
     // The user finished a change of the money settings.
@@ -47,7 +48,7 @@ private:
     int entries() const;
 
     SetupPage::MoneyControls m_controls;
-    QPointer<PayoutsPanel> m_panel; // a child of the main window, which may go first
+    BuiltOnFirstUse<PayoutsPanel> m_panel; // a child of the main window, which may go first
     QList<int> m_percentages;       // empty: the standard table
     MoneyFormat m_format;
     qint64 m_roundingUnit = 1;

@@ -37,23 +37,10 @@ const char* const ToolTipBeforeMark = "toolTipBeforeMark";
 PreferencesController::PreferencesController(SettingsStore& store, QWidget* parentWindow, QObject* parent)
     : QObject(parent)
     , m_store(store)
-    , m_prefsPanel(new QDialog(parentWindow))
-    , m_ui(std::make_unique<Ui::PreferencesPanel>())
+    , m_parentWindow(parentWindow)
 {
-    m_ui->setupUi(m_prefsPanel.data());
-    m_prefsPanel->setModal(false);
-    // A control that shows a stand-in for a value of the file that could not be used.
-    m_prefsPanel->setStyleSheet(QStringLiteral("*[unusableSetting=\"true\"] { border: 2px solid #c62828; }"));
-    numberField::install(m_ui->breakLength, Settings::MinBreakLength,
-                         tr("Type the length of a break in whole minutes, 1 or more."));
-    m_ui->payoutRounding->setRange(1, int(Settings::MaxPayoutRounding));
-    m_speech = new SpeechPreferences({m_ui->speechGroup, m_ui->speakAnnouncementsButton, m_ui->speechVoiceMenu,
-                                      m_ui->testVoiceButton, m_ui->speechRateSlider, m_ui->speechVolumeSlider,
-                                      m_ui->warningMenu, m_ui->speechStatus, m_ui->speechEngineLine},
-                                     this);
-    fillLanguages();
-    m_ui->soundProblemBox->setVisible(false);
-    m_ui->settingsProblemBox->setVisible(false);
+    // Hears what the engines say from the start, so the panel tells it whenever it is first opened.
+    m_speech = new SpeechPreferences(this);
     // The clock's sounds as well as the previews: a sound that stays silent is said, not swallowed.
     connect(&platform::SoundProblems::instance(), &platform::SoundProblems::cannotPlay, this,
             [this](const QString& path, const platform::Reason& reason) { tellSoundProblem(path, reason); });
@@ -63,15 +50,56 @@ PreferencesController::PreferencesController(SettingsStore& store, QWidget* pare
         tellNoAudioOutput(platform::SoundProblems::instance().noAudioOutputReason());
     connect(&m_store, &SettingsStore::writeFailed, this,
             [this](const QString& path, const platform::Reason& error) { reportWriteFailure(path, error); });
-
-    // Every way of closing the panel (Close, Escape, the title bar) ends in finished().
     // The room view's switch is also in the Room View window: the panel shows where it stands.
     connect(&m_store, &SettingsStore::changed, this, [this](SettingSet which) {
+        if (!m_ui)
+            return;
         if (which & Setting::LiveView)
             m_ui->liveViewButton->setChecked(m_store.settings().liveView);
         if (which & Setting::RemoteControl)
             m_ui->remoteControlButton->setChecked(m_store.settings().remoteControl);
     });
+}
+
+QDialog* PreferencesController::prefsPanel()
+{
+    if (!m_ui)
+        buildPanel();
+    return m_prefsPanel;
+}
+
+Ui::PreferencesPanel& PreferencesController::ui()
+{
+    if (!m_ui)
+        buildPanel();
+    return *m_ui;
+}
+
+void PreferencesController::closePanel()
+{
+    if (m_prefsPanel && m_prefsPanel->isVisible())
+        m_prefsPanel->close();
+}
+
+void PreferencesController::buildPanel()
+{
+    m_prefsPanel = new QDialog(m_parentWindow);
+    m_ui = std::make_unique<Ui::PreferencesPanel>();
+    m_ui->setupUi(m_prefsPanel.data());
+    m_prefsPanel->setModal(false);
+    // A control that shows a stand-in for a value of the file that could not be used.
+    m_prefsPanel->setStyleSheet(QStringLiteral("*[unusableSetting=\"true\"] { border: 2px solid #c62828; }"));
+    numberField::install(m_ui->breakLength, Settings::MinBreakLength,
+                         tr("Type the length of a break in whole minutes, 1 or more."));
+    m_ui->payoutRounding->setRange(1, int(Settings::MaxPayoutRounding));
+    m_speech->attach({m_ui->speechGroup, m_ui->speakAnnouncementsButton, m_ui->speechVoiceMenu, m_ui->testVoiceButton,
+                      m_ui->speechRateSlider, m_ui->speechVolumeSlider, m_ui->warningMenu, m_ui->speechStatus,
+                      m_ui->speechEngineLine});
+    fillLanguages();
+    m_ui->settingsProblemBox->setVisible(false);
+    showSoundProblems();
+
+    // Every way of closing the panel (Close, Escape, the title bar) ends in finished().
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, m_prefsPanel.data(), &QDialog::reject);
     connect(m_prefsPanel.data(), &QDialog::finished, this, [this] { windowShouldClose(); });
 
@@ -84,6 +112,9 @@ PreferencesController::PreferencesController(SettingsStore& store, QWidget* pare
     // Typing a volume moves its slider too, so the two never disagree.
     connect(m_ui->volumeAdjustRound, &QSpinBox::valueChanged, m_ui->roundVolumeSlider, &QSlider::setValue);
     connect(m_ui->volumeAdjustBreak, &QSpinBox::valueChanged, m_ui->breakVolumeSlider, &QSlider::setValue);
+
+    show(m_store.settings());
+    markProblems();
 }
 
 PreferencesController::~PreferencesController()
@@ -111,31 +142,36 @@ void PreferencesController::loadPrefs()
             tr("OK"));
     }
     m_languageAtStart = m_store.settings().language;
-    show(m_store.settings());
-    markProblems();
+    m_roundSound = m_store.settings().roundSound;
+    m_breakSound = m_store.settings().breakSound;
+    noteProblems();
+    if (m_ui) {
+        show(m_store.settings());
+        markProblems();
+    }
 }
 
 void PreferencesController::show(const Settings& settings)
 {
-    m_ui->breakVolumeSlider->setValue(settings.breakVolume);
-    m_ui->volumeAdjustBreak->setValue(m_ui->breakVolumeSlider->value());
-    m_ui->roundVolumeSlider->setValue(settings.roundVolume);
-    m_ui->volumeAdjustRound->setValue(m_ui->roundVolumeSlider->value());
+    ui().breakVolumeSlider->setValue(settings.breakVolume);
+    ui().volumeAdjustBreak->setValue(ui().breakVolumeSlider->value());
+    ui().roundVolumeSlider->setValue(settings.roundVolume);
+    ui().volumeAdjustRound->setValue(ui().roundVolumeSlider->value());
     m_roundSound = settings.roundSound;
     m_breakSound = settings.breakSound;
     showSoundName(SoundKind::Round);
     showSoundName(SoundKind::Break);
-    m_ui->breakLength->setText(QString::number(settings.breakLength));
-    m_ui->playSoundsButton->setChecked(settings.playSounds);
-    m_ui->liveViewButton->setChecked(settings.liveView);
-    m_ui->liveViewPort->setValue(settings.liveViewPort);
-    m_ui->roomViewNamesButton->setChecked(settings.roomViewNames);
-    m_ui->expectedEndInRoomButton->setChecked(settings.expectedEndInRoom);
-    m_ui->remoteControlButton->setChecked(settings.remoteControl);
+    ui().breakLength->setText(QString::number(settings.breakLength));
+    ui().playSoundsButton->setChecked(settings.playSounds);
+    ui().liveViewButton->setChecked(settings.liveView);
+    ui().liveViewPort->setValue(settings.liveViewPort);
+    ui().roomViewNamesButton->setChecked(settings.roomViewNames);
+    ui().expectedEndInRoomButton->setChecked(settings.expectedEndInRoom);
+    ui().remoteControlButton->setChecked(settings.remoteControl);
     m_speech->show(settings.speech);
 
     fillCurrencies();
-    QComboBox* selector = m_ui->currencySelector;
+    QComboBox* selector = ui().currencySelector;
     int index = selector->findData(settings.currency);
     if (index < 0) {
         // A code this program does not know is kept and shown as it is.
@@ -143,14 +179,14 @@ void PreferencesController::show(const Settings& settings)
         index = selector->count() - 1;
     }
     selector->setCurrentIndex(index);
-    m_ui->payoutRounding->setValue(int(std::clamp<qint64>(settings.payoutRounding, 1, Settings::MaxPayoutRounding)));
-    m_ui->languageMenu->setCurrentIndex(std::max(0, m_ui->languageMenu->findData(settings.language)));
+    ui().payoutRounding->setValue(int(std::clamp<qint64>(settings.payoutRounding, 1, Settings::MaxPayoutRounding)));
+    ui().languageMenu->setCurrentIndex(std::max(0, ui().languageMenu->findData(settings.language)));
     showLanguageNote();
 }
 
 void PreferencesController::fillLanguages()
 {
-    QComboBox* menu = m_ui->languageMenu;
+    QComboBox* menu = ui().languageMenu;
     //: The language choice that follows the system's; %1 is the language that gives, in its own name.
     menu->addItem(tr("System (%1)").arg(platform::languageFor(QString()).nativeName), QString());
     for (const platform::Language& language : platform::languages())
@@ -161,7 +197,7 @@ void PreferencesController::fillLanguages()
 void PreferencesController::showLanguageNote()
 {
     // The windows are built in one language; a new one needs a new start.
-    m_ui->languageNote->setVisible(m_ui->languageMenu->currentData().toString() != m_languageAtStart);
+    ui().languageNote->setVisible(ui().languageMenu->currentData().toString() != m_languageAtStart);
 }
 
 Settings PreferencesController::chosen() const
@@ -188,6 +224,8 @@ Settings PreferencesController::chosen() const
 
 void PreferencesController::editPrefs()
 {
+    if (!prefsPanel())
+        return;
     m_prefsPanel->show();
     m_prefsPanel->raise();
     m_prefsPanel->activateWindow();
@@ -195,10 +233,10 @@ void PreferencesController::editPrefs()
 
 bool PreferencesController::windowShouldClose()
 {
-    const QString typed = m_ui->breakLength->text();
-    const bool lengthUsable = numberField::value(m_ui->breakLength).has_value();
+    const QString typed = ui().breakLength->text();
+    const bool lengthUsable = numberField::value(ui().breakLength).has_value();
     const Settings settings = chosen();
-    m_ui->breakLength->setText(QString::number(settings.breakLength));
+    ui().breakLength->setText(QString::number(settings.breakLength));
     // The panel's values replace the file's unusable ones now: the user has seen them marked.
     for (const QPointer<QWidget>& widget : std::as_const(m_marked)) {
         if (!widget)
@@ -211,7 +249,7 @@ bool PreferencesController::windowShouldClose()
     m_marked.clear();
     showSoundName(SoundKind::Round);
     showSoundName(SoundKind::Break);
-    m_ui->settingsProblemBox->setVisible(false);
+    ui().settingsProblemBox->setVisible(false);
     m_writeFailureShown = false;
     m_store.replaceAll(settings);
     if (!lengthUsable) {
@@ -288,9 +326,8 @@ QWidget* PreferencesController::control(Setting setting) const
     return nullptr;
 }
 
-void PreferencesController::markProblems()
+void PreferencesController::noteProblems()
 {
-    QStringList lines;
     for (const SettingsProblem& problem : m_store.problems()) {
         if (!problem.file.isEmpty()) {
             const QString used = problem.setting == Setting::RoundSound ? m_roundSound : m_breakSound;
@@ -301,8 +338,16 @@ void PreferencesController::markProblems()
                                                      .with({soundName(used)}));
         } else {
             platform::logLine(problem.sentence().english());
-            lines << problem.sentence().text();
         }
+    }
+}
+
+void PreferencesController::markProblems()
+{
+    QStringList lines;
+    for (const SettingsProblem& problem : m_store.problems()) {
+        if (problem.file.isEmpty())
+            lines << problem.sentence().text();
         if (QWidget* widget = control(problem.setting)) {
             if (!widget->property(UnusableProperty).toBool())
                 widget->setProperty(ToolTipBeforeMark, widget->toolTip());
@@ -315,10 +360,10 @@ void PreferencesController::markProblems()
     }
     if (lines.isEmpty())
         return;
-    m_ui->settingsProblemText->setText(
+    ui().settingsProblemText->setText(
         lines.join(u'\n') + tr("\nThe settings file keeps these values until you close the preferences, "
                                            "which saves the settings shown here."));
-    m_ui->settingsProblemBox->setVisible(true);
+    ui().settingsProblemBox->setVisible(true);
     // The wrapped sentences need the panel to grow in height, or their last lines are cut off.
     QDialog* panel = m_prefsPanel.data();
     panel->layout()->activate();
@@ -341,17 +386,17 @@ void PreferencesController::browseSounds(SoundKind kind)
 void PreferencesController::previewSound(SoundKind kind)
 {
     if (kind == SoundKind::Round)
-        platform::playSound(m_roundSound, m_ui->roundVolumeSlider->value());
+        platform::playSound(m_roundSound, ui().roundVolumeSlider->value());
     else
-        platform::playSound(m_breakSound, m_ui->breakVolumeSlider->value());
+        platform::playSound(m_breakSound, ui().breakVolumeSlider->value());
 }
 
 void PreferencesController::adjustVolume(SoundKind kind)
 {
     if (kind == SoundKind::Round)
-        m_ui->volumeAdjustRound->setValue(m_ui->roundVolumeSlider->value());
+        ui().volumeAdjustRound->setValue(ui().roundVolumeSlider->value());
     else
-        m_ui->volumeAdjustBreak->setValue(m_ui->breakVolumeSlider->value());
+        ui().volumeAdjustBreak->setValue(ui().breakVolumeSlider->value());
 }
 
 void PreferencesController::tellSoundProblem(const QString& path, const platform::Reason& problem)
@@ -362,9 +407,7 @@ void PreferencesController::tellSoundProblem(const QString& path, const platform
     const QString line = tr("Cannot play the sound %1: %2").arg(path, problem.text());
     platform::logLine(QStringLiteral("Cannot play the sound %1: %2").arg(path, problem.english()));
     m_soundProblemLines.append(line + u'.');
-    m_ui->soundProblemText->setText(m_soundProblemLines.join(u'\n') +
-                                    tr("\nChoose another sound above, or put the file back."));
-    m_ui->soundProblemBox->setVisible(true);
+    showSoundProblems();
 }
 
 // Not one sound can be heard here, whichever is chosen: said above the others, once.
@@ -379,16 +422,23 @@ void PreferencesController::tellNoAudioOutput(const platform::Reason& reason)
                                      "connect a sound device, then start Varnello again.")
                           .arg(reason.english()));
     m_soundProblemLines.prepend(line);
+    showSoundProblems();
+}
+
+void PreferencesController::showSoundProblems()
+{
+    if (!m_ui)
+        return;
     m_ui->soundProblemText->setText(
         m_soundProblemLines.join(u'\n') +
         (m_toldSoundProblems.isEmpty() ? QString() : tr("\nChoose another sound above, or put the file back.")));
-    m_ui->soundProblemBox->setVisible(true);
+    m_ui->soundProblemBox->setVisible(!m_soundProblemLines.isEmpty());
 }
 
 void PreferencesController::showSoundName(SoundKind kind)
 {
     const QString& path = kind == SoundKind::Round ? m_roundSound : m_breakSound;
-    QLineEdit* field = kind == SoundKind::Round ? m_ui->roundSoundText : m_ui->breakSoundText;
+    QLineEdit* field = kind == SoundKind::Round ? ui().roundSoundText : ui().breakSoundText;
     field->setText(soundName(path));
     field->setToolTip(path);
     field->setCursorPosition(0);
@@ -396,7 +446,7 @@ void PreferencesController::showSoundName(SoundKind kind)
 
 void PreferencesController::fillCurrencies()
 {
-    QComboBox* selector = m_ui->currencySelector;
+    QComboBox* selector = ui().currencySelector;
     if (selector->count() > 0)
         return;
     const QLocale system;

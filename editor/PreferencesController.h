@@ -21,7 +21,8 @@ class PreferencesPanel;
 
 // The non-modal preferences panel: shows the store's settings in its controls and hands what the user
 // chose back to the store when it closes. A value of the settings file that could not be used is marked
-// until then.
+// until then. The panel is built when it is first asked for, with the settings then in force and what went
+// wrong with the sounds and the settings until then.
 class PreferencesController final : public QObject {
     Q_OBJECT
 public:
@@ -41,21 +42,30 @@ public:
     // Copies a volume slider's value into its number field.
     void adjustVolume(SoundKind kind);
 
-    QDialog* prefsPanel() const { return m_prefsPanel; }
+    // Built on first use; null once its window is gone.
+    QDialog* prefsPanel();
+    // Closes the panel if it shows, which keeps its settings.
+    void closePanel();
     // The sounds chosen in the panel; the clock plays them once the panel closes.
     QString roundSound() const { return m_roundSound; }
     QString breakSound() const { return m_breakSound; }
     SpeechPreferences& speech() const { return *m_speech; }
 
 private:
+    // The panel's controls, built on first use.
+    Ui::PreferencesPanel& ui();
+    void buildPanel();
     void show(const Settings& settings);
     Settings chosen() const;
     void showSoundName(SoundKind kind);
     void fillCurrencies();
     void fillLanguages();
     void showLanguageNote();
-    // Marks the controls of the values that could not be used, and says what is used instead.
+    // The values of the file that could not be used, in the log and among the sound problems, when read.
+    void noteProblems();
+    // Marks the panel's controls of those values, and says what is used instead.
     void markProblems();
+    void showSoundProblems();
     QWidget* control(Setting setting) const;
     void reportWriteFailure(const QString& path, const platform::Reason& error);
     // Said once per file and run, in the log and in the panel.
@@ -63,8 +73,9 @@ private:
     void tellSoundProblem(const QString& path, const platform::Reason& problem);
 
     SettingsStore& m_store;
+    QWidget* m_parentWindow;
     QPointer<QDialog> m_prefsPanel; // a child of the main window, which may go first
-    std::unique_ptr<Ui::PreferencesPanel> m_ui;
+    std::unique_ptr<Ui::PreferencesPanel> m_ui; // null until the panel is built
     QString m_roundSound;
     QString m_breakSound;
     QString m_languageAtStart; // the language the windows speak in this run

@@ -70,7 +70,18 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
     , m_presets(m_presetStore->presets())
     , m_preferences(std::make_unique<PreferencesController>(store, window))
     , m_levelTableModel(new LevelTableModel(m_levels, this))
-    , m_presetPanel(new PresetNamePanel(window))
+    , m_presetPanel([this, window] {
+        auto* panel = new PresetNamePanel(window);
+        connect(panel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
+        connect(panel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
+        return panel;
+    })
+    , m_planPanel([this, window] {
+        auto* panel = new PlanPanel(window);
+        panel->setObjectName(QStringLiteral("PlanPanel"));
+        connect(panel, &QDialog::accepted, this, [this] { acceptPlan(); });
+        return panel;
+    })
 {
     connect(m_presetStore.get(), &PresetStore::reloadWanted, this, [this] { reloadPresets(); });
     // Measuring every name for the selector's size, and for its list's rows, took seconds with many presets.
@@ -82,8 +93,6 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
     connect(&m_page, &SetupPage::presetChosen, this, [this] { levelPresetSelect(); });
     connect(&m_page, &SetupPage::presetCommand, this, [this](int segment) { addDeletePresets(segment); });
     connect(&m_page, &SetupPage::levelCommand, this, [this](int segment) { addDeleteLevelsClick(segment); });
-    connect(m_presetPanel, &PresetNamePanel::okClicked, this, [this] { presetNameOkClick(); });
-    connect(m_presetPanel, &PresetNamePanel::cancelClicked, this, [this] { presetNameCancelClick(); });
     connect(m_levelTableModel, &LevelTableModel::levelsAltered, this, [this] { setPresetsAltered(true); });
     m_levelTableModel->setCascadingSource([this] { return m_page.cascading(); });
     setUpLevelTable();
@@ -127,10 +136,10 @@ SetupController::SetupController(SettingsStore& store, SetupPage& page, QWidget*
         if (which & (Setting::Currency | Setting::PayoutRounding))
             m_moneySetup->setPreferences(MoneyFormat(settings().currency), settings().payoutRounding);
     });
-    setupChips(window);
+    setupChips();
 }
 
-void SetupController::setupChips(QWidget* window)
+void SetupController::setupChips()
 {
     auto* group = new ChipsGroup(&m_page);
     group->setObjectName(QStringLiteral("ChipsGroup"));
@@ -144,10 +153,7 @@ void SetupController::setupChips(QWidget* window)
     });
     connect(this, &SetupController::levelsChanged, m_chipsSetup.get(), [this] { m_chipsSetup->showLevels(); });
     connect(m_moneySetup.get(), &MoneySetup::moneyChanged, m_chipsSetup.get(), [this] { m_chipsSetup->updateStatus(); });
-    m_planPanel = new PlanPanel(window);
-    m_planPanel->setObjectName(QStringLiteral("PlanPanel"));
     connect(group, &ChipsGroup::planRequested, this, [this] { openPlan(); });
-    connect(m_planPanel, &QDialog::accepted, this, [this] { acceptPlan(); });
 }
 
 void SetupController::openPlan()
@@ -169,16 +175,7 @@ void SetupController::acceptPlan()
     reloadLevelTable();
 }
 
-SetupController::~SetupController()
-{
-    delete m_presetPanel.data();
-    delete m_planPanel.data();
-}
-
-PresetNamePanel& SetupController::presetPanel() const
-{
-    return *m_presetPanel;
-}
+SetupController::~SetupController() = default;
 
 void SetupController::setUpLevelTable()
 {

@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 
+#include "BuiltOnFirstUse.h"
 #include "LevelDataContainer.h"
 #include "PlanPanel.h"
+#include "PresetNamePanel.h"
 #include "PresetStore.h"
 #include "PropertyList.h"
 #include "TournamentMoney.h"
@@ -20,7 +22,6 @@ class ChipsSetup;
 class MoneySetup;
 
 class PreferencesController;
-class PresetNamePanel;
 class SettingsStore;
 class SetupPage;
 class QMenu;
@@ -66,7 +67,8 @@ public:
     PresetStore& presetStore() const { return *m_presetStore; }
     PreferencesController& preferences() const { return *m_preferences; }
     LevelTableModel& levelTableModel() const { return *m_levelTableModel; }
-    PresetNamePanel& presetPanel() const;
+    // The dialogs are built when first asked for.
+    PresetNamePanel& presetPanel() { return *m_presetPanel; }
     LevelAssistant& levelAssistant() const { return *m_levelAssistant; }
     MoneySetup& moneySetup() const { return *m_moneySetup; }
 
@@ -85,7 +87,7 @@ public:
     void setReplaceLevelsGuard(std::function<bool()> mayReplace);
     // The assistant's second way in: a structure planned from the chips and the time the room has.
     void openPlan();
-    PlanPanel* planPanel() const { return m_planPanel; }
+    PlanPanel* planPanel() { return m_planPanel.get(); }
 
     // The preset selector and the preset commands, also reachable from the presets menu.
     void levelPresetSelect();
@@ -130,7 +132,7 @@ signals:
     void playersEditingFinished(int typed);
 
 private:
-    void setupChips(QWidget* window);
+    void setupChips();
     void acceptPlan();
     void restoreLevelsBeforeNew();
     bool tournamentRunning() const;
@@ -158,7 +160,7 @@ private:
     LevelDataContainer m_levels;
     std::unique_ptr<PreferencesController> m_preferences;
     LevelTableModel* m_levelTableModel = nullptr;         // child of this
-    QPointer<PresetNamePanel> m_presetPanel;
+    BuiltOnFirstUse<PresetNamePanel> m_presetPanel;
     bool m_presetsAltered = false;
     QPointer<QMenu> m_presetsMenu;
     int m_previousSelectedItemIndex = 0;
@@ -176,5 +178,5 @@ private:
     std::unique_ptr<LevelAssistant> m_levelAssistant;
     std::unique_ptr<MoneySetup> m_moneySetup;
     std::unique_ptr<ChipsSetup> m_chipsSetup;
-    QPointer<PlanPanel> m_planPanel; // a child window of the editor's window
+    BuiltOnFirstUse<PlanPanel> m_planPanel; // a child window of the editor's window
 };

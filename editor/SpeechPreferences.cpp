@@ -40,16 +40,9 @@ QString reasonText(QString reason)
 const QString SpeechDispatcher = QStringLiteral("speechd");
 } // namespace
 
-SpeechPreferences::SpeechPreferences(const Controls& controls, QObject* parent)
+SpeechPreferences::SpeechPreferences(QObject* parent)
     : QObject(parent)
-    , m_ui(controls)
 {
-    connect(m_ui.testVoiceButton, &QPushButton::clicked, this, [this] { testVoice(); });
-    connect(m_ui.speechVoiceMenu, &QComboBox::currentIndexChanged, this, [this] { showStatus(); });
-    // The engines start when the panel is first shown, not when the app starts.
-    if (QWidget* panel = m_ui.speechGroup->window())
-        panel->installEventFilter(this);
-
     platform::SpeechStatus& status = platform::SpeechStatus::instance();
     connect(&status, &platform::SpeechStatus::voicesListed, this,
             [this](const QString& engine, const QStringList& voices, const QString& defaultVoice,
@@ -84,6 +77,16 @@ SpeechPreferences::SpeechPreferences(const Controls& controls, QObject* parent)
                                      unsaid.join(QLatin1Char(' ')), advice(engine));
                 showStatus();
             });
+}
+
+void SpeechPreferences::attach(const Controls& controls)
+{
+    m_ui = controls;
+    connect(m_ui.testVoiceButton, &QPushButton::clicked, this, [this] { testVoice(); });
+    connect(m_ui.speechVoiceMenu, &QComboBox::currentIndexChanged, this, [this] { showStatus(); });
+    // The engines start when the panel is first shown, not when the app starts.
+    if (QWidget* panel = m_ui.speechGroup->window())
+        panel->installEventFilter(this);
 }
 
 QString SpeechPreferences::sampleSentence(const platform::SpeechWording& wording)
@@ -124,6 +127,8 @@ void SpeechPreferences::show(const Settings::Speech& speech)
 
 void SpeechPreferences::listVoices()
 {
+    if (!m_ui.speechVoiceMenu)
+        return; // the panel is not built yet: it lists what was heard when it is
     QComboBox* menu = m_ui.speechVoiceMenu;
     const QStringList current = menu->count() > 0 ? menu->currentData().toStringList()
                                                   : voiceData(m_stored.engine, m_stored.voice);
@@ -221,6 +226,8 @@ QString SpeechPreferences::languageNote(const QString& engine) const
 
 void SpeechPreferences::showStatus()
 {
+    if (!m_ui.speechVoiceMenu)
+        return;
     QString status = m_problem.isEmpty() ? m_unheard : m_problem;
     if (status.isEmpty() && m_missingVoice >= 0 && m_ui.speechVoiceMenu->currentIndex() == m_missingVoice)
         status = tr("The voice %1 is not installed on this computer; the default voice speaks instead. Choose "

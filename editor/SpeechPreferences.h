@@ -17,7 +17,8 @@ class QSlider;
 // The announcements group of the preferences panel: lists the voices installed for the app's language once the
 // panel is shown (not at start: an engine takes time to start), shows the stored choices, says which engine and
 // voice speak and in which language, says so when speech cannot work here or an engine broke off, speaks a
-// sample, and hands the choices back.
+// sample, and hands the choices back. It hears the engines from the start; the panel's controls come when the
+// panel is built.
 class SpeechPreferences final : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +35,9 @@ public:
         QLabel* speechEngineLine = nullptr;
     };
 
-    SpeechPreferences(const Controls& controls, QObject* parent = nullptr);
+    explicit SpeechPreferences(QObject* parent = nullptr);
+    // The panel's controls, once it is built; show() then fills them.
+    void attach(const Controls& controls);
 
     void show(const Settings::Speech& speech);
     Settings::Speech chosen() const;

@@ -208,6 +208,7 @@ private slots:
     void speechWaitsForTheRealSoundToEnd();
     void unheardSpeechIsTold_data();
     void unheardSpeechIsTold();
+    void builtWhenFirstAskedFor();
 
 private:
     // A store and its panel, loaded as the app loads them; the store lasts until the test ends.
@@ -773,9 +774,6 @@ void TestPreferences::menuOpensPanelAndClockSeesSettings()
     QCOMPARE(heldSettings(setup.settings()).find(QStringLiteral("PlaySounds"))->toInt(), 0);
 }
 
-QTEST_MAIN(TestPreferences)
-#include "tst_Preferences.moc"
-
 void TestPreferences::speechSettingsAreShownAndKept_data()
 {
     QTest::addColumn<PlistDict>("file"); // empty: no settings file
@@ -1103,3 +1101,40 @@ void TestPreferences::unheardSpeechIsTold()
         QVERIFY(child<QLabel>(form, "speechStatus")->isHidden());
     }
 }
+
+// The panel is built the first time it is asked for, long after the start: it shows the settings in force then
+// and what went wrong with the sounds and the voice in the meantime.
+void TestPreferences::builtWhenFirstAskedFor()
+{
+    SpeechRecorder::setEngines({{QStringLiteral("flite"), {QStringLiteral("awb")}}});
+    SpeechRecorder::setCannotStart(QStringLiteral("No audio device"));
+    SoundRecorder::lookAtFiles(true);
+    auto prefs = loaded();
+
+    Settings changed = lastStore().settings();
+    changed.liveView = true;
+    changed.payoutRounding = 25;
+    lastStore().change(changed);
+    const QString missing = QDir(m_dir->path()).filePath(QStringLiteral("Gone.wav"));
+    platform::playSound(missing, 50);
+    QSignalSpy cannotStart(&platform::SpeechStatus::instance(), &platform::SpeechStatus::cannotStart);
+    platform::say(QStringLiteral("Level 2."), {QStringLiteral("flite"), QString(), 0, 100, QStringLiteral("en")});
+    QTRY_VERIFY(!cannotStart.isEmpty());
+
+    prefs->editPrefs();
+    const QWidget* form = prefs->prefsPanel();
+    QVERIFY(child<QCheckBox>(form, "liveViewButton")->isChecked());
+    QCOMPARE(child<QSpinBox>(form, "payoutRounding")->value(), 25);
+    QVERIFY(child<QGroupBox>(form, "soundProblemBox")->isVisible());
+    QVERIFY(child<QLabel>(form, "soundProblemText")->text().contains(missing));
+    QVERIFY(child<QLabel>(form, "speechStatus")->isVisible());
+    QVERIFY(child<QLabel>(form, "speechStatus")->text().startsWith(
+        QStringLiteral("The speech engine flite cannot start: No audio device.")));
+    closePanel(*prefs);
+    QCOMPARE(lastStore().settings().payoutRounding, 25);
+    QVERIFY(lastStore().settings().liveView);
+    SoundRecorder::lookAtFiles(false);
+}
+
+QTEST_MAIN(TestPreferences)
+#include "tst_Preferences.moc"
