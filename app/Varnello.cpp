@@ -81,7 +81,8 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
     m_settings->setSoundCheck([](const QString& path) { return platform::soundFileExists(path); });
     const auto command = [this](const char* name) { return m_mainWindow->findChild<QAction*>(QLatin1String(name)); };
     m_setupPage = new SetupPage;
-    m_clockPage = new ClockPage;
+    // Built in its tab, so its style sheet is worked out once.
+    m_clockPage = new ClockPage(m_mainWindow->clockTab());
     m_mainWindow->setPages(m_setupPage, m_clockPage);
     // A new figure on the clock repaints only itself, not the whole window around it.
     new SizeHintGate(m_mainWindow->tabView());

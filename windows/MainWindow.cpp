@@ -32,6 +32,11 @@ void MainWindow::setPages(QWidget* setup, QWidget* clock)
     m_ui->clockTabLayout->addWidget(clock);
 }
 
+QWidget* MainWindow::clockTab() const
+{
+    return m_ui->clockTab;
+}
+
 void MainWindow::showSetup()
 {
     m_ui->tabView->setCurrentWidget(m_ui->editorTab);

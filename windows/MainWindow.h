@@ -24,6 +24,8 @@ public:
 
     // The two tabs' pages, owned by the window from here on.
     void setPages(QWidget* setup, QWidget* clock);
+    // Where the clock page is built: a page built elsewhere and moved in has its style sheet applied twice.
+    QWidget* clockTab() const;
     void showSetup();
     void showClock();
     bool clockShown() const;
