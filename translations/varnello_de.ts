@@ -4902,6 +4902,14 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>Colour up %1.</source>
         <translation>Color-up: %1.</translation>
     </message>
+    <message>
+        <source>Table %1 is breaking.</source>
+        <translation>Tisch %1 wird aufgelöst.</translation>
+    </message>
+    <message>
+        <source>A player from table %1 moves to table %2, seat %3.</source>
+        <translation>Ein Spieler von Tisch %1 wechselt an Tisch %2, Platz %3.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>

@@ -4902,6 +4902,14 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <source>Colour up %1.</source>
         <translation>Cambio de fichas: %1.</translation>
     </message>
+    <message>
+        <source>Table %1 is breaking.</source>
+        <translation>Se rompe la mesa %1.</translation>
+    </message>
+    <message>
+        <source>A player from table %1 moves to table %2, seat %3.</source>
+        <translation>Un jugador de la mesa %1 pasa a la mesa %2, asiento %3.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>

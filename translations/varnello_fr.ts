@@ -4902,6 +4902,14 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <source>Colour up %1.</source>
         <translation>Retrait des jetons&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Table %1 is breaking.</source>
+        <translation>La table %1 casse.</translation>
+    </message>
+    <message>
+        <source>A player from table %1 moves to table %2, seat %3.</source>
+        <translation>Un joueur de la table %1 passe à la table %2, siège %3.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>

@@ -4902,6 +4902,14 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <source>Colour up %1.</source>
         <translation>Inwisseling: %1.</translation>
     </message>
+    <message>
+        <source>Table %1 is breaking.</source>
+        <translation>Tafel %1 wordt opgeheven.</translation>
+    </message>
+    <message>
+        <source>A player from table %1 moves to table %2, seat %3.</source>
+        <translation>Een speler van tafel %1 gaat naar tafel %2, stoel %3.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>

@@ -4902,6 +4902,14 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <source>Colour up %1.</source>
         <translation>Troca de fichas: %1.</translation>
     </message>
+    <message>
+        <source>Table %1 is breaking.</source>
+        <translation>A mesa %1 está fechando.</translation>
+    </message>
+    <message>
+        <source>A player from table %1 moves to table %2, seat %3.</source>
+        <translation>Um jogador da mesa %1 vai para a mesa %2, assento %3.</translation>
+    </message>
 </context>
 <context>
     <name>StartAtLevelPanel</name>

@@ -406,7 +406,10 @@ void TestSeatingWidgets::movesConfirmedDownToTheFinalTable()
     SeatMovesPanel panel(*m_seats);
     panel.show();
     QStringList heard;
-    connect(m_seats.get(), &TournamentSeats::proposed, this, [&heard](const QStringList& lines) { heard += lines; });
+    connect(m_seats.get(), &TournamentSeats::proposed, this, [&heard](const QList<SeatInstruction>& instructions) {
+        for (const SeatInstruction& instruction : instructions)
+            heard += Seating::text(instruction);
+    });
     int finalTable = 0;
     connect(m_seats.get(), &TournamentSeats::finalTableFormed, this, [&finalTable](int table) { finalTable = table; });
     QVERIFY(!child<QPushButton>(panel, "confirmButton")->isEnabled());
