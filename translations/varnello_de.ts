@@ -3475,6 +3475,10 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>A player of your table moves: %1.</source>
         <translation>Ein Spieler Ihres Tisches wechselt: %1.</translation>
     </message>
+    <message>
+        <source>Your table is breaking: your new seat is table %1, seat %2.</source>
+        <translation>Ihr Tisch wird aufgelöst: Ihr neuer Platz ist Tisch %1, Platz %2.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>

@@ -3475,6 +3475,10 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <source>A player of your table moves: %1.</source>
         <translation>Een speler van uw tafel verhuist: %1.</translation>
     </message>
+    <message>
+        <source>Your table is breaking: your new seat is table %1, seat %2.</source>
+        <translation>Uw tafel wordt opgeheven: uw nieuwe plaats is tafel %1, stoel %2.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>

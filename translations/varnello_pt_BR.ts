@@ -3475,6 +3475,10 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <source>A player of your table moves: %1.</source>
         <translation>Um jogador da sua mesa muda de lugar: %1.</translation>
     </message>
+    <message>
+        <source>Your table is breaking: your new seat is table %1, seat %2.</source>
+        <translation>Sua mesa está fechando: seu novo lugar é mesa %1, assento %2.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
