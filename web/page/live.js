@@ -82,15 +82,8 @@
 
     // Each figure at the size its cell's style gives it, or smaller until it fits the cell.
     function fit(field) {
-        if (!field.classList.contains("fit"))
-            return;
-        field.style.fontSize = "";
-        const room = field.clientWidth;
-        const needed = field.scrollWidth;
-        if (room > 0 && needed > room) {
-            const size = parseFloat(getComputedStyle(field).fontSize);
-            field.style.fontSize = Math.max(1, Math.floor(size * room / needed * 0.97 * 10) / 10) + "px";
-        }
+        if (field.classList.contains("fit"))
+            pageTexts.fitWidth(field, 0.97);
     }
 
     function fitAll() {
