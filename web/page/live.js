@@ -308,7 +308,7 @@
             // A stream only runs while its canvas changes.
             setInterval(function () {
                 tick = 1 - tick;
-                context.fillStyle = tick ? "#0b0e13" : "#0b0e14";
+                context.fillStyle = tick ? "#0a0d12" : "#0a0d13";
                 context.fillRect(0, 0, 2, 2);
             }, 1000);
             awake.video = video;
