@@ -2,9 +2,8 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QResizeEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -26,8 +25,6 @@ FullScreenChrome::FullScreenChrome(MainWindow& window, QWidget& clockPage, QWidg
     m_tabs->setObjectName(QStringLiteral("fullScreenTabBar"));
     // The strip looks like the window's own bars, over the board instead of above it.
     m_top->setAttribute(Qt::WA_StyledBackground, true);
-    m_top->setAutoFillBackground(true);
-    m_top->setPalette(window.palette());
     m_top->setStyleSheet(QStringLiteral("#fullScreenTopBar { background-color: palette(window); }"));
     auto* rows = new QVBoxLayout(m_top);
     rows->setContentsMargins(0, 0, 0, 0);
