@@ -152,10 +152,15 @@ Varnello::Varnello(platform::TimeSource& time, QObject* parent)
                      Setting::SpeechVolume | Setting::WarningMinutes))
             m_announcer->setOptions(announcerOptions(m_settings->settings()));
     });
-    connect(m_seats.get(), &TournamentSeats::proposed, m_announcer.get(), [this](const QStringList& lines) {
-        for (const QString& line : lines)
-            m_announcer->say(line);
-    });
+    connect(m_seats.get(), &TournamentSeats::proposed, m_announcer.get(),
+            [this](const QList<SeatInstruction>& instructions) {
+                for (const SeatInstruction& told : instructions)
+                    m_announcer->say([told](const platform::SpeechWording& wording) {
+                        return told.breakingTable
+                                   ? spoken::tableBreaking(told.breakingTable, wording)
+                                   : spoken::playerMoves(told.fromTable, told.to.table, told.to.seat, wording);
+                    });
+            });
     connect(m_seats.get(), &TournamentSeats::finalTableFormed, m_announcer.get(),
             [this](int table) {
                 m_announcer->say([table](const platform::SpeechWording& wording) {

@@ -1,11 +1,9 @@
 #include "ClockFullScreen.h"
 
-#include <QMenuBar>
-#include <QTabBar>
-#include <QTabWidget>
-
 #include "ChromeHider.h"
+#include "ClockBoard.h"
 #include "ClockPage.h"
+#include "FullScreenChrome.h"
 #include "MainWindow.h"
 #include "TournamentClock.h"
 
@@ -15,10 +13,16 @@ ClockFullScreen::ClockFullScreen(MainWindow& window, ClockPage& page, Tournament
     , m_page(page)
     , m_engine(engine)
     , m_fullScreen(window)
+    , m_chrome(new FullScreenChrome(window, page, page.board(), *page.controlBar(), this))
     , m_chromeHider(new ChromeHider(window, this))
 {
-    m_chromeHider->setChrome({window.menuBar(), window.tabView()->tabBar(), page.controlBar()});
+    m_chromeHider->setChrome(m_chrome->chrome());
     m_chromeHider->setHideWhen([this] { return m_window.clockShown(); });
+    // Another page, or the clock again: everything shows for a moment, as after any input.
+    connect(m_chrome, &FullScreenChrome::pageFollowed, this, [this] {
+        if (m_chromeHider->isOn())
+            m_chromeHider->inputSeen();
+    });
 }
 
 ClockFullScreen::~ClockFullScreen()
@@ -69,6 +73,7 @@ void ClockFullScreen::enter()
     m_clockShownBefore = m_window.clockShown();
     m_window.showClock();
     m_fullScreen.enter();
+    m_chrome->start();
     m_chromeHider->start();
     emit changed(true);
 }
@@ -77,6 +82,7 @@ void ClockFullScreen::leave()
 {
     m_on = false;
     m_chromeHider->stop();
+    m_chrome->stop();
     m_fullScreen.leave();
     if (m_window.clockShown() && !m_clockShownBefore)
         m_window.showSetup();

@@ -8,6 +8,7 @@
 
 class ChromeHider;
 class ClockPage;
+class FullScreenChrome;
 class MainWindow;
 class TournamentClock;
 
@@ -23,6 +24,8 @@ public:
     bool isOn() const { return m_on; }
     // The window that shows the clock full screen: the main window itself, while full screen.
     MyWindow* window() const;
+    // The menus, tabs and controls that float over the full-screen clock.
+    const FullScreenChrome& chrome() const { return *m_chrome; }
     // Hides the tabs, the controls and the cursor of the full-screen clock while nobody touches them.
     ChromeHider& chromeHider() const { return *m_chromeHider; }
 
@@ -42,6 +45,7 @@ private:
     ClockPage& m_page;
     TournamentClock& m_engine;
     WindowFullScreen m_fullScreen;
+    FullScreenChrome* m_chrome; // child of this
     ChromeHider* m_chromeHider; // child of this
     bool m_on = false;
     bool m_clockShownBefore = true;

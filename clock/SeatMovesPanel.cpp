@@ -41,8 +41,7 @@ void SeatMovesPanel::refresh()
             lines.append(tr("Seat %1 · %2 → Table %3, seat %4")
                              .arg(QString::number(change.from.seat), seating.displayName(change.entry),
                                   QString::number(change.to.table), QString::number(change.to.seat)));
-        m_ui->breakSeats->setText(lines.join(u'\n'));
-        m_ui->breakSeats->setVisible(true);
+        showBreakSeats(lines);
         m_ui->mover->setVisible(false);
         m_ui->moverLabel->setVisible(false);
         m_ui->confirmButton->setEnabled(true);
@@ -72,6 +71,28 @@ void SeatMovesPanel::refresh()
                     m_ui->mover->addItem(
                         tr("Seat %1 · %2").arg(QString::number(s), seating.displayName(entry)), entry);
     m_ui->confirmButton->setEnabled(m_ui->mover->count() > 0);
+}
+
+// Down columns, in seat order, so that a table of ten takes four lines of the clock page and not ten.
+void SeatMovesPanel::showBreakSeats(const QStringList& lines)
+{
+    const qsizetype columns = lines.size() <= 4 ? 1 : lines.size() <= 8 ? 2 : 3;
+    const qsizetype rows = (lines.size() + columns - 1) / columns;
+    QString table = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+    for (qsizetype row = 0; row < rows; ++row) {
+        table += QStringLiteral("<tr>");
+        for (qsizetype column = 0; column < columns; ++column) {
+            const qsizetype index = column * rows + row;
+            table += QStringLiteral("<td style=\"padding-right: 28px;\">%1</td>")
+                         .arg(index < lines.size() ? lines[index].toHtmlEscaped() : QString());
+        }
+        table += QStringLiteral("</tr>");
+    }
+    table += QStringLiteral("</table>");
+    m_ui->breakSeats->setText(table);
+    // A screen reader reads the seats in their order, one to a line.
+    m_ui->breakSeats->setAccessibleName(lines.join(u'\n'));
+    m_ui->breakSeats->setVisible(true);
 }
 
 bool SeatMovesPanel::confirm()

@@ -25,6 +25,7 @@ public:
 
 private:
     void refresh();
+    void showBreakSeats(const QStringList& lines);
 
     std::unique_ptr<Ui::SeatMovesPanel> m_ui;
     TournamentSeats& m_seats;

@@ -910,13 +910,27 @@ QString Seating::breakText(int table)
     return QCoreApplication::translate("Seating", "Table %1 is breaking").arg(table);
 }
 
+QList<SeatInstruction> Seating::pendingInstructions() const
+{
+    QList<SeatInstruction> instructions;
+    if (m_break)
+        instructions.append({m_break->table, 0, {}});
+    for (const PendingMove& move : m_moves)
+        instructions.append({0, move.fromTable, move.to});
+    return instructions;
+}
+
+QString Seating::text(const SeatInstruction& instruction)
+{
+    return instruction.breakingTable ? breakText(instruction.breakingTable)
+                                     : moveText(instruction.fromTable, instruction.to);
+}
+
 QStringList Seating::instructions() const
 {
     QStringList lines;
-    if (m_break)
-        lines.append(breakText(m_break->table));
-    for (const PendingMove& move : m_moves)
-        lines.append(moveText(move.fromTable, move.to));
+    for (const SeatInstruction& instruction : pendingInstructions())
+        lines.append(text(instruction));
     return lines;
 }
 

@@ -63,6 +63,18 @@ struct PendingBreak {
     bool finalTable = false; // afterwards everybody sits at one table
 };
 
+// A move or break the room must hear about: a table breaking, or a player from one table to a seat.
+struct SeatInstruction {
+    int breakingTable = 0; // the table that breaks, else 0
+    int fromTable = 0;
+    Seat to;
+    bool operator==(const SeatInstruction& other) const
+    {
+        return breakingTable == other.breakingTable && fromTable == other.fromTable && to.table == other.to.table &&
+               to.seat == other.to.seat;
+    }
+};
+
 struct FinishingPlace {
     int place = 0;
     int entry = 0;
@@ -172,6 +184,9 @@ public:
     bool finalTable() const;
     // What the room is told: "Table 3 → Table 1, seat 7", "Table 4 is breaking".
     QStringList instructions() const;
+    // The same, for a voice to word: the break first, then the moves.
+    QList<SeatInstruction> pendingInstructions() const;
+    static QString text(const SeatInstruction& instruction);
     static QString moveText(int fromTable, Seat to);
     static QString breakText(int table);
 

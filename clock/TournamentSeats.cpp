@@ -33,11 +33,11 @@ void TournamentSeats::showMoves()
 void TournamentSeats::afterChange()
 {
     showMoves();
-    const QStringList now = m_seating.instructions();
-    QStringList fresh;
-    for (const QString& line : now)
-        if (!m_told.contains(line))
-            fresh.append(line);
+    const QList<SeatInstruction> now = m_seating.pendingInstructions();
+    QList<SeatInstruction> fresh;
+    for (const SeatInstruction& instruction : now)
+        if (!m_told.contains(instruction))
+            fresh.append(instruction);
     m_told = now;
     const bool finalTable = m_seating.finalTable();
     const bool formed = finalTable && !m_finalTable;
@@ -153,7 +153,7 @@ bool TournamentSeats::restore(const platform::PlistDict& dict, platform::Reason*
 {
     if (!m_seating.restore(dict, reason))
         return false;
-    m_told = m_seating.instructions();
+    m_told = m_seating.pendingInstructions();
     m_finalTable = m_seating.finalTable();
     showMoves();
     emit changed();

@@ -41,8 +41,8 @@ public:
 
 signals:
     void changed();
-    // Instructions the room has not heard yet ("Table 3 → Table 1, seat 7", "Table 4 is breaking").
-    void proposed(const QStringList& instructions);
+    // Instructions the room has not heard yet (a player from table 3 to table 1, seat 7; table 4 breaking).
+    void proposed(const QList<SeatInstruction>& instructions);
     void finalTableFormed(int table);
 
 private:
@@ -51,6 +51,6 @@ private:
 
     TournamentClock& m_clock;
     Seating m_seating;
-    QStringList m_told;
+    QList<SeatInstruction> m_told;
     bool m_finalTable = false;
 };

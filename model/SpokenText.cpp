@@ -108,6 +108,17 @@ QString finalTableFormed(int table, const SpeechWording& wording)
         .arg(number(table, wording));
 }
 
+QString tableBreaking(int table, const SpeechWording& wording)
+{
+    return text(wording, QT_TRANSLATE_NOOP("SpokenText", "Table %1 is breaking.")).arg(number(table, wording));
+}
+
+QString playerMoves(int fromTable, int toTable, int seat, const SpeechWording& wording)
+{
+    return text(wording, QT_TRANSLATE_NOOP("SpokenText", "A player from table %1 moves to table %2, seat %3."))
+        .arg(number(fromTable, wording), number(toTable, wording), number(seat, wording));
+}
+
 QString colourUp(const QList<Chip>& chips, const SpeechWording& wording)
 {
     QStringList parts;

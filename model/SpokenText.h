@@ -31,6 +31,9 @@ QString breakOver(int levelNumber, int smallBlind, int bigBlind, int ante, const
 QString timeLeftInLevel(std::chrono::seconds timeLeft, const SpeechWording& wording = {});
 QString tournamentOver(const SpeechWording& wording = {});
 QString finalTableFormed(int table, const SpeechWording& wording = {});
+QString tableBreaking(int table, const SpeechWording& wording = {});
+// A player from one table to a seat at another.
+QString playerMoves(int fromTable, int toTable, int seat, const SpeechWording& wording = {});
 // "Colour up the 25 chips, green." Empty for none.
 QString colourUp(const QList<Chip>& chips, const SpeechWording& wording = {});
 

@@ -3475,6 +3475,10 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
         <source>A player of your table moves: %1.</source>
         <translation>Ein Spieler Ihres Tisches wechselt: %1.</translation>
     </message>
+    <message>
+        <source>Your table is breaking: your new seat is table %1, seat %2.</source>
+        <translation>Ihr Tisch wird aufgelöst: Ihr neuer Platz ist Tisch %1, Platz %2.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -4901,6 +4905,14 @@ Ihre bisherigen Presets behalten ihre Namen und Stufen.</translation>
     <message>
         <source>Colour up %1.</source>
         <translation>Color-up: %1.</translation>
+    </message>
+    <message>
+        <source>Table %1 is breaking.</source>
+        <translation>Tisch %1 wird aufgelöst.</translation>
+    </message>
+    <message>
+        <source>A player from table %1 moves to table %2, seat %3.</source>
+        <translation>Ein Spieler von Tisch %1 wechselt an Tisch %2, Platz %3.</translation>
     </message>
 </context>
 <context>

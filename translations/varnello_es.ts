@@ -3475,6 +3475,10 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
         <source>A player of your table moves: %1.</source>
         <translation>Un jugador de su mesa cambia de sitio: %1.</translation>
     </message>
+    <message>
+        <source>Your table is breaking: your new seat is table %1, seat %2.</source>
+        <translation>Su mesa se rompe: su nuevo asiento es mesa %1, asiento %2.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -4901,6 +4905,14 @@ Las plantillas que ya tenía conservan sus nombres y niveles.</translation>
     <message>
         <source>Colour up %1.</source>
         <translation>Cambio de fichas: %1.</translation>
+    </message>
+    <message>
+        <source>Table %1 is breaking.</source>
+        <translation>Se rompe la mesa %1.</translation>
+    </message>
+    <message>
+        <source>A player from table %1 moves to table %2, seat %3.</source>
+        <translation>Un jugador de la mesa %1 pasa a la mesa %2, asiento %3.</translation>
     </message>
 </context>
 <context>

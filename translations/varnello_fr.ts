@@ -3475,6 +3475,10 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
         <source>A player of your table moves: %1.</source>
         <translation>Un joueur de votre table change de place&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Your table is breaking: your new seat is table %1, seat %2.</source>
+        <translation>Votre table casse&#xa0;: votre nouvelle place est table %1, siège %2.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -4901,6 +4905,14 @@ Vos modèles existants gardent leurs noms et leurs niveaux.</translation>
     <message>
         <source>Colour up %1.</source>
         <translation>Retrait des jetons&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Table %1 is breaking.</source>
+        <translation>La table %1 casse.</translation>
+    </message>
+    <message>
+        <source>A player from table %1 moves to table %2, seat %3.</source>
+        <translation>Un joueur de la table %1 passe à la table %2, siège %3.</translation>
     </message>
 </context>
 <context>

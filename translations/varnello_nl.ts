@@ -3475,6 +3475,10 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
         <source>A player of your table moves: %1.</source>
         <translation>Een speler van uw tafel verhuist: %1.</translation>
     </message>
+    <message>
+        <source>Your table is breaking: your new seat is table %1, seat %2.</source>
+        <translation>Uw tafel wordt opgeheven: uw nieuwe plaats is tafel %1, stoel %2.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -4901,6 +4905,14 @@ De sjablonen die u had houden hun namen en niveaus.</translation>
     <message>
         <source>Colour up %1.</source>
         <translation>Inwisseling: %1.</translation>
+    </message>
+    <message>
+        <source>Table %1 is breaking.</source>
+        <translation>Tafel %1 wordt opgeheven.</translation>
+    </message>
+    <message>
+        <source>A player from table %1 moves to table %2, seat %3.</source>
+        <translation>Een speler van tafel %1 gaat naar tafel %2, stoel %3.</translation>
     </message>
 </context>
 <context>

@@ -3475,6 +3475,10 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
         <source>A player of your table moves: %1.</source>
         <translation>Um jogador da sua mesa muda de lugar: %1.</translation>
     </message>
+    <message>
+        <source>Your table is breaking: your new seat is table %1, seat %2.</source>
+        <translation>Sua mesa está fechando: seu novo lugar é mesa %1, assento %2.</translation>
+    </message>
 </context>
 <context>
     <name>RoomTexts</name>
@@ -4901,6 +4905,14 @@ As predefinições que você tinha mantêm seus nomes e níveis.</translation>
     <message>
         <source>Colour up %1.</source>
         <translation>Troca de fichas: %1.</translation>
+    </message>
+    <message>
+        <source>Table %1 is breaking.</source>
+        <translation>A mesa %1 está fechando.</translation>
+    </message>
+    <message>
+        <source>A player from table %1 moves to table %2, seat %3.</source>
+        <translation>Um jogador da mesa %1 vai para a mesa %2, assento %3.</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,7 @@ const char* const Texts[] = {
     QT_TRANSLATE_NOOP("RoomPage", "%1 (entry %2): table %3, seat %4"),
     QT_TRANSLATE_NOOP("RoomPage", "Entry %1: table %2, seat %3"),
     QT_TRANSLATE_NOOP("RoomPage", "Your table is breaking: the director will give you a new seat."),
+    QT_TRANSLATE_NOOP("RoomPage", "Your table is breaking: your new seat is table %1, seat %2."),
     QT_TRANSLATE_NOOP("RoomPage", "A player of your table moves: %1."),
 };
 

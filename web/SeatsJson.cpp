@@ -30,9 +30,17 @@ QJsonObject seatsJson(const Seating& seating, bool showNames)
     json.insert(QStringLiteral("tables"), tables);
 
     QJsonArray moves;
-    if (const auto& pending = seating.pendingBreak())
+    if (const auto& pending = seating.pendingBreak()) {
+        // Each seat of the breaking table with the seat drawn for its player.
+        QJsonArray seats;
+        for (const SeatChange& change : pending->seats)
+            seats.append(QJsonObject{{QStringLiteral("from"), change.from.seat},
+                                     {QStringLiteral("table"), change.to.table},
+                                     {QStringLiteral("seat"), change.to.seat}});
         moves.append(QJsonObject{{QStringLiteral("breaking"), pending->table},
-                                 {QStringLiteral("text"), Seating::breakText(pending->table)}});
+                                 {QStringLiteral("text"), Seating::breakText(pending->table)},
+                                 {QStringLiteral("seats"), seats}});
+    }
     for (const PendingMove& move : seating.pendingMoves())
         moves.append(QJsonObject{{QStringLiteral("from"), move.fromTable},
                                  {QStringLiteral("table"), move.to.table},

@@ -57,6 +57,11 @@ void ChromeHider::idleElapsed()
     m_idle.stop();
     if (!m_on || (m_hideWhen && !m_hideWhen()))
         return;
+    // An open menu, or the pointer resting on a control, is someone at work: wait for the next spell.
+    if (QApplication::activePopupWidget() || pointerOnChrome()) {
+        m_idle.start();
+        return;
+    }
     for (QWidget* widget : std::as_const(m_chrome))
         if (widget)
             widget->hide();
@@ -73,6 +78,14 @@ void ChromeHider::showChrome()
         if (widget)
             widget->show();
     m_window.unsetCursor();
+}
+
+bool ChromeHider::pointerOnChrome() const
+{
+    for (const QPointer<QWidget>& widget : m_chrome)
+        if (widget && widget->isVisible() && widget->underMouse())
+            return true;
+    return false;
 }
 
 bool ChromeHider::belongsToWindow(QObject* object) const

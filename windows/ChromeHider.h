@@ -13,7 +13,8 @@ class QWidget;
 
 // While on, hides a window's chrome (menu bar, tabs, control buttons) and its mouse cursor after a spell
 // without input, so a full-screen clock shows only the clock; the next mouse move, click or key in the
-// window brings them back. A panel closed over it gives the keys back to the window.
+// window brings them back; they stay while a menu is open or the pointer rests on them. A panel closed over
+// it gives the keys back to the window.
 class ChromeHider final : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +46,7 @@ protected:
 private:
     void showChrome();
     bool belongsToWindow(QObject* object) const;
+    bool pointerOnChrome() const;
 
     QWidget& m_window;
     QList<QPointer<QWidget>> m_chrome;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "ChromeHider.h"
+#include "ClockBoard.h"
 #include "ClockFixture.h"
 #include "ClockFullScreen.h"
 #include "DisplayWindows.h"
@@ -161,8 +162,11 @@ void TestLegibility::clockInFullScreen()
     const QStringList time = {QStringLiteral("tabTimeTextField")};
     const QStringList blinds = {QStringLiteral("tabCurBlindsLevel")};
 
-    // With the controls shown for a moment after an input nothing is cut off...
-    QStringList faults = measure(&window, QStringLiteral("clock-full-screen-controls.png"), false, time, blinds);
+    // The controls shown for a moment after an input float over the board: beneath them it is whole and
+    // every figure at its size...
+    QVERIFY(f->clockPage().controlBar()->isVisible());
+    QStringList faults = measure(&f->clockPage().board(), QStringLiteral("clock-full-screen-controls.png"), true,
+                                 time, blinds);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     // ...and with only the clock showing every figure reaches its size.
     f->fullScreen().chromeHider().idleElapsed();

@@ -36,7 +36,6 @@
 #include "SetupPage.h"
 #include "Sound.h"
 #include "Varnello.h"
-#include "ui_SuggestPanel.h"
 
 using platform::AlertScript;
 using platform::FileDialogScript;

@@ -406,7 +406,10 @@ void TestSeatingWidgets::movesConfirmedDownToTheFinalTable()
     SeatMovesPanel panel(*m_seats);
     panel.show();
     QStringList heard;
-    connect(m_seats.get(), &TournamentSeats::proposed, this, [&heard](const QStringList& lines) { heard += lines; });
+    connect(m_seats.get(), &TournamentSeats::proposed, this, [&heard](const QList<SeatInstruction>& instructions) {
+        for (const SeatInstruction& instruction : instructions)
+            heard += Seating::text(instruction);
+    });
     int finalTable = 0;
     connect(m_seats.get(), &TournamentSeats::finalTableFormed, this, [&finalTable](int table) { finalTable = table; });
     QVERIFY(!child<QPushButton>(panel, "confirmButton")->isEnabled());
@@ -432,8 +435,13 @@ void TestSeatingWidgets::movesConfirmedDownToTheFinalTable()
             } else {
                 QVERIFY(child<QLabel>(panel, "instruction")->text().startsWith(Seating::breakText(seating.pendingBreak()->table)));
                 // Every player of the breaking table, in seat order, with the seat he goes to.
-                const QStringList lines = child<QLabel>(panel, "breakSeats")->text().split(u'\n');
+                QLabel* seats = child<QLabel>(panel, "breakSeats");
+                const QStringList lines = seats->accessibleName().split(u'\n');
                 QCOMPARE(lines.size(), seating.pendingBreak()->seats.size());
+                // In columns: the clock keeps its room while a table of up to twelve breaks, even in the
+                // smallest window.
+                const int height = seats->heightForWidth(880);
+                QVERIFY2(height < 5 * QFontMetrics(seats->font()).lineSpacing(), qPrintable(QString::number(height)));
                 int lastSeat = 0;
                 for (const QString& line : lines) {
                     const int seat = line.section(u' ', 1, 1).toInt();

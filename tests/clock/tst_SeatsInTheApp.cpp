@@ -118,7 +118,11 @@ void TestSeatsInTheApp::knockOutsByEntryToTheFinalTable()
     const PendingMove move = seating.pendingMoves().first();
     const QString text = Seating::moveText(move.fromTable, move.to);
     QCOMPARE(shown(), QStringList{text});
-    QTRY_VERIFY2(platform::SpeechRecorder::spokenTexts().contains(text),
+    // Said in words: an arrow is for the eye, a voice reads it out as "right arrow".
+    const QString said = QStringLiteral("A player from table %1 moves to table %2, seat %3.")
+                             .arg(spoken::numberInWords(move.fromTable), spoken::numberInWords(move.to.table),
+                                  spoken::numberInWords(move.to.seat));
+    QTRY_VERIFY2(platform::SpeechRecorder::spokenTexts().contains(said),
                  qPrintable(platform::SpeechRecorder::spokenTexts().join(" / ")));
     QVERIFY(confirm->isEnabled());
     if (!qEnvironmentVariableIsEmpty("VARNELLO_SHOTS")) {
@@ -134,6 +138,8 @@ void TestSeatsInTheApp::knockOutsByEntryToTheFinalTable()
     while (f->engine().snapshot().playersRemaining > 10) {
         knockOutAt(seating.tablesInPlay().first().table);
         if (const auto& breaking = seating.pendingBreak()) {
+            QTRY_VERIFY(platform::SpeechRecorder::spokenTexts().contains(
+                QStringLiteral("Table %1 is breaking.").arg(spoken::numberInWords(breaking->table))));
             // The breaking table first, then a seat for each of its players, until the break is made.
             const QStringList lines = shown();
             QCOMPARE(lines.first(), Seating::breakText(breaking->table));

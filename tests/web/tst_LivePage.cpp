@@ -910,6 +910,31 @@ private slots:
         // A knocked-out player has no seat to find.
         type(QString::number(seating.knockouts().first().entry));
         QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"), QStringLiteral("No seat found."), 5000);
+
+        // Down to ten: a table breaks, and each of its players reads the seat drawn for him there.
+        while (!seating.pendingBreak()) {
+            int entry = 0;
+            for (int s = 1; !entry && s <= 10; ++s)
+                entry = seating.occupant({seating.tablesInPlay().first().table, s});
+            f.action(QStringLiteral("actionKnockOut"))->trigger();
+            KnockoutPanel& knockout = f.app().seatingCommands().knockoutPanel();
+            child<QLineEdit>(knockout, "searchField")->setText(QString::number(entry));
+            QTest::keyClick(child<QLineEdit>(knockout, "searchField"), Qt::Key_Return);
+            while (!seating.pendingMoves().isEmpty())
+                f.action(QStringLiteral("actionConfirmMove"))->trigger();
+        }
+        const SeatChange breaking = seating.pendingBreak()->seats.last();
+        type(QString::number(breaking.entry));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("note"),
+                                  QStringLiteral("Your table is breaking: your new seat is table %1, seat %2.")
+                                      .arg(breaking.to.table)
+                                      .arg(breaking.to.seat),
+                                  5000);
+        QCOMPARE(browser.text("result"), QStringLiteral("Table %1, seat %2").arg(breaking.from.table).arg(breaking.from.seat));
+        f.action(QStringLiteral("actionConfirmMove"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.text("result"),
+                                  QStringLiteral("Table %1, seat %2").arg(breaking.to.table).arg(breaking.to.seat), 5000);
+        QCOMPARE(browser.text("note"), QString());
     }
 
     // The screen stays on: by the Wake Lock where the browser has it, and without it (plain http on

@@ -518,8 +518,8 @@ private slots:
         QTest::newRow("another host, the same port") << QStringLiteral("http://evil.example:%1") << false;
         QTest::newRow("the page over https") << QStringLiteral("https://127.0.0.1:%1") << false;
         QTest::newRow("another port") << QStringLiteral("http://127.0.0.1:1") << false;
-        // Another site that happens to serve on the same port is no more the page than any other.
-        QTest::newRow("another host, the same port") << QStringLiteral("http://evil.example:%1") << false;
+        // A host that merely begins with the page's own is another site.
+        QTest::newRow("a host beginning like the page's") << QStringLiteral("http://127.0.0.1.evil.example:%1") << false;
         QTest::newRow("a file") << QStringLiteral("null") << false;
     }
     void theViewerOfTheOwnPageIsLetIn()

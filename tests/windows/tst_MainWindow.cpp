@@ -352,7 +352,9 @@ void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
     showMainWindow();
     MainWindow& window = f->app().mainWindow();
     QWidget* controls = f->clockPage().findChild<QWidget*>("controlBar");
-    const QList<QWidget*> chrome = {window.findChild<QMenuBar*>("menuBar"), window.findChild<QTabWidget*>("tabView")->tabBar(), controls};
+    QWidget* top = f->clockPage().findChild<QWidget*>("fullScreenTopBar");
+    QVERIFY(top);
+    const QList<QWidget*> chrome = {top, controls};
     const auto chromeShown = [&chrome] {
         for (QWidget* widget : chrome)
             if (!widget->isVisible())
@@ -371,18 +373,37 @@ void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
 
     f->fullScreen().switchFullScreen(true);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    // Right after entering the controls stay for a moment; then only the clock shows, without a cursor.
+    QTRY_COMPARE(window.geometry(), QGuiApplication::primaryScreen()->geometry());
+    // The board has the whole screen; the window's own bars give way to their copies over it.
+    QWidget& board = f->clockPage().board();
+    QTRY_COMPARE(board.size(), window.size());
+    QVERIFY(!window.menuBar()->isVisible());
+    QVERIFY(!window.tabView()->tabBar()->isVisible());
+    QCOMPARE(top->findChild<QMenuBar*>()->actions(), window.menuBar()->actions());
+    QCOMPARE(top->findChild<QTabBar*>()->count(), window.tabView()->count());
+
+    // Right after entering the controls stay for a moment, over the board's edges; then only the clock
+    // shows, without a cursor.
     QVERIFY(chromeShown());
+    QVERIFY(board.geometry().contains(controls->geometry()));
+    QCOMPARE(top->geometry().top(), 0);
     QVERIFY(hider.idleTimer().isActive());
     QCOMPARE(hider.idleTimer().interval(), 3000);
+    const auto boardStays = [&board, geometry = board.geometry(), shot = board.grab().toImage()] {
+        return board.geometry() == geometry && board.grab().toImage() == shot;
+    };
     hider.idleElapsed();
     QVERIFY(chromeHidden());
     QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
+    // Showing or hiding the chrome moves nothing: the board keeps its place and its figures their size.
+    QVERIFY(boardStays());
 
     // The mouse moving brings everything back, and the next idle spell hides it again.
+    QCursor::setPos(window.mapToGlobal(QPoint(300, 300)));
     QTest::mouseMove(window.windowHandle(), QPoint(300, 300));
     QVERIFY(chromeShown());
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(boardStays());
     QVERIFY(hider.idleTimer().isActive());
     hider.idleElapsed();
     QVERIFY(chromeHidden());
@@ -395,19 +416,48 @@ void TestMainWindow::fullScreenShowsOnlyTheClockWhileIdle()
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(500, 200));
     QVERIFY(chromeShown());
 
-    // On the setup page the controls are what the user is working with: they stay.
-    window.findChild<QTabWidget*>("tabView")->setCurrentIndex(0);
+    // The pointer resting on the controls keeps them, as a menu held open does.
+    const QPoint onControls = controls->geometry().center();
+    QCursor::setPos(window.mapToGlobal(onControls));
+    QTest::mouseMove(window.windowHandle(), onControls);
+    QTRY_VERIFY(controls->underMouse());
+    hider.idleElapsed();
+    QVERIFY(chromeShown());
+    QCursor::setPos(window.mapToGlobal(QPoint(300, 300)));
+    QTest::mouseMove(window.windowHandle(), QPoint(300, 300));
+    QTRY_VERIFY(!controls->underMouse());
+    QMenu* viewMenu = window.findChild<QMenu*>("viewMenu");
+    viewMenu->popup(QPoint(10, 10));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    hider.idleElapsed();
+    QVERIFY(chromeShown());
+    QVERIFY(hider.idleTimer().isActive());
+    viewMenu->close();
+
+    // On the setup page, chosen from the floating tabs, the window's own bars are back: the page is
+    // laid out with them, and they stay.
+    top->findChild<QTabBar*>()->setCurrentIndex(0);
+    QCOMPARE(window.tabView()->currentIndex(), 0);
     hider.idleElapsed();
     QVERIFY(!hider.chromeHidden());
-    QVERIFY(window.findChild<QMenuBar*>("menuBar")->isVisible());
-    QVERIFY(window.findChild<QTabWidget*>("tabView")->tabBar()->isVisible());
+    QVERIFY(window.menuBar()->isVisible());
+    QTabBar* tabs = window.tabView()->tabBar();
+    QVERIFY(tabs->isVisible());
+    QTRY_VERIFY(tabs->height() > 0 && window.tabView()->currentWidget()->mapTo(&window, QPoint()).y() >=
+                                           tabs->mapTo(&window, QPoint(0, tabs->height())).y());
     window.showClock();
+    QVERIFY(!window.menuBar()->isVisible());
+    QVERIFY(chromeShown());
     hider.idleElapsed();
     QVERIFY(chromeHidden());
 
-    // Leaving full screen gives everything back for good.
+    // Leaving full screen gives everything back for good, the controls below the board again.
     f->fullScreen().switchFullScreen(false);
-    QVERIFY(chromeShown());
+    QVERIFY(window.menuBar()->isVisible());
+    QVERIFY(window.tabView()->tabBar()->isVisible());
+    QVERIFY(controls->isVisible());
+    QVERIFY(!top->isVisible());
+    QTRY_VERIFY(controls->geometry().top() > board.geometry().bottom());
     QVERIFY(!hider.isOn());
     QVERIFY(!hider.idleTimer().isActive());
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);

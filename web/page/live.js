@@ -82,15 +82,8 @@
 
     // Each figure at the size its cell's style gives it, or smaller until it fits the cell.
     function fit(field) {
-        if (!field.classList.contains("fit"))
-            return;
-        field.style.fontSize = "";
-        const room = field.clientWidth;
-        const needed = field.scrollWidth;
-        if (room > 0 && needed > room) {
-            const size = parseFloat(getComputedStyle(field).fontSize);
-            field.style.fontSize = Math.max(1, Math.floor(size * room / needed * 0.97 * 10) / 10) + "px";
-        }
+        if (field.classList.contains("fit"))
+            pageTexts.fitWidth(field, 0.97);
     }
 
     function fitAll() {
@@ -315,7 +308,7 @@
             // A stream only runs while its canvas changes.
             setInterval(function () {
                 tick = 1 - tick;
-                context.fillStyle = tick ? "#0b0e13" : "#0b0e14";
+                context.fillStyle = tick ? "#0a0d12" : "#0a0d13";
                 context.fillRect(0, 0, 2, 2);
             }, 1000);
             awake.video = video;

@@ -66,13 +66,7 @@
     // A button's words at the size its style gives them, or smaller until its longest word fits: a long
     // word of the page's language ("zurücknehmen") breaks no button on a small phone.
     function fitWords(button) {
-        button.style.fontSize = "";
-        const room = button.clientWidth;
-        const needed = button.scrollWidth;
-        if (room > 0 && needed > room) {
-            const size = parseFloat(getComputedStyle(button).fontSize);
-            button.style.fontSize = Math.max(1, Math.floor(size * room / needed * 0.95 * 10) / 10) + "px";
-        }
+        pageTexts.fitWidth(button, 0.95);
     }
 
     function setLabel(button, text) {

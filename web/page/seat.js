@@ -93,10 +93,14 @@
         const notes = [];
         for (const move of Array.isArray(state.moves) ? state.moves : []) {
             for (const place of found) {
-                if (move.breaking === place.table)
-                    notes.push(t("Your table is breaking: the director will give you a new seat."));
-                else if (move.from === place.table)
+                if (move.breaking === place.table) {
+                    const drawn = (Array.isArray(move.seats) ? move.seats : []).find(s => s.from === place.seat);
+                    notes.push(drawn ? format("Your table is breaking: your new seat is table %1, seat %2.",
+                                              drawn.table, drawn.seat)
+                                     : t("Your table is breaking: the director will give you a new seat."));
+                } else if (move.from === place.table) {
                     notes.push(format("A player of your table moves: %1.", move.text));
+                }
             }
         }
         setText("note", notes.join(" "));

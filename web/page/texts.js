@@ -2,6 +2,7 @@
 // English until they come (and if they never do). Elements marked data-t take their text from here,
 // data-t-label their aria-label and data-t-placeholder their placeholder; what a page writes itself it
 // writes with pageTexts.t or pageTexts.format, and writes again when pageTexts.whenReady calls it.
+// pageTexts.fitWidth shrinks an element's words to the width it has, as a longer language needs.
 "use strict";
 
 const pageTexts = (function () {
@@ -42,6 +43,18 @@ const pageTexts = (function () {
             waiting.push(redraw);
     }
 
+    // The words at the font size of their style, or smaller until they take at most `share` of the
+    // element's width.
+    function fitWidth(node, share) {
+        node.style.fontSize = "";
+        const room = node.clientWidth;
+        const needed = node.scrollWidth;
+        if (room > 0 && needed > room) {
+            const size = parseFloat(getComputedStyle(node).fontSize);
+            node.style.fontSize = Math.max(1, Math.floor(size * room / needed * share * 10) / 10) + "px";
+        }
+    }
+
     const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
     fetch("/texts.json?lang=" + encodeURIComponent(languages.join(",")), {cache: "no-store"})
         .then(function (response) { return response.ok ? response.json() : null; })
@@ -57,5 +70,5 @@ const pageTexts = (function () {
         })
         .catch(function () {});
 
-    return {t: t, format: format, whenReady: whenReady};
+    return {t: t, format: format, whenReady: whenReady, fitWidth: fitWidth};
 })();
