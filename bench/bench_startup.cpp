@@ -3,6 +3,7 @@
 //   bench_startup begin [--sounds-off]           Begin Tournament at moments from 0 to 500 ms after the first frame
 // Each run is a fresh process, so nothing is loaded from an earlier one. Run under Xvfb (xvfb-run -a) or with
 // QT_QPA_PLATFORM=offscreen; see bench/README.md.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +24,8 @@
 #include "Paths.h"
 #include "PropertyList.h"
 #include "Resources.h"
+#include "PlayersPage.h"
+#include "SeatingCommands.h"
 #include "Settings.h"
 #include "SetupController.h"
 #include "SetupPage.h"
@@ -131,7 +134,7 @@ int startup(int runs, bool sounds)
 
 // Begin Tournament pressed a given time after the first frame, in a fresh process; how late the clock page's
 // next frame is after the press was due, whatever else the app was doing then.
-int beginChild(int argc, char* argv[], int delayMs, bool sounds)
+int beginChild(int argc, char* argv[], int delayMs, bool sounds, bool players)
 {
     QApplication app(argc, argv);
     QTemporaryDir directory;
@@ -154,7 +157,10 @@ int beginChild(int argc, char* argv[], int delayMs, bool sounds)
             return QObject::eventFilter(watched, event);
         }
     } clockPainted;
-    varnello.clockPage().installEventFilter(&clockPainted);
+    // The Players tab paints in its scroll area's page.
+    QWidget& target = players ? static_cast<QWidget&>(varnello.seatingCommands().playersPage())
+                               : static_cast<QWidget&>(varnello.clockPage());
+    target.installEventFilter(&clockPainted);
     struct Shown final : QObject {
         std::function<void()> shown;
         bool eventFilter(QObject* watched, QEvent* event) override
@@ -180,7 +186,10 @@ int beginChild(int argc, char* argv[], int delayMs, bool sounds)
             // How long the press itself held the GUI thread (the engine's Begin, its save, the tab switch).
             QElapsedTimer press;
             press.start();
-            varnello.clockPage().findChild<QToolButton*>(QStringLiteral("beginTournamentButton"))->click();
+            if (players)
+                varnello.mainWindow().findChild<QAction*>(QStringLiteral("actionShowPlayers"))->trigger();
+            else
+                varnello.clockPage().findChild<QToolButton*>(QStringLiteral("beginTournamentButton"))->click();
             pressMs = press.nsecsElapsed() / 1e6;
         });
     };
@@ -195,19 +204,21 @@ int beginChild(int argc, char* argv[], int delayMs, bool sounds)
     return pressed ? result : 1;
 }
 
-int begin(bool sounds)
+int begin(bool sounds, bool players)
 {
     const QString self = QCoreApplication::applicationFilePath();
     double worst = 0;
-    std::printf("begin (sounds %s): Begin pressed N ms after the first frame; the clock shown ... ms after the press "
+    std::printf("begin (sounds %s): %s pressed N ms after the first frame; the %s shown ... ms after the press "
                 "was due (of which the press waited ... ms for the GUI thread and ran ... ms)\n",
-                sounds ? "on" : "off");
+                sounds ? "on" : "off", players ? "View > Players" : "Begin", players ? "Players tab" : "clock");
     for (int delay : {0, 1, 2, 5, 10, 20, 50, 100, 150, 200, 300, 500}) {
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QStringLiteral("begin-child"), QString::number(delay)};
         if (!sounds)
             arguments << QStringLiteral("--sounds-off");
+        if (players)
+            arguments << QStringLiteral("--players");
         process.start(self, arguments);
         process.waitForFinished(30000);
         const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
@@ -240,15 +251,15 @@ int main(int argc, char* argv[])
     if (mode == QLatin1String("app-child"))
         return appChild(argc, argv, has("--sounds"));
     if (mode == QLatin1String("begin-child"))
-        return beginChild(argc, argv, argc > 2 ? std::atoi(argv[2]) : 0, !has("--sounds-off"));
+        return beginChild(argc, argv, argc > 2 ? std::atoi(argv[2]) : 0, !has("--sounds-off"), has("--players"));
     QCoreApplication app(argc, argv);
     if (mode == QLatin1String("startup")) {
         const int runs = argc > 2 && argv[2][0] != '-' ? std::max(1, std::atoi(argv[2])) : 10;
         return startup(runs, has("--sounds"));
     }
     if (mode == QLatin1String("begin"))
-        return begin(!has("--sounds-off"));
+        return begin(!has("--sounds-off"), has("--players"));
     std::fprintf(stderr, "usage: bench_startup startup [runs=10] [--sounds]\n"
-                         "       bench_startup begin [--sounds-off]\n");
+                         "       bench_startup begin [--sounds-off] [--players]\n");
     return 2;
 }
