@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStyle>
 
 #include "ClockBoard.h"
 #include "ClockCommands.h"
@@ -14,10 +15,13 @@ ClockPage::ClockPage(QWidget* parent)
     , m_ui(std::make_unique<Ui::ClockPage>())
 {
     m_ui->setupUi(this);
-    // The page paints the board's dark background around it too.
+    // The page paints the board's dark background around it too, under its status lines and panels. Built
+    // in its tab, the page was polished already by the form's own sheet: it is polished again to take it.
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#ClockPage { background-color: %1; }\n").arg(ClockBoard::backgroundColor()) +
                   styleSheet());
+    style()->unpolish(this);
+    style()->polish(this);
     m_ui->pauseTourneyButton->setIcon(resources::imageNamed(QStringLiteral("play")));
 }
 

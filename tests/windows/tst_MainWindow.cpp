@@ -88,6 +88,7 @@ private slots:
     void runningClockFitsItsFields();
     void clockPageReadiedWhileTheSetupShows_data();
     void clockPageReadiedWhileTheSetupShows();
+    void statusLinesStandOnTheDarkPage();
 
 private:
     void showMainWindow();
@@ -858,6 +859,25 @@ void TestMainWindow::clockPageReadiedWhileTheSetupShows()
     for (FitLabel* field : f->clockPage().board().findChildren<FitLabel*>())
         if (field->isVisible() && !field->text().isEmpty())
             QVERIFY2(QRectF(field->contentsRect()).contains(field->inkRect()), qPrintable(field->objectName()));
+}
+
+// A status line under the board (here the sound's, two lines long) stands on the board's dark colour, not on
+// the window's light grey.
+void TestMainWindow::statusLinesStandOnTheDarkPage()
+{
+    MainWindow& window = f->app().mainWindow();
+    window.resize(1280, 720);
+    showMainWindow();
+    f->begin();
+    auto* status = f->clockPage().findChild<QLabel*>("soundStatus");
+    QVERIFY(status);
+    status->setText(QString(200, u'x').replace(QStringLiteral("xxxxx"), QStringLiteral("xxxx ")));
+    status->show();
+    QTRY_VERIFY(status->isVisible() && status->height() > 0);
+    QImage page(f->clockPage().size(), QImage::Format_ARGB32);
+    page.fill(Qt::red);
+    f->clockPage().render(&page, {}, {}, QWidget::DrawWindowBackground);
+    QCOMPARE(QColor(page.pixel(status->geometry().topLeft() + QPoint(2, 2))), QColor(ClockBoard::backgroundColor()));
 }
 
 QTEST_MAIN(TestMainWindow)
