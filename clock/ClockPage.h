@@ -31,7 +31,7 @@ public:
     void showMoneyControls(bool rebuys, bool addOns);
     // A line of its own above the fields (the room view's address).
     void addStatusLine(QWidget* line);
-    // The row of controls, which hides with the rest of the chrome in full screen.
+    // The row of controls, which floats over the board in full screen and hides with the rest of the chrome.
     QWidget* controlBar() const;
 
 private:

@@ -29,7 +29,7 @@ public:
     void showSetup();
     void showClock();
     bool clockShown() const;
-    // The tab view, whose bar hides with the rest of the chrome in full screen.
+    // The tab view, whose bar gives way to a floating copy while the clock shows full screen.
     QTabWidget* tabView() const;
     // A page of its own in the tab bar, right after Setup.
     void addPageAfterSetup(QWidget* page, const QString& title);
