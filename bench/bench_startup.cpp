@@ -145,40 +145,31 @@ int beginChild(int argc, char* argv[], int delayMs, bool sounds, bool players)
     QElapsedTimer due;
     bool pressed = false;
     double pressMs = 0;
-    struct ClockPainted final : QObject {
-        std::function<void()> painted;
+    // Calls `then` once, on the turn of the loop after the watched widget's next paint.
+    struct AfterPaint final : QObject {
+        std::function<void()> then;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Paint && painted)
+            if (event->type() == QEvent::Paint && then)
                 QTimer::singleShot(0, this, [this] {
-                    if (painted)
-                        std::exchange(painted, nullptr)();
+                    if (then)
+                        std::exchange(then, nullptr)();
                 });
             return QObject::eventFilter(watched, event);
         }
-    } clockPainted;
+    };
+    AfterPaint targetPainted;
     // The Players tab paints in its scroll area's page.
     QWidget& target = players ? static_cast<QWidget&>(varnello.seatingCommands().playersPage())
                                : static_cast<QWidget&>(varnello.clockPage());
-    target.installEventFilter(&clockPainted);
-    struct Shown final : QObject {
-        std::function<void()> shown;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && shown)
-                QTimer::singleShot(0, this, [this] {
-                    if (shown)
-                        std::exchange(shown, nullptr)();
-                });
-            return QObject::eventFilter(watched, event);
-        }
-    } shown;
-    shown.shown = [&] {
+    target.installEventFilter(&targetPainted);
+    AfterPaint shown;
+    shown.then = [&] {
         due.start();
         QTimer::singleShot(delayMs, Qt::PreciseTimer, &varnello, [&] {
             const double late = due.nsecsElapsed() / 1e6 - delayMs;
             pressed = true;
-            clockPainted.painted = [&, late] {
+            targetPainted.then = [&, late] {
                 std::printf("%.2f %.2f %.2f\n", due.nsecsElapsed() / 1e6 - delayMs, late, pressMs);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);

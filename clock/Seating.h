@@ -68,11 +68,7 @@ struct SeatInstruction {
     int breakingTable = 0; // the table that breaks, else 0
     int fromTable = 0;
     Seat to;
-    bool operator==(const SeatInstruction& other) const
-    {
-        return breakingTable == other.breakingTable && fromTable == other.fromTable && to.table == other.to.table &&
-               to.seat == other.to.seat;
-    }
+    bool operator==(const SeatInstruction&) const = default;
 };
 
 struct FinishingPlace {
