@@ -104,8 +104,7 @@ SeatingCommands::SeatingCommands(MainWindow& window, ClockPage& clockPage, Clock
     connect(m_undoMove, &QAction::triggered, this, [this] { m_movesPanel->undoMove(); });
     connect(m_showFinishingList, &QAction::triggered, this, [this] {
         // After the end the list shows the tournament just played.
-        if (m_seats.seating().knockouts().isEmpty() && m_finishingList.ifBuilt() &&
-            !m_finishingList->rows().isEmpty()) {
+        if (m_seats.seating().knockouts().isEmpty() && finishingListKept()) {
             m_finishingList->show();
             m_finishingList->raise();
             return;
@@ -164,14 +163,20 @@ void SeatingCommands::showState(const RoundData& data)
     refresh();
 }
 
+// The list of the tournament just played, kept after its end (none while the dialog was never built).
+bool SeatingCommands::finishingListKept() const
+{
+    const FinishingListDialog* list = m_finishingList.ifBuilt();
+    return list && !list->rows().isEmpty();
+}
+
 void SeatingCommands::refresh()
 {
     const Seating& seating = m_seats.seating();
     m_movesPanel->setVisible(seating.hasProposal());
     m_confirmMove->setEnabled(seating.hasProposal());
     m_undoMove->setEnabled(seating.canUndoMove());
-    m_showFinishingList->setEnabled(!seating.knockouts().isEmpty() ||
-                                    (m_finishingList.ifBuilt() && !m_finishingList.ifBuilt()->rows().isEmpty()));
+    m_showFinishingList->setEnabled(!seating.knockouts().isEmpty() || finishingListKept());
     m_drawSeats->setEnabled(!m_inSession && !seating.entries().isEmpty());
     // Before the start the entries are the players of the tournament about to begin.
     if (!m_inSession && !seating.entries().isEmpty())

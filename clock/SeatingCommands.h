@@ -54,6 +54,7 @@ private:
     void tellNoFreeSeat();
     void undoKnockOut();
     void refresh();
+    bool finishingListKept() const;
     void showState(const RoundData& data);
 
     MainWindow& m_window;
